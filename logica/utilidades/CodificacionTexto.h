@@ -1,0 +1,21 @@
+#pragma once
+// Text files of the suite: written as UTF-8 (atomically, through a temporary file beside the
+// target); read as UTF-8, or as Windows-1252 when the bytes are not valid UTF-8.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+bool EsUtf8Valido(std::string_view bytes);
+std::string Windows1252AUtf8(std::string_view bytes);
+
+// The whole file as UTF-8 text. Failure: "Cannot open file \"" + name + "\"".
+std::string LeerArchivoTexto(const std::filesystem::path& archivo);
+
+// Lines without their ends; accepts LF and CR LF; a final line end adds no empty line.
+std::vector<std::string> PartirLineas(std::string_view texto);
+
+// Writes the bytes to a temporary file beside the target and renames it over the target,
+// so a failed save leaves the old file intact.
+// Failure: "Cannot create file \"" + name + "\"".
+void GuardarArchivoAtomico(const std::filesystem::path& archivo, std::string_view contenido);

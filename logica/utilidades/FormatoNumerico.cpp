@@ -1,0 +1,96 @@
+#include "logica/utilidades/FormatoNumerico.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "logica/utilidades/NalvoError.h"
+
+namespace {
+char separadorDecimal = '.';
+
+std::string_view Recortar(std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r')) t.remove_suffix(1);
+    return t;
+}
+}  // namespace
+
+char GetSeparadorDecimal() { return separadorDecimal; }
+void SetSeparadorDecimal(char separador) { separadorDecimal = separador; }
+
+std::string FormatearReal(double valor) {
+    if (std::isnan(valor)) return "NAN";
+    if (std::isinf(valor)) return valor > 0 ? "INF" : "-INF";
+    if (valor == 0) return "0";
+    char buf[64];
+    auto [fin, ec] = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific, 14);
+    std::string_view texto(buf, fin - buf);
+    const bool negativo = texto.front() == '-';
+    if (negativo) texto.remove_prefix(1);
+    const auto posE = texto.find('e');
+    std::string digitos;
+    for (char c : texto.substr(0, posE))
+        if (c != '.') digitos += c;
+    int exponente = std::atoi(std::string(texto.substr(posE + 1)).c_str());
+    while (digitos.size() > 1 && digitos.back() == '0') digitos.pop_back();
+
+    std::string r = negativo ? "-" : "";
+    if (exponente < -5 || exponente >= 15) {
+        r += digitos[0];
+        if (digitos.size() > 1) r += separadorDecimal + digitos.substr(1);
+        r += "E" + std::to_string(exponente);
+    } else if (exponente < 0) {
+        r += "0";
+        r += separadorDecimal;
+        r += std::string(-exponente - 1, '0') + digitos;
+    } else {
+        const size_t enteros = exponente + 1;
+        if (digitos.size() <= enteros) {
+            r += digitos + std::string(enteros - digitos.size(), '0');
+        } else {
+            r += digitos.substr(0, enteros) + separadorDecimal + digitos.substr(enteros);
+        }
+    }
+    return r;
+}
+
+std::string FormatearBooleano(bool valor) { return valor ? "-1" : "0"; }
+
+bool IntentarLeerReal(std::string_view texto, double& valor) {
+    std::string t(Recortar(texto));
+    if (t.empty()) return false;
+    for (char& c : t)
+        if (c == separadorDecimal) c = '.';
+    const char* ini = t.data();
+    if (*ini == '+') ++ini;
+    auto [fin, ec] = std::from_chars(ini, t.data() + t.size(), valor);
+    return ec == std::errc() && fin == t.data() + t.size();
+}
+
+double LeerReal(std::string_view texto) {
+    double valor = 0;
+    if (!IntentarLeerReal(texto, valor))
+        throw NalvoError("'" + std::string(texto) + "' is not a valid floating point value");
+    return valor;
+}
+
+bool IntentarLeerEntero(std::string_view texto, int32_t& valor) {
+    std::string_view t = Recortar(texto);
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    if (t.empty()) return false;
+    auto [fin, ec] = std::from_chars(t.data(), t.data() + t.size(), valor);
+    return ec == std::errc() && fin == t.data() + t.size();
+}
+
+int32_t LeerEntero(std::string_view texto) {
+    int32_t valor = 0;
+    if (!IntentarLeerEntero(texto, valor))
+        throw NalvoError("'" + std::string(texto) + "' is not a valid integer value");
+    return valor;
+}
+
+double RedondearDecimales(double valor, int decimales) {
+    const double escala = std::pow(10.0, decimales);
+    return std::nearbyint(valor * escala) / escala;
+}
