@@ -1,0 +1,18 @@
+#include "logica/control/ControlTiempo.h"
+
+#include "logica/utilidades/NalvoError.h"
+
+TControlTiempo& TControlTiempo::GetInstance() {
+    static TControlTiempo instancia;
+    return instancia;
+}
+
+void TControlTiempo::SetTimeIndex(int k) {
+    Verificar(k >= 0 && k < numPasos_, "Assertion failure");
+    indice_ = k;
+}
+
+void TControlTiempo::Reiniciar() {
+    indice_ = 0;
+    numPasos_ = 1;
+}
