@@ -1,0 +1,34 @@
+#pragma once
+// Store of the insertion-order list: a growable array of item references and a 1-based
+// cursor (-1: no current item; 0: before the first item).
+#include <string>
+#include <vector>
+
+#include "logica/utilidades/Item.h"
+
+class TListaAgregacion {
+public:
+    int Count() const { return static_cast<int>(items_.size()); }
+    int GetCursor() const { return cursor_; }
+    void SetCursor(int Cursor) { cursor_ = Cursor; }
+
+    // Cursor to Pos (1..Count) and its item; other positions fail with the list's messages.
+    TItem* MoveTo(int Pos);
+    // MoveTo(Pos), then the item at the cursor.
+    TItem* GetItem(int Pos) { return MoveTo(Pos); }
+    // Item at 1-based Pos without moving the cursor; outside fails with the index error.
+    TItem* En(int Pos) const;
+    // 1-based position of the first item with that ID, or -1.
+    int IndexOfID(const std::string& ID) const;
+
+    void Add(TItem* Item) { items_.push_back(Item); }
+    // Inserts before the 1-based Pos, or appends when Pos is past the end.
+    void InsertAt(TItem* Item, int Pos);
+    // Takes the item at 1-based Pos out without destroying it.
+    TItem* Extraer(int Pos);
+    void Clear() { items_.clear(); }
+
+private:
+    std::vector<TItem*> items_;
+    int cursor_ = -1;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// Store of the sorted list: a growable array of item references, 0-based, with the
+// placement and searches by ID.
+#include <string>
+#include <vector>
+
+#include "logica/utilidades/Item.h"
+
+class TListaOrdenada {
+public:
+    TListaOrdenada() = default;
+    // CreateCopia: copies (Clone) of the items of Otra, in order. The copies belong to the caller.
+    static TListaOrdenada CreateCopia(const TListaOrdenada& Otra);
+    // CreateCopiaReferencias: the same item objects.
+    static TListaOrdenada CreateCopiaReferencias(const TListaOrdenada& Otra);
+
+    int Count() const { return static_cast<int>(items_.size()); }
+    // Item at 0-based Index; outside the bounds fails with the list index error.
+    TItem* Get(int Index) const;
+    void Add(TItem* Item) { items_.push_back(Item); }
+    // Inserts before the 0-based Index, or appends when Index is at or past the end.
+    void InsertAt(TItem* Item, int Index);
+    // Inserts at the sorted place; returns its 0-based index.
+    int AddOrdenado(TItem* Item);
+    // Takes the item at Index out without destroying it.
+    TItem* Extraer(int Index);
+    void Clear() { items_.clear(); }
+    // 0-based index of an item with that ID, or -1.
+    int BuscarBinario(const std::string& ID) const;
+    int BuscarLineal(const std::string& ID) const;
+    // 0-based index of that very object, or -1.
+    int IndiceDe(const TItem* Item) const;
+    // Place where an item with that ID goes among sorted items.
+    int GetPosicionInsercion(const std::string& ID) const;
+    void Ordenar();
+
+private:
+    std::vector<TItem*> items_;
+};
