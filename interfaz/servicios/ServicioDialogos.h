@@ -1,0 +1,42 @@
+#pragma once
+// Open and save file choosers as seen by the windows. Filters are written as the original
+// programs wrote them: "description|patterns|description|patterns", patterns separated by ';';
+// filter indexes start at 1.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TPeticionArchivo {
+    std::string titulo;
+    std::string filtro;
+    int indiceFiltro = 1;
+    std::string carpetaInicial;
+    std::string nombreArchivo;
+    std::string extensionPorDefecto;  // without the dot
+};
+
+struct TArchivoElegido {
+    std::string ruta;
+    int indiceFiltro = 1;
+};
+
+class IServicioDialogos {
+public:
+    virtual ~IServicioDialogos() = default;
+    // An existing file to read; nothing when the user cancels.
+    virtual std::optional<TArchivoElegido> AbrirArchivo(const TPeticionArchivo& peticion) = 0;
+    // A file to write; nothing when the user cancels.
+    virtual std::optional<TArchivoElegido> GuardarArchivo(const TPeticionArchivo& peticion) = 0;
+};
+
+// One filter of a chooser: its description and its patterns.
+struct TFiltroArchivo {
+    std::string descripcion;
+    std::vector<std::string> patrones;
+};
+
+// Splits "description|patterns|..." into filters; an odd last description gets the pattern "*".
+std::vector<TFiltroArchivo> PartirFiltro(const std::string& filtro);
+
+// The filter as a Qt name filter: "description (pattern pattern)".
+std::string FiltroQt(const TFiltroArchivo& filtro);

@@ -1,0 +1,29 @@
+#include "interfaz/servicios/ServicioVentanas.h"
+
+int TServicioVentanasQt::MostrarModal(QDialog& ventana) { return ventana.exec(); }
+
+void TServicioVentanasQt::Mostrar(QWidget& ventana) {
+    ventana.show();
+    ventana.raise();
+    ventana.activateWindow();
+}
+
+int TServicioVentanasGuion::MostrarModal(QDialog& ventana) {
+    mostradas_.push_back({&ventana, true});
+    ventana.show();
+    if (resultados_.empty()) return QDialog::Rejected;
+    const int r = resultados_.front();
+    resultados_.pop_front();
+    return r;
+}
+
+void TServicioVentanasGuion::Mostrar(QWidget& ventana) {
+    mostradas_.push_back({&ventana, false});
+    ventana.show();
+}
+
+void TServicioVentanasGuion::Responder(int resultado) { resultados_.push_back(resultado); }
+
+QWidget* TServicioVentanasGuion::Ultima() const {
+    return mostradas_.empty() ? nullptr : mostradas_.back().ventana.data();
+}
