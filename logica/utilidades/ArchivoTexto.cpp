@@ -1,0 +1,34 @@
+#include "logica/utilidades/ArchivoTexto.h"
+
+#include "logica/utilidades/CodificacionTexto.h"
+#include "logica/utilidades/NalvoError.h"
+
+TArchivoTextoLectura::TArchivoTextoLectura(std::filesystem::path Nombre)
+    : TArchivoTexto(std::move(Nombre)), lineas_(PartirLineas(LeerArchivoTexto(GetNombre()))) {}
+
+const std::string& TArchivoTextoLectura::LeerLinea() {
+    if (Eof()) throw NalvoError("Read beyond end of file");
+    ultimaLinea_ = lineas_[siguiente_++];
+    return ultimaLinea_;
+}
+
+TArchivoTextoEscritura::TArchivoTextoEscritura(std::filesystem::path Nombre)
+    : TArchivoTexto(std::move(Nombre)) {
+    const auto carpeta = GetNombre().parent_path();
+    std::error_code ec;
+    if (GetNombre().filename().empty() || (!carpeta.empty() && !std::filesystem::is_directory(carpeta, ec)))
+        throw NalvoError("Cannot create file \"" + GetNombre().string() + "\"");
+}
+
+void TArchivoTextoEscritura::EscribirLinea(const std::string& Texto) {
+    if (cerrado_) throw NalvoError("File not open");
+    contenido_ += Texto;
+    contenido_ += "\r\n";
+    ultimaLinea_ = Texto;
+}
+
+void TArchivoTextoEscritura::Cerrar() {
+    if (cerrado_) return;
+    GuardarArchivoAtomico(GetNombre(), contenido_);
+    cerrado_ = true;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Line-oriented text files. Reading accepts UTF-8 or Windows-1252 and LF or CR LF; writing
+// gives UTF-8 lines ended CR LF.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class TArchivoTexto {
+public:
+    explicit TArchivoTexto(std::filesystem::path Nombre) : nombre_(std::move(Nombre)) {}
+    TArchivoTexto(const TArchivoTexto&) = delete;
+    TArchivoTexto& operator=(const TArchivoTexto&) = delete;
+    virtual ~TArchivoTexto() = default;
+
+    const std::filesystem::path& GetNombre() const { return nombre_; }
+    // The last line read or written.
+    const std::string& GetUltimaLinea() const { return ultimaLinea_; }
+
+protected:
+    std::string ultimaLinea_;
+
+private:
+    std::filesystem::path nombre_;
+};
+
+class TArchivoTextoLectura : public TArchivoTexto {
+public:
+    // Reads the file; a missing or unreadable file fails with "Cannot open file ...".
+    explicit TArchivoTextoLectura(std::filesystem::path Nombre);
+
+    // The next line without its end; past the end fails with "Read beyond end of file".
+    const std::string& LeerLinea();
+    // True when no characters remain.
+    bool Eof() const { return siguiente_ >= lineas_.size(); }
+
+private:
+    std::vector<std::string> lineas_;
+    size_t siguiente_ = 0;
+};
+
+class TArchivoTextoEscritura : public TArchivoTexto {
+public:
+    // The lines are kept until Cerrar, which replaces the file in one step; a writer destroyed
+    // without Cerrar (a failed save) leaves the old file untouched. A folder that does not exist
+    // fails at once with "Cannot create file ...".
+    explicit TArchivoTextoEscritura(std::filesystem::path Nombre);
+
+    // Texto followed by CR LF.
+    void EscribirLinea(const std::string& Texto);
+    // Writes the file (created or replaced). Failure: "Cannot create file ...".
+    void Cerrar();
+
+private:
+    std::string contenido_;
+    bool cerrado_ = false;
+};
