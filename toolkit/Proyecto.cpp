@@ -84,6 +84,16 @@ TFactores CalcularFactores(const TOpciones& opciones) {
     return f;
 }
 
+double EmisorAInterno(const TProyecto& proyecto, double coeficiente) {
+    const auto& f = proyecto.factores;
+    return coeficiente * std::pow(f.presion, proyecto.opciones.exponenteEmisor) / f.caudal;
+}
+
+double EmisorAArchivo(const TProyecto& proyecto, double coeficiente) {
+    const auto& f = proyecto.factores;
+    return coeficiente * f.caudal / std::pow(f.presion, proyecto.opciones.exponenteEmisor);
+}
+
 double FactorPatron(const TProyecto& proyecto, int patron, long periodo) {
     if (patron < 0 || patron >= static_cast<int>(proyecto.patrones.size())) return 1.0;
     const auto& factores = proyecto.patrones[patron].factores;

@@ -162,8 +162,11 @@ struct TFactores {
     double velocidad = 1.0;  // ft/s -> ft/s or m/s
 };
 
-// Solution of the last hydraulic step, written by the solver (sizes nodos and lineas).
+// Solution of the last hydraulic step, written by the solver (sizes nodos and lineas). The
+// reader fills it with the starting state: heads at the elevations (tanks at their initial
+// level), no flows, the links' initial status and setting.
 struct TResultados {
+    long tiempo = 0;                // hydraulic time of the solution, s
     std::vector<double> carga;      // node head, ft
     std::vector<double> demanda;    // node outflow (demand plus emitter; net for tanks), cfs
     std::vector<double> caudal;     // link flow, cfs
@@ -172,7 +175,10 @@ struct TResultados {
 };
 
 // State the hydraulic solver keeps for an open project; destroyed with the project, which
-// tidies up an open hydraulic run when the project is closed.
+// tidies up an open hydraulic run when the project is closed. The solver reads the nodes'
+// elevations (reservoir heads) and emitter coefficients afresh at every solution, since the
+// program changes them between solutions, and recomputes a link's terms when its recalcular
+// flag is set.
 class TEstadoSolver {
 public:
     virtual ~TEstadoSolver() = default;
@@ -207,6 +213,11 @@ bool EsUnidadSI(TUnidadCaudal unidad);
 
 // Factors for the options' flow unit, pressure unit and specific gravity.
 TFactores CalcularFactores(const TOpciones& opciones);
+
+// Emitter coefficient between the file's units (flow / pressure^exponent) and the internal
+// form of TNodo::coefEmisor.
+double EmisorAInterno(const TProyecto& proyecto, double coeficiente);
+double EmisorAArchivo(const TProyecto& proyecto, double coeficiente);
 
 // Pattern multiplier of a period counted from 0, cyclic; 1 for index -1.
 double FactorPatron(const TProyecto& proyecto, int patron, long periodo);

@@ -1,0 +1,1050 @@
+#include "toolkit/LectorInp.h"
+
+#include "toolkit/ReglasInp.h"
+#include "toolkit/TextoInp.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using TSeccion = TLectorInp::TSeccion;
+
+struct TNombreSeccion {
+    const char* etiqueta;
+    TSeccion seccion;
+};
+
+constexpr TNombreSeccion kSecciones[] = {
+    {"[TITLE]", TSeccion::Titulo},         {"[JUNCTIONS]", TSeccion::Uniones},
+    {"[RESERVOIRS]", TSeccion::Embalses},  {"[TANKS]", TSeccion::Tanques},
+    {"[PIPES]", TSeccion::Tubos},          {"[PUMPS]", TSeccion::Bombas},
+    {"[VALVES]", TSeccion::Valvulas},      {"[TAGS]", TSeccion::Etiquetas},
+    {"[DEMANDS]", TSeccion::Demandas},     {"[STATUS]", TSeccion::Estados},
+    {"[PATTERNS]", TSeccion::Patrones},    {"[CURVES]", TSeccion::Curvas},
+    {"[CONTROLS]", TSeccion::Controles},   {"[RULES]", TSeccion::Reglas},
+    {"[ENERGY]", TSeccion::Energia},       {"[EMITTERS]", TSeccion::Emisores},
+    {"[QUALITY]", TSeccion::Calidad},      {"[SOURCES]", TSeccion::Fuentes},
+    {"[REACTIONS]", TSeccion::Reacciones}, {"[MIXING]", TSeccion::Mezcla},
+    {"[TIMES]", TSeccion::Tiempos},        {"[REPORT]", TSeccion::Informe},
+    {"[OPTIONS]", TSeccion::Opciones},     {"[COORDINATES]", TSeccion::Coordenadas},
+    {"[VERTICES]", TSeccion::Vertices},    {"[LABELS]", TSeccion::Rotulos},
+    {"[BACKDROP]", TSeccion::Fondo},
+};
+
+const char* EtiquetaSeccion(TSeccion seccion) {
+    for (const auto& s : kSecciones)
+        if (s.seccion == seccion) return s.etiqueta;
+    return "";
+}
+
+const char* MensajeError(int codigo) {
+    switch (codigo) {
+        case 201: return "syntax error";
+        case 202: return "illegal numeric value";
+        case 203: return "undefined node";
+        case 204: return "undefined link";
+        case 205: return "undefined time pattern";
+        case 206: return "undefined curve";
+        case 207: return "attempt to control a check valve";
+        case 209: return "illegal node property value";
+        case 211: return "illegal link property value";
+        case 213: return "invalid option value";
+        case 214: return "too many characters in input line";
+        case 215: return "duplicate ID label";
+        case 216: return "reference to undefined pump";
+        case 217: return "invalid pump energy data";
+        case 219: return "illegal valve connection to tank node";
+        case 220: return "illegal valve connection to another valve";
+        case 221: return "misplaced rule clause in rule-based control";
+        case 222: return "link assigned same start and end nodes";
+        case 225: return "invalid lower/upper levels for tank";
+        case 226: return "no head curve or power rating for pump";
+        case 227: return "invalid head curve for pump";
+        case 230: return "nonincreasing x-values for curve";
+        case 233: return "network has unconnected node";
+        case 252: return "invalid ID name";
+        default: return "input error";
+    }
+}
+
+constexpr int kSintaxis = 201;
+constexpr int kNumero = 202;
+constexpr int kNodoIndefinido = 203;
+constexpr int kLineaIndefinida = 204;
+constexpr int kPatronIndefinido = 205;
+constexpr int kCurvaIndefinida = 206;
+constexpr int kControlRetencion = 207;
+constexpr int kValorNodo = 209;
+constexpr int kValorLinea = 211;
+constexpr int kOpcion = 213;
+constexpr int kLineaLarga = 214;
+constexpr int kDuplicado = 215;
+constexpr int kBombaIndefinida = 216;
+constexpr int kEnergia = 217;
+constexpr int kValvulaTanque = 219;
+constexpr int kValvulaValvula = 220;
+constexpr int kMismosNodos = 222;
+constexpr int kSinUniones = 223;
+constexpr int kSinFuentes = 224;
+constexpr int kNodoSuelto = 233;
+constexpr int kIdInvalido = 252;
+constexpr int kErroresEntrada = 200;
+
+bool EsValvula(TTipoLinea t) { return t >= TTipoLinea::PRV; }
+
+// Valve type keywords in the order of TTipoLinea from PRV.
+constexpr const char* kTiposValvula[] = {"PRV", "PSV", "PBV", "FCV", "TCV", "GPV"};
+
+}  // namespace
+
+int TLectorInp::Leer(std::string_view texto, TProyecto& proyecto) {
+    p_ = &proyecto;
+    lineas_.clear();
+    errores_.clear();
+    Partir(texto);
+
+    const auto cuenta = [this](TSeccion s) {
+        return std::count_if(lineas_.begin(), lineas_.end(), [s](const TLineaInp& l) { return l.seccion == s; });
+    };
+    if (cuenta(TSeccion::Uniones) == 0) return kSinUniones;
+    if (cuenta(TSeccion::Embalses) + cuenta(TSeccion::Tanques) == 0) return kSinFuentes;
+
+    Recorrer(TSeccion::Opciones, [this](const TLineaInp& l) { return LeerOpcion(l); });
+    p_->factores = CalcularFactores(p_->opciones);
+    Recorrer(TSeccion::Tiempos, [this](const TLineaInp& l) { return LeerTiempo(l); });
+    AjustarTiempos();
+    Recorrer(TSeccion::Patrones, [this](const TLineaInp& l) { return LeerPatron(l); });
+    Recorrer(TSeccion::Curvas, [this](const TLineaInp& l) { return LeerCurva(l); });
+    for (auto& patron : p_->patrones)
+        if (patron.factores.empty()) patron.factores.push_back(1.0);
+    p_->opciones.patronPorDefecto = p_->BuscarPatron(p_->opciones.idPatronPorDefecto);
+
+    Recorrer(TSeccion::Uniones, [this](const TLineaInp& l) { return LeerUnion(l); });
+    p_->nUniones = static_cast<int>(p_->nodos.size());
+    for (const auto& l : lineas_) {
+        if (l.seccion != TSeccion::Embalses && l.seccion != TSeccion::Tanques) continue;
+        if (const int codigo = LeerFuente(l)) Error(codigo, l, detalle_);
+    }
+    p_->nTanques = static_cast<int>(p_->nodos.size()) - p_->nUniones;
+    conDemandas_.assign(p_->nodos.size(), false);
+    for (const auto& l : lineas_) {
+        int codigo = 0;
+        switch (l.seccion) {
+            case TSeccion::Tubos: codigo = LeerTubo(l); break;
+            case TSeccion::Bombas: codigo = LeerBomba(l); break;
+            case TSeccion::Valvulas: codigo = LeerValvula(l); break;
+            default: continue;
+        }
+        if (codigo) Error(codigo, l, detalle_);
+    }
+
+    TVerificadorReglas reglas(*p_);
+    for (const auto& l : lineas_) {
+        detalle_.clear();
+        int codigo = 0;
+        switch (l.seccion) {
+            case TSeccion::Etiquetas: codigo = LeerEtiqueta(l); break;
+            case TSeccion::Demandas: codigo = LeerDemanda(l); break;
+            case TSeccion::Estados: codigo = LeerEstado(l); break;
+            case TSeccion::Controles: codigo = LeerControl(l); break;
+            case TSeccion::Reglas: codigo = reglas.Leer(l.campos, detalle_); break;
+            case TSeccion::Energia: codigo = LeerEnergia(l); break;
+            case TSeccion::Emisores: codigo = LeerEmisor(l); break;
+            case TSeccion::Calidad: codigo = LeerCalidad(l); break;
+            case TSeccion::Fuentes: codigo = LeerFuenteCalidad(l); break;
+            case TSeccion::Reacciones: codigo = LeerReaccion(l); break;
+            case TSeccion::Mezcla: codigo = LeerMezcla(l); break;
+            case TSeccion::Coordenadas: codigo = LeerCoordenada(l); break;
+            case TSeccion::Vertices: codigo = LeerVertice(l); break;
+            case TSeccion::Rotulos: codigo = LeerRotulo(l); break;
+            case TSeccion::Titulo:
+                if (p_->titulo.empty()) p_->titulo = l.texto;
+                break;
+            default: break;
+        }
+        if (codigo) Error(codigo, l, detalle_);
+    }
+    if (const int codigo = reglas.Terminar(detalle_)) Error(codigo, "[RULES] " + detalle_);
+
+    if (errores_.empty()) VerificarRed();
+    if (!errores_.empty()) return kErroresEntrada;
+    PrepararResultados();
+    return 0;
+}
+
+void TLectorInp::Partir(std::string_view texto) {
+    TSeccion seccion = TSeccion::Ninguna;
+    int numero = 0;
+    size_t inicio = 0;
+    while (inicio < texto.size()) {
+        size_t fin = texto.find('\n', inicio);
+        if (fin == std::string_view::npos) fin = texto.size();
+        std::string_view linea = texto.substr(inicio, fin - inicio);
+        inicio = fin + 1;
+        ++numero;
+        if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);
+
+        TLineaInp l;
+        l.seccion = seccion;
+        l.numero = numero;
+        l.texto = std::string(linea);
+        if (linea.size() > kLongitudMaximaLinea) {
+            Error(kLineaLarga, l);
+            continue;
+        }
+        TCamposInp campos = PartirLineaInp(linea);
+        if (campos.campos.empty()) continue;
+        if (campos.campos[0].starts_with('[')) {
+            const std::string etiqueta = MayusculasInp(campos.campos[0]);
+            if (etiqueta == "[END]") break;
+            const auto it = std::find_if(std::begin(kSecciones), std::end(kSecciones),
+                                         [&](const TNombreSeccion& s) { return etiqueta == s.etiqueta; });
+            seccion = it == std::end(kSecciones) ? TSeccion::Ninguna : it->seccion;
+            if (it == std::end(kSecciones)) Error(kSintaxis, l, campos.campos[0]);
+            continue;
+        }
+        if (seccion == TSeccion::Ninguna) continue;
+        l.campos = std::move(campos.campos);
+        l.comentario = std::move(campos.comentario);
+        lineas_.push_back(std::move(l));
+    }
+}
+
+void TLectorInp::Error(int codigo, const TLineaInp& linea, std::string_view detalle) {
+    std::string texto = "Error " + std::to_string(codigo) + ": " + MensajeError(codigo);
+    if (!detalle.empty()) texto += " \"" + std::string(detalle) + "\"";
+    texto += " at line " + std::to_string(linea.numero);
+    if (linea.seccion != TSeccion::Ninguna) texto += std::string(" of ") + EtiquetaSeccion(linea.seccion) + " section";
+    texto += ": " + linea.texto;
+    errores_.push_back(std::move(texto));
+}
+
+void TLectorInp::Error(int codigo, std::string_view detalle) {
+    errores_.push_back("Error " + std::to_string(codigo) + ": " + MensajeError(codigo) + " " + std::string(detalle));
+}
+
+template <class F>
+void TLectorInp::Recorrer(TSeccion seccion, F&& leer) {
+    for (const auto& l : lineas_) {
+        if (l.seccion != seccion) continue;
+        detalle_.clear();
+        if (const int codigo = leer(l)) Error(codigo, l, detalle_);
+    }
+}
+
+int TLectorInp::Numero(const TLineaInp& l, size_t campo, double& valor) {
+    if (campo >= l.campos.size()) return kSintaxis;
+    if (LeerNumeroInp(l.campos[campo], valor)) return 0;
+    detalle_ = l.campos[campo];
+    return kNumero;
+}
+
+int TLectorInp::Patron(const std::string& id, int& patron) {
+    patron = p_->BuscarPatron(id);
+    if (patron >= 0) return 0;
+    detalle_ = id;
+    return kPatronIndefinido;
+}
+
+int TLectorInp::RegistrarNodo(const std::string& id, TTipoNodo tipo) {
+    detalle_ = id;
+    if (id.size() > kLongitudMaximaId) return kIdInvalido;
+    if (!p_->indiceNodo.emplace(id, static_cast<int>(p_->nodos.size())).second) return kDuplicado;
+    TNodo nodo;
+    nodo.id = id;
+    nodo.tipo = tipo;
+    p_->nodos.push_back(std::move(nodo));
+    detalle_.clear();
+    return 0;
+}
+
+int TLectorInp::RegistrarLinea(const std::string& id, TTipoLinea tipo) {
+    detalle_ = id;
+    if (id.size() > kLongitudMaximaId) return kIdInvalido;
+    if (!p_->indiceLinea.emplace(id, static_cast<int>(p_->lineas.size())).second) return kDuplicado;
+    TLinea linea;
+    linea.id = id;
+    linea.tipo = tipo;
+    p_->lineas.push_back(std::move(linea));
+    detalle_.clear();
+    return 0;
+}
+
+int TLectorInp::NodosLinea(const TLineaInp& l, TLinea& linea) {
+    linea.nodo1 = p_->BuscarNodo(l.campos[1]);
+    linea.nodo2 = p_->BuscarNodo(l.campos[2]);
+    if (linea.nodo1 < 0 || linea.nodo2 < 0) {
+        detalle_ = linea.nodo1 < 0 ? l.campos[1] : l.campos[2];
+        return kNodoIndefinido;
+    }
+    if (linea.nodo1 == linea.nodo2) return kMismosNodos;
+    return 0;
+}
+
+int TLectorInp::LeerOpcion(const TLineaInp& l) {
+    const auto& c = l.campos;
+    TOpciones& o = p_->opciones;
+    if (c.size() < 2) return kSintaxis;
+    const std::string clave = MayusculasInp(c[0]);
+    const std::string valor = MayusculasInp(c[1]);
+    // Options of two words carry their value in the third field.
+    const auto real = [&](size_t campo, double& destino, bool positivo) {
+        double v = 0.0;
+        if (campo >= c.size()) return kSintaxis;
+        if (!LeerNumeroInp(c[campo], v) || (positivo ? v <= 0.0 : v < 0.0)) {
+            detalle_ = c[campo];
+            return kOpcion;
+        }
+        destino = v;
+        return 0;
+    };
+    const auto entero = [&](size_t campo, int& destino) {
+        double v = 0.0;
+        const int codigo = real(campo, v, false);
+        if (codigo == 0) destino = static_cast<int>(std::min(v, 1.0e9));
+        return codigo;
+    };
+    if (CoincideInp(clave, "UNIT")) {
+        constexpr const char* kUnidades[] = {"CFS", "GPM", "MGD", "IMGD", "AFD", "LPS", "LPM", "MLD", "CMH", "CMD"};
+        for (int i = 0; i < 10; ++i) {
+            if (valor == kUnidades[i]) {
+                o.unidadCaudal = static_cast<TUnidadCaudal>(i);
+                return 0;
+            }
+        }
+        detalle_ = c[1];
+        return kOpcion;
+    }
+    if (CoincideInp(clave, "HEADL")) {
+        if (valor == "H-W") o.formula = TFormulaPerdidas::HW;
+        else if (valor == "D-W") o.formula = TFormulaPerdidas::DW;
+        else if (valor == "C-M") o.formula = TFormulaPerdidas::CM;
+        else {
+            detalle_ = c[1];
+            return kOpcion;
+        }
+        return 0;
+    }
+    if (CoincideInp(clave, "HEADE")) {
+        const int codigo = real(1, o.errorCarga, false);
+        return codigo;
+    }
+    if (CoincideInp(clave, "FLOWC")) return real(1, o.cambioCaudal, false);
+    if (CoincideInp(clave, "HYDR")) {
+        if (!(CoincideInp(valor, "USE") || CoincideInp(valor, "SAVE")) || c.size() < 3) return kSintaxis;
+        return 0;
+    }
+    if (CoincideInp(clave, "QUAL")) return 0;
+    if (CoincideInp(clave, "VISC")) return real(1, o.viscosidadRelativa, true);
+    if (CoincideInp(clave, "DIFF")) {
+        double d = 0.0;
+        return real(1, d, false);
+    }
+    if (CoincideInp(clave, "SPEC")) return real(2, o.gravedadEspecifica, true);
+    if (CoincideInp(clave, "TRIAL")) {
+        const int codigo = entero(1, o.ensayos);
+        if (codigo == 0 && o.ensayos < 1) {
+            detalle_ = c[1];
+            return kOpcion;
+        }
+        return codigo;
+    }
+    if (CoincideInp(clave, "ACCU")) return real(1, o.precision, true);
+    if (CoincideInp(clave, "UNBA")) {
+        if (CoincideInp(valor, "STOP")) o.ensayosExtra = -1;
+        else if (CoincideInp(valor, "CONT")) {
+            o.ensayosExtra = 0;
+            if (c.size() > 2) return entero(2, o.ensayosExtra);
+        } else {
+            detalle_ = c[1];
+            return kOpcion;
+        }
+        return 0;
+    }
+    if (CoincideInp(clave, "PATT")) {
+        o.idPatronPorDefecto = c[1];
+        return 0;
+    }
+    if (CoincideInp(clave, "DEMAND")) {
+        if (CoincideInp(valor, "MULT")) return real(2, o.multiplicadorDemanda, false);
+        if (CoincideInp(valor, "MODEL")) {
+            if (c.size() < 3) return kSintaxis;
+            const std::string modelo = MayusculasInp(c[2]);
+            if (modelo == "DDA") o.demandaPorPresion = false;
+            else if (modelo == "PDA") o.demandaPorPresion = true;
+            else {
+                detalle_ = c[2];
+                return kOpcion;
+            }
+            return 0;
+        }
+        return kSintaxis;
+    }
+    if (CoincideInp(clave, "EMIT")) return real(2, o.exponenteEmisor, true);
+    if (CoincideInp(clave, "TOLE")) {
+        double t = 0.0;
+        return real(1, t, false);
+    }
+    if (CoincideInp(clave, "MAP")) return 0;
+    if (CoincideInp(clave, "CHECKF")) return entero(1, o.frecuenciaVerificacion);
+    if (CoincideInp(clave, "MAXCH")) return entero(1, o.maxVerificacion);
+    if (CoincideInp(clave, "DAMP")) return real(1, o.limiteAmortiguacion, false);
+    if (CoincideInp(clave, "MINIMUM")) return real(2, o.presionMinima, false);
+    if (CoincideInp(clave, "REQUIRED")) return real(2, o.presionRequerida, false);
+    if (CoincideInp(clave, "PRESS")) {
+        if (CoincideInp(valor, "EXPO")) return real(2, o.exponentePresion, true);
+        if (valor == "PSI") o.unidadPresion = TUnidadPresion::PSI;
+        else if (valor == "KPA") o.unidadPresion = TUnidadPresion::KPA;
+        else if (CoincideInp(valor, "MET")) o.unidadPresion = TUnidadPresion::Metros;
+        else {
+            detalle_ = c[1];
+            return kOpcion;
+        }
+        return 0;
+    }
+    detalle_ = c[0];
+    return kSintaxis;
+}
+
+int TLectorInp::LeerTiempo(const TLineaInp& l) {
+    const auto& c = l.campos;
+    TTiempos& t = p_->tiempos;
+    if (c.size() < 2) return kSintaxis;
+    const std::string clave = MayusculasInp(c[0]);
+    const std::string segunda = MayusculasInp(c[1]);
+    const auto tiempo = [&](size_t desde, long& destino) {
+        if (desde >= c.size()) return kSintaxis;
+        if (!LeerTiempoInp(c, desde, destino)) {
+            detalle_ = c[desde];
+            return kOpcion;
+        }
+        return 0;
+    };
+    if (CoincideInp(clave, "DUR")) return tiempo(1, t.duracion);
+    if (CoincideInp(clave, "HYD")) return tiempo(CoincideInp(segunda, "TIME") ? 2 : 1, t.pasoHidraulico);
+    if (CoincideInp(clave, "QUAL")) return tiempo(CoincideInp(segunda, "TIME") ? 2 : 1, t.pasoCalidad);
+    if (CoincideInp(clave, "RULE")) return tiempo(CoincideInp(segunda, "TIME") ? 2 : 1, t.pasoReglas);
+    if (CoincideInp(clave, "PATT") || CoincideInp(clave, "REPO")) {
+        const bool patron = CoincideInp(clave, "PATT");
+        if (CoincideInp(segunda, "TIME")) return tiempo(2, patron ? t.pasoPatron : t.pasoInforme);
+        if (CoincideInp(segunda, "START")) return tiempo(2, patron ? t.inicioPatron : t.inicioInforme);
+        detalle_ = c[1];
+        return kSintaxis;
+    }
+    if (CoincideInp(clave, "START")) return tiempo(CoincideInp(segunda, "CLOCK") ? 2 : 1, t.horaInicio);
+    if (CoincideInp(clave, "STAT")) {
+        constexpr const char* kEstadisticas[] = {"NONE", "AVERAGE", "MINIMUM", "MAXIMUM", "RANGE"};
+        for (int i = 0; i < 5; ++i) {
+            if (CoincideInp(segunda, std::string_view(kEstadisticas[i]).substr(0, 3))) {
+                t.estadistica = i;
+                return 0;
+            }
+        }
+        detalle_ = c[1];
+        return kOpcion;
+    }
+    detalle_ = c[0];
+    return kSintaxis;
+}
+
+void TLectorInp::AjustarTiempos() {
+    TTiempos& t = p_->tiempos;
+    if (t.pasoPatron <= 0) t.pasoPatron = 3600;
+    if (t.pasoInforme <= 0) t.pasoInforme = t.pasoPatron;
+    if (t.pasoHidraulico <= 0) t.pasoHidraulico = 3600;
+    t.pasoHidraulico = std::min({t.pasoHidraulico, t.pasoPatron, t.pasoInforme});
+    if (t.inicioInforme > t.duracion) t.inicioInforme = 0;
+    if (t.pasoCalidad <= 0) t.pasoCalidad = t.pasoHidraulico / 10;
+    t.pasoCalidad = std::min(t.pasoCalidad, t.pasoHidraulico);
+    if (t.pasoReglas <= 0) t.pasoReglas = t.pasoHidraulico / 10;
+    t.pasoReglas = std::min(t.pasoReglas, t.pasoHidraulico);
+}
+
+int TLectorInp::LeerPatron(const TLineaInp& l) {
+    const std::string& id = l.campos[0];
+    int k = p_->BuscarPatron(id);
+    if (k < 0) {
+        detalle_ = id;
+        if (id.size() > kLongitudMaximaId) return kIdInvalido;
+        k = static_cast<int>(p_->patrones.size());
+        p_->indicePatron.emplace(id, k);
+        p_->patrones.push_back({id, {}});
+    }
+    for (size_t i = 1; i < l.campos.size(); ++i) {
+        double v = 0.0;
+        if (const int codigo = Numero(l, i, v)) return codigo;
+        p_->patrones[k].factores.push_back(v);
+    }
+    return 0;
+}
+
+int TLectorInp::LeerCurva(const TLineaInp& l) {
+    const std::string& id = l.campos[0];
+    if (l.campos.size() < 3 || l.campos.size() % 2 == 0) return kSintaxis;
+    int k = p_->BuscarCurva(id);
+    if (k < 0) {
+        detalle_ = id;
+        if (id.size() > kLongitudMaximaId) return kIdInvalido;
+        k = static_cast<int>(p_->curvas.size());
+        p_->indiceCurva.emplace(id, k);
+        p_->curvas.push_back({id, {}, {}});
+    }
+    for (size_t i = 1; i + 1 < l.campos.size(); i += 2) {
+        double x = 0.0, y = 0.0;
+        if (const int codigo = Numero(l, i, x)) return codigo;
+        if (const int codigo = Numero(l, i + 1, y)) return codigo;
+        p_->curvas[k].x.push_back(x);
+        p_->curvas[k].y.push_back(y);
+    }
+    return 0;
+}
+
+int TLectorInp::LeerUnion(const TLineaInp& l) {
+    const auto& c = l.campos;
+    if (c.size() < 2) return kSintaxis;
+    double elevacion = 0.0, demanda = 0.0;
+    int patron = -1;
+    if (const int codigo = Numero(l, 1, elevacion)) return codigo;
+    if (c.size() > 2)
+        if (const int codigo = Numero(l, 2, demanda)) return codigo;
+    if (c.size() > 3)
+        if (const int codigo = Patron(c[3], patron)) return codigo;
+    if (const int codigo = RegistrarNodo(c[0], TTipoNodo::Union)) return codigo;
+    TNodo& nodo = p_->nodos.back();
+    nodo.elevacion = elevacion / p_->factores.longitud;
+    if (c.size() > 2) nodo.demandas.push_back({demanda / p_->factores.caudal, patron, {}});
+    return 0;
+}
+
+int TLectorInp::LeerFuente(const TLineaInp& l) {
+    const auto& c = l.campos;
+    const bool tanque = l.seccion == TSeccion::Tanques;
+    detalle_.clear();
+    if (c.size() < (tanque ? 6u : 2u)) return kSintaxis;
+    double v[7] = {0, 0, 0, 0, 0, 0, 0};
+    const size_t numeros = tanque ? std::min<size_t>(c.size(), 7) : 2;
+    for (size_t i = 1; i < numeros; ++i)
+        if (const int codigo = Numero(l, i, v[i])) return codigo;
+    int patron = -1, curva = -1;
+    bool desborde = false;
+    if (!tanque && c.size() > 2)
+        if (const int codigo = Patron(c[2], patron)) return codigo;
+    if (tanque && c.size() > 7 && c[7] != "*") {
+        curva = p_->BuscarCurva(c[7]);
+        if (curva < 0) {
+            detalle_ = c[7];
+            return kCurvaIndefinida;
+        }
+    }
+    if (tanque && c.size() > 8) {
+        const std::string s = MayusculasInp(c[8]);
+        if (s != "YES" && s != "NO") {
+            detalle_ = c[8];
+            return kSintaxis;
+        }
+        desborde = s == "YES";
+    }
+    if (const int codigo = RegistrarNodo(c[0], tanque ? TTipoNodo::Tanque : TTipoNodo::Embalse)) return codigo;
+    TNodo& nodo = p_->nodos.back();
+    const TFactores& f = p_->factores;
+    nodo.elevacion = v[1] / f.longitud;
+    nodo.patron = patron;
+    if (tanque) {
+        nodo.nivelInicial = v[2] / f.longitud;
+        nodo.nivelMin = v[3] / f.longitud;
+        nodo.nivelMax = v[4] / f.longitud;
+        nodo.diametro = v[5] / f.longitud;
+        nodo.volumenMinDato = v[6] / f.volumen;
+        nodo.curvaVolumen = curva;
+        nodo.desborde = desborde;
+    }
+    return 0;
+}
+
+int TLectorInp::LeerTubo(const TLineaInp& l) {
+    const auto& c = l.campos;
+    detalle_.clear();
+    if (c.size() < 6) return kSintaxis;
+    double v[7] = {0, 0, 0, 0, 0, 0, 0};
+    for (size_t i = 3; i < std::min<size_t>(c.size(), 7); ++i)
+        if (const int codigo = Numero(l, i, v[i])) return codigo;
+    TEstadoLinea estado = TEstadoLinea::Abierto;
+    bool retencion = false;
+    if (c.size() > 7) {
+        const std::string s = MayusculasInp(c[7]);
+        if (s == "CV") retencion = true;
+        else if (s == "CLOSED") estado = TEstadoLinea::Cerrado;
+        else if (s != "OPEN") {
+            detalle_ = c[7];
+            return kSintaxis;
+        }
+    }
+    if (v[3] <= 0.0 || v[4] <= 0.0 || v[5] <= 0.0 || v[6] < 0.0) return kValorLinea;
+    TLinea linea;
+    if (const int codigo = NodosLinea(l, linea)) return codigo;
+    if (const int codigo = RegistrarLinea(c[0], retencion ? TTipoLinea::TuboCV : TTipoLinea::Tubo)) return codigo;
+    TLinea& t = p_->lineas.back();
+    const TFactores& f = p_->factores;
+    t.nodo1 = linea.nodo1;
+    t.nodo2 = linea.nodo2;
+    t.longitud = v[3] / f.longitud;
+    t.diametro = v[4] / f.diametro;
+    t.rugosidad = p_->opciones.formula == TFormulaPerdidas::DW ? v[5] / f.rugosidadDW : v[5];
+    t.coefMenores = v[6];
+    t.estadoInicial = estado;
+    return 0;
+}
+
+int TLectorInp::LeerBomba(const TLineaInp& l) {
+    const auto& c = l.campos;
+    detalle_.clear();
+    if (c.size() < 5 || (c.size() - 3) % 2 != 0) return kSintaxis;
+    TLinea b;
+    if (const int codigo = NodosLinea(l, b)) return codigo;
+    bool conCurva = false, conPotencia = false;
+    for (size_t i = 3; i + 1 < c.size(); i += 2) {
+        const std::string clave = MayusculasInp(c[i]);
+        if (CoincideInp(clave, "HEAD")) {
+            b.curva = p_->BuscarCurva(c[i + 1]);
+            if (b.curva < 0) {
+                detalle_ = c[i + 1];
+                return kCurvaIndefinida;
+            }
+            conCurva = true;
+        } else if (CoincideInp(clave, "POWER")) {
+            if (const int codigo = Numero(l, i + 1, b.potencia)) return codigo;
+            if (b.potencia <= 0.0) return kValorLinea;
+            b.potencia /= p_->factores.potencia;
+            conPotencia = true;
+        } else if (CoincideInp(clave, "SPEED")) {
+            if (const int codigo = Numero(l, i + 1, b.velocidad)) return codigo;
+            if (b.velocidad < 0.0) return kValorLinea;
+        } else if (CoincideInp(clave, "PATT")) {
+            if (const int codigo = Patron(c[i + 1], b.patron)) return codigo;
+        } else {
+            detalle_ = c[i];
+            return kSintaxis;
+        }
+    }
+    if (const int codigo = RegistrarLinea(c[0], TTipoLinea::Bomba)) return codigo;
+    TLinea& bomba = p_->lineas.back();
+    bomba.nodo1 = b.nodo1;
+    bomba.nodo2 = b.nodo2;
+    bomba.curva = conCurva ? b.curva : -1;
+    bomba.potencia = b.potencia;
+    bomba.tipoBomba = conCurva ? TTipoBomba::Potencial
+                      : conPotencia ? TTipoBomba::PotenciaConstante : TTipoBomba::SinCurva;
+    bomba.velocidad = b.velocidad;
+    bomba.patron = b.patron;
+    bomba.estadoInicial = b.velocidad == 0.0 ? TEstadoLinea::Cerrado : TEstadoLinea::Abierto;
+    return 0;
+}
+
+int TLectorInp::LeerValvula(const TLineaInp& l) {
+    const auto& c = l.campos;
+    detalle_.clear();
+    if (c.size() < 6) return kSintaxis;
+    const std::string tipoTexto = MayusculasInp(c[4]);
+    const auto it = std::find(std::begin(kTiposValvula), std::end(kTiposValvula), tipoTexto);
+    if (it == std::end(kTiposValvula)) {
+        detalle_ = c[4];
+        return kSintaxis;
+    }
+    const auto tipo = static_cast<TTipoLinea>(static_cast<int>(TTipoLinea::PRV) + (it - std::begin(kTiposValvula)));
+    double diametro = 0.0, consigna = 0.0, k = 0.0;
+    if (const int codigo = Numero(l, 3, diametro)) return codigo;
+    int curva = -1;
+    if (tipo == TTipoLinea::GPV) {
+        curva = p_->BuscarCurva(c[5]);
+        if (curva < 0) {
+            detalle_ = c[5];
+            return kCurvaIndefinida;
+        }
+    } else if (const int codigo = Numero(l, 5, consigna)) {
+        return codigo;
+    }
+    if (c.size() > 6)
+        if (const int codigo = Numero(l, 6, k)) return codigo;
+    if (diametro <= 0.0 || k < 0.0) return kValorLinea;
+    TLinea v;
+    if (const int codigo = NodosLinea(l, v)) return codigo;
+    if (const int codigo = RegistrarLinea(c[0], tipo)) return codigo;
+    TLinea& valvula = p_->lineas.back();
+    const TFactores& f = p_->factores;
+    valvula.nodo1 = v.nodo1;
+    valvula.nodo2 = v.nodo2;
+    valvula.diametro = diametro / f.diametro;
+    valvula.coefMenores = k;
+    valvula.curva = curva;
+    switch (tipo) {
+        case TTipoLinea::PRV:
+        case TTipoLinea::PSV:
+        case TTipoLinea::PBV: valvula.consigna = consigna / f.presion; break;
+        case TTipoLinea::FCV: valvula.consigna = consigna / f.caudal; break;
+        default: valvula.consigna = consigna; break;
+    }
+    valvula.estadoInicial = tipo == TTipoLinea::GPV ? TEstadoLinea::Abierto : TEstadoLinea::Activo;
+    return 0;
+}
+
+int TLectorInp::LeerDemanda(const TLineaInp& l) {
+    const auto& c = l.campos;
+    if (c.size() < 2) return kSintaxis;
+    const int nodo = p_->BuscarNodo(c[0]);
+    if (nodo < 0 || nodo >= p_->nUniones) {
+        detalle_ = c[0];
+        return kNodoIndefinido;
+    }
+    double demanda = 0.0;
+    int patron = -1;
+    if (const int codigo = Numero(l, 1, demanda)) return codigo;
+    if (c.size() > 2)
+        if (const int codigo = Patron(c[2], patron)) return codigo;
+    TNodo& n = p_->nodos[nodo];
+    if (!conDemandas_[nodo]) {
+        n.demandas.clear();
+        conDemandas_[nodo] = true;
+    }
+    n.demandas.push_back({demanda / p_->factores.caudal, patron, l.comentario});
+    return 0;
+}
+
+int TLectorInp::LeerEstado(const TLineaInp& l) {
+    const auto& c = l.campos;
+    if (c.size() < 2) return kSintaxis;
+    const int k = p_->BuscarLinea(c[0]);
+    if (k < 0) {
+        detalle_ = c[0];
+        return kLineaIndefinida;
+    }
+    TLinea& linea = p_->lineas[k];
+    const std::string s = MayusculasInp(c[1]);
+    if (linea.tipo == TTipoLinea::TuboCV) return kControlRetencion;
+    if (s == "OPEN" || s == "CLOSED") {
+        linea.estadoInicial = s == "OPEN" ? TEstadoLinea::Abierto : TEstadoLinea::Cerrado;
+        if (linea.tipo == TTipoLinea::Bomba && s == "OPEN" && linea.velocidad == 0.0) linea.velocidad = 1.0;
+        return 0;
+    }
+    if (s == "ACTIVE") {
+        if (!EsValvula(linea.tipo) || linea.tipo == TTipoLinea::GPV) return kValorLinea;
+        linea.estadoInicial = TEstadoLinea::Activo;
+        return 0;
+    }
+    double v = 0.0;
+    if (const int codigo = Numero(l, 1, v)) return codigo;
+    const TFactores& f = p_->factores;
+    switch (linea.tipo) {
+        case TTipoLinea::Bomba:
+            if (v < 0.0) return kValorLinea;
+            linea.velocidad = v;
+            linea.estadoInicial = v == 0.0 ? TEstadoLinea::Cerrado : TEstadoLinea::Abierto;
+            return 0;
+        case TTipoLinea::PRV:
+        case TTipoLinea::PSV:
+        case TTipoLinea::PBV: linea.consigna = v / f.presion; break;
+        case TTipoLinea::FCV: linea.consigna = v / f.caudal; break;
+        case TTipoLinea::TCV: linea.consigna = v; break;
+        default: return kValorLinea;
+    }
+    linea.estadoInicial = TEstadoLinea::Activo;
+    return 0;
+}
+
+int TLectorInp::LeerEmisor(const TLineaInp& l) {
+    if (l.campos.size() < 2) return kSintaxis;
+    const int nodo = p_->BuscarNodo(l.campos[0]);
+    if (nodo < 0) {
+        detalle_ = l.campos[0];
+        return kNodoIndefinido;
+    }
+    double coeficiente = 0.0;
+    if (const int codigo = Numero(l, 1, coeficiente)) return codigo;
+    if (coeficiente < 0.0 || nodo >= p_->nUniones) return kValorNodo;
+    p_->nodos[nodo].coefEmisor = EmisorAInterno(*p_, coeficiente);
+    return 0;
+}
+
+int TLectorInp::LeerControl(const TLineaInp& l) {
+    const auto& c = l.campos;
+    if (c.size() < 6 || !CoincideInp(c[0], "LINK")) return kSintaxis;
+    const int k = p_->BuscarLinea(c[1]);
+    if (k < 0) {
+        detalle_ = c[1];
+        return kLineaIndefinida;
+    }
+    if (p_->lineas[k].tipo == TTipoLinea::TuboCV) return kControlRetencion;
+    const std::string estado = MayusculasInp(c[2]);
+    double v = 0.0;
+    if (estado != "OPEN" && estado != "CLOSED")
+        if (const int codigo = Numero(l, 2, v)) return codigo;
+    const std::string tipo = MayusculasInp(c[3]);
+    if (tipo == "AT") {
+        long t = 0;
+        if (!CoincideInp(c[4], "TIME") && !CoincideInp(c[4], "CLOCK")) return kSintaxis;
+        if (!LeerTiempoInp(c, 5, t)) {
+            detalle_ = c[5];
+            return kNumero;
+        }
+        return 0;
+    }
+    if (tipo != "IF" || c.size() < 8 || !CoincideInp(c[4], "NODE")) return kSintaxis;
+    if (p_->BuscarNodo(c[5]) < 0) {
+        detalle_ = c[5];
+        return kNodoIndefinido;
+    }
+    if (!CoincideInp(c[6], "ABOVE") && !CoincideInp(c[6], "BELOW")) return kSintaxis;
+    return Numero(l, 7, v);
+}
+
+int TLectorInp::LeerEnergia(const TLineaInp& l) {
+    const auto& c = l.campos;
+    if (c.size() < 2) return kSintaxis;
+    const auto dato = [&](size_t campo) {
+        if (campo + 1 >= c.size()) return kSintaxis;
+        const std::string clave = MayusculasInp(c[campo]);
+        double v = 0.0;
+        if (CoincideInp(clave, "PRICE")) return Numero(l, campo + 1, v) ? kEnergia : 0;
+        if (CoincideInp(clave, "PATT")) {
+            int patron = -1;
+            return Patron(c[campo + 1], patron);
+        }
+        if (CoincideInp(clave, "EFFI")) {
+            if (LeerNumeroInp(c[campo + 1], v)) return v > 0.0 ? 0 : kEnergia;
+            if (campo == 1) return kEnergia;
+            if (p_->BuscarCurva(c[campo + 1]) >= 0) return 0;
+            detalle_ = c[campo + 1];
+            return kCurvaIndefinida;
+        }
+        detalle_ = c[campo];
+        return kSintaxis;
+    };
+    const std::string clave = MayusculasInp(c[0]);
+    if (CoincideInp(clave, "GLOB")) return dato(1);
+    if (CoincideInp(clave, "PUMP")) {
+        const int k = p_->BuscarLinea(c[1]);
+        if (k < 0 || p_->lineas[k].tipo != TTipoLinea::Bomba) {
+            detalle_ = c[1];
+            return kBombaIndefinida;
+        }
+        return dato(2);
+    }
+    if (CoincideInp(clave, "DEMAND")) {
+        double v = 0.0;
+        if (c.size() < 3 || !CoincideInp(c[1], "CHARGE")) return kSintaxis;
+        return Numero(l, 2, v) ? kEnergia : 0;
+    }
+    detalle_ = c[0];
+    return kSintaxis;
+}
+
+int TLectorInp::LeerCalidad(const TLineaInp& l) {
+    const auto& c = l.campos;
+    if (c.size() < 2) return kSintaxis;
+    double v = 0.0;
+    if (c.size() == 2) {
+        const int nodo = p_->BuscarNodo(c[0]);
+        if (nodo < 0) {
+            detalle_ = c[0];
+            return kNodoIndefinido;
+        }
+        if (const int codigo = Numero(l, 1, v)) return codigo;
+        p_->nodos[nodo].calidadInicial = v;
+        return 0;
+    }
+    return Numero(l, 2, v);
+}
+
+int TLectorInp::LeerFuenteCalidad(const TLineaInp& l) {
+    const auto& c = l.campos;
+    if (c.size() < 2) return kSintaxis;
+    if (p_->BuscarNodo(c[0]) < 0) {
+        detalle_ = c[0];
+        return kNodoIndefinido;
+    }
+    size_t campo = 1;
+    const std::string tipo = MayusculasInp(c[1]);
+    if (CoincideInp(tipo, "CONC") || CoincideInp(tipo, "MASS") || CoincideInp(tipo, "FLOW") ||
+        CoincideInp(tipo, "SETP"))
+        campo = 2;
+    double v = 0.0;
+    if (const int codigo = Numero(l, campo, v)) return codigo;
+    int patron = -1;
+    if (c.size() > campo + 1) return Patron(c[campo + 1], patron);
+    return 0;
+}
+
+int TLectorInp::LeerReaccion(const TLineaInp& l) {
+    const auto& c = l.campos;
+    if (c.size() < 3) return kSintaxis;
+    const std::string clave = MayusculasInp(c[0]);
+    double v = 0.0;
+    if (CoincideInp(clave, "ORDE") || CoincideInp(clave, "GLOB")) {
+        const std::string que = MayusculasInp(c[1]);
+        if (!CoincideInp(que, "BULK") && !CoincideInp(que, "WALL") && !CoincideInp(que, "TANK")) {
+            detalle_ = c[1];
+            return kSintaxis;
+        }
+        return Numero(l, 2, v);
+    }
+    if (CoincideInp(clave, "LIMI") || CoincideInp(clave, "ROUG")) return Numero(l, 2, v);
+    if (CoincideInp(clave, "BULK") || CoincideInp(clave, "WALL")) {
+        const int k = p_->BuscarLinea(c[1]);
+        if (k < 0) {
+            detalle_ = c[1];
+            return kLineaIndefinida;
+        }
+        if (const int codigo = Numero(l, 2, v)) return codigo;
+        (CoincideInp(clave, "BULK") ? p_->lineas[k].kBulk : p_->lineas[k].kWall) = v;
+        return 0;
+    }
+    if (CoincideInp(clave, "TANK")) {
+        if (p_->BuscarNodo(c[1]) < 0) {
+            detalle_ = c[1];
+            return kNodoIndefinido;
+        }
+        return Numero(l, 2, v);
+    }
+    detalle_ = c[0];
+    return kSintaxis;
+}
+
+int TLectorInp::LeerMezcla(const TLineaInp& l) {
+    const auto& c = l.campos;
+    if (c.size() < 2) return kSintaxis;
+    const int nodo = p_->BuscarNodo(c[0]);
+    if (nodo < 0) {
+        detalle_ = c[0];
+        return kNodoIndefinido;
+    }
+    const std::string modelo = MayusculasInp(c[1]);
+    if (!CoincideInp(modelo, "MIX") && !CoincideInp(modelo, "2COMP") && !CoincideInp(modelo, "FIFO") &&
+        !CoincideInp(modelo, "LIFO")) {
+        detalle_ = c[1];
+        return kSintaxis;
+    }
+    double v = 0.0;
+    return c.size() > 2 ? Numero(l, 2, v) : 0;
+}
+
+int TLectorInp::LeerEtiqueta(const TLineaInp& l) {
+    const auto& c = l.campos;
+    if (c.size() < 3) return kSintaxis;
+    const std::string objeto = MayusculasInp(c[0]);
+    if (CoincideInp(objeto, "NODE")) {
+        if (p_->BuscarNodo(c[1]) >= 0) return 0;
+        detalle_ = c[1];
+        return kNodoIndefinido;
+    }
+    if (CoincideInp(objeto, "LINK")) {
+        if (p_->BuscarLinea(c[1]) >= 0) return 0;
+        detalle_ = c[1];
+        return kLineaIndefinida;
+    }
+    detalle_ = c[0];
+    return kSintaxis;
+}
+
+int TLectorInp::LeerCoordenada(const TLineaInp& l) {
+    if (l.campos.size() < 3) return kSintaxis;
+    if (p_->BuscarNodo(l.campos[0]) < 0) {
+        detalle_ = l.campos[0];
+        return kNodoIndefinido;
+    }
+    double x = 0.0, y = 0.0;
+    if (const int codigo = Numero(l, 1, x)) return codigo;
+    return Numero(l, 2, y);
+}
+
+int TLectorInp::LeerVertice(const TLineaInp& l) {
+    if (l.campos.size() < 3) return kSintaxis;
+    if (p_->BuscarLinea(l.campos[0]) < 0) {
+        detalle_ = l.campos[0];
+        return kLineaIndefinida;
+    }
+    double x = 0.0, y = 0.0;
+    if (const int codigo = Numero(l, 1, x)) return codigo;
+    return Numero(l, 2, y);
+}
+
+int TLectorInp::LeerRotulo(const TLineaInp& l) {
+    if (l.campos.size() < 3) return kSintaxis;
+    double x = 0.0, y = 0.0;
+    if (const int codigo = Numero(l, 0, x)) return codigo;
+    return Numero(l, 1, y);
+}
+
+void TLectorInp::VerificarRed() {
+    for (const auto& curva : p_->curvas) {
+        for (size_t i = 1; i < curva.x.size(); ++i) {
+            if (curva.x[i] <= curva.x[i - 1]) {
+                Error(230, curva.id);
+                break;
+            }
+        }
+    }
+    for (auto& nodo : p_->nodos) {
+        if (nodo.tipo != TTipoNodo::Tanque) continue;
+        if (const int codigo = CalcularGeometriaTanque(*p_, nodo)) Error(codigo, "for tank " + nodo.id);
+    }
+    std::vector<bool> enlazado(p_->nodos.size(), false);
+    for (auto& linea : p_->lineas) {
+        enlazado[linea.nodo1] = enlazado[linea.nodo2] = true;
+        if (linea.tipo == TTipoLinea::Bomba || linea.tipo == TTipoLinea::GPV) {
+            if (const int codigo = PrepararCurvaLinea(*p_, linea))
+                Error(codigo, (linea.tipo == TTipoLinea::Bomba ? "for pump " : "for valve ") + linea.id);
+        }
+    }
+    for (int i = 0; i < p_->nUniones; ++i)
+        if (!enlazado[i]) Error(kNodoSuelto, "for node " + p_->nodos[i].id);
+
+    // Pressure and flow control valves need a pipe between them and a fixed-head node, and
+    // may not share or feed the controlled node of another such valve.
+    const auto esFuente = [this](int nodo) { return nodo >= p_->nUniones; };
+    const auto& lineas = p_->lineas;
+    for (size_t i = 0; i < lineas.size(); ++i) {
+        const TLinea& v = lineas[i];
+        const bool prv = v.tipo == TTipoLinea::PRV, psv = v.tipo == TTipoLinea::PSV;
+        if (!prv && !psv && v.tipo != TTipoLinea::FCV) continue;
+        if (esFuente(v.nodo1) || esFuente(v.nodo2)) {
+            Error(kValvulaTanque, "for valve " + v.id);
+            continue;
+        }
+        for (size_t j = 0; j < i; ++j) {
+            const TLinea& w = lineas[j];
+            const bool wprv = w.tipo == TTipoLinea::PRV, wpsv = w.tipo == TTipoLinea::PSV;
+            const bool choque = (prv && wprv && (v.nodo2 == w.nodo2 || v.nodo1 == w.nodo2 || v.nodo2 == w.nodo1)) ||
+                                (psv && wpsv && (v.nodo1 == w.nodo1 || v.nodo1 == w.nodo2 || v.nodo2 == w.nodo1)) ||
+                                (psv && wprv && v.nodo1 == w.nodo2) || (prv && wpsv && v.nodo2 == w.nodo1);
+            if (choque) {
+                Error(kValvulaValvula, "for valve " + v.id);
+                break;
+            }
+        }
+    }
+}
+
+void TLectorInp::PrepararResultados() {
+    const int defecto = p_->opciones.patronPorDefecto;
+    for (int i = 0; i < p_->nUniones; ++i)
+        for (auto& d : p_->nodos[i].demandas)
+            if (d.patron < 0) d.patron = defecto;
+    TResultados& r = p_->resultados;
+    r.tiempo = 0;
+    r.carga.resize(p_->nodos.size());
+    r.demanda.assign(p_->nodos.size(), 0.0);
+    for (size_t i = 0; i < p_->nodos.size(); ++i) {
+        const TNodo& n = p_->nodos[i];
+        r.carga[i] = n.elevacion + (n.tipo == TTipoNodo::Tanque ? n.nivelInicial : 0.0);
+    }
+    r.caudal.assign(p_->lineas.size(), 0.0);
+    r.estado.resize(p_->lineas.size());
+    r.consigna.resize(p_->lineas.size());
+    for (size_t k = 0; k < p_->lineas.size(); ++k) {
+        const TLinea& l = p_->lineas[k];
+        r.estado[k] = l.estadoInicial;
+        r.consigna[k] = l.tipo == TTipoLinea::Bomba ? l.velocidad
+                        : EsValvula(l.tipo)        ? l.consigna
+                                                   : l.rugosidad;
+    }
+}
