@@ -26,11 +26,14 @@ TTokenizer::TTokenizer(std::string_view Texto, std::string_view Delimitadores, b
 
 const std::string& TTokenizer::GetToken(int I) const {
     if (I < 0 || I >= Count())
-        throw TokenizerException("[Tokenizer.GetToken]: Out of Range, i = " + std::to_string(I) +
-                                 " Count = " + std::to_string(Count()));
+        throw TokenizerException(MensajeFueraDeRango(I, Count()));
     return tokens_[static_cast<size_t>(I)];
 }
 
 bool TTokenizer::EsDelimitador(char C, std::string_view Delimitadores) {
     return Delimitadores.find(C) != std::string_view::npos;
+}
+
+std::string TTokenizer::MensajeFueraDeRango(int I, int Count) {
+    return "[Tokenizer.GetToken]: Out of Range, i = " + std::to_string(I) + " Count = " + std::to_string(Count);
 }

@@ -20,6 +20,8 @@ public:
     const std::vector<std::string>& GetTokens() const { return tokens_; }
 
     static bool EsDelimitador(char C, std::string_view Delimitadores);
+    // Text of the out-of-range failure of GetToken.
+    static std::string MensajeFueraDeRango(int I, int Count);
 
 private:
     std::vector<std::string> tokens_;

@@ -1,0 +1,28 @@
+#pragma once
+// One named column of text cells of a table: cells 1..count (cell 0 is storage only).
+#include <string>
+#include <vector>
+
+class TColumna {
+public:
+    explicit TColumna(std::string Nombre) : nombre_(std::move(Nombre)), celdas_(1) {}
+
+    const std::string& GetNombre() const { return nombre_; }
+    int GetCount() const { return static_cast<int>(celdas_.size()) - 1; }
+    void AddRow(std::string Texto) { celdas_.push_back(std::move(Texto)); }
+    // 1 <= I <= count; "[TColumna.GetRow]: Index < 1" / "[TColumna.GetRow]: Index > Count".
+    const std::string& GetRow(int I) const;
+    // 0 <= I <= count.
+    void SetRow(int I, std::string Texto);
+    // Resizes to N cells (new ones empty).
+    void SetCount(int N);
+    // The last cell moves into position I. "El índice de la fila debe ser mayor a 1" /
+    // "El índice de la fila debe ser menor a " + count.
+    void DeleteRow(int I);
+    // The checks of DeleteRow for a column of Count cells.
+    static void VerificarBorrado(int I, int Count);
+
+private:
+    std::string nombre_;
+    std::vector<std::string> celdas_;
+};

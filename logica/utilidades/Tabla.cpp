@@ -1,0 +1,269 @@
+#include "logica/utilidades/Tabla.h"
+
+#include <utility>
+
+#include "logica/utilidades/NalvoError.h"
+#include "logica/utilidades/StringUtils.h"
+#include "logica/utilidades/Tokenizer.h"
+
+namespace {
+
+// Fields of a text split at every separator character: separators + 1 fields, empty ones kept.
+std::vector<std::string> PartirCampos(std::string_view Texto, std::string_view Separador) {
+    std::vector<std::string> campos(1);
+    for (char c : Texto) {
+        if (TTokenizer::EsDelimitador(c, Separador)) campos.emplace_back();
+        else campos.back() += c;
+    }
+    return campos;
+}
+
+std::vector<std::string> Tokens(std::string_view Texto, std::string_view Separador) {
+    return TTokenizer(Texto, Separador, false).GetTokens();
+}
+
+bool TieneControlDeLinea(const std::string& Texto) { return Texto.find_first_of("\t\r\n") != std::string::npos; }
+
+}  // namespace
+
+TTabla::TTabla(std::string Nombre) : nombre_(std::move(Nombre)) { columnas_.emplace_back("0"); }
+
+TTabla::TTabla(TArchivoTextoLectura& Lector, std::string_view Separador) {
+    nombre_ = StringUtils::GetLabel(Lector.LeerLinea(), '[', ']');
+    columnas_.emplace_back("0");
+    const std::string encabezado = StringUtils::GetLabel(Lector.LeerLinea(), '<', '>');
+    const TTokenizer nombres(encabezado, Separador, true);
+    for (const auto& nombre : nombres.GetTokens()) AddColumna(nombre);
+
+    const std::string cierre = "FIN " + nombre_;
+    for (;;) {
+        if (Lector.Eof())
+            throw NalvoError("[TTabla.LoadFromFile]Falta la línea [" + cierre + "] de la tabla " + nombre_);
+        const std::string linea = Lector.LeerLinea();
+        try {
+            if (StringUtils::GetLabel(linea, '[', ']') == cierre) return;
+            LeerFila(linea, Separador);
+        } catch (const std::exception& e) {
+            throw NalvoError("[TTabla.LoadFromFile]" + std::string(e.what()) + "\n\r" + "Line: " + linea);
+        }
+    }
+}
+
+void TTabla::LeerFila(const std::string& Linea, std::string_view Separador) {
+    auto celdas = PartirCampos(Linea, Separador);
+    if (static_cast<int>(celdas.size()) > GetNumColumnas()) {
+        // Files written by older tools may separate cells with more than one TAB.
+        celdas = TTokenizer(Linea, Separador, true).GetTokens();
+        if (static_cast<int>(celdas.size()) > GetNumColumnas())
+            throw NalvoError("No se pudo leer la fila " + Linea);
+    }
+    AgregarFila(std::move(celdas));
+}
+
+void TTabla::AgregarFila(std::vector<std::string> Celdas) {
+    if (GetNumColumnas() == 0) return;
+    Celdas.resize(static_cast<size_t>(GetNumColumnas()));
+    columnas_[0].AddRow("");
+    for (int k = 1; k <= GetNumColumnas(); ++k) columnas_[k].AddRow(std::move(Celdas[k - 1]));
+}
+
+void TTabla::InsertRow(std::string_view Fila, std::string_view Separador) {
+    auto celdas = PartirCampos(Fila, Separador);
+    const int n = static_cast<int>(celdas.size());
+    if (n < GetNumColumnas()) throw TokenizerException(TTokenizer::MensajeFueraDeRango(n, n));
+    AgregarFila(std::move(celdas));
+}
+
+std::string TTabla::EscribirEncabezado() const {
+    std::string linea = "<";
+    for (int c = 1; c <= GetNumColumnas(); ++c) {
+        if (c > 1) linea += '\t';
+        linea += columnas_[c].GetNombre();
+    }
+    return linea + ">";
+}
+
+std::string TTabla::EscribirFila(int F) const {
+    std::string linea;
+    for (int c = 1; c <= GetNumColumnas(); ++c) {
+        if (c > 1) linea += '\t';
+        linea += GetCelda(c, F);
+    }
+    return linea;
+}
+
+void TTabla::VerificarEscribible() const {
+    const std::string prefijo = "[TTabla.SaveToFile] Tabla " + nombre_ + ": ";
+    if (nombre_.find_first_of("[]\r\n") != std::string::npos)
+        throw NalvoError(prefijo + "el nombre de la tabla no puede contener corchetes ni saltos de línea");
+    for (int c = 1; c <= GetNumColumnas(); ++c) {
+        const std::string& nombre = columnas_[c].GetNombre();
+        if (nombre.empty() || TieneControlDeLinea(nombre) || nombre.find_first_of("<>") != std::string::npos)
+            throw NalvoError(prefijo + "el nombre de la columna " + std::to_string(c) + " (\"" + nombre +
+                             "\") no se puede escribir");
+    }
+    const std::string cierre = "FIN " + nombre_;
+    for (int f = 1; f <= GetNumFilas(); ++f) {
+        for (int c = 1; c <= GetNumColumnas(); ++c)
+            if (TieneControlDeLinea(GetCelda(c, f)))
+                throw NalvoError(prefijo + "la celda de la fila " + std::to_string(f) + ", columna " +
+                                 columnas_[c].GetNombre() + " contiene un tabulador o un salto de línea");
+        const std::string linea = EscribirFila(f);
+        bool legible = linea.find(']') == std::string::npos;
+        if (legible) {
+            try {
+                legible = StringUtils::GetLabel(linea, '[', ']') != cierre;
+            } catch (const NalvoError&) {
+                legible = false;
+            }
+        }
+        if (!legible)
+            throw NalvoError(prefijo + "la fila " + std::to_string(f) + " se leería como etiqueta: " + linea);
+    }
+}
+
+void TTabla::SaveToFile(TArchivoTextoEscritura& Escritor) const {
+    VerificarEscribible();
+    Escritor.EscribirLinea("[" + nombre_ + "]");
+    Escritor.EscribirLinea(EscribirEncabezado());
+    for (int f = 1; f <= GetNumFilas(); ++f) Escritor.EscribirLinea(EscribirFila(f));
+    Escritor.EscribirLinea("[FIN " + nombre_ + "]");
+}
+
+void TTabla::VerificarColumna(int I, int Minimo) const {
+    if (I < Minimo || I > GetNumColumnas())
+        throw NalvoError("La columna " + std::to_string(I) + " no existe en la tabla " + nombre_);
+}
+
+const TColumna& TTabla::Columna(int I) const {
+    VerificarColumna(I, 0);
+    return columnas_[static_cast<size_t>(I)];
+}
+
+TColumna& TTabla::Columna(int I) { return const_cast<TColumna&>(std::as_const(*this).Columna(I)); }
+
+int TTabla::GetIndiceColumna(std::string_view Nombre) const {
+    for (int c = GetNumColumnas(); c >= 1; --c)
+        if (columnas_[c].GetNombre() == Nombre) return c;
+    return -1;
+}
+
+void TTabla::AddColumna(std::string Nombre) { columnas_.emplace_back(std::move(Nombre)); }
+
+void TTabla::DeleteColumna(int I) {
+    VerificarColumna(I, 1);
+    columnas_[static_cast<size_t>(I)] = std::move(columnas_.back());
+    columnas_.pop_back();
+}
+
+void TTabla::EliminarFila(int I) {
+    // A column added after the rows may be shorter: check every column before changing any.
+    for (const auto& columna : columnas_)
+        TColumna::VerificarBorrado(I, columna.GetCount());
+    for (auto& columna : columnas_) columna.DeleteRow(I);
+}
+
+void TTabla::SetNumFilas(int N) {
+    for (auto& columna : columnas_) columna.SetCount(N);
+}
+
+bool TTabla::Comparar(const std::string& Celda, std::string_view Operador, const std::string& Valor) {
+    const int c = Celda.compare(Valor);
+    if (Operador == "=") return c == 0;
+    if (Operador == ">") return c > 0;
+    if (Operador == ">=") return c >= 0;
+    if (Operador == "<") return c < 0;
+    if (Operador == "<=") return c <= 0;
+    throw NalvoError("El operador " + std::string(Operador) + " NO está definido.");
+}
+
+std::vector<int> TTabla::IndicesColumnas(const std::vector<std::string>& Nombres) const {
+    std::vector<int> indices;
+    for (const auto& nombre : Nombres) {
+        const int i = GetIndiceColumna(nombre);
+        if (i < 0) throw NalvoError("La columna " + nombre + " no está en la tabla " + nombre_);
+        indices.push_back(i);
+    }
+    return indices;
+}
+
+std::vector<TTabla::Condicion> TTabla::LeerCondiciones(std::string_view Columnas, std::string_view Operadores,
+                                                       std::string_view Valores,
+                                                       std::string_view Separador) const {
+    const auto columnas = Tokens(Columnas, Separador);
+    const TTokenizer operadores(Operadores, Separador, false);
+    const TTokenizer valores(Valores, Separador, false);
+    const auto indices = IndicesColumnas(columnas);
+    std::vector<Condicion> condiciones;
+    for (size_t i = 0; i < columnas.size(); ++i) {
+        const int k = static_cast<int>(i);
+        condiciones.push_back({indices[i], operadores.GetToken(k), StringUtils::QuitarCaracteres(valores.GetToken(k), "\"")});
+        Comparar("", condiciones.back().operador, "");  // an unknown operator fails before any change
+    }
+    return condiciones;
+}
+
+bool TTabla::Cumple(int F, const std::vector<Condicion>& Condiciones) const {
+    bool cumple = true;
+    for (const auto& c : Condiciones) cumple = Comparar(GetCelda(c.columna, F), c.operador, c.valor) && cumple;
+    return cumple;
+}
+
+bool TTabla::CumpleCondiciones(int F, std::string_view Columnas, std::string_view Operadores,
+                               std::string_view Valores, std::string_view Separador) const {
+    return Cumple(F, LeerCondiciones(Columnas, Operadores, Valores, Separador));
+}
+
+void TTabla::DeleteRow(std::string_view Columnas, std::string_view Operadores, std::string_view Valores,
+                       std::string_view Separador) {
+    const auto condiciones = LeerCondiciones(Columnas, Operadores, Valores, Separador);
+    for (int f = 1; f <= GetNumFilas();) {
+        if (Cumple(f, condiciones)) EliminarFila(f);
+        else ++f;
+    }
+}
+
+void TTabla::UpdateRow(std::string_view CondColumnas, std::string_view CondOperadores,
+                       std::string_view CondValores, std::string_view Columnas, std::string_view Valores,
+                       std::string_view Separador) {
+    const auto condiciones = LeerCondiciones(CondColumnas, CondOperadores, CondValores, Separador);
+    const auto nombres = Tokens(Columnas, Separador);
+    const auto indices = IndicesColumnas(nombres);
+    const TTokenizer valores(Valores, Separador, false);
+    if (valores.Count() < static_cast<int>(nombres.size())) valores.GetToken(valores.Count());
+    for (int f = 1; f <= GetNumFilas(); ++f) {
+        if (!Cumple(f, condiciones)) continue;
+        for (size_t i = 0; i < indices.size(); ++i) SetCelda(indices[i], f, valores.GetToken(static_cast<int>(i)));
+    }
+}
+
+void TTabla::LoadView(TMatrizGenerica& Matriz, std::string_view CondColumnas, std::string_view CondOperadores,
+                      std::string_view CondValores, std::string_view Columnas, std::string_view Separador) const {
+    const auto condiciones = LeerCondiciones(CondColumnas, CondOperadores, CondValores, Separador);
+    const auto nombres = Tokens(Columnas, Separador);
+    const auto indices = IndicesColumnas(nombres);
+    std::vector<int> filas;
+    for (int f = 1; f <= GetNumFilas(); ++f)
+        if (Cumple(f, condiciones)) filas.push_back(f);
+
+    Matriz.SetNumFilas(GetNumFilas());
+    Matriz.SetNumColumnas(static_cast<int>(indices.size()));
+    for (size_t k = 0; k < indices.size(); ++k) {
+        const int columna = static_cast<int>(k) + 1;
+        Matriz.SetCelda(columna, 0, nombres[k]);
+        for (size_t r = 0; r < filas.size(); ++r)
+            Matriz.SetCelda(columna, static_cast<int>(r) + 1, GetCelda(indices[k], filas[r]));
+    }
+    ConPrefijo("[TTabla.LoadView] \n", [&] { Matriz.SetNumFilas(static_cast<int>(filas.size())); });
+}
+
+void TTabla::LoadMatriz(TMatrizGenerica& Matriz, int ColumnaClave) const {
+    Columna(ColumnaClave);
+    Matriz.SetNumColumnas(GetNumColumnas());
+    Matriz.SetNumFilas(GetNumFilas());
+    for (int c = 1; c <= GetNumColumnas(); ++c) {
+        Matriz.SetCelda(c, 0, columnas_[c].GetNombre());
+        for (int f = 1; f <= GetNumFilas(); ++f) Matriz.SetCelda(c, f, GetCelda(c, f));
+    }
+    for (int f = 1; f <= GetNumFilas(); ++f) Matriz.SetCelda(0, f, GetCelda(ColumnaClave, f));
+}
