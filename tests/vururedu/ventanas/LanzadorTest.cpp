@@ -1,0 +1,235 @@
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTextEdit>
+#include <set>
+
+#include "PruebaVentanas.h"
+#include "interfaz/servicios/CapturaPantalla.h"
+#include "vururedu/ventanas/AplicacionVururedu.h"
+#include "vururedu/ventanas/FORDisAdvertencia.h"
+#include "vururedu/ventanas/FORFinalCreadores.h"
+#include "vururedu/ventanas/FORInicioProgramitas.h"
+
+using namespace vururedu;
+
+namespace {
+
+class Lanzador : public PruebaVentanas {
+protected:
+    TAplicacionVururedu app{servicios};
+
+    QWidget* Ultima() { return ventanas.Ultima(); }
+    std::string ClaseUltima() { return Ultima() ? Ultima()->metaObject()->className() : ""; }
+
+    // Opens the "Programas" window through the warning.
+    TFORInicioProgramitas& AbrirProgramas() {
+        Pulsar(app.Principal(), "ImageProgramas116");
+        Pulsar(app.Advertencia(), "BitBtn1");
+        auto* programas = qobject_cast<TFORInicioProgramitas*>(ventanas.Mostradas().at(1).ventana.data());
+        if (!programas) throw std::runtime_error("No se abrió la ventana Programas");
+        return *programas;
+    }
+};
+
+std::string SinEspacioDeNombres(const char* clase) {
+    const std::string c = clase;
+    const auto p = c.rfind("::");
+    return p == std::string::npos ? c : c.substr(p + 2);
+}
+
+TEST_F(Lanzador, StartUpCreatesTheSixWindowsWithTheirCaptions) {
+    EXPECT_EQ(app.Principal().windowTitle(), "Vastelia");
+    EXPECT_EQ(app.Diseno().windowTitle(), "FormProgramasDiseno");
+    EXPECT_EQ(app.Potencia().windowTitle(), "FormCalculoPotencia");
+    EXPECT_EQ(app.Comprobacion().windowTitle(), "FormComprobacionU");
+    EXPECT_EQ(app.FactorFriccion().windowTitle(), "FormCalculoFactorFriccionU");
+    EXPECT_EQ(app.Advertencia().windowTitle(), "Advertencia Configuración");
+    std::vector<std::string> entradas;
+    for (QToolButton* b : app.Principal().findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) entradas.push_back(b->objectName().toStdString());
+    EXPECT_EQ(entradas, (std::vector<std::string>{"ImageNALVO", "ImageProgramas116", "ImagePelmar", "ImageCred"}));
+    EXPECT_EQ(Control<QToolButton>(app.Principal(), "ImageNALVO").cursor().shape(), Qt::PointingHandCursor);
+    GuardarPantalla(app.Principal(), "vururedu_lanzador");
+}
+
+TEST_F(Lanzador, StartsTheOtherProgramsByNameAndReportsAFailedStart) {
+    lanzador.Responder({true, ""});
+    lanzador.Responder({false, "No se encontró el programa /opt/bin/pelmar2b"});
+    Pulsar(app.Principal(), "ImageNALVO");
+    Pulsar(app.Principal(), "ImagePelmar");
+    ASSERT_EQ(lanzador.Lanzamientos().size(), 2u);
+    EXPECT_EQ(lanzador.Lanzamientos()[0].programa, "nalvo");
+    EXPECT_EQ(lanzador.Lanzamientos()[1].programa, "pelmar2b");
+    EXPECT_TRUE(lanzador.Lanzamientos()[0].argumentos.empty());
+    EXPECT_EQ(mensajes.Errores(), std::vector<std::string>{"No se encontró el programa /opt/bin/pelmar2b"});
+    EXPECT_TRUE(ventanas.Mostradas().empty());
+}
+
+TEST_F(Lanzador, WarningLeadsToANewProgramasWindowAndClosingItBringsTheCredits) {
+    TFORInicioProgramitas& primera = AbrirProgramas();
+    ASSERT_EQ(ventanas.Mostradas().size(), 2u);
+    EXPECT_EQ(ventanas.Mostradas()[0].ventana.data(), &app.Advertencia());
+    EXPECT_TRUE(ventanas.Mostradas()[0].modal);
+    EXPECT_TRUE(ventanas.Mostradas()[1].modal);
+    EXPECT_EQ(primera.windowTitle(), "Programas");
+    EXPECT_FALSE(app.Advertencia().isVisible());  // closed once the "Programas" window returned
+    GuardarPantalla(app.Advertencia(), "vururedu_advertencia_configuracion");
+    GuardarPantalla(primera, "vururedu_programas");
+
+    primera.reject();
+    ASSERT_EQ(ventanas.Mostradas().size(), 3u);
+    EXPECT_FALSE(ventanas.Mostradas()[2].modal);
+    auto* creditos = qobject_cast<TFORFinalCreadores*>(Ultima());
+    ASSERT_NE(creditos, nullptr);
+    EXPECT_TRUE(creditos->windowFlags() & Qt::FramelessWindowHint);
+    GuardarPantalla(*creditos, "vururedu_creditos");
+    Pulsar(*creditos, "Image2");
+    EXPECT_FALSE(creditos->isVisible());
+
+    TFORInicioProgramitas& segunda = AbrirProgramas();
+    EXPECT_NE(&segunda, &primera);
+}
+
+TEST_F(Lanzador, CancellingTheWarningOpensNothing) {
+    Pulsar(app.Principal(), "ImageProgramas116");
+    Pulsar(app.Advertencia(), "BitBtn2");
+    EXPECT_EQ(ventanas.Mostradas().size(), 1u);
+    EXPECT_FALSE(app.Advertencia().isVisible());
+}
+
+TEST_F(Lanzador, CreditsOfTheMainWindowAreNewOnEveryClick) {
+    Pulsar(app.Principal(), "ImageCred");
+    Pulsar(app.Principal(), "ImageCred");
+    ASSERT_EQ(ventanas.Mostradas().size(), 2u);
+    EXPECT_TRUE(ventanas.Mostradas()[0].modal);
+    EXPECT_NE(ventanas.Mostradas()[0].ventana, ventanas.Mostradas()[1].ventana);
+    EXPECT_NE(qobject_cast<TFORFinalCreadores*>(ventanas.Mostradas()[1].ventana.data()), nullptr);
+}
+
+TEST_F(Lanzador, DesignWarningIsCreatedOnceAndContinuesToTheDesignMenu) {
+    TFORInicioProgramitas& programas = AbrirProgramas();
+    Pulsar(programas, "ImageDiseno");
+    auto* advertencia = qobject_cast<TFORDisAdvertencia*>(Ultima());
+    ASSERT_NE(advertencia, nullptr);
+    EXPECT_EQ(advertencia->windowTitle(), "Advertencia");
+    const auto memo = Control<QTextEdit>(*advertencia, "Memo1").toPlainText().split('\n');
+    ASSERT_EQ(memo.size(), 9);
+    EXPECT_EQ(memo[0], "ADVERTENCIA:");
+    EXPECT_EQ(memo[8], "de diseño.");
+    EXPECT_TRUE(Control<QTextEdit>(*advertencia, "Memo1").isReadOnly());
+    GuardarPantalla(*advertencia, "vururedu_advertencia_diseno");
+
+    Pulsar(*advertencia, "btnCerrar");
+    EXPECT_FALSE(advertencia->isVisible());
+    EXPECT_EQ(Ultima(), &app.Diseno());
+    EXPECT_TRUE(ventanas.Mostradas().back().modal);
+
+    Pulsar(programas, "ImageDiseno");
+    EXPECT_EQ(Ultima(), advertencia);
+}
+
+TEST_F(Lanzador, ProgramasOpensTheStartUpGroupMenus) {
+    TFORInicioProgramitas& programas = AbrirProgramas();
+    const std::pair<const char*, QWidget*> casos[] = {
+        {"ImageCalPoten", &app.Potencia()},
+        {"ImageComprobacion", &app.Comprobacion()},
+        {"ImageCalFacFriccion", &app.FactorFriccion()},
+    };
+    for (const auto& [entrada, menu] : casos) {
+        Pulsar(programas, entrada);
+        EXPECT_EQ(Ultima(), menu) << entrada;
+        EXPECT_TRUE(ventanas.Mostradas().back().modal) << entrada;
+        menu->hide();
+    }
+    EXPECT_FALSE(Control<QToolButton>(programas, "ImageCalibracion").isEnabled());  // program 06 not here yet
+}
+
+// Every entry of every group menu: its window class, created once or on each click, modal or not.
+// Entries of calculators that this build lacks are offered disabled.
+TEST_F(Lanzador, MenuToWindowTable) {
+    const std::set<std::string> construidas{"TFORProg01CompSimples", "TFORProg02aFactorNewton",
+                                            "TFORProg02bFactorNewtonRaphson", "TFORProg03PotSimples"};
+    TFormMenuGrupo* menus[] = {&app.Diseno(), &app.Potencia(), &app.Comprobacion(), &app.FactorFriccion()};
+    for (TFormMenuGrupo* menu : menus) {
+        for (const TEntradaMenu& entrada : menu->Descripcion().entradas) {
+            SCOPED_TRACE(menu->Descripcion().clase + "." + entrada.control);
+            auto& boton = Control<QToolButton>(*menu, entrada.control.c_str());
+            EXPECT_EQ(boton.isEnabled(), construidas.count(entrada.ventana) > 0);
+            if (!boton.isEnabled()) continue;
+            QTest::mouseClick(&boton, Qt::LeftButton);
+            QWidget* primera = Ultima();
+            ASSERT_NE(primera, nullptr);
+            EXPECT_EQ(SinEspacioDeNombres(primera->metaObject()->className()), entrada.ventana);
+            EXPECT_EQ(ventanas.Mostradas().back().modal, entrada.modal);
+            primera->hide();
+            QTest::mouseClick(&boton, Qt::LeftButton);
+            QWidget* segunda = Ultima();
+            EXPECT_EQ(segunda == primera, entrada.creacion == TCreacionVentana::UnaVez);
+            segunda->hide();
+        }
+    }
+    EXPECT_TRUE(mensajes.Textos().empty());
+}
+
+TEST_F(Lanzador, MenuEntriesFollowTheTable) {
+    const std::vector<std::pair<TFormMenuGrupo*, std::vector<std::string>>> casos = {
+        {&app.Diseno(), {"TFORProg04DisSimples", "TForMenuSeleccionDisSerie", "TFORProg13DisParalelo",
+                         "TFORProg15DisNalvoAbiertas", "TFORProg05DisSimplesAltas"}},
+        {&app.Potencia(), {"TFORProg03PotSimples", "TFORProg09PotSerie", "TFORProg12PotParalelo", "TFORProg07SelBomba"}},
+        {&app.Comprobacion(), {"TFORProg01CompSimples", "TFORProg08CompSerie", "TFORProg11CompParalelo",
+                               "TFORProg14CompNalvoAbiertas"}},
+        {&app.FactorFriccion(), {"TFORProg02aFactorNewton", "TFORProg02bFactorNewtonRaphson"}},
+    };
+    for (const auto& [menu, clases] : casos) {
+        std::vector<std::string> ventanasMenu;
+        for (const auto& e : menu->Descripcion().entradas) {
+            ventanasMenu.push_back(e.ventana);
+            const bool comprobacion = menu == &app.Comprobacion() || menu == &app.FactorFriccion();
+            EXPECT_EQ(e.creacion, comprobacion ? TCreacionVentana::CadaClic : TCreacionVentana::UnaVez) << e.ventana;
+            EXPECT_EQ(e.modal, e.ventana != "TFORProg14CompNalvoAbiertas") << e.ventana;
+        }
+        EXPECT_EQ(ventanasMenu, clases);
+    }
+}
+
+TEST_F(Lanzador, WarningLabelsBlinkThreeTicksOnOneTickOff) {
+    const std::pair<TFormMenuGrupo*, int> casos[] = {
+        {&app.Diseno(), 400}, {&app.Potencia(), 400}, {&app.Comprobacion(), 500}, {&app.FactorFriccion(), 400}};
+    for (const auto& [menu, intervalo] : casos) {
+        SCOPED_TRACE(menu->Descripcion().clase);
+        menu->Timer().stop();
+        EXPECT_EQ(menu->Timer().interval(), intervalo);
+        auto& primera = Control<QLabel>(*menu, "lblAdvertencia1");
+        EXPECT_EQ(primera.text(), "ADVERTENCIA");
+        EXPECT_EQ(Control<QLabel>(*menu, "lblAdvertencia2").text(),
+                  "Los datos deben ser introducidos con el mismo separador decimal");
+        EXPECT_EQ(Control<QLabel>(*menu, "lblAdvertencia3").text(),
+                  "especificando en la configuración regional de Windows");
+        std::string patron;
+        for (int tick = 0; tick < 8; ++tick) {
+            menu->TimerTimer();
+            bool visibles = true;
+            for (QLabel* l : menu->findChildren<QLabel*>(QRegularExpression("^lblAdvertencia")))
+                visibles = visibles && !l->isHidden();
+            patron += visibles ? 'V' : '-';
+        }
+        EXPECT_EQ(patron, "VVV-VVV-");
+    }
+}
+
+TEST_F(Lanzador, GroupMenusPictures) {
+    GuardarPantalla(app.Diseno(), "vururedu_menu_diseno");
+    GuardarPantalla(app.Potencia(), "vururedu_menu_potencia");
+    GuardarPantalla(app.Comprobacion(), "vururedu_menu_comprobacion");
+    GuardarPantalla(app.FactorFriccion(), "vururedu_menu_factor_friccion");
+}
+
+TEST(ParpadeoAdvertencia, VisibleForThreeIntervalsHiddenForOne) {
+    TParpadeoAdvertencia parpadeo(400);
+    int visible = 0, oculto = 0;
+    for (int i = 0; i < 8; ++i) (parpadeo.Tick() ? visible : oculto) += parpadeo.Intervalo();
+    EXPECT_EQ(visible, 2400);  // 1.2 s per cycle
+    EXPECT_EQ(oculto, 800);    // 0.4 s per cycle
+    EXPECT_EQ(parpadeo.Contador(), 0);
+}
+
+}  // namespace

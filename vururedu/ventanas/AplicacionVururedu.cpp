@@ -1,0 +1,47 @@
+#include "vururedu/ventanas/AplicacionVururedu.h"
+
+#include "vururedu/ventanas/FORDisAdvertencia.h"
+#include "vururedu/ventanas/FORProg01CompSimples.h"
+#include "vururedu/ventanas/FORProg02FactorFriccion.h"
+#include "vururedu/ventanas/FORProg03PotSimples.h"
+
+namespace vururedu {
+
+TAplicacionVururedu::TAplicacionVururedu(TServiciosInterfaz& servicios) : servicios_(servicios) {
+    // Calculator windows first, so that the menus offer the entries whose windows exist.
+    RegistrarVentanas();
+    principal_ = std::make_unique<TFORInicioMenu>(servicios_);
+    QWidget* raiz = principal_.get();
+    diseno_ = new TFormProgramasDiseno(servicios_, catalogo_, raiz);
+    potencia_ = new TFormCalculoPotencia(servicios_, catalogo_, raiz);
+    comprobacion_ = new TFormComprobacionU(servicios_, catalogo_, raiz);
+    factorFriccion_ = new TFormCalculoFactorFriccionU(servicios_, catalogo_, raiz);
+    advertencia_ = new TFormAdvertenciaConfiguracion(servicios_, catalogo_, raiz);
+    catalogo_.RegistrarInstancia("TFormProgramasDiseno", *diseno_);
+    catalogo_.RegistrarInstancia("TFormCalculoPotencia", *potencia_);
+    catalogo_.RegistrarInstancia("TFormComprobacionU", *comprobacion_);
+    catalogo_.RegistrarInstancia("TFormCalculoFactorFriccionU", *factorFriccion_);
+    principal_->SetAdvertenciaConfiguracion(*advertencia_);
+}
+
+namespace {
+
+// Factory of a window that takes the services and its owner.
+template <class TVentana>
+TCatalogoVentanas::TFabrica Fabrica(TServiciosInterfaz& servicios) {
+    return [&servicios](QWidget& propietario) -> QDialog* { return new TVentana(servicios, &propietario); };
+}
+
+}  // namespace
+
+void TAplicacionVururedu::RegistrarVentanas() {
+    catalogo_.Registrar("TFORDisAdvertencia", [this](QWidget& propietario) -> QDialog* {
+        return new TFORDisAdvertencia(servicios_, catalogo_, &propietario);
+    });
+    catalogo_.Registrar("TFORProg01CompSimples", Fabrica<TFORProg01CompSimples>(servicios_));
+    catalogo_.Registrar("TFORProg02aFactorNewton", Fabrica<TFORProg02aFactorNewton>(servicios_));
+    catalogo_.Registrar("TFORProg02bFactorNewtonRaphson", Fabrica<TFORProg02bFactorNewtonRaphson>(servicios_));
+    catalogo_.Registrar("TFORProg03PotSimples", Fabrica<TFORProg03PotSimples>(servicios_));
+}
+
+}  // namespace vururedu

@@ -1,0 +1,145 @@
+#include "vururedu/ventanas/FormCalculadora.h"
+
+#include <QPalette>
+
+#include "logica/utilidades/NalvoError.h"
+#include "vururedu/ventanas/InterfaceUtils.h"
+#include "vururedu/ventanas/NumericUtilsControles.h"
+
+namespace vururedu {
+
+TFormCalculadora::TFormCalculadora(TServiciosInterfaz& servicios, QWidget* padre, const char* clase,
+                                   const QString& titulo)
+    : QDialog(padre), servicios_(servicios) {
+    setObjectName(clase);
+    setWindowTitle(titulo);
+}
+
+QLineEdit& TFormCalculadora::Edit(const std::string& nombre) const {
+    auto* edit = findChild<QLineEdit*>(QString::fromStdString(nombre));
+    Verificar(edit != nullptr, "Falta el campo " + nombre);
+    return *edit;
+}
+
+QComboBox& TFormCalculadora::Combo(const std::string& nombre) const {
+    auto* combo = findChild<QComboBox*>(QString::fromStdString(nombre));
+    Verificar(combo != nullptr, "Falta la lista " + nombre);
+    return *combo;
+}
+
+TDato TFormCalculadora::Dato(double valor, const std::string& combo) const {
+    return {valor, Combo(combo).currentText().toStdString()};
+}
+
+QGridLayout& TFormCalculadora::NuevoGrupo(QWidget& padre, const QString& titulo, QGroupBox** grupo) {
+    auto* caja = new QGroupBox(titulo, &padre);
+    auto* rejilla = new QGridLayout(caja);
+    rejilla->setColumnStretch(1, 1);
+    rejilla->setHorizontalSpacing(8);
+    if (grupo) *grupo = caja;
+    return *rejilla;
+}
+
+QLineEdit& TFormCalculadora::AgregarDato(QGridLayout& grupo, const QString& titulo, const char* edit,
+                                         const char* combo, const std::string& cantidad, const QString& pista) {
+    QWidget* padre = grupo.parentWidget();
+    const int fila = grupo.rowCount();
+    auto* etiqueta = new QLabel(titulo, padre);
+    etiqueta->setToolTip(pista);
+    grupo.addWidget(etiqueta, fila, 0);
+    auto* campo = new QLineEdit(padre);
+    campo->setObjectName(edit);
+    campo->setMinimumWidth(90);
+    grupo.addWidget(campo, fila, 1);
+    if (combo) {
+        auto* unidades = new QComboBox(padre);
+        unidades->setObjectName(combo);
+        unidades->setMinimumContentsLength(14);
+        unidades->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        grupo.addWidget(unidades, fila, 2);
+        unidades_.emplace_back(unidades, cantidad);
+    }
+    return *campo;
+}
+
+void TFormCalculadora::AgregarFluido(QGridLayout& grupo) {
+    QWidget* padre = grupo.parentWidget();
+    const int fila = grupo.rowCount();
+    grupo.addWidget(new QLabel("Fluido", padre), fila, 0);
+    auto* fluido = new QComboBox(padre);
+    fluido->setObjectName("cmbFluido");
+    grupo.addWidget(fluido, fila, 1, 1, 2);
+    unidades_.emplace_back(fluido, "Fluido");
+    AgregarDato(grupo, "Densidad", "txtDensidad", "UntDensidad", "Densidad");
+    AgregarDato(grupo, "Viscosidad", "txtViscosidad", "UntViscosidad", "Viscosidad");
+}
+
+QLineEdit& TFormCalculadora::AgregarResultado(QGridLayout& grupo, const QString& titulo, const char* edit,
+                                              const QString& unidad) {
+    QWidget* padre = grupo.parentWidget();
+    const int fila = grupo.rowCount();
+    grupo.addWidget(new QLabel(titulo, padre), fila, 0);
+    auto* campo = new QLineEdit(padre);
+    campo->setObjectName(edit);
+    campo->setReadOnly(true);
+    campo->setMinimumWidth(110);
+    grupo.addWidget(campo, fila, 1);
+    if (!unidad.isEmpty()) grupo.addWidget(new QLabel(unidad, padre), fila, 2);
+    resultados_.push_back(campo);
+    return *campo;
+}
+
+QLabel& TFormCalculadora::AgregarEstado(QLayout& disposicion) {
+    estado_ = new QLabel(this);
+    estado_->setObjectName("lblEstado");
+    estado_->setMinimumHeight(fontMetrics().height() + 4);
+    disposicion.addWidget(estado_);
+    return *estado_;
+}
+
+void TFormCalculadora::PrepararControles() {
+    for (QLineEdit* campo : resultados_) {
+        QPalette paleta = campo->palette();
+        paleta.setColor(QPalette::Base, paleta.color(QPalette::Button));
+        paleta.setColor(QPalette::Text, Qt::darkGreen);
+        campo->setPalette(paleta);
+    }
+    for (const auto& [combo, cantidad] : unidades_) LlenarComboUnidades(*combo, cantidad);
+    AplicarFluido();
+}
+
+void TFormCalculadora::AplicarFluido() {
+    SeleccionarFluido(Combo("cmbFluido").currentText().toStdString(), Edit("txtDensidad"), Edit("txtViscosidad"),
+                      Combo("UntDensidad"), Combo("UntViscosidad"));
+}
+
+void TFormCalculadora::CargarEjemplo(const TEjemplo& ejemplo) {
+    for (const TValorEjemplo& v : ejemplo.valores) {
+        if (!v.edit.empty()) Edit(v.edit).setText(QString::fromStdString(v.texto));
+        if (!v.combo.empty()) SeleccionarItemCombo(Combo(v.combo), v.unidad);
+    }
+    if (!ejemplo.fluido.empty()) SeleccionarItemCombo(Combo("cmbFluido"), ejemplo.fluido);
+    AplicarFluido();
+}
+
+std::optional<std::vector<double>> TFormCalculadora::LeerCampos(const std::vector<std::string>& nombres,
+                                                                const std::vector<std::string>& descripciones) {
+    const TLecturaCampos lectura = LeerCamposFormulario(*this, nombres, descripciones);
+    if (!lectura.mensaje.empty()) {
+        servicios_.mensajes.Mostrar("Error en el dato: " + lectura.mensaje);
+        return std::nullopt;
+    }
+    return lectura.valores;
+}
+
+void TFormCalculadora::EscribirResultados(const std::vector<std::string>& textos) {
+    for (std::size_t i = 0; i < textos.size() && i < resultados_.size(); ++i)
+        resultados_[i]->setText(QString::fromStdString(textos[i]));
+}
+
+void TFormCalculadora::MostrarRespuesta(const TRespuestaCalculadora& respuesta) {
+    EscribirResultados(respuesta.resultados);
+    for (const std::string& m : respuesta.mensajes) servicios_.mensajes.Mostrar(m);
+}
+
+}  // namespace vururedu

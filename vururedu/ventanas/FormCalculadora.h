@@ -1,0 +1,62 @@
+#pragma once
+// Base of the calculator windows: groups of captioned edits with their unit combos, the fluid
+// choice, read-only result fields, the status label, reading the edits by name, loading a
+// worked example and writing an answer back.
+#include <QComboBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "interfaz/servicios/ServiciosInterfaz.h"
+#include "vururedu/ventanas/ReglasCalculadora.h"
+
+namespace vururedu {
+
+class TFormCalculadora : public QDialog {
+    Q_OBJECT
+public:
+    TFormCalculadora(TServiciosInterfaz& servicios, QWidget* padre, const char* clase, const QString& titulo);
+
+    QLineEdit& Edit(const std::string& nombre) const;
+    QComboBox& Combo(const std::string& nombre) const;
+    // A value as typed with the unit selected in its combo.
+    TDato Dato(double valor, const std::string& combo) const;
+
+protected:
+    // A group whose rows are caption, edit and (optionally) unit combo or unit label.
+    QGridLayout& NuevoGrupo(QWidget& padre, const QString& titulo, QGroupBox** grupo = nullptr);
+    QLineEdit& AgregarDato(QGridLayout& grupo, const QString& titulo, const char* edit, const char* combo = nullptr,
+                           const std::string& cantidad = "", const QString& pista = {});
+    // The fluid combo with density and viscosity and their unit combos (three rows).
+    void AgregarFluido(QGridLayout& grupo);
+    QLineEdit& AgregarResultado(QGridLayout& grupo, const QString& titulo, const char* edit, const QString& unidad);
+    QLabel& AgregarEstado(QLayout& disposicion);
+
+    // Result fields coloured, unit lists and fluid list filled, the fluid's values written.
+    void PrepararControles();
+    // Density and viscosity of the fluid selected in cmbFluido.
+    void AplicarFluido();
+    void CargarEjemplo(const TEjemplo& ejemplo);
+
+    // Reads the named edits; a field that is not a number is told as "Error en el dato: " +
+    // its description, and nothing is answered.
+    std::optional<std::vector<double>> LeerCampos(const std::vector<std::string>& nombres,
+                                                  const std::vector<std::string>& descripciones);
+    void EscribirResultados(const std::vector<std::string>& textos);
+    // Result texts and message boxes of an answer.
+    void MostrarRespuesta(const TRespuestaCalculadora& respuesta);
+
+    TServiciosInterfaz& servicios_;
+    QLabel* estado_ = nullptr;
+
+private:
+    std::vector<std::pair<QComboBox*, std::string>> unidades_;  // unit combos and their quantity
+    std::vector<QLineEdit*> resultados_;
+};
+
+}  // namespace vururedu
