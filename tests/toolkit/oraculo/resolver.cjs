@@ -1,0 +1,43 @@
+// Solves an input file with the reference engine (EPANET 2.2 through epanet-js) and prints,
+// for every hydraulic time: "T <seconds> <code of runH>", then "N <id> <head> <demand>" per
+// node and "L <id> <flow> <status> <headloss>" per link, in file units.
+// Usage: node resolver.cjs <input file>
+const fs = require('fs');
+const { Project, NodeProperty, LinkProperty, CountType, InitHydOption } = require('epanet-js');
+const { Workspace } = require('epanet-js/slim');
+const motor = require('epanet-js/engines/v2.2');
+
+async function principal() {
+  const ws = new Workspace();
+  const wasm = fs.readFileSync(require.resolve('epanet-js/engines/v2.2').replace(/index\.cjs$/, 'EpanetEngine.wasm'));
+  await ws.loadModuleVersion(() => motor.default({ wasmBinary: wasm }));
+  const p = new Project(ws);
+  ws.writeFile('red.inp', fs.readFileSync(process.argv[2], 'utf8'));
+  p.open('red.inp', 'red.rpt', '');
+  const nNodos = p.getCount(CountType.NodeCount);
+  const nLineas = p.getCount(CountType.LinkCount);
+  const salida = [];
+  p.openH();
+  p.initH(InitHydOption.NoSave);
+  for (let vueltas = 0; vueltas < 100000; ++vueltas) {
+    const t = p.runH();
+    salida.push(`T ${t}`);
+    for (let i = 1; i <= nNodos; ++i) {
+      salida.push(`N ${p.getNodeId(i)} ${p.getNodeValue(i, NodeProperty.Head)} ` +
+                  `${p.getNodeValue(i, NodeProperty.Demand)}`);
+    }
+    for (let k = 1; k <= nLineas; ++k) {
+      salida.push(`L ${p.getLinkId(k)} ${p.getLinkValue(k, LinkProperty.Flow)} ` +
+                  `${p.getLinkValue(k, LinkProperty.Status)} ${p.getLinkValue(k, LinkProperty.Headloss)}`);
+    }
+    if (p.nextH() <= 0) break;
+  }
+  p.closeH();
+  p.close();
+  process.stdout.write(salida.join('\n') + '\n');
+}
+
+principal().catch((e) => {
+  process.stderr.write(String(e) + '\n');
+  process.exit(1);
+});
