@@ -12,10 +12,10 @@
 
 namespace {
 
-using TCrearUnidades = std::unique_ptr<TUnidades> (*)(const TListaGenericaFabrica&);
+using TCrearUnidades = std::unique_ptr<TUnidades> (*)(const TListaGenericaFabrica*);
 
 template <class F>
-std::unique_ptr<TUnidades> Crear(const TListaGenericaFabrica& fabrica) {
+std::unique_ptr<TUnidades> Crear(const TListaGenericaFabrica* fabrica) {
     return std::make_unique<F>(fabrica);
 }
 
@@ -286,7 +286,7 @@ TListaGenerica& TControlVariable::NuevaLista() {
 }
 
 TControlVariable::TControlVariable() : estado_(TControlEstado::GetInstance()) {
-    const auto& fabrica = *TListaAgregacionFabrica::GetInstance();
+    const auto* fabrica = TListaAgregacionFabrica::GetInstance();
     tipos_.reserve(Definiciones().size());
     for (const auto& def : Definiciones()) {
         TTipo& tipo = tipos_.emplace_back();
@@ -309,7 +309,7 @@ TControlVariable::TControlVariable() : estado_(TControlEstado::GetInstance()) {
         variablesVertice_.push_back(std::make_unique<TVariable>(clave, Lon(fabrica)));
         visiblesVertice_->Add(variablesVertice_.back().get());
     }
-    tiposElemento_ = fabrica.CrearLista();
+    tiposElemento_ = fabrica->CrearLista();
     for (const char* tipo : kTiposElemento) {
         items_.push_back(std::make_unique<TItem>(tipo));
         tiposElemento_->Add(items_.back().get());

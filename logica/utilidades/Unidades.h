@@ -21,12 +21,12 @@ public:
     virtual std::unique_ptr<TUnidades> Clonar() const = 0;
 
 protected:
-    TUnidades(const TListaGenericaFabrica& fabrica, uint8_t dimension,
+    TUnidades(const TListaGenericaFabrica* fabrica, uint8_t dimension,
               std::initializer_list<const char*> nombres);
-    const TListaGenericaFabrica& GetFabrica() const { return fabrica_; }
+    const TListaGenericaFabrica* GetFabrica() const { return fabrica_; }
 
 private:
-    const TListaGenericaFabrica& fabrica_;
+    const TListaGenericaFabrica* fabrica_;
     std::unique_ptr<TListaGenerica> lista_;
     std::vector<std::unique_ptr<TUnidadItem>> unidades_;
 };
@@ -34,7 +34,7 @@ private:
 #define NALVO_DECLARAR_UNIDADES(Nombre) \
     class Nombre : public TUnidades { \
     public: \
-        explicit Nombre(const TListaGenericaFabrica& fabrica); \
+        explicit Nombre(const TListaGenericaFabrica* fabrica); \
         std::unique_ptr<TUnidades> Clonar() const override { \
             return std::make_unique<Nombre>(GetFabrica()); \
         } \

@@ -30,14 +30,14 @@ struct Unidad {
 
 struct Familia {
     const char* clase;
-    std::function<std::unique_ptr<TUnidades>(const TListaGenericaFabrica&)> crear;
+    std::function<std::unique_ptr<TUnidades>(const TListaGenericaFabrica*)> crear;
     uint8_t dimension;
     std::vector<Unidad> unidades;  // in the family's order
 };
 
 template <class F>
-std::function<std::unique_ptr<TUnidades>(const TListaGenericaFabrica&)> Crear() {
-    return [](const TListaGenericaFabrica& f) { return std::make_unique<F>(f); };
+std::function<std::unique_ptr<TUnidades>(const TListaGenericaFabrica*)> Crear() {
+    return [](const TListaGenericaFabrica* f) { return std::make_unique<F>(f); };
 }
 
 constexpr double kPie = 0.3048;
@@ -120,7 +120,7 @@ const std::vector<Familia>& Familias() {
     return familias;
 }
 
-const TListaGenericaFabrica& Fabrica() { return *TListaAgregacionFabrica::GetInstance(); }
+const TListaGenericaFabrica* Fabrica() { return TListaAgregacionFabrica::GetInstance(); }
 
 const TUnidadConverter& Conversor() { return TUnidadConverter::GetInstance(); }
 
