@@ -9,6 +9,7 @@ std::string NombreClaseError(const std::exception& e) {
     if (dynamic_cast<const TRedException*>(&e)) return "TRedException";
     if (dynamic_cast<const TRiegoException*>(&e)) return "TRiegoException";
     if (dynamic_cast<const TArchivoRiegoException*>(&e)) return "TArchivoRiegoException";
+    if (dynamic_cast<const TConversionException*>(&e)) return "TConversionException";
     if (dynamic_cast<const NalvoError*>(&e)) return "NalvoError";
     return "Exception";
 }

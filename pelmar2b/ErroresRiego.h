@@ -13,6 +13,8 @@ NALVO_DECLARAR_ERROR(TSubModuloException);
 NALVO_DECLARAR_ERROR(TRedException);
 NALVO_DECLARAR_ERROR(TRiegoException);
 NALVO_DECLARAR_ERROR(TArchivoRiegoException);
+// A field of a file that is not a number.
+NALVO_DECLARAR_ERROR(TConversionException);
 
 // Class name of an error, as the windows show it after "Error:".
 std::string NombreClaseError(const std::exception& e);

@@ -13,8 +13,6 @@
 namespace pelmar2b {
 
 namespace {
-NALVO_DECLARAR_ERROR(TConversionException);
-
 const std::string kMensajeSeparador =
     "Tiene que hacer lo siguiente:\n"
     "Vaya a: Inicio/Configuración/Panel de Control/Configuración Regional\n"
