@@ -32,7 +32,7 @@ TFORDisAdvertencia::TFORDisAdvertencia(TServiciosInterfaz& servicios, TCatalogoV
     texto->selectAll();
     texto->setAlignment(Qt::AlignCenter);
     texto->moveCursor(QTextCursor::Start);
-    texto->setFixedSize(330, 200);
+    texto->setFixedSize(320, 175);
     disposicion->addWidget(texto);
     auto* continuar = new QPushButton("Continuar", this);
     continuar->setObjectName("btnCerrar");

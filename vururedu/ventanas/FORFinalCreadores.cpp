@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPalette>
 
 #include "vururedu/ventanas/FormMenuImagenes.h"
 
@@ -10,9 +11,12 @@ namespace vururedu {
 TFORFinalCreadores::TFORFinalCreadores(QWidget* padre) : QDialog(padre, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName("TFORFinalCreadores");
     setWindowTitle("Créditos");
-    setStyleSheet("TFORFinalCreadores { background: #12325a; } QLabel { color: white; }");
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, QColor(0x12, 0x32, 0x5a));
+    paleta.setColor(QPalette::WindowText, Qt::white);
+    setPalette(paleta);
+    setAutoFillBackground(true);
     auto* disposicion = new QGridLayout(this);
-    disposicion->setSizeConstraint(QLayout::SetFixedSize);
     auto* cerrar = new QToolButton(this);
     cerrar->setObjectName("Image2");
     cerrar->setText("×");
@@ -31,7 +35,7 @@ TFORFinalCreadores::TFORFinalCreadores(QWidget* padre) : QDialog(padre, Qt::Dial
     programas->setAlignment(Qt::AlignCenter);
     disposicion->addWidget(programas, 2, 0, 1, 2);
     disposicion->setContentsMargins(30, 8, 8, 30);
-    setMinimumWidth(380);
+    setFixedSize(420, 200);
 }
 
 void TFORFinalCreadores::Image2Click() { close(); }

@@ -25,7 +25,9 @@ protected:
     TFORInicioProgramitas& AbrirProgramas() {
         Pulsar(app.Principal(), "ImageProgramas116");
         Pulsar(app.Advertencia(), "BitBtn1");
-        auto* programas = qobject_cast<TFORInicioProgramitas*>(ventanas.Mostradas().at(1).ventana.data());
+        TFORInicioProgramitas* programas = nullptr;
+        for (const auto& m : ventanas.Mostradas())
+            if (auto* p = qobject_cast<TFORInicioProgramitas*>(m.ventana.data())) programas = p;
         if (!programas) throw std::runtime_error("No se abrió la ventana Programas");
         return *programas;
     }
