@@ -153,6 +153,37 @@ TEST_F(GrafoTest, ChainWalkDownstream) {
     EXPECT_THAT(calculador.orden, ElementsAre("A", "B", "X"));
 }
 
+// The most downstream union comes first in ID order, so the walk must climb the whole
+// chain before it can evaluate anything: an explicit stack, not the call stack.
+TEST_F(GrafoTest, DeepChainIsWalkedWithoutRecursion) {
+    constexpr int n = 5000;
+    auto id = [](int i) {
+        std::string t = std::to_string(i);
+        return "N" + std::string(5 - t.size(), '0') + t;
+    };
+    g.U("S");
+    for (int i = 0; i < n; ++i) g.U(id(i));
+    g.A("P", "S", id(n - 1), 1);
+    for (int i = n - 1; i > 0; --i) g.A("P" + id(i), id(i), id(i - 1), 1);
+    auto fuentes = g.Lista("S");
+    auto calculador = Calculador();
+    grafo.CalcularGrafo(*fuentes, calculador);
+    EXPECT_EQ(Valor(id(0)), 100 + n);
+    EXPECT_EQ(calculador.orden.front(), id(n - 1));
+    EXPECT_EQ(calculador.orden.size(), static_cast<size_t>(n));
+}
+
+TEST_F(GrafoTest, WalksOverAnEmptyGraphDoNothing) {
+    auto ninguna = g.Lista();
+    auto calculador = Calculador();
+    grafo.CalcularGrafo(*ninguna, calculador);
+    grafo.CalcularGrafoInverso(*ninguna, calculador);
+    grafo.CalcularGrafoNoDirigido(*ninguna, calculador);
+    EXPECT_THAT(calculador.orden, IsEmpty());
+    EXPECT_EQ(grafo.GetCountConValor(), 0);
+    EXPECT_THAT(grafo.GetListaSinValor(), IsEmpty());
+}
+
 TEST_F(GrafoTest, ChainWalkUpstream) {
     g.U("S");
     g.U("A");
