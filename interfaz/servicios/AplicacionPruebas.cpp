@@ -4,6 +4,7 @@ QApplication& AsegurarAplicacion() {
     static int argc = 1;
     static char nombre[] = "pruebas";
     static char* argv[] = {nombre, nullptr};
-    static QApplication aplicacion(argc, argv);
-    return aplicacion;
+    // Never destroyed: tearing Qt down among the static destructors of the process crashes.
+    static QApplication* aplicacion = new QApplication(argc, argv);
+    return *aplicacion;
 }

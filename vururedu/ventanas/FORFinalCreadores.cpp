@@ -28,7 +28,7 @@ TFORFinalCreadores::TFORFinalCreadores(QWidget* padre) : QDialog(padre, Qt::Dial
     auto* titulo = new QLabel("Vastelia 2019", this);
     titulo->setObjectName("lblTitulo");
     titulo->setAlignment(Qt::AlignCenter);
-    titulo->setStyleSheet("font-size: 22px; font-weight: bold;");
+    titulo->setStyleSheet("color: white; font-size: 22px; font-weight: bold;");
     disposicion->addWidget(titulo, 1, 0, 1, 2);
     auto* programas = new QLabel("Vururedu · Nalvo · Pelmar2b\nCálculo hidráulico de tuberías a presión", this);
     programas->setObjectName("lblProgramas");
