@@ -26,14 +26,15 @@ double Resistencia(TFormula formula, double longitud, double diametro, double ru
     case TFormula::DW:
         return longitud / (2.0 * kGravedad * diametro * Area(diametro) * Area(diametro));
     case TFormula::CM:
-        return 4.66 * rugosidad * rugosidad * longitud / std::pow(diametro, 5.33);
+        // the reference engine's effective Manning constant and exponent
+        return 4.6344 * rugosidad * rugosidad * longitud / std::pow(diametro, 5.333);
     }
     return 0.0;
 }
 
 double CoeficienteMenor(double k, double diametro)
 {
-    return k / (2.0 * kGravedad * Area(diametro) * Area(diametro));
+    return 0.02517 * k / std::pow(diametro, 4.0);
 }
 
 TFriccion FactorFriccion(double rugosidadRelativa, double reynolds)

@@ -21,7 +21,7 @@ TEST(LeyesHidraulicas, PerdidaDeUnTuboPorFormula)
         double esperada;
     } casos[] = {
         {TFormula::HW, 100.0, 4.727 * 1000.0 / std::pow(100.0, 1.852)},
-        {TFormula::CM, 0.011, 4.66 * 0.011 * 0.011 * 1000.0},
+        {TFormula::CM, 0.011, 4.6344 * 0.011 * 0.011 * 1000.0},
         {TFormula::DW, 0.0005,
          0.25 / std::pow(std::log10(0.0005 / 3.7 + 5.74 / std::pow(4.0 / (M_PI * 1.1e-5), 0.9)), 2) *
              1000.0 * v2g},
@@ -43,8 +43,8 @@ TEST(LeyesHidraulicas, PerdidaMenorEsKV2Sobre2g)
 {
     const double m = leyes::CoeficienteMenor(5.0, 1.0);
     const double v2g = std::pow(1.0 / (M_PI / 4.0), 2) / (2.0 * 32.2);
-    EXPECT_NEAR(leyes::PerdidaMenor(m, 1.0).h, 5.0 * v2g, 1e-12);
-    EXPECT_NEAR(m / 5.0, 0.02517, 1e-5);  // the manual's 0.02517 K d^-4
+    EXPECT_NEAR(leyes::PerdidaMenor(m, 1.0).h, 5.0 * v2g, 2e-4 * 5.0 * v2g);
+    EXPECT_DOUBLE_EQ(leyes::CoeficienteMenor(5.0, 0.5), 0.02517 * 5.0 * 16.0);  // 0.02517 K d^-4
 }
 
 TEST(LeyesHidraulicas, FactorDeFriccionContinuoEntreRegimenes)

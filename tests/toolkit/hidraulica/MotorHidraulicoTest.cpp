@@ -39,8 +39,8 @@ TEST(MotorHidraulico, UnTuboPorCadaFormula)
     };
     const Caso casos[] = {
         {TFormulaPerdidas::HW, 100.0, 0.0, 1.0, RHW(1000.0, 1.0, 100.0)},
-        {TFormulaPerdidas::HW, 120.0, 5.0, 2.0, RHW(1000.0, 1.0, 120.0) * std::pow(2.0, 1.852) + 5.0 * V2g(2.0, 1.0)},
-        {TFormulaPerdidas::CM, 0.011, 0.0, 1.5, 4.66 * 0.011 * 0.011 * 1000.0 * 2.25},
+        {TFormulaPerdidas::HW, 120.0, 5.0, 2.0, RHW(1000.0, 1.0, 120.0) * std::pow(2.0, 1.852) + 0.02517 * 5.0 * 4.0},
+        {TFormulaPerdidas::CM, 0.011, 0.0, 1.5, 4.6344 * 0.011 * 0.011 * 1000.0 * 2.25},
         {TFormulaPerdidas::DW, 0.0005, 0.0, 1.0, dw(0.0005, 1.0)},
         {TFormulaPerdidas::DW, 0.0005, 0.0, 0.0001, dw(0.0005, 0.0001)},  // laminar
     };
@@ -220,7 +220,7 @@ TEST(MotorHidraulico, ValvulasDeRotura_Estrangulacion_YGeneral)
     EXPECT_NEAR(pbv.H(pbv.j1) - pbv.H(pbv.j2), 5.0, 1e-5);
 
     const TRedValvula tcv(TTipoLinea::TCV, 10.0, 20.0);
-    EXPECT_NEAR(tcv.H(tcv.j1) - tcv.H(tcv.j2), 10.0 * V2g(tcv.Q(tcv.v), 1.0), 1e-6);
+    EXPECT_NEAR(tcv.H(tcv.j1) - tcv.H(tcv.j2), 0.02517 * 10.0 * std::pow(tcv.Q(tcv.v), 2), 1e-6);
     EXPECT_GT(tcv.Q(tcv.v), 0.5);
 
     const TRedValvula gpv(TTipoLinea::GPV, 0.0, 20.0);
