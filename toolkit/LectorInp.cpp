@@ -112,6 +112,11 @@ int TLectorInp::Leer(std::string_view texto, TProyecto& proyecto) {
 
     Recorrer(TSeccion::Opciones, [this](const TLineaInp& l) { return LeerOpcion(l); });
     p_->factores = CalcularFactores(p_->opciones);
+    TOpciones& o = p_->opciones;
+    o.presionMinima /= p_->factores.presion;
+    o.presionRequerida /= p_->factores.presion;
+    o.errorCarga /= p_->factores.longitud;
+    o.cambioCaudal /= p_->factores.caudal;
     Recorrer(TSeccion::Tiempos, [this](const TLineaInp& l) { return LeerTiempo(l); });
     AjustarTiempos();
     Recorrer(TSeccion::Patrones, [this](const TLineaInp& l) { return LeerPatron(l); });
@@ -985,18 +990,18 @@ void TLectorInp::VerificarRed() {
     }
     for (auto& nodo : p_->nodos) {
         if (nodo.tipo != TTipoNodo::Tanque) continue;
-        if (const int codigo = CalcularGeometriaTanque(*p_, nodo)) Error(codigo, "for tank " + nodo.id);
+        if (const int codigo = CalcularGeometriaTanque(*p_, nodo)) Error(codigo, nodo.id);
     }
     std::vector<bool> enlazado(p_->nodos.size(), false);
     for (auto& linea : p_->lineas) {
         enlazado[linea.nodo1] = enlazado[linea.nodo2] = true;
         if (linea.tipo == TTipoLinea::Bomba || linea.tipo == TTipoLinea::GPV) {
             if (const int codigo = PrepararCurvaLinea(*p_, linea))
-                Error(codigo, (linea.tipo == TTipoLinea::Bomba ? "for pump " : "for valve ") + linea.id);
+                Error(codigo, linea.id);
         }
     }
     for (int i = 0; i < p_->nUniones; ++i)
-        if (!enlazado[i]) Error(kNodoSuelto, "for node " + p_->nodos[i].id);
+        if (!enlazado[i]) Error(kNodoSuelto, p_->nodos[i].id);
 
     // Pressure and flow control valves need a pipe between them and a fixed-head node, and
     // may not share or feed the controlled node of another such valve.
@@ -1007,7 +1012,7 @@ void TLectorInp::VerificarRed() {
         const bool prv = v.tipo == TTipoLinea::PRV, psv = v.tipo == TTipoLinea::PSV;
         if (!prv && !psv && v.tipo != TTipoLinea::FCV) continue;
         if (esFuente(v.nodo1) || esFuente(v.nodo2)) {
-            Error(kValvulaTanque, "for valve " + v.id);
+            Error(kValvulaTanque, v.id);
             continue;
         }
         for (size_t j = 0; j < i; ++j) {
@@ -1017,7 +1022,7 @@ void TLectorInp::VerificarRed() {
                                 (psv && wpsv && (v.nodo1 == w.nodo1 || v.nodo1 == w.nodo2 || v.nodo2 == w.nodo1)) ||
                                 (psv && wprv && v.nodo1 == w.nodo2) || (prv && wpsv && v.nodo2 == w.nodo1);
             if (choque) {
-                Error(kValvulaValvula, "for valve " + v.id);
+                Error(kValvulaValvula, v.id);
                 break;
             }
         }
