@@ -6,6 +6,7 @@
 
 namespace {
 constexpr double kPequeno = 1.0e-6;
+constexpr double kCaudalMinimoPotencia = 1.0e-3;  // cfs
 // Head (ft) times flow (cfs) of one horsepower of water power.
 constexpr double kHpAPiesCaudal = 550.0 / 62.4;
 }  // namespace
@@ -88,8 +89,12 @@ TCurvaBomba::TGanancia TCurvaBomba::Ganancia(double q, double w) const
         return {w * w * (y_[k - 1] + pendiente * (qs - x_[k - 1])), w * pendiente};
     }
     case TTipo::PotenciaConstante: {
+        // h = k / q, continued below a small flow along its tangent so that a trial flow
+        // at or below zero still points the iteration back to positive flows
         const double k = kHpAPiesCaudal * potencia_ * w;
-        return {k / aq, -k / (aq * aq)};
+        const double qb = std::max(q, kCaudalMinimoPotencia);
+        const double pendiente = -k / (qb * qb);
+        return {k / qb + pendiente * (q - qb), pendiente};
     }
     }
     return {};

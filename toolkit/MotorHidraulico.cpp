@@ -339,8 +339,10 @@ TMotorHidraulico::TEstado TMotorHidraulico::EstadoBomba(int k) const
     const TLinea& l = proyecto_.lineas[k];
     const double w = velocidad_[k];
     if (w <= 0.0) return TEstado::CerradoCarga;
+    // closed when it cannot give the head asked of it or would run backwards
     const double ganancia = carga_[l.nodo2] - carga_[l.nodo1];
-    return ganancia > curvas_[k].GetAlturaMaxima(w) + kHTol ? TEstado::CerradoCarga : TEstado::Abierto;
+    if (ganancia > curvas_[k].GetAlturaMaxima(w) + kHTol) return TEstado::CerradoCarga;
+    return !EstaCerrado(estado_[k]) && caudal_[k] < -kQTol ? TEstado::CerradoCarga : TEstado::Abierto;
 }
 
 TMotorHidraulico::TEstado TMotorHidraulico::EstadoFCV(int k) const
@@ -615,12 +617,8 @@ long TMotorHidraulico::Avanzar()
     if (tiempo_ >= t.duracion) return 0;
     long paso = t.pasoHidraulico > 0 ? t.pasoHidraulico : t.duracion - tiempo_;
     if (t.pasoPatron > 0) paso = std::min(paso, t.pasoPatron - (tiempo_ + t.inicioPatron) % t.pasoPatron);
-    if (t.pasoInforme > 0) {
-        const long hastaInforme = tiempo_ < t.inicioInforme
-                                      ? t.inicioInforme - tiempo_
-                                      : t.pasoInforme - (tiempo_ - t.inicioInforme) % t.pasoInforme;
-        paso = std::min(paso, hastaInforme);
-    }
+    // report times are counted in report steps from time 0, as the reference engine does
+    if (t.pasoInforme > 0) paso = std::min(paso, t.pasoInforme - tiempo_ % t.pasoInforme);
     paso = std::min(PasoTanques(paso), t.duracion - tiempo_);
     for (std::size_t i = proyecto_.nUniones; i < proyecto_.nodos.size(); ++i) {
         const TNodo& nodo = proyecto_.nodos[i];

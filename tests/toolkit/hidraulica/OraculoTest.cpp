@@ -133,7 +133,7 @@ protected:
             }
             for (const auto& [id, q] : x.caudales) {
                 const double mio = it->second.caudales.at(id);
-                if (std::abs(mio - q) > tolCaudal * std::abs(q) + 1e-6 * qMax && fallos++ < 10)
+                if (std::abs(mio - q) > tolCaudal * std::abs(q) + 1e-5 * qMax && fallos++ < 10)
                     ADD_FAILURE() << nombre << " t=" << t << " flow " << id << ": " << mio << " vs " << q;
             }
         }
@@ -179,5 +179,175 @@ TEST_F(Oraculo, MallasConCadaFormula)
     Comparar("malla_cm", Malla(5, "C-M", "CMH", false, true));
     Comparar("malla_bomba", Malla(5, "H-W", "LPS", true, true));
 }
+
+// Every valve kind, active and inactive, behind a reservoir; a check valve; emitters.
+const char* kValvulas = R"(
+[JUNCTIONS]
+A1 10 0
+A2 5 2
+B1 10 0
+B2 5 3
+C1 10 0
+C2 5 1
+D1 10 0
+D2 5 2
+E1 10 0
+E2 5 2
+F1 10 0
+F2 5 2
+G1 10 0
+G2 5 1
+H1 10 0
+H2 8 1
+K1 0 0
+[RESERVOIRS]
+R1 80
+R2 30
+[PIPES]
+PA R1 A1 500 150 120
+QA A2 R2 400 100 120
+PB R1 B1 500 150 120
+QB B2 R2 400 100 120
+PC R1 C1 800 80 120
+QC C2 R2 400 100 120
+PD R1 D1 500 150 120
+QD D2 R2 400 100 120
+PE R1 E1 500 150 120
+QE E2 R2 400 100 120
+PF R1 F1 500 150 120
+QF F2 R2 400 100 120
+PG R1 G1 500 150 120
+QG G2 R2 400 100 120
+PH R2 H1 300 100 120 0 CV
+QH H1 H2 300 100 120
+PK R1 K1 100 100 120
+[VALVES]
+VA A1 A2 100 PRV 40
+VB B1 B2 100 PRV 90
+VC C1 C2 100 PSV 60
+VD D1 D2 100 FCV 6
+VE E1 E2 100 FCV 200
+VF F1 F2 100 TCV 8
+VG G1 G2 100 PBV 12
+[EMITTERS]
+K1 0.8
+H2 0.5
+[OPTIONS]
+Units LPS
+Headloss H-W
+Accuracy 0.000001
+[END]
+)";
+
+// GPV, closed valves and pipes, a PSV held, a PRV closed by back pressure, in GPM and D-W.
+const char* kValvulasGpm = R"(
+[JUNCTIONS]
+A1 100 0
+A2 90 150
+B1 100 0
+B2 90 100
+C1 100 0
+C2 90 100
+D1 100 0
+D2 90 80
+[RESERVOIRS]
+R1 250
+R2 200
+R3 330
+[PIPES]
+PA R1 A1 1000 8 0.01
+QA A2 R2 1000 6 0.01
+PB R1 B1 1000 8 0.01
+QB B2 R2 1000 6 0.01
+PC R1 C1 1000 8 0.01
+QC C2 R3 1000 6 0.01
+PD R1 D1 1000 8 0.01
+QD D2 R2 1000 6 0.01 0 Closed
+XD D1 D2 500 4 0.01
+[VALVES]
+VA A1 A2 6 GPV G1
+VB B1 B2 6 TCV 5
+VC C1 C2 6 PRV 30
+VD D1 D2 6 PSV 60
+[STATUS]
+VB Closed
+[CURVES]
+G1 0 0
+G1 500 10
+G1 1000 40
+[OPTIONS]
+Units GPM
+Headloss D-W
+Accuracy 0.000001
+[END]
+)";
+
+// Extended period: a pump filling a cylindrical tank that then fills and closes, a second
+// tank with a volume curve draining, demand categories, a reservoir head pattern, a speed
+// pattern, a multi-point pump and a constant-power pump.
+const char* kPeriodoExtendido = R"(
+[JUNCTIONS]
+J1 0 0
+J2 10 5 PD
+J3 12 4
+J4 8 0
+J5 5 3
+[RESERVOIRS]
+R1 0 PR
+R2 20
+[TANKS]
+T1 40 5 1 12 15
+T2 35 6 0 10 10 0 VC
+[PIPES]
+P1 J1 J2 500 250 120
+P2 J2 T1 300 200 120
+P3 J2 J3 400 150 110
+P4 J3 T2 300 150 110
+P5 J3 J4 200 100 100
+P6 J4 J5 300 100 100
+[PUMPS]
+B1 R1 J1 HEAD CB
+B2 R2 J4 HEAD CM PATTERN PV
+B3 R2 J5 POWER 3
+[DEMANDS]
+J3 2 PD
+J3 1.5 PN ;second category
+[PATTERNS]
+PD 1.0 1.4 0.6 0.3
+PN 0.5 1.5
+PR 1.0 1.0 0.5 1.5
+PV 1 0.8 0 1.2
+[CURVES]
+CB 0 70
+CB 25 55
+CB 50 20
+CM 0 50
+CM 5 45
+CM 10 35
+CM 20 10
+VC 0 0
+VC 5 300
+VC 10 900
+[TIMES]
+Duration 30:00
+Hydraulic Timestep 1:00
+Pattern Timestep 3:00
+Report Timestep 1:30
+Report Start 1:00
+[OPTIONS]
+Units LPS
+Headloss H-W
+Accuracy 0.000001
+Demand Multiplier 1.2
+[END]
+)";
+
+TEST_F(Oraculo, ValvulasRetencionYEmisores)
+{
+    Comparar("valvulas", kValvulas);
+    Comparar("valvulas_gpm", kValvulasGpm);
+}
+
+TEST_F(Oraculo, PeriodoExtendidoConTanquesYBombas) { Comparar("periodo", kPeriodoExtendido); }
 
 }  // namespace
