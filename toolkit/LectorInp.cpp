@@ -100,15 +100,27 @@ constexpr const char* kTiposValvula[] = {"PRV", "PSV", "PBV", "FCV", "TCV", "GPV
 
 int TLectorInp::Leer(std::string_view texto, TProyecto& proyecto) {
     p_ = &proyecto;
-    lineas_.clear();
     errores_.clear();
     Partir(texto);
+    const int codigo = LeerLineas();
+    lineas_.clear();
+    lineas_.shrink_to_fit();
+    return codigo;
+}
 
+int TLectorInp::LeerLineas() {
     const auto cuenta = [this](TSeccion s) {
         return std::count_if(lineas_.begin(), lineas_.end(), [s](const TLineaInp& l) { return l.seccion == s; });
     };
-    if (cuenta(TSeccion::Uniones) == 0) return kSinUniones;
-    if (cuenta(TSeccion::Embalses) + cuenta(TSeccion::Tanques) == 0) return kSinFuentes;
+    const auto uniones = cuenta(TSeccion::Uniones);
+    const auto fuentes = cuenta(TSeccion::Embalses) + cuenta(TSeccion::Tanques);
+    if (uniones == 0) return kSinUniones;
+    if (fuentes == 0) return kSinFuentes;
+    const auto lineas = cuenta(TSeccion::Tubos) + cuenta(TSeccion::Bombas) + cuenta(TSeccion::Valvulas);
+    p_->nodos.reserve(uniones + fuentes);
+    p_->indiceNodo.reserve(uniones + fuentes);
+    p_->lineas.reserve(lineas);
+    p_->indiceLinea.reserve(lineas);
 
     Recorrer(TSeccion::Opciones, [this](const TLineaInp& l) { return LeerOpcion(l); });
     p_->factores = CalcularFactores(p_->opciones);
@@ -164,7 +176,7 @@ int TLectorInp::Leer(std::string_view texto, TProyecto& proyecto) {
             case TSeccion::Vertices: codigo = LeerVertice(l); break;
             case TSeccion::Rotulos: codigo = LeerRotulo(l); break;
             case TSeccion::Titulo:
-                if (p_->titulo.empty()) p_->titulo = l.texto;
+                if (p_->titulo.empty()) p_->titulo = std::string(l.texto);
                 break;
             default: break;
         }
@@ -181,7 +193,8 @@ int TLectorInp::Leer(std::string_view texto, TProyecto& proyecto) {
 void TLectorInp::Partir(std::string_view texto) {
     TSeccion seccion = TSeccion::Ninguna;
     int numero = 0;
-    size_t inicio = 0;
+    size_t inicio = texto.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    lineas_.reserve(std::count(texto.begin(), texto.end(), '\n') + 1);
     while (inicio < texto.size()) {
         size_t fin = texto.find('\n', inicio);
         if (fin == std::string_view::npos) fin = texto.size();
@@ -193,7 +206,7 @@ void TLectorInp::Partir(std::string_view texto) {
         TLineaInp l;
         l.seccion = seccion;
         l.numero = numero;
-        l.texto = std::string(linea);
+        l.texto = linea;
         if (linea.size() > kLongitudMaximaLinea) {
             Error(kLineaLarga, l);
             continue;
@@ -221,7 +234,8 @@ void TLectorInp::Error(int codigo, const TLineaInp& linea, std::string_view deta
     if (!detalle.empty()) texto += " \"" + std::string(detalle) + "\"";
     texto += " at line " + std::to_string(linea.numero);
     if (linea.seccion != TSeccion::Ninguna) texto += std::string(" of ") + EtiquetaSeccion(linea.seccion) + " section";
-    texto += ": " + linea.texto;
+    texto += ": ";
+    texto += linea.texto;
     errores_.push_back(std::move(texto));
 }
 

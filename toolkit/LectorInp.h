@@ -23,7 +23,7 @@ public:
         int numero = 0;  // 1-based line number in the file
         std::vector<std::string> campos;
         std::string comentario;
-        std::string texto;
+        std::string_view texto;  // into the text being read
     };
 
     // Reads the text of an input file into an empty project. Returns 0; 200 with the report
@@ -36,6 +36,7 @@ public:
     static constexpr size_t kLongitudMaximaLinea = 1024;
 
 private:
+    int LeerLineas();
     void Partir(std::string_view texto);
     void Error(int codigo, const TLineaInp& linea, std::string_view detalle = {});
     void Error(int codigo, std::string_view detalle);

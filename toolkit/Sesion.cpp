@@ -3,7 +3,7 @@
 #include "toolkit/LectorInp.h"
 
 #include <filesystem>
-#include <iterator>
+#include <sstream>
 
 namespace {
 
@@ -20,6 +20,19 @@ bool MismoArchivo(const std::string& a, const std::string& b) {
     return !ec1 && !ec2 && ca == cb;
 }
 
+// The whole file; false when it is not a readable regular file.
+bool LeerArchivo(const std::string& nombre, std::string& texto) {
+    std::error_code ec;
+    if (nombre.empty() || !std::filesystem::is_regular_file(nombre, ec)) return false;
+    std::ifstream entrada(nombre, std::ios::binary);
+    if (!entrada) return false;
+    std::ostringstream contenido;
+    contenido << entrada.rdbuf();
+    if (entrada.bad()) return false;
+    texto = std::move(contenido).str();
+    return true;
+}
+
 }  // namespace
 
 TSesion& TSesion::GetInstance() {
@@ -33,10 +46,8 @@ int TSesion::Abrir(const std::string& archivoEntrada, const std::string& archivo
     if (MismoArchivo(archivoEntrada, archivoInforme) || MismoArchivo(archivoEntrada, archivoSalida) ||
         MismoArchivo(archivoInforme, archivoSalida))
         return kNombresIdenticos;
-    std::ifstream entrada(archivoEntrada, std::ios::binary);
-    if (archivoEntrada.empty() || !entrada) return kEntradaIlegible;
-    const std::string texto((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
-    if (entrada.bad()) return kEntradaIlegible;
+    std::string texto;
+    if (!LeerArchivo(archivoEntrada, texto)) return kEntradaIlegible;
     if (!archivoInforme.empty()) {
         informe_.open(archivoInforme, std::ios::binary | std::ios::trunc);
         if (!informe_) {

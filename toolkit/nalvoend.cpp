@@ -6,11 +6,13 @@
 
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <numbers>
 #include <string>
 
 namespace {
 
+constexpr int kMemoriaInsuficiente = 101;
 constexpr int kSinProyecto = 102;
 constexpr int kValorIlegal = 202;
 constexpr int kNodoIndefinido = 203;
@@ -125,7 +127,12 @@ int ValorLinea(const TProyecto& p, int k, int parametro, double& v) {
 extern "C" {
 
 int ENopen(const char* inpFile, const char* rptFile, const char* outFile) {
-    return TSesion::GetInstance().Abrir(Texto(inpFile), Texto(rptFile), Texto(outFile));
+    try {
+        return TSesion::GetInstance().Abrir(Texto(inpFile), Texto(rptFile), Texto(outFile));
+    } catch (const std::bad_alloc&) {
+        TSesion::GetInstance().Cerrar();
+        return kMemoriaInsuficiente;
+    }
 }
 
 int ENclose(void) { return TSesion::GetInstance().Cerrar(); }

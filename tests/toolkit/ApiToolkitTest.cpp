@@ -79,6 +79,8 @@ TEST_F(ApiToolkit, CodigosDeApertura) {
         {valida, valida, "", 301},
         {valida, informe_, informe_, 301},
         {(carpeta_ / "falta.inp").string(), informe_, "", 302},
+        {carpeta_.string(), informe_, "", 302},
+        {"", informe_, "", 302},
         {valida, informeImposible, "", 303},
         {conError, informe_, "", 200},
         {sinUniones, informe_, "", 223},

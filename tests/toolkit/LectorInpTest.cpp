@@ -108,6 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCasoError{"idLinea32", kRed + "[PIPES]\n" + kId32 + " J1 J2 1 1 1\n", 200, "Error 252"},
         TCasoError{"idPatron32", kRed + "[PATTERNS]\n" + kId32 + " 1 2\n", 200, "Error 252"},
         TCasoError{"lineaLarga", kRed + "[COORDINATES]\nJ1 1 1" + std::string(1100, ' ') + "\n", 200, "Error 214"},
+        TCasoError{"marcaUtf8AlPrincipio", "\xEF\xBB\xBF" + kRed, 0, ""},
         TCasoError{"finDeArchivo", kRed + "[END]\nbasura sin seccion [X]\n", 0, ""}),
     [](const ::testing::TestParamInfo<TCasoError>& info) { return std::string(info.param.nombre); });
 
