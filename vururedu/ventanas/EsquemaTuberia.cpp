@@ -51,7 +51,7 @@ void TEsquemaTuberia::paintEvent(QPaintEvent*) {
         p.drawText(QRect(fin.x() - 40, fin.y() - 26, 40, 18), Qt::AlignRight, "Q →");
         return;
     }
-    const QPoint punto1(50, yDatum - 30), bomba(120, yDatum - 30), punto2(width() - 60, 40);
+    const QPoint punto1(50, yDatum - 30), bomba(120, yDatum - 30), punto2(width() - 60, 58);
     p.setPen(QPen(kTubo, 7, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(punto1, bomba);
     p.drawLine(bomba, QPoint(bomba.x() + 40, bomba.y()));
@@ -62,7 +62,7 @@ void TEsquemaTuberia::paintEvent(QPaintEvent*) {
     p.setBrush(Qt::NoBrush);
     p.setPen(Qt::black);
     p.drawText(QRect(bomba.x() - 20, bomba.y() + 14, 60, 18), Qt::AlignLeft, "Bomba η");
-    p.drawText(QRect(bomba.x() + 60, bomba.y() - 60, 150, 18), Qt::AlignLeft, "D, Ks, L, Km, Q");
+    p.drawText(QRect(punto1.x() - 30, 28, 150, 18), Qt::AlignLeft, "D, Ks, L, Km, Q");
     p.drawText(QRect(punto1.x() - 16, punto1.y() - 22, 20, 18), Qt::AlignLeft, "1");
     p.drawText(QRect(punto2.x() - 4, punto2.y() - 22, 20, 18), Qt::AlignLeft, "2");
     Cota(p, punto1.x() - 24, yDatum, punto1.y(), "Z1");
@@ -72,7 +72,7 @@ void TEsquemaTuberia::paintEvent(QPaintEvent*) {
     p.drawLine(punto2, QPoint(punto2.x(), punto2.y() - 25));
     p.setPen(Qt::darkBlue);
     p.drawText(QRect(punto1.x() + 3, punto1.y() - 34, 30, 18), Qt::AlignLeft, "H1");
-    p.drawText(QRect(punto2.x() - 30, punto2.y() - 30, 26, 18), Qt::AlignRight, "H2");
+    p.drawText(QRect(punto2.x() - 32, punto2.y() - 28, 26, 18), Qt::AlignRight, "H2");
 }
 
 }  // namespace vururedu
