@@ -1,0 +1,6 @@
+#include "logica/control/ControlVersion.h"
+
+TControlVersion& TControlVersion::GetInstance() {
+    static TControlVersion instancia;
+    return instancia;
+}
