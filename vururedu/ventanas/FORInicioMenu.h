@@ -9,9 +9,9 @@ namespace vururedu {
 class TFORInicioMenu : public QDialog {
     Q_OBJECT
 public:
-    // advertencia: the decimal-separator warning that leads to the calculators.
     TFORInicioMenu(TServiciosInterfaz& servicios, QWidget* padre = nullptr);
 
+    // The decimal-separator warning that leads to the calculators.
     void SetAdvertenciaConfiguracion(QDialog& advertencia) { advertencia_ = &advertencia; }
 
     // Starts a program of the suite from the launcher's folder; a failed start is reported.

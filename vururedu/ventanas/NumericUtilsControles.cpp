@@ -17,8 +17,6 @@ double ConvertirASIControl(const QComboBox& combo, double valor) {
     return ConvertirASI(combo.currentText().toStdString(), valor);
 }
 
-bool EsNumero(const QLineEdit& edit) { return EsNumero(edit.text().toStdString()); }
-
 void SeleccionarFluido(const std::string& fluido, QLineEdit& densidad, QLineEdit& viscosidad,
                        QComboBox& unidadDensidad, QComboBox& unidadViscosidad) {
     const TSeleccionFluido s = SeleccionarFluido(fluido);

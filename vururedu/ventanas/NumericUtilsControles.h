@@ -14,9 +14,6 @@ void LlenarComboUnidades(QComboBox& combo, const std::string& cantidad);
 // The value converted to SI by the unit named by the combo's text.
 double ConvertirASIControl(const QComboBox& combo, double valor);
 
-// True when the edit holds a real number.
-bool EsNumero(const QLineEdit& edit);
-
 // Writes the fluid's density and viscosity, selects the first unit of both unit combos and lets
 // the user change them only for "Otro".
 void SeleccionarFluido(const std::string& fluido, QLineEdit& densidad, QLineEdit& viscosidad,
