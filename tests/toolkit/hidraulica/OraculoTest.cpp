@@ -350,4 +350,13 @@ TEST_F(Oraculo, ValvulasRetencionYEmisores)
 
 TEST_F(Oraculo, PeriodoExtendidoConTanquesYBombas) { Comparar("periodo", kPeriodoExtendido); }
 
+TEST_F(Oraculo, ArchivoEscritoPorElPrograma)
+{
+    std::ifstream f(std::string(TOOLKIT_DATOS) + "/red_programa.inp", std::ios::binary);
+    std::stringstream texto;
+    texto << f.rdbuf();
+    ASSERT_FALSE(texto.str().empty());
+    Comparar("programa", texto.str());
+}
+
 }  // namespace
