@@ -3,10 +3,12 @@
 #include <cmath>
 #include <fstream>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "logica/utilidades/FormatoNumerico.h"
 #include "pelmar2b/ErroresRiego.h"
+#include "vururedu/HidraUtils.h"
 
 namespace pelmar2b::HidraUtils {
 
@@ -23,12 +25,13 @@ constexpr int kMaxPasosSinTabla = 1000000;
 
 double Area(double D) { return std::numbers::pi / 4 * D * D; }
 
-// Flow that the head H drives through diameter D at the design flow's minor loss; -1 when
+// Flow that the head H drives through diameter D at the design flow's minor loss; none when
 // the minor loss alone uses the whole head (the trial carries nothing new).
-double Capacidad(double Q, double Km, double ks, double nu, double L, double D, double H) {
+std::optional<double> Capacidad(double Q, double Km, double ks, double nu, double L, double D,
+                                double H) {
     const double V = Q / Area(D);
     const double hm = Km * V * V / kDosG;
-    if (hm >= H) return -1;
+    if (hm >= H) return std::nullopt;
     return Area(D) * VelocidadColebrook(nu, ks, L, D, H - hm);
 }
 }  // namespace
@@ -47,12 +50,7 @@ void EscribirLinea(const std::filesystem::path& archivo, std::string_view linea)
 double FactorFriccion(double Re, double ks, double D) {
     if (!(Re > 0)) throw THidraulicaRiegoException("El número de Reynolds es cero");
     if (Re < 2000) return 64 / Re;
-    double f = 0.012;
-    for (int i = 0; i < 31; ++i) {
-        const double a = -2 * std::log10(ks / (3.7 * D) + 2.51 / (Re * std::sqrt(f)));
-        f = 1 / (a * a);
-    }
-    return f;
+    return vururedu::FactorFriccionColebrook(D, ks, Re);
 }
 
 double PerdidaCarga(double D, double Q, double Km, double ks, double nu, double L) {
@@ -74,11 +72,10 @@ double DisenarDiametro(bool usarTabla, double Q, double Km, double ks, double nu
     double D = usarTabla ? kTablaPulgadas[0] * kPulgada : D0;
     double capacidad = 0;
     for (int p = 0; capacidad < Q; ++p) {
-        const double c = Capacidad(Q, Km, ks, nu, L, D, H);
-        if (c >= 0) capacidad = c;
+        if (const auto c = Capacidad(Q, Km, ks, nu, L, D, H)) capacidad = *c;
         if (capacidad >= Q) break;
         if (usarTabla) {
-            if (p + 1 >= static_cast<int>(kTablaPulgadas.size()) + 1) break;  // 72 inches tried
+            if (p >= static_cast<int>(kTablaPulgadas.size())) break;  // 72 inches tried
             D = kTablaPulgadas[p] * kPulgada;
         } else {
             if (p >= kMaxPasosSinTabla)
@@ -112,9 +109,10 @@ double ViscosidadAgua(double T) {
     return nu;
 }
 
+// The calculators' routine takes 2g as 19.612; handing it hf scaled by 19.62 / 19.612 makes
+// its s = sqrt(2g D hf / L) the one of 2g = 19.62, and s is the only place 2g enters.
 double VelocidadColebrook(double nu, double ks, double L, double D, double hf) {
-    const double s = std::sqrt(kDosG * D * hf / L);
-    return -2 * s * std::log10(ks / (3.7 * D) + 2.51 * nu / (D * s));
+    return vururedu::VelocidadColebrook(nu, ks, L, D, hf * kDosG / vururedu::kDosG);
 }
 
 }  // namespace pelmar2b::HidraUtils
