@@ -50,7 +50,6 @@ const char* MensajeError(int codigo) {
         case 209: return "illegal node property value";
         case 211: return "illegal link property value";
         case 213: return "invalid option value";
-        case 214: return "too many characters in input line";
         case 215: return "duplicate ID label";
         case 216: return "reference to undefined pump";
         case 217: return "invalid pump energy data";
@@ -61,7 +60,6 @@ const char* MensajeError(int codigo) {
         case 225: return "invalid lower/upper levels for tank";
         case 226: return "no head curve or power rating for pump";
         case 227: return "invalid head curve for pump";
-        case 230: return "nonincreasing x-values for curve";
         case 233: return "network has unconnected node";
         case 252: return "invalid ID name";
         default: return "input error";
@@ -78,7 +76,6 @@ constexpr int kControlRetencion = 207;
 constexpr int kValorNodo = 209;
 constexpr int kValorLinea = 211;
 constexpr int kOpcion = 213;
-constexpr int kLineaLarga = 214;
 constexpr int kDuplicado = 215;
 constexpr int kBombaIndefinida = 216;
 constexpr int kEnergia = 217;
@@ -101,10 +98,12 @@ constexpr const char* kTiposValvula[] = {"PRV", "PSV", "PBV", "FCV", "TCV", "GPV
 int TLectorInp::Leer(std::string_view texto, TProyecto& proyecto) {
     p_ = &proyecto;
     errores_.clear();
+    lineaTraza_ = nullptr;
     Partir(texto);
     const int codigo = LeerLineas();
     lineas_.clear();
     lineas_.shrink_to_fit();
+    lineaTraza_ = nullptr;
     return codigo;
 }
 
@@ -122,6 +121,13 @@ int TLectorInp::LeerLineas() {
     p_->lineas.reserve(lineas);
     p_->indiceLinea.reserve(lineas);
 
+    for (const auto& l : lineas_) {
+        if ((l.seccion == TSeccion::Patrones || l.seccion == TSeccion::Curvas) &&
+            l.campos[0].size() > kLongitudMaximaId) {
+            Error(kIdInvalido, l, l.campos[0]);
+            return kIdInvalido;
+        }
+    }
     Recorrer(TSeccion::Opciones, [this](const TLineaInp& l) { return LeerOpcion(l); });
     p_->factores = CalcularFactores(p_->opciones);
     TOpciones& o = p_->opciones;
@@ -144,6 +150,8 @@ int TLectorInp::LeerLineas() {
         if (const int codigo = LeerFuente(l)) Error(codigo, l, detalle_);
     }
     p_->nTanques = static_cast<int>(p_->nodos.size()) - p_->nUniones;
+    if (lineaTraza_ && p_->BuscarNodo(lineaTraza_->campos[2]) < 0)
+        Error(kNodoIndefinido, *lineaTraza_, lineaTraza_->campos[2]);
     conDemandas_.assign(p_->nodos.size(), false);
     for (const auto& l : lineas_) {
         int codigo = 0;
@@ -161,7 +169,6 @@ int TLectorInp::LeerLineas() {
         detalle_.clear();
         int codigo = 0;
         switch (l.seccion) {
-            case TSeccion::Etiquetas: codigo = LeerEtiqueta(l); break;
             case TSeccion::Demandas: codigo = LeerDemanda(l); break;
             case TSeccion::Estados: codigo = LeerEstado(l); break;
             case TSeccion::Controles: codigo = LeerControl(l); break;
@@ -174,7 +181,7 @@ int TLectorInp::LeerLineas() {
             case TSeccion::Mezcla: codigo = LeerMezcla(l); break;
             case TSeccion::Coordenadas: codigo = LeerCoordenada(l); break;
             case TSeccion::Vertices: codigo = LeerVertice(l); break;
-            case TSeccion::Rotulos: codigo = LeerRotulo(l); break;
+            case TSeccion::Informe: codigo = LeerInforme(l); break;
             case TSeccion::Titulo:
                 if (p_->titulo.empty()) p_->titulo = std::string(l.texto);
                 break;
@@ -182,7 +189,6 @@ int TLectorInp::LeerLineas() {
         }
         if (codigo) Error(codigo, l, detalle_);
     }
-    if (const int codigo = reglas.Terminar(detalle_)) Error(codigo, "[RULES] " + detalle_);
 
     if (errores_.empty()) VerificarRed();
     if (!errores_.empty()) return kErroresEntrada;
@@ -193,6 +199,7 @@ int TLectorInp::LeerLineas() {
 void TLectorInp::Partir(std::string_view texto) {
     TSeccion seccion = TSeccion::Ninguna;
     int numero = 0;
+    bool antesDeSecciones = true;
     size_t inicio = texto.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     lineas_.reserve(std::count(texto.begin(), texto.end(), '\n') + 1);
     while (inicio < texto.size()) {
@@ -207,10 +214,6 @@ void TLectorInp::Partir(std::string_view texto) {
         l.seccion = seccion;
         l.numero = numero;
         l.texto = linea;
-        if (linea.size() > kLongitudMaximaLinea) {
-            Error(kLineaLarga, l);
-            continue;
-        }
         TCamposInp campos = PartirLineaInp(linea);
         if (campos.campos.empty()) continue;
         if (campos.campos[0].starts_with('[')) {
@@ -219,10 +222,15 @@ void TLectorInp::Partir(std::string_view texto) {
             const auto it = std::find_if(std::begin(kSecciones), std::end(kSecciones),
                                          [&](const TNombreSeccion& s) { return etiqueta == s.etiqueta; });
             seccion = it == std::end(kSecciones) ? TSeccion::Ninguna : it->seccion;
+            antesDeSecciones = false;
             if (it == std::end(kSecciones)) Error(kSintaxis, l, campos.campos[0]);
             continue;
         }
-        if (seccion == TSeccion::Ninguna) continue;
+        if (seccion == TSeccion::Ninguna) {
+            if (!antesDeSecciones) continue;
+            Error(kSintaxis, l);
+            continue;
+        }
         l.campos = std::move(campos.campos);
         l.comentario = std::move(campos.comentario);
         lineas_.push_back(std::move(l));
@@ -304,7 +312,7 @@ int TLectorInp::NodosLinea(const TLineaInp& l, TLinea& linea) {
 int TLectorInp::LeerOpcion(const TLineaInp& l) {
     const auto& c = l.campos;
     TOpciones& o = p_->opciones;
-    if (c.size() < 2) return kSintaxis;
+    if (c.size() < 2) return 0;
     const std::string clave = MayusculasInp(c[0]);
     const std::string valor = MayusculasInp(c[1]);
     // Options of two words carry their value in the third field.
@@ -354,7 +362,12 @@ int TLectorInp::LeerOpcion(const TLineaInp& l) {
         if (!(CoincideInp(valor, "USE") || CoincideInp(valor, "SAVE")) || c.size() < 3) return kSintaxis;
         return 0;
     }
-    if (CoincideInp(clave, "QUAL")) return 0;
+    if (CoincideInp(clave, "QUAL")) {
+        if (!CoincideInp(valor, "TRACE")) return 0;
+        if (c.size() < 3) return kSintaxis;
+        lineaTraza_ = &l;  // the node is checked once the nodes are known
+        return 0;
+    }
     if (CoincideInp(clave, "VISC")) return real(1, o.viscosidadRelativa, true);
     if (CoincideInp(clave, "DIFF")) {
         double d = 0.0;
@@ -405,7 +418,9 @@ int TLectorInp::LeerOpcion(const TLineaInp& l) {
         double t = 0.0;
         return real(1, t, false);
     }
-    if (CoincideInp(clave, "MAP")) return 0;
+    // Options of earlier versions, accepted and not used.
+    for (const char* antigua : {"MAP", "SEGMENTS", "HTOL", "QTOL", "RQTOL", "VERIFY"})
+        if (CoincideInp(clave, antigua)) return 0;
     if (CoincideInp(clave, "CHECKF")) return entero(1, o.frecuenciaVerificacion);
     if (CoincideInp(clave, "MAXCH")) return entero(1, o.maxVerificacion);
     if (CoincideInp(clave, "DAMP")) return real(1, o.limiteAmortiguacion, false);
@@ -484,8 +499,6 @@ int TLectorInp::LeerPatron(const TLineaInp& l) {
     const std::string& id = l.campos[0];
     int k = p_->BuscarPatron(id);
     if (k < 0) {
-        detalle_ = id;
-        if (id.size() > kLongitudMaximaId) return kIdInvalido;
         k = static_cast<int>(p_->patrones.size());
         p_->indicePatron.emplace(id, k);
         p_->patrones.push_back({id, {}});
@@ -503,8 +516,6 @@ int TLectorInp::LeerCurva(const TLineaInp& l) {
     if (l.campos.size() < 3 || l.campos.size() % 2 == 0) return kSintaxis;
     int k = p_->BuscarCurva(id);
     if (k < 0) {
-        detalle_ = id;
-        if (id.size() > kLongitudMaximaId) return kIdInvalido;
         k = static_cast<int>(p_->curvas.size());
         p_->indiceCurva.emplace(id, k);
         p_->curvas.push_back({id, {}, {}});
@@ -599,7 +610,7 @@ int TLectorInp::LeerTubo(const TLineaInp& l) {
             return kSintaxis;
         }
     }
-    if (v[3] <= 0.0 || v[4] <= 0.0 || v[5] <= 0.0 || v[6] < 0.0) return kValorLinea;
+    if (v[3] <= 0.0 || v[4] <= 0.0 || v[6] < 0.0) return kValorLinea;
     TLinea linea;
     if (const int codigo = NodosLinea(l, linea)) return codigo;
     if (const int codigo = RegistrarLinea(c[0], retencion ? TTipoLinea::TuboCV : TTipoLinea::Tubo)) return codigo;
@@ -711,7 +722,7 @@ int TLectorInp::LeerDemanda(const TLineaInp& l) {
     const auto& c = l.campos;
     if (c.size() < 2) return kSintaxis;
     const int nodo = p_->BuscarNodo(c[0]);
-    if (nodo < 0 || nodo >= p_->nUniones) {
+    if (nodo < 0) {
         detalle_ = c[0];
         return kNodoIndefinido;
     }
@@ -720,6 +731,7 @@ int TLectorInp::LeerDemanda(const TLineaInp& l) {
     if (const int codigo = Numero(l, 1, demanda)) return codigo;
     if (c.size() > 2)
         if (const int codigo = Patron(c[2], patron)) return codigo;
+    if (nodo >= p_->nUniones) return 0;  // demands of reservoirs and tanks are not used
     TNodo& n = p_->nodos[nodo];
     if (!conDemandas_[nodo]) {
         n.demandas.clear();
@@ -745,11 +757,7 @@ int TLectorInp::LeerEstado(const TLineaInp& l) {
         if (linea.tipo == TTipoLinea::Bomba && s == "OPEN" && linea.velocidad == 0.0) linea.velocidad = 1.0;
         return 0;
     }
-    if (s == "ACTIVE") {
-        if (!EsValvula(linea.tipo) || linea.tipo == TTipoLinea::GPV) return kValorLinea;
-        linea.estadoInicial = TEstadoLinea::Activo;
-        return 0;
-    }
+    if (s == "ACTIVE") return kValorLinea;  // refused by the toolkit for every link
     double v = 0.0;
     if (const int codigo = Numero(l, 1, v)) return codigo;
     const TFactores& f = p_->factores;
@@ -764,6 +772,7 @@ int TLectorInp::LeerEstado(const TLineaInp& l) {
         case TTipoLinea::PBV: linea.consigna = v / f.presion; break;
         case TTipoLinea::FCV: linea.consigna = v / f.caudal; break;
         case TTipoLinea::TCV: linea.consigna = v; break;
+        case TTipoLinea::Tubo: return 0;  // a pipe has no setting
         default: return kValorLinea;
     }
     linea.estadoInicial = TEstadoLinea::Activo;
@@ -779,14 +788,14 @@ int TLectorInp::LeerEmisor(const TLineaInp& l) {
     }
     double coeficiente = 0.0;
     if (const int codigo = Numero(l, 1, coeficiente)) return codigo;
-    if (coeficiente < 0.0 || nodo >= p_->nUniones) return kValorNodo;
-    p_->nodos[nodo].coefEmisor = EmisorAInterno(*p_, coeficiente);
+    if (coeficiente < 0.0) return kValorNodo;
+    if (nodo < p_->nUniones) p_->nodos[nodo].coefEmisor = EmisorAInterno(*p_, coeficiente);
     return 0;
 }
 
 int TLectorInp::LeerControl(const TLineaInp& l) {
     const auto& c = l.campos;
-    if (c.size() < 6 || !CoincideInp(c[0], "LINK")) return kSintaxis;
+    if (c.size() < 6) return kSintaxis;
     const int k = p_->BuscarLinea(c[1]);
     if (k < 0) {
         detalle_ = c[1];
@@ -798,7 +807,7 @@ int TLectorInp::LeerControl(const TLineaInp& l) {
     if (estado != "OPEN" && estado != "CLOSED")
         if (const int codigo = Numero(l, 2, v)) return codigo;
     const std::string tipo = MayusculasInp(c[3]);
-    if (tipo == "AT") {
+    if (tipo != "IF") {
         long t = 0;
         if (!CoincideInp(c[4], "TIME") && !CoincideInp(c[4], "CLOCK")) return kSintaxis;
         if (!LeerTiempoInp(c, 5, t)) {
@@ -807,7 +816,7 @@ int TLectorInp::LeerControl(const TLineaInp& l) {
         }
         return 0;
     }
-    if (tipo != "IF" || c.size() < 8 || !CoincideInp(c[4], "NODE")) return kSintaxis;
+    if (c.size() < 8) return kSintaxis;
     if (p_->BuscarNodo(c[5]) < 0) {
         detalle_ = c[5];
         return kNodoIndefinido;
@@ -907,23 +916,14 @@ int TLectorInp::LeerReaccion(const TLineaInp& l) {
         return Numero(l, 2, v);
     }
     if (CoincideInp(clave, "LIMI") || CoincideInp(clave, "ROUG")) return Numero(l, 2, v);
+    // Coefficients of single pipes and tanks; those of unknown elements are not used.
     if (CoincideInp(clave, "BULK") || CoincideInp(clave, "WALL")) {
-        const int k = p_->BuscarLinea(c[1]);
-        if (k < 0) {
-            detalle_ = c[1];
-            return kLineaIndefinida;
-        }
         if (const int codigo = Numero(l, 2, v)) return codigo;
-        (CoincideInp(clave, "BULK") ? p_->lineas[k].kBulk : p_->lineas[k].kWall) = v;
+        const int k = p_->BuscarLinea(c[1]);
+        if (k >= 0) (CoincideInp(clave, "BULK") ? p_->lineas[k].kBulk : p_->lineas[k].kWall) = v;
         return 0;
     }
-    if (CoincideInp(clave, "TANK")) {
-        if (p_->BuscarNodo(c[1]) < 0) {
-            detalle_ = c[1];
-            return kNodoIndefinido;
-        }
-        return Numero(l, 2, v);
-    }
+    if (CoincideInp(clave, "TANK")) return Numero(l, 2, v);
     detalle_ = c[0];
     return kSintaxis;
 }
@@ -944,24 +944,6 @@ int TLectorInp::LeerMezcla(const TLineaInp& l) {
     }
     double v = 0.0;
     return c.size() > 2 ? Numero(l, 2, v) : 0;
-}
-
-int TLectorInp::LeerEtiqueta(const TLineaInp& l) {
-    const auto& c = l.campos;
-    if (c.size() < 3) return kSintaxis;
-    const std::string objeto = MayusculasInp(c[0]);
-    if (CoincideInp(objeto, "NODE")) {
-        if (p_->BuscarNodo(c[1]) >= 0) return 0;
-        detalle_ = c[1];
-        return kNodoIndefinido;
-    }
-    if (CoincideInp(objeto, "LINK")) {
-        if (p_->BuscarLinea(c[1]) >= 0) return 0;
-        detalle_ = c[1];
-        return kLineaIndefinida;
-    }
-    detalle_ = c[0];
-    return kSintaxis;
 }
 
 int TLectorInp::LeerCoordenada(const TLineaInp& l) {
@@ -986,22 +968,44 @@ int TLectorInp::LeerVertice(const TLineaInp& l) {
     return Numero(l, 2, y);
 }
 
-int TLectorInp::LeerRotulo(const TLineaInp& l) {
-    if (l.campos.size() < 3) return kSintaxis;
-    double x = 0.0, y = 0.0;
-    if (const int codigo = Numero(l, 0, x)) return codigo;
-    return Numero(l, 1, y);
+int TLectorInp::LeerInforme(const TLineaInp& l) {
+    const auto& c = l.campos;
+    const std::string clave = MayusculasInp(c[0]);
+    for (const char* libre : {"PAGE", "FILE", "STATUS", "SUMMARY", "MESSAGES", "ENERGY"})
+        if (CoincideInp(clave, libre)) return 0;
+    const bool nodos = CoincideInp(clave, "NODE");
+    if (nodos || CoincideInp(clave, "LINK")) {
+        if (c.size() < 2) return kSintaxis;
+        const std::string primero = MayusculasInp(c[1]);
+        if (primero == "ALL" || primero == "NONE") return 0;
+        for (size_t i = 1; i < c.size(); ++i) {
+            if ((nodos ? p_->BuscarNodo(c[i]) : p_->BuscarLinea(c[i])) >= 0) continue;
+            detalle_ = c[i];
+            return nodos ? kNodoIndefinido : kLineaIndefinida;
+        }
+        return 0;
+    }
+    // A reported variable: YES, NO, or a limit or precision with its value.
+    constexpr const char* kVariables[] = {"ELEVATION", "DEMAND", "HEAD", "PRESSURE", "QUALITY",
+                                          "LENGTH", "DIAMETER", "FLOW", "VELOCITY", "HEADLOSS",
+                                          "SETTING", "REACTION", "F-FACTOR"};
+    if (std::none_of(std::begin(kVariables), std::end(kVariables),
+                     [&](const char* v) { return CoincideInp(clave, v); })) {
+        detalle_ = c[0];
+        return kSintaxis;
+    }
+    if (c.size() < 2) return kSintaxis;
+    const std::string opcion = MayusculasInp(c[1]);
+    if (opcion == "YES" || opcion == "NO") return 0;
+    if (!CoincideInp(opcion, "BELOW") && !CoincideInp(opcion, "ABOVE") && !CoincideInp(opcion, "PREC")) {
+        detalle_ = c[1];
+        return kSintaxis;
+    }
+    double v = 0.0;
+    return Numero(l, 2, v);
 }
 
 void TLectorInp::VerificarRed() {
-    for (const auto& curva : p_->curvas) {
-        for (size_t i = 1; i < curva.x.size(); ++i) {
-            if (curva.x[i] <= curva.x[i - 1]) {
-                Error(230, curva.id);
-                break;
-            }
-        }
-    }
     for (auto& nodo : p_->nodos) {
         if (nodo.tipo != TTipoNodo::Tanque) continue;
         if (const int codigo = CalcularGeometriaTanque(*p_, nodo)) Error(codigo, nodo.id);
@@ -1017,27 +1021,46 @@ void TLectorInp::VerificarRed() {
     for (int i = 0; i < p_->nUniones; ++i)
         if (!enlazado[i]) Error(kNodoSuelto, p_->nodos[i].id);
 
-    // Pressure and flow control valves need a pipe between them and a fixed-head node, and
-    // may not share or feed the controlled node of another such valve.
-    const auto esFuente = [this](int nodo) { return nodo >= p_->nUniones; };
-    const auto& lineas = p_->lineas;
-    for (size_t i = 0; i < lineas.size(); ++i) {
-        const TLinea& v = lineas[i];
-        const bool prv = v.tipo == TTipoLinea::PRV, psv = v.tipo == TTipoLinea::PSV;
-        if (!prv && !psv && v.tipo != TTipoLinea::FCV) continue;
-        if (esFuente(v.nodo1) || esFuente(v.nodo2)) {
+    VerificarValvulas();
+}
+
+namespace {
+
+// Pairs of pressure and flow control valves that may not meet: x's downstream node (or, for
+// two PRVs, either shared end) against y's upstream node, as the toolkit refuses them.
+bool ValvulasEnConflicto(const TLinea& x, const TLinea& y) {
+    using T = TTipoLinea;
+    if (x.tipo == T::PRV && y.tipo == T::PRV) return x.nodo2 == y.nodo2 || x.nodo2 == y.nodo1;
+    if (x.tipo == T::PSV && y.tipo == T::PSV) return x.nodo1 == y.nodo1 || x.nodo2 == y.nodo1;
+    if (x.tipo == T::PRV && (y.tipo == T::PSV || y.tipo == T::FCV)) return x.nodo2 == y.nodo1;
+    if (x.tipo == T::FCV && y.tipo == T::PSV) return x.nodo2 == y.nodo1;
+    return false;
+}
+
+}  // namespace
+
+void TLectorInp::VerificarValvulas() {
+    // PRVs, PSVs and FCVs need a pipe between them and a reservoir or tank.
+    std::vector<std::vector<int>> valvulasEnNodo(p_->nodos.size());
+    for (size_t k = 0; k < p_->lineas.size(); ++k) {
+        const TLinea& v = p_->lineas[k];
+        if (v.tipo != TTipoLinea::PRV && v.tipo != TTipoLinea::PSV && v.tipo != TTipoLinea::FCV) continue;
+        if (v.nodo1 >= p_->nUniones || v.nodo2 >= p_->nUniones) {
             Error(kValvulaTanque, v.id);
             continue;
         }
-        for (size_t j = 0; j < i; ++j) {
-            const TLinea& w = lineas[j];
-            const bool wprv = w.tipo == TTipoLinea::PRV, wpsv = w.tipo == TTipoLinea::PSV;
-            const bool choque = (prv && wprv && (v.nodo2 == w.nodo2 || v.nodo1 == w.nodo2 || v.nodo2 == w.nodo1)) ||
-                                (psv && wpsv && (v.nodo1 == w.nodo1 || v.nodo1 == w.nodo2 || v.nodo2 == w.nodo1)) ||
-                                (psv && wprv && v.nodo1 == w.nodo2) || (prv && wpsv && v.nodo2 == w.nodo1);
-            if (choque) {
-                Error(kValvulaValvula, v.id);
-                break;
+        valvulasEnNodo[v.nodo1].push_back(static_cast<int>(k));
+        valvulasEnNodo[v.nodo2].push_back(static_cast<int>(k));
+    }
+    std::vector<bool> informada(p_->lineas.size(), false);
+    for (const auto& valvulas : valvulasEnNodo) {
+        for (size_t i = 0; i < valvulas.size(); ++i) {
+            for (size_t j = 0; j < i; ++j) {
+                const TLinea& x = p_->lineas[valvulas[i]];
+                const TLinea& y = p_->lineas[valvulas[j]];
+                if (informada[valvulas[i]] || (!ValvulasEnConflicto(x, y) && !ValvulasEnConflicto(y, x))) continue;
+                informada[valvulas[i]] = true;
+                Error(kValvulaValvula, x.id);
             }
         }
     }

@@ -33,7 +33,6 @@ public:
     const std::vector<std::string>& GetErrores() const { return errores_; }
 
     static constexpr size_t kLongitudMaximaId = 31;
-    static constexpr size_t kLongitudMaximaLinea = 1024;
 
 private:
     int LeerLineas();
@@ -63,10 +62,9 @@ private:
     int LeerFuenteCalidad(const TLineaInp& l);
     int LeerReaccion(const TLineaInp& l);
     int LeerMezcla(const TLineaInp& l);
-    int LeerEtiqueta(const TLineaInp& l);
     int LeerCoordenada(const TLineaInp& l);
     int LeerVertice(const TLineaInp& l);
-    int LeerRotulo(const TLineaInp& l);
+    int LeerInforme(const TLineaInp& l);
 
     // Adds a node or link under a new ID; 215 for a duplicate, 252 for an ID too long.
     int RegistrarNodo(const std::string& id, TTipoNodo tipo);
@@ -76,6 +74,7 @@ private:
     int Patron(const std::string& id, int& patron);
     void AjustarTiempos();
     void VerificarRed();
+    void VerificarValvulas();
     void PrepararResultados();
 
     TProyecto* p_ = nullptr;
@@ -83,4 +82,5 @@ private:
     std::vector<std::string> errores_;
     std::vector<bool> conDemandas_;  // junctions whose [DEMANDS] entries replaced their demand
     std::string detalle_;            // field named by the last error of a section reader
+    const TLineaInp* lineaTraza_ = nullptr;  // "Quality Trace" option, checked after the nodes
 };

@@ -132,15 +132,10 @@ int CalcularGeometriaTanque(TProyecto& proyecto, TNodo& tanque) {
     tanque.curvaVolumenFt3.clear();
     if (tanque.curvaVolumen >= 0) {
         const TCurva& curva = proyecto.curvas[tanque.curvaVolumen];
-        const size_t n = curva.x.size();
-        if (n < 2) return kNivelesTanqueInvalidos;
-        for (size_t i = 0; i < n; ++i) {
-            if (i > 0 && !(curva.x[i] > curva.x[i - 1])) return kNivelesTanqueInvalidos;
+        for (size_t i = 0; i < curva.x.size(); ++i) {
             tanque.curvaNivel.push_back(curva.x[i] / proyecto.factores.longitud);
             tanque.curvaVolumenFt3.push_back(curva.y[i] / proyecto.factores.volumen);
         }
-        if (tanque.nivelMin < tanque.curvaNivel.front() || tanque.nivelMax > tanque.curvaNivel.back())
-            return kNivelesTanqueInvalidos;
         tanque.volumenMin = Interpolar(tanque.curvaNivel, tanque.curvaVolumenFt3, tanque.nivelMin);
         tanque.volumenMax = Interpolar(tanque.curvaNivel, tanque.curvaVolumenFt3, tanque.nivelMax);
         tanque.volumenInicial = Interpolar(tanque.curvaNivel, tanque.curvaVolumenFt3, tanque.nivelInicial);

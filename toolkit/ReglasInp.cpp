@@ -36,9 +36,7 @@ int TVerificadorReglas::Leer(const std::vector<std::string>& campos, std::string
         return kClausulaFueraDeLugar;
     };
     if (clave == "RULE") {
-        if (parte_ == TParte::Regla || parte_ == TParte::Premisas) return fuera();
         if (campos.size() < 2) return kSintaxis;
-        regla_ = campos[1];
         parte_ = TParte::Regla;
         return 0;
     }
@@ -74,14 +72,6 @@ int TVerificadorReglas::Leer(const std::vector<std::string>& campos, std::string
     }
     detalle = campos[0];
     return kSintaxis;
-}
-
-int TVerificadorReglas::Terminar(std::string& detalle) {
-    const bool incompleta = parte_ == TParte::Regla || parte_ == TParte::Premisas;
-    parte_ = TParte::Fuera;
-    if (!incompleta) return 0;
-    detalle = regla_;
-    return kClausulaFueraDeLugar;
 }
 
 int TVerificadorReglas::Objeto(const std::vector<std::string>& campos, bool& esNodo, bool& esSistema,

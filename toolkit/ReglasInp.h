@@ -1,6 +1,7 @@
 #pragma once
 // Syntax check of the [RULES] section: clause order (RULE, IF, AND, OR, THEN, ELSE,
-// PRIORITY), objects that exist, attributes, relations and values. The rules do not act.
+// PRIORITY), objects that exist, attributes, relations and values. As in the toolkit, a rule
+// may stop after its premises. The rules do not act.
 #include "toolkit/Proyecto.h"
 
 #include <string>
@@ -13,8 +14,6 @@ public:
     // Checks the next line of the section; 0 or the toolkit's input error code, with the
     // offending field in detalle.
     int Leer(const std::vector<std::string>& campos, std::string& detalle);
-    // Checks that the last rule is complete.
-    int Terminar(std::string& detalle);
 
 private:
     enum class TParte { Fuera, Regla, Premisas, Acciones, Alternativas, Prioridad };
@@ -27,5 +26,4 @@ private:
 
     const TProyecto& proyecto_;
     TParte parte_ = TParte::Fuera;
-    std::string regla_;
 };

@@ -96,7 +96,7 @@ bool LeerTiempoInp(const std::vector<std::string>& campos, size_t desde, long& s
             if (!LeerNumeroInp(valor, v) || v < 0.0) return false;
             if (CoincideInp(unidad, "SEC")) horas = v / 3600.0;
             else if (CoincideInp(unidad, "MIN")) horas = v / 60.0;
-            else if (CoincideInp(unidad, "HOU") || CoincideInp(unidad, "HR")) horas = v;
+            else if (CoincideInp(unidad, "HOU")) horas = v;
             else if (CoincideInp(unidad, "DAY")) horas = v * 24.0;
             else return false;
         }

@@ -108,7 +108,12 @@ int ValorLinea(const TProyecto& p, int k, int parametro, double& v) {
             v = bomba || area <= 0.0 ? 0.0 : std::abs(r.caudal[k]) / area * f.velocidad;
             return 0;
         }
-        case EN_HEADLOSS: v = cerrado ? 0.0 : (r.carga[l.nodo1] - r.carga[l.nodo2]) * f.longitud; return 0;
+        case EN_HEADLOSS: {
+            // total loss, as a positive number except for pumps (minus the head gain)
+            const double dh = cerrado ? 0.0 : (r.carga[l.nodo1] - r.carga[l.nodo2]) * f.longitud;
+            v = bomba ? dh : std::abs(dh);
+            return 0;
+        }
         case EN_STATUS: v = cerrado ? EN_CLOSED : EN_OPEN; return 0;
         case EN_SETTING: v = Consigna(p, l, r.consigna[k]); return 0;
         case EN_LINKPATTERN: v = l.patron + 1; return 0;
@@ -152,12 +157,10 @@ int ENgettimeparam(int param, long* value) {
         case EN_REPORTSTART: *value = t.inicioInforme; return 0;
         case EN_RULESTEP: *value = t.pasoReglas; return 0;
         case EN_STATISTIC: *value = t.estadistica; return 0;
-        case EN_PERIODS:
-            *value = t.duracion >= t.inicioInforme ? (t.duracion - t.inicioInforme) / t.pasoInforme + 1 : 0;
-            return 0;
         case EN_STARTTIME: *value = t.horaInicio; return 0;
         case EN_HTIME: *value = p->resultados.tiempo; return 0;
-        case EN_QTIME: case EN_HALTFLAG: case EN_NEXTEVENT: case EN_NEXTEVENTTANK: *value = 0; return 0;
+        // No binary output is written, so no reporting periods are saved.
+        case EN_PERIODS: case EN_QTIME: case EN_HALTFLAG: case EN_NEXTEVENT: case EN_NEXTEVENTTANK: *value = 0; return 0;
         default: return kParametroInvalido;
     }
 }

@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCasoError{"bombaSinCurva", kRed + "[PUMPS]\nB1 J1 J2 SPEED 1\n", 200, "Error 226: no head curve or power rating for pump B1"},
         TCasoError{"curvaBombaRechazada", kRed + "[PUMPS]\nB1 J1 J2 HEAD C1\n[CURVES]\nC1 0 10\nC1 5 20\nC1 8 5\n", 200,
                    "Error 227: invalid head curve for pump B1"},
-        TCasoError{"curvaNoCreciente", kRed + "[CURVES]\nC1 5 10\nC1 5 20\n", 200, "Error 230"},
+        TCasoError{"curvaNoCrecienteSinUso", kRed + "[CURVES]\nC1 5 10\nC1 5 20\n", 0, ""},
         TCasoError{"nodoSuelto", kRed + "[JUNCTIONS]\nJ3 1\n", 200, "Error 233: network has unconnected node J3"},
         TCasoError{"nivelesTanque", kRed + "[TANKS]\nT1 0 5 1 3 10\n[PIPES]\nP3 J2 T1 1 1 1\n", 200, "Error 225"},
         TCasoError{"valvulaJuntoAEmbalse", kRed + "[VALVES]\nV1 R1 J2 12 PRV 10\n", 200, "Error 219"},
@@ -90,24 +90,45 @@ INSTANTIATE_TEST_SUITE_P(
                    "Error 220"},
         TCasoError{"opcionInvalida", kRed + "[OPTIONS]\nUnits XYZ\n", 200, "Error 213"},
         TCasoError{"tiempoInvalido", kRed + "[TIMES]\nDuration 12 FORTNIGHTS\n", 200, "Error 213"},
+        TCasoError{"estadoActivo", kRed + "[VALVES]\nV1 J1 J2 12 TCV 5\n[STATUS]\nV1 Active\n", 200, "Error 211"},
         TCasoError{"estadoDeRetencion", kRed + "[PIPES]\nP3 J1 J2 1 1 1 0 CV\n[STATUS]\nP3 Closed\n", 200, "Error 207"},
         TCasoError{"controlLineaIndefinida", kRed + "[CONTROLS]\nLINK P9 OPEN AT TIME 2\n", 200, "Error 204"},
-        TCasoError{"controlMalEscrito", kRed + "[CONTROLS]\nLINK P1 OPEN WHEN TIME 2\n", 200, "Error 201"},
+        TCasoError{"controlMalEscrito", kRed + "[CONTROLS]\nLINK P1 OPEN AT TIEMPO 2\n", 200, "Error 201"},
+        TCasoError{"controlHoraMala", kRed + "[CONTROLS]\nLINK P1 OPEN AT TIME 2:xx\n", 200, "Error 202"},
         TCasoError{"controlesValidos", kRed + "[CONTROLS]\nLINK P1 CLOSED AT TIME 2:30\nLINK P1 OPEN AT CLOCKTIME 6 AM\n"
                                               "LINK P2 0.5 IF NODE J2 BELOW 20\n", 0, ""},
         TCasoError{"reglaValida", kRed + "[RULES]\nRULE 1\nIF TANK J2 LEVEL > 5\nAND SYSTEM CLOCKTIME >= 8 AM\n"
                                          "OR NODE J1 PRESSURE BELOW 20\nTHEN LINK P1 STATUS IS CLOSED\n"
                                          "ELSE PIPE P2 SETTING IS 100\nPRIORITY 2\n", 0, ""},
         TCasoError{"reglaThenAntesDeIf", kRed + "[RULES]\nRULE 1\nTHEN LINK P1 STATUS IS CLOSED\n", 200, "Error 221"},
-        TCasoError{"reglaSinAcciones", kRed + "[RULES]\nRULE 1\nIF NODE J1 HEAD > 5\n", 200, "Error 221"},
+        TCasoError{"reglaSinAcciones", kRed + "[RULES]\nRULE 1\nIF NODE J1 HEAD > 5\nRULE 2\n", 0, ""},
+        TCasoError{"reglaElseSinThen", kRed + "[RULES]\nRULE 1\nIF NODE J1 HEAD > 5\nELSE LINK P1 STATUS IS OPEN\n",
+                   200, "Error 221"},
+        TCasoError{"reglaAtributoDesconocido", kRed + "[RULES]\nRULE 1\nIF NODE J1 COLOR > 5\n", 200, "Error 201"},
         TCasoError{"reglaObjetoIndefinido", kRed + "[RULES]\nRULE 1\nIF NODE J7 HEAD > 5\nTHEN LINK P1 STATUS IS OPEN\n", 200,
                    "Error 203"},
         TCasoError{"energiaBombaIndefinida", kRed + "[ENERGY]\nPump P1 Efficiency 75\n", 200, "Error 216"},
         TCasoError{"id31", kRed + "[JUNCTIONS]\n" + kId31 + " 1\n[PIPES]\nP3 J2 " + kId31 + " 1 1 1\n", 0, ""},
         TCasoError{"idNodo32", kRed + "[JUNCTIONS]\n" + kId32 + " 1\n", 200, "Error 252: invalid ID name"},
         TCasoError{"idLinea32", kRed + "[PIPES]\n" + kId32 + " J1 J2 1 1 1\n", 200, "Error 252"},
-        TCasoError{"idPatron32", kRed + "[PATTERNS]\n" + kId32 + " 1 2\n", 200, "Error 252"},
-        TCasoError{"lineaLarga", kRed + "[COORDINATES]\nJ1 1 1" + std::string(1100, ' ') + "\n", 200, "Error 214"},
+        // Long pattern and curve IDs stop the reading with their own code.
+        TCasoError{"idPatron32", kRed + "[PATTERNS]\n" + kId32 + " 1 2\n", 252, "Error 252"},
+        TCasoError{"idCurva32", kRed + "[CURVES]\n" + kId32 + " 1 2\n", 252, "Error 252"},
+        TCasoError{"lineaLarga", kRed + "[COORDINATES]\nJ1 1 1" + std::string(1100, ' ') + "\n", 0, ""},
+        TCasoError{"textoAntesDeLasSecciones", "texto suelto\n" + kRed, 200, "Error 201"},
+        TCasoError{"informeNodoIndefinido", kRed + "[REPORT]\nNodes J1 J9\n", 200, "Error 203"},
+        TCasoError{"informeVariableDesconocida", kRed + "[REPORT]\nPosition Yes\n", 200, "Error 201"},
+        TCasoError{"informeValido", kRed + "[REPORT]\nStatus Full\nPagesize 0\nNodes All\nLinks P1\n"
+                                           "Flow Yes\nHead Precision 2\nPressure Below 20\n", 0, ""},
+        TCasoError{"trazaNodoIndefinido", kRed + "[OPTIONS]\nQuality Trace J9\n", 200, "Error 203"},
+        TCasoError{"trazaAntesDeLosNodos", "[OPTIONS]\nQuality Trace J1\n" + kRed, 0, ""},
+        TCasoError{"prvAntesDeFcv", kRed + "[JUNCTIONS]\nJ3 1\n[VALVES]\nV1 J3 J2 12 FCV 10\nV2 J1 J3 12 PRV 10\n", 200,
+                   "Error 220"},
+        TCasoError{"fcvAntesDePsv", kRed + "[JUNCTIONS]\nJ3 1\n[VALVES]\nV1 J1 J3 12 FCV 10\nV2 J3 J2 12 PSV 10\n", 200,
+                   "Error 220"},
+        TCasoError{"fcvAntesDePrv", kRed + "[JUNCTIONS]\nJ3 1\n[VALVES]\nV1 J1 J3 12 FCV 10\nV2 J3 J2 12 PRV 10\n", 0, ""},
+        TCasoError{"datosNoUsadosSeAceptan", kRed + "[TAGS]\nNODE J9 x\n[LABELS]\nx y\n[DEMANDS]\nR1 3\n"
+                                                    "[EMITTERS]\nR1 1\n[STATUS]\nP1 5\n[REACTIONS]\nBulk P9 1\n", 0, ""},
         TCasoError{"marcaUtf8AlPrincipio", "\xEF\xBB\xBF" + kRed, 0, ""},
         TCasoError{"finDeArchivo", kRed + "[END]\nbasura sin seccion [X]\n", 0, ""}),
     [](const ::testing::TestParamInfo<TCasoError>& info) { return std::string(info.param.nombre); });
@@ -125,7 +146,7 @@ TEST(LectorInp, CadaSeccionDeUnArchivoCompleto) {
         "V5 J2 J1 150 PBV 3\nV6 J1 J2 150 PSV 20\n"
         "[TAGS]\nNODE J1 Centro\nLINK P1 Principal\n"
         "[DEMANDS]\nJ2 4 P1 ;Domestica\nJ2 6 ;Industrial\n"
-        "[STATUS]\nB1 Closed\nV1 Open\nV2 2.5\nV3 Active\n"
+        "[STATUS]\nB1 Closed\nV1 Open\nV2 2.5\nV3 3.5\n"
         "[PATTERNS]\nP1 1 1.5\nP1 0.5\nP2 1\n"
         "[CURVES]\nC1 5 50\nCV 0 0\nCV 10 100\nCG 0 0\nCG 10 2\n"
         "[CONTROLS]\nLINK P4 OPEN IF NODE T1 BELOW 1.5\n"

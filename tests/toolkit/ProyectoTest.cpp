@@ -81,8 +81,9 @@ TEST(GeometriaTanque, CilindricoYConCurvaDeVolumen) {
     EXPECT_NEAR(t.volumenMax, 300.0, 1e-9);
     EXPECT_NEAR(NivelTanque(t, 200.0), 3.0, 1e-12);
 
-    t.nivelMax = 6.0;  // above the curve
-    EXPECT_EQ(CalcularGeometriaTanque(p, t), 225);
+    t.nivelMax = 6.0;  // above the curve: its last segment extended
+    ASSERT_EQ(CalcularGeometriaTanque(p, t), 0);
+    EXPECT_NEAR(t.volumenMax, 500.0, 1e-9);
     t.curvaVolumen = -1;
     t.nivelInicial = 0.5;  // below the minimum level
     EXPECT_EQ(CalcularGeometriaTanque(p, t), 225);
