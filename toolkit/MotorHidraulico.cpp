@@ -119,10 +119,11 @@ void TMotorHidraulico::Inicializar()
         case TEstadoLinea::Abierto: estado_[k] = TEstado::Abierto; break;
         case TEstadoLinea::Activo: estado_[k] = valvula ? TEstado::Activo : TEstado::Abierto; break;
         }
-        // A closed pipe or pump, and a valve given a fixed status, keep it.
+        // A closed pipe or pump, and a valve given a fixed status, keep it (a pump with a
+        // speed pattern follows the pattern).
         fijo_[k] = l.estadoInicial == TEstadoLinea::Cerrado ||
                    (valvula && l.estadoInicial == TEstadoLinea::Abierto);
-        if (l.tipo == TTipoLinea::TuboCV) fijo_[k] = false;
+        if (l.tipo == TTipoLinea::TuboCV || (l.tipo == TTipoLinea::Bomba && l.patron >= 0)) fijo_[k] = false;
         estadoPrevio_[k] = estado_[k];
         velocidad_[k] = l.velocidad;
         if (EstaCerrado(estado_[k])) {
@@ -156,9 +157,11 @@ void TMotorHidraulico::ActualizarCondiciones()
     }
     for (std::size_t k = 0; k < proyecto_.lineas.size(); ++k) {
         const TLinea& l = proyecto_.lineas[k];
-        if (l.tipo == TTipoLinea::Bomba) {
-            velocidad_[k] = l.patron >= 0 ? FactorPatron(proyecto_, l.patron, periodo) : l.velocidad;
-        }
+        if (l.tipo != TTipoLinea::Bomba || l.patron < 0) continue;
+        // a speed pattern stops an open pump at speed 0 and starts a stopped one
+        velocidad_[k] = FactorPatron(proyecto_, l.patron, periodo);
+        if (velocidad_[k] <= 0.0 && estado_[k] == TEstado::Abierto) estado_[k] = TEstado::Cerrado;
+        if (velocidad_[k] > 0.0 && estado_[k] == TEstado::Cerrado) estado_[k] = TEstado::Abierto;
     }
 }
 
@@ -337,12 +340,15 @@ TMotorHidraulico::TEstado TMotorHidraulico::EstadoRetencion(int k) const
 TMotorHidraulico::TEstado TMotorHidraulico::EstadoBomba(int k) const
 {
     const TLinea& l = proyecto_.lineas[k];
+    // a pump stopped for lack of head is tried open again; at speed 0 it carries no flow
+    // (see Coeficiente) and keeps its status
+    const TEstado estado = estado_[k] == TEstado::CerradoCarga ? TEstado::Abierto : estado_[k];
     const double w = velocidad_[k];
-    if (w <= 0.0) return TEstado::CerradoCarga;
+    if (w <= 0.0 || estado != TEstado::Abierto) return estado;
     // closed when it cannot give the head asked of it or would run backwards
     const double ganancia = carga_[l.nodo2] - carga_[l.nodo1];
     if (ganancia > curvas_[k].GetAlturaMaxima(w) + kHTol) return TEstado::CerradoCarga;
-    return !EstaCerrado(estado_[k]) && caudal_[k] < -kQTol ? TEstado::CerradoCarga : TEstado::Abierto;
+    return caudal_[k] < -kQTol ? TEstado::CerradoCarga : TEstado::Abierto;
 }
 
 TMotorHidraulico::TEstado TMotorHidraulico::EstadoFCV(int k) const

@@ -23,7 +23,7 @@ namespace {
 const fs::path kOraculo = fs::path(TOOLKIT_DATOS).parent_path() / "oraculo";
 
 struct TInstante {
-    std::map<std::string, double> cargas, caudales;
+    std::map<std::string, double> cargas, caudales, estados, perdidas;
 };
 using TSerie = std::map<long, TInstante>;
 
@@ -49,9 +49,16 @@ TSerie Referencia(const fs::path& entrada)
             s >> t;
             continue;
         }
-        double valor = 0.0;
+        double valor = 0.0, estado = 0.0, perdida = 0.0;
         s >> id >> valor;
-        (tipo == "N" ? serie[t].cargas : serie[t].caudales)[id] = valor;
+        if (tipo == "N") {
+            serie[t].cargas[id] = valor;
+            continue;
+        }
+        s >> estado >> perdida;
+        serie[t].caudales[id] = valor;
+        serie[t].estados[id] = estado;
+        serie[t].perdidas[id] = perdida;
     }
     ::pclose(tubo);
     return serie;
@@ -83,9 +90,13 @@ TSerie Toolkit(const fs::path& entrada, const TInstante& ids)
             instante.cargas[id] = h;
         }
         for (const auto& [id, k] : lineas) {
-            double q = NAN;
+            double q = NAN, estado = NAN, perdida = NAN;
             ENgetlinkvalue(k, EN_FLOW, &q);
+            ENgetlinkvalue(k, EN_STATUS, &estado);
+            ENgetlinkvalue(k, EN_HEADLOSS, &perdida);
             instante.caudales[id] = q;
+            instante.estados[id] = estado;
+            instante.perdidas[id] = perdida;
         }
         long dt = 0;
         EXPECT_EQ(ENnextH(&dt), 0);
@@ -135,6 +146,12 @@ protected:
                 const double mio = it->second.caudales.at(id);
                 if (std::abs(mio - q) > tolCaudal * std::abs(q) + 1e-5 * qMax && fallos++ < 10)
                     ADD_FAILURE() << nombre << " t=" << t << " flow " << id << ": " << mio << " vs " << q;
+                const double estado = it->second.estados.at(id);
+                if (estado != x.estados.at(id) && fallos++ < 10)
+                    ADD_FAILURE() << nombre << " t=" << t << " status " << id << ": " << estado << " vs " << x.estados.at(id);
+                const double perdida = it->second.perdidas.at(id);
+                if (std::abs(perdida - x.perdidas.at(id)) > tolCarga && fallos++ < 10)
+                    ADD_FAILURE() << nombre << " t=" << t << " headloss " << id << ": " << perdida << " vs " << x.perdidas.at(id);
             }
         }
     }
