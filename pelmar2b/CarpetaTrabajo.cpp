@@ -6,12 +6,10 @@
 
 namespace pelmar2b {
 
+// Created again if something removed it while the program runs.
 std::filesystem::path CarpetaTrabajo() {
-    static const std::filesystem::path carpeta = [] {
-        auto c = std::filesystem::temp_directory_path() / ("pelmar2b-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(c);
-        return c;
-    }();
+    const auto carpeta = std::filesystem::temp_directory_path() / ("pelmar2b-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(carpeta);
     return carpeta;
 }
 

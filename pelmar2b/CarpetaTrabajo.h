@@ -5,7 +5,7 @@
 
 namespace pelmar2b {
 
-// <system temporary folder>/pelmar2b-<pid>, created on first use.
+// <system temporary folder>/pelmar2b-<pid>, created when missing.
 std::filesystem::path CarpetaTrabajo();
 
 // A bare file name goes into the work folder; a name with a folder stays as given.

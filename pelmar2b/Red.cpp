@@ -25,20 +25,20 @@ double Ttubo::Perdida() const {
 
 Tred::Tred() : nodos_(1) {}
 
-const Tnodo& Tred::Nodo(int posicion) const {
+const Tnodo& Tred::NodoEn(int posicion) const {
     Verificar(posicion >= 1 && posicion < static_cast<int>(nodos_.size()),
               "Nodo fuera de la red: " + std::to_string(posicion));
     return nodos_[posicion];
 }
 
-Tnodo& Tred::Nodo(int posicion) { return const_cast<Tnodo&>(std::as_const(*this).Nodo(posicion)); }
+Tnodo& Tred::NodoEn(int posicion) { return const_cast<Tnodo&>(std::as_const(*this).NodoEn(posicion)); }
 
-const Ttubo& Tred::Tubo(int indice) const {
+const Ttubo& Tred::TuboEn(int indice) const {
     Verificar(indice >= 0 && indice < NumeroTubos(), "Tubo fuera de la red: " + std::to_string(indice));
     return tubos_[indice];
 }
 
-Ttubo& Tred::Tubo(int indice) { return const_cast<Ttubo&>(std::as_const(*this).Tubo(indice)); }
+Ttubo& Tred::TuboEn(int indice) { return const_cast<Ttubo&>(std::as_const(*this).TuboEn(indice)); }
 
 void Tred::VerificarExtremo(int posicion) const {
     if (posicion < 1 || posicion > N_ + NumeroSubModulos())
@@ -121,7 +121,7 @@ int Tred::AgregarTubo(int start, int end, double D, double ks, double Km) {
 void Tred::SetDatosTubo(int indice, int start, int end, double D, double ks, double Km) {
     VerificarExtremo(start);
     VerificarExtremo(end);
-    Ttubo& t = Tubo(indice);
+    Ttubo& t = TuboEn(indice);
     t.start = start;
     t.end = end;
     t.D = D;
@@ -130,7 +130,7 @@ void Tred::SetDatosTubo(int indice, int start, int end, double D, double ks, dou
 }
 
 void Tred::BorrarTubo(int indice) {
-    Tubo(indice);
+    TuboEn(indice);
     tubos_.erase(tubos_.begin() + indice);
 }
 
@@ -310,8 +310,8 @@ int Tred::BuscarTubo(int a, int b) const {
 }
 
 double Tred::DistanciaNodos(int a, int b) const {
-    const Tnodo& na = Nodo(a);
-    const Tnodo& nb = Nodo(b);
+    const Tnodo& na = NodoEn(a);
+    const Tnodo& nb = NodoEn(b);
     return HidraUtils::Distancia3D(na.x, na.y, na.z, nb.x, nb.y, nb.z);
 }
 
@@ -319,8 +319,8 @@ double Tred::DistanciaNodos(int a, int b) const {
 // -1 when no branch reaches b; the nodes of the best branch run from b back to a.
 template <class Paso>
 double Tred::BuscarCamino(int a, int b, Paso paso, TLista* nodos) const {
-    Nodo(a);
-    Nodo(b);
+    NodoEn(a);
+    NodoEn(b);
     std::vector<char> visitando(nodos_.size(), 0);
     long visitas = 0;
     std::function<double(int, std::vector<int>&)> valor = [&](int k, std::vector<int>& camino) {
@@ -380,7 +380,7 @@ double Tred::PerdidaCaminoAFuente(int posicion) {
 }
 
 void Tred::FijarCabezaBomba(double H) {
-    Tnodo& estacion = Nodo(1);
+    Tnodo& estacion = NodoEn(1);
     estacion.LGH = estacion.z + H;
 }
 
@@ -391,32 +391,32 @@ double Tred::CaudalBomba() const {
 }
 
 std::tuple<int, double, double, double> Tred::DatosNodo(int posicion) const {
-    const Tnodo& n = Nodo(posicion);
+    const Tnodo& n = NodoEn(posicion);
     return {n.id, n.x, n.y, n.z};
 }
 
-int Tred::IdNodo(int posicion) const { return Nodo(posicion).id; }
-int Tred::TipoNodo(int posicion) const { return Nodo(posicion).tipo; }
-double Tred::ZNodo(int posicion) const { return Nodo(posicion).z; }
-double Tred::LGHNodo(int posicion) const { return Nodo(posicion).LGH; }
-double Tred::PresionNodo(int posicion) const { return Nodo(posicion).P; }
-double Tred::CaudalNodo(int posicion) const { return Nodo(posicion).Q; }
-const std::vector<int>& Tred::VecinosNodo(int posicion) const { return Nodo(posicion).vecinos; }
+int Tred::IdNodo(int posicion) const { return NodoEn(posicion).id; }
+int Tred::TipoNodo(int posicion) const { return NodoEn(posicion).tipo; }
+double Tred::ZNodo(int posicion) const { return NodoEn(posicion).z; }
+double Tred::LGHNodo(int posicion) const { return NodoEn(posicion).LGH; }
+double Tred::PresionNodo(int posicion) const { return NodoEn(posicion).P; }
+double Tred::CaudalNodo(int posicion) const { return NodoEn(posicion).Q; }
+const std::vector<int>& Tred::VecinosNodo(int posicion) const { return NodoEn(posicion).vecinos; }
 
 int Tred::NumeroTubosNodo(int posicion) const {
-    Nodo(posicion);
+    NodoEn(posicion);
     int n = 0;
     for (const Ttubo& t : tubos_) n += (t.start == posicion) + (t.end == posicion);
     return n;
 }
 
 std::tuple<int, int, double, double, double> Tred::DatosTubo(int indice) const {
-    const Ttubo& t = Tubo(indice);
+    const Ttubo& t = TuboEn(indice);
     return {t.start, t.end, t.D, t.ks, t.Km};
 }
 
-double Tred::DiametroTubo(int indice) const { return Tubo(indice).D; }
-double Tred::LongitudTubo(int indice) const { return Tubo(indice).L; }
-double Tred::CaudalTubo(int indice) const { return Tubo(indice).Q; }
+double Tred::DiametroTubo(int indice) const { return TuboEn(indice).D; }
+double Tred::LongitudTubo(int indice) const { return TuboEn(indice).L; }
+double Tred::CaudalTubo(int indice) const { return TuboEn(indice).Q; }
 
 }  // namespace pelmar2b

@@ -98,10 +98,10 @@ public:
     double CaudalTubo(int indice) const;
 
 private:
-    const Tnodo& Nodo(int posicion) const;
-    Tnodo& Nodo(int posicion);
-    const Ttubo& Tubo(int indice) const;
-    Ttubo& Tubo(int indice);
+    const Tnodo& NodoEn(int posicion) const;
+    Tnodo& NodoEn(int posicion);
+    const Ttubo& TuboEn(int indice) const;
+    Ttubo& TuboEn(int indice);
     void VerificarExtremo(int posicion) const;
     void VerificarExtremos() const;
     std::tuple<double, double, double> Coordenadas(int posicion) const;

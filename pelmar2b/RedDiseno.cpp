@@ -41,7 +41,7 @@ void Tred::FijarCabezasObjetivo(double H) {
 
 bool Tred::DisenarTubosNodo(int r, double nu) {
     bool cambio = false;
-    const TLista& lista = Nodo(r).tubosNodo;
+    const TLista& lista = NodoEn(r).tubosNodo;
     for (int j = 1; j <= lista.Count(); ++j) {
         Ttubo& t = tubos_[lista.Item(j)];
         const double disponible = std::fabs(nodos_[t.start].LGH - nodos_[t.end].LGH);
@@ -92,7 +92,7 @@ std::string Tred::Comprobar() {
     CalcularCaudales();
     PrepararSubModulosConPresion();
     ListarTubosNodo();
-    FijarCabezasObjetivo(Nodo(1).LGH - Nodo(1).z);
+    FijarCabezasObjetivo(NodoEn(1).LGH - NodoEn(1).z);
     CalcularCabezas();
     return kDisenoFinalizado;
 }

@@ -182,3 +182,19 @@ TEST(Riego, EdicionDeSubModulosYRed) {
     r.SetDatosNodoRed(1, 5, 1, 2, 3);
     EXPECT_EQ(r.DatosNodo(1), std::make_tuple(5, 1.0, 2.0, 3.0));
 }
+
+TEST(CalcularSubModulos, UnLateralQueNoSeAjustaAlMultipleNombraSubModuloYLateral) {
+    Riego r;
+    const int s = r.AgregarSubModulo(0, 0, 0, 40, 0.0015);
+    r.AgregarLateral(s, 2, 0, 0, 16, 0.0015);  // climbs 30 m: the manifold never feeds it
+    for (int j = 1; j <= 3; ++j) r.AgregarEmisor(s, 0, 2, j, 10.0 * j);
+    r.AgregarLateral(s, 4, 0, 0, 16, 0.0015);
+    for (int j = 1; j <= 3; ++j) r.AgregarEmisor(s, 1, 4, j, 0);
+    try {
+        r.CalcularSubModulos();
+        FAIL();
+    } catch (const TRiegoException& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Submódulo 1: Lateral 1: El lateral no alcanza la cabeza", 0), 0u)
+            << e.what();
+    }
+}
