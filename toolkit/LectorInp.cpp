@@ -543,7 +543,8 @@ int TLectorInp::LeerUnion(const TLineaInp& l) {
     if (const int codigo = RegistrarNodo(c[0], TTipoNodo::Union)) return codigo;
     TNodo& nodo = p_->nodos.back();
     nodo.elevacion = elevacion / p_->factores.longitud;
-    if (c.size() > 2) nodo.demandas.push_back({demanda / p_->factores.caudal, patron, {}});
+    // Every junction has its first demand category, 0 when the field is missing.
+    nodo.demandas.push_back({demanda / p_->factores.caudal, patron, {}});
     return 0;
 }
 

@@ -299,3 +299,27 @@ TEST_F(ApiToolkit, IdDe31CaracteresYNiUnByteMas) {
 }
 
 }  // namespace
+
+namespace {
+
+// The default pattern reaches every junction demand without a pattern, also a junction
+// written without a demand.
+TEST_F(ApiToolkit, PatronPorDefectoEnLasDemandasSinPatron) {
+    struct Caso {
+        const char* opciones;
+        double patronJ1, patronJ2;
+    };
+    const Caso casos[] = {{"", 2, 2}, {"[OPTIONS]\nPattern A\n", 1, 1}, {"[OPTIONS]\nPattern X\n", 0, 0}};
+    for (const auto& c : casos) {
+        const std::string entrada = Escribir("def.inp", "[JUNCTIONS]\nJ1 10 1\nJ2 5\n[RESERVOIRS]\nR1 50\n"
+                                                        "[PIPES]\nP1 R1 J1 100 12 100\nP2 J1 J2 100 12 100\n"
+                                                        "[PATTERNS]\nA 3\n1 1 2\n" + std::string(c.opciones));
+        ASSERT_EQ(ENopen(entrada.c_str(), informe_.c_str(), ""), 0) << LeerInforme();
+        EXPECT_EQ(Nodo("J1", EN_PATTERN), c.patronJ1) << c.opciones;
+        EXPECT_EQ(Nodo("J2", EN_PATTERN), c.patronJ2) << c.opciones;
+        EXPECT_EQ(Nodo("J2", EN_BASEDEMAND), 0.0);
+        ENclose();
+    }
+}
+
+}  // namespace
