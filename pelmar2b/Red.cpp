@@ -293,7 +293,10 @@ void Tred::CalcularCabezas() {
             if (!n.marcado || n.hecho) continue;
             for (int m : n.vecinos) {
                 nodos_[m].marcado = true;
-                if (!nodos_[m].hecho) nodos_[m].LGH = n.LGH - tubos_[BuscarTubo(k, m)].Perdida();
+                if (nodos_[m].hecho) continue;
+                const int i = BuscarTubo(k, m);
+                Verificar(i >= 0, "Los vecinos de la red no corresponden a sus tubos");
+                nodos_[m].LGH = n.LGH - tubos_[i].Perdida();
             }
             n.hecho = true;
             ++expandidos;
