@@ -16,6 +16,7 @@ constexpr int kMemoriaInsuficiente = 101;
 constexpr int kSinProyecto = 102;
 constexpr int kValorIlegal = 202;
 constexpr int kNodoIndefinido = 203;
+constexpr int kValorNodoIlegal = 209;
 constexpr int kLineaIndefinida = 204;
 constexpr int kPatronIndefinido = 205;
 constexpr int kArgumentoInvalido = 250;
@@ -65,7 +66,7 @@ int ValorNodo(const TProyecto& p, int i, int parametro, double& v) {
             return 0;
         case EN_EMITTER: v = EmisorAArchivo(p, n.coefEmisor); return 0;
         case EN_INITQUAL: v = n.calidadInicial; return 0;
-        case EN_TANKLEVEL: v = tanque ? nivel * f.longitud : 0.0; return 0;
+        case EN_TANKLEVEL: v = tanque ? n.nivelInicial * f.longitud : 0.0; return 0;  // the initial level
         case EN_DEMAND: v = r.demanda[i] * f.caudal; return 0;
         case EN_HEAD: v = r.carga[i] * f.longitud; return 0;
         case EN_PRESSURE: v = nivel * f.presion; return 0;
@@ -223,7 +224,7 @@ int ENsetnodevalue(int index, int property, EN_API_FLOAT_TYPE value) {
             return 0;
         }
         case EN_EMITTER:
-            if (value < 0.0) return kValorIlegal;
+            if (value < 0.0) return kValorNodoIlegal;
             if (n.tipo == TTipoNodo::Union) n.coefEmisor = EmisorAInterno(*p, value);
             return 0;
         default: return kParametroInvalido;

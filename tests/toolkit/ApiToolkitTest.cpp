@@ -155,6 +155,8 @@ TEST_F(ApiToolkit, ArchivoDelProgramaAbreConSusValores) {
     EXPECT_NEAR(Nodo("T1", EN_TANKDIAM), 12, 1e-9);
     EXPECT_NEAR(Nodo("T1", EN_MINLEVEL), 1, 1e-9);
     EXPECT_NEAR(Nodo("T1", EN_HEAD), 113, 1e-9);
+    EXPECT_NEAR(Nodo("T1", EN_TANKLEVEL), 3, 1e-9);
+    EXPECT_NEAR(Nodo("T1", EN_INITVOLUME), 3.14159265358979 * 36 * 3, 1e-2);
 
     const char* ids[] = {"T01", "T02", "T03", "T04", "T05", "B1", "V1", "V2"};
     for (int k = 1; k <= 8; ++k) {
@@ -276,7 +278,7 @@ TEST_F(ApiToolkit, ValoresQueElProgramaFija) {
     EXPECT_NEAR(Nodo("E1", EN_HEAD), 140, 1e-9);
     EXPECT_EQ(ENsetnodevalue(n, EN_EMITTER, 1.25), 0);
     EXPECT_NEAR(Nodo("N3", EN_EMITTER), 1.25, 1e-12);
-    EXPECT_EQ(ENsetnodevalue(n, EN_EMITTER, -1.0), 202);
+    EXPECT_EQ(ENsetnodevalue(n, EN_EMITTER, -1.0), 209);
     EXPECT_NEAR(Nodo("N3", EN_EMITTER), 1.25, 1e-12);
 }
 
