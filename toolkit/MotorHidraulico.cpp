@@ -181,6 +181,7 @@ TMotorHidraulico::TCoeficiente TMotorHidraulico::Coeficiente(int k) const
         TCoeficiente c;
         c.p = 1.0 / p.g;
         c.y = p.h / p.g;
+        c.ley = true;
         return c;
     };
     TCoeficiente cerrado;
@@ -254,7 +255,7 @@ double TMotorHidraulico::CaudalPorContinuidad(int k, int nodo) const
     return (demanda_[nodo] + emisor_[nodo] - entrada) / signo;
 }
 
-bool TMotorHidraulico::Ensayar(double& error)
+bool TMotorHidraulico::Ensayar(double relajacion, TError& error)
 {
     const int nU = proyecto_.nUniones;
     const double gamma = proyecto_.opciones.exponenteEmisor;
@@ -296,34 +297,44 @@ bool TMotorHidraulico::Ensayar(double& error)
     if (!solver_.Resolver(b_, x_)) return false;
     for (int j = 0; j < nU; ++j) carga_[j] = x_[j];
 
+    error = {};
     double sumaCambio = 0.0;
     double sumaCaudal = 0.0;
+    auto actualizar = [&](double& caudal, double cambio) {
+        cambio *= relajacion;
+        caudal += cambio;
+        sumaCambio += std::abs(cambio);
+        sumaCaudal += std::abs(caudal);
+        error.maxCambio = std::max(error.maxCambio, std::abs(cambio));
+    };
     for (std::size_t k = 0; k < proyecto_.lineas.size(); ++k) {
         const TCoeficiente& c = coef_[k];
         if (c.nodoFijado >= 0) continue;
         const TLinea& l = proyecto_.lineas[k];
-        const double nuevo = caudal_[k] - c.y + c.p * (carga_[l.nodo1] - carga_[l.nodo2]);
-        sumaCambio += std::abs(nuevo - caudal_[k]);
-        sumaCaudal += std::abs(nuevo);
-        caudal_[k] = nuevo;
+        const double cambio = -c.y + c.p * (carga_[l.nodo1] - carga_[l.nodo2]);
+        // the loss law's imbalance at the old flow: (H1 - H2) - h(q) = dq / p
+        if (c.ley) error.maxCarga = std::max(error.maxCarga, std::abs(cambio) / c.p);
+        actualizar(caudal_[k], cambio);
     }
     for (int j = 0; j < nU; ++j) {
         if (proyecto_.nodos[j].coefEmisor <= 0.0) continue;
-        const double nuevo = emisor_[j] - yEmisor_[j] + pEmisor_[j] * (carga_[j] - proyecto_.nodos[j].elevacion);
-        sumaCambio += std::abs(nuevo - emisor_[j]);
-        sumaCaudal += std::abs(nuevo);
-        emisor_[j] = nuevo;
+        actualizar(emisor_[j], -yEmisor_[j] + pEmisor_[j] * (carga_[j] - proyecto_.nodos[j].elevacion));
     }
     for (std::size_t k = 0; k < proyecto_.lineas.size(); ++k) {
         const TCoeficiente& c = coef_[k];
         if (c.nodoFijado < 0) continue;
-        const double nuevo = CaudalPorContinuidad(static_cast<int>(k), c.nodoFijado);
-        sumaCambio += std::abs(nuevo - caudal_[k]);
-        sumaCaudal += std::abs(nuevo);
-        caudal_[k] = nuevo;
+        actualizar(caudal_[k], CaudalPorContinuidad(static_cast<int>(k), c.nodoFijado) - caudal_[k]);
     }
-    error = sumaCaudal > 0.0 ? sumaCambio / sumaCaudal : 0.0;
+    // a network without flow converges on the absolute change
+    error.relativo = sumaCambio / std::max(sumaCaudal, kQTol);
     return true;
+}
+
+bool TMotorHidraulico::Convergio(const TError& error) const
+{
+    const TOpciones& op = proyecto_.opciones;
+    return error.relativo <= op.precision && (op.errorCarga <= 0.0 || error.maxCarga <= op.errorCarga) &&
+           (op.cambioCaudal <= 0.0 || error.maxCambio <= op.cambioCaudal);
 }
 
 TMotorHidraulico::TEstado TMotorHidraulico::EstadoRetencion(int k) const
@@ -497,22 +508,31 @@ int TMotorHidraulico::Resolver()
     const TOpciones& op = proyecto_.opciones;
     const int maxEnsayos = std::max(op.ensayos, 1);
     const int total = maxEnsayos + std::max(op.ensayosExtra, 0);
+    // an emitter switched on since the last solution starts from 1 ft of pressure
+    for (int j = 0; j < proyecto_.nUniones; ++j) {
+        if (emisor_[j] == 0.0) emisor_[j] = proyecto_.nodos[j].coefEmisor;
+    }
     convergio_ = false;
     int ensayo = 0;
+    // below DAMPLIMIT the flow changes are damped and PRVs and PSVs are checked; without
+    // it, no damping and valve checks at every trial
+    bool bajoLimite = op.limiteAmortiguacion <= 0.0;
     while (ensayo < total) {
         ++ensayo;
         const bool congelado = ensayo > maxEnsayos;
-        double error = 0.0;
-        if (!Ensayar(error)) return kErrorSinSolucion;
+        TError error;
+        const double relajacion = op.limiteAmortiguacion > 0.0 && bajoLimite ? 0.6 : 1.0;
+        if (!Ensayar(relajacion, error)) return kErrorSinSolucion;
+        bajoLimite = bajoLimite || error.relativo < op.limiteAmortiguacion;
         bool cambio = false;
         if (!congelado) {
-            cambio = VerificarValvulas();
+            if (bajoLimite) cambio = VerificarValvulas();
             if (op.frecuenciaVerificacion > 0 && ensayo % op.frecuenciaVerificacion == 0 &&
                 ensayo <= op.maxVerificacion) {
                 cambio = VerificarLineas() || cambio;
             }
         }
-        if (error <= op.precision && !cambio && (congelado || !VerificarLineas())) {
+        if (Convergio(error) && !cambio && (congelado || !VerificarLineas())) {
             convergio_ = true;
             break;
         }

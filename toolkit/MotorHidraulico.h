@@ -43,6 +43,14 @@ private:
         // Active PRV / PSV: the head of the downstream / upstream node is held.
         int nodoFijado = -1;
         double cargaFijada = 0.0;
+        bool ley = false;  // from a head-loss law (open pipe, pump or valve)
+    };
+
+    // Convergence measures of a trial.
+    struct TError {
+        double relativo = 0.0;    // sum |dq| / sum |q|
+        double maxCambio = 0.0;   // largest |dq| of a link, cfs
+        double maxCarga = 0.0;    // largest head imbalance of a link, ft
     };
 
     int Fila(int nodo) const { return nodo < proyecto_.nUniones ? nodo : -1; }
@@ -55,7 +63,8 @@ private:
     double CargaConsigna(int k) const;
     double CaudalPorContinuidad(int k, int nodo) const;
 
-    bool Ensayar(double& error);
+    bool Ensayar(double relajacion, TError& error);
+    bool Convergio(const TError& error) const;
     bool VerificarValvulas();
     bool VerificarLineas();
     bool VerificarTanques();

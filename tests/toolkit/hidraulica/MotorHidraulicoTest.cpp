@@ -319,4 +319,67 @@ TEST(MotorHidraulico, PresionNegativaYNodoDesconectado)
     EXPECT_NE(aislado.Motor().GetTiempo(), 1);
 }
 
+// Two loops fed from one reservoir: needs several trials from the starting flows.
+TRedPrueba Lazos()
+{
+    TRedPrueba red;
+    const int a = red.Union("A", 0.0, 1.0);
+    const int b = red.Union("B", 0.0, 2.0);
+    const int c = red.Union("C", 0.0, 1.5);
+    const int d = red.Union("D", 0.0, 0.5);
+    const int r = red.Embalse("R", 100.0);
+    red.Tubo("T0", r, a, 500.0, 1.0, 120.0);
+    red.Tubo("T1", a, b, 800.0, 0.5, 100.0);
+    red.Tubo("T2", a, c, 600.0, 0.8, 110.0);
+    red.Tubo("T3", b, d, 700.0, 0.4, 100.0);
+    red.Tubo("T4", c, d, 900.0, 0.6, 130.0);
+    red.Tubo("T5", b, c, 400.0, 0.3, 90.0);
+    return red;
+}
+
+TEST(MotorHidraulico, ConvergenciaYAvisoDeDesequilibrio)
+{
+    TRedPrueba exacta = Lazos();
+    ASSERT_EQ(exacta.Resolver(), 0);
+
+    TRedPrueba corta = Lazos();
+    corta.p.opciones.ensayos = 1;
+    corta.p.opciones.ensayosExtra = -1;
+    EXPECT_EQ(corta.Resolver(), TMotorHidraulico::kAvisoDesequilibrio);
+
+    // a loose accuracy alone stops early; the flow-change and head-error limits hold it
+    TRedPrueba floja = Lazos();
+    floja.p.opciones.precision = 0.5;
+    floja.Resolver();
+    EXPECT_GT(std::abs(floja.Caudal(5) - exacta.Caudal(5)), 1e-4);
+    for (int limite = 0; limite < 2; ++limite) {
+        TRedPrueba red = Lazos();
+        red.p.opciones.precision = 0.5;
+        (limite == 0 ? red.p.opciones.cambioCaudal : red.p.opciones.errorCarga) = 1e-9;
+        EXPECT_EQ(red.Resolver(), 0);
+        for (int k = 0; k < 6; ++k) EXPECT_NEAR(red.Caudal(k), exacta.Caudal(k), 1e-7) << limite << " " << k;
+    }
+
+    // damping below DAMPLIMIT still reaches the same solution
+    TRedPrueba amortiguada = Lazos();
+    amortiguada.p.opciones.limiteAmortiguacion = 0.1;
+    EXPECT_EQ(amortiguada.Resolver(), 0);
+    for (int k = 0; k < 6; ++k) EXPECT_NEAR(amortiguada.Caudal(k), exacta.Caudal(k), 1e-6);
+}
+
+TEST(MotorHidraulico, EmisorActivadoEntreSoluciones)
+{
+    TRedPrueba red;
+    const int j = red.Union("J", 10.0);
+    const int r = red.Embalse("R", 100.0);
+    const int t = red.Tubo("T", r, j, 1000.0, 0.5, 100.0);
+    EXPECT_EQ(red.Resolver(), 0);
+    EXPECT_NEAR(red.Caudal(t), 0.0, 1e-9);
+    red.p.nodos[j].coefEmisor = 0.2;
+    EXPECT_EQ(red.Resolver(), 0);
+    const double rt = RHW(1000.0, 0.5, 100.0);
+    const double q = Raiz([&](double x) { return 0.2 * std::sqrt(90.0 - rt * std::pow(x, 1.852)) - x; }, 0.0, 1.8);
+    EXPECT_NEAR(red.Caudal(t), q, 1e-6);
+}
+
 }  // namespace
