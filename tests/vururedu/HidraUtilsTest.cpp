@@ -162,6 +162,15 @@ TEST(DisenarDiametro, WalksUpInTenthsOfAMillimetre) {
     EXPECT_DOUBLE_EQ(DisenarDiametro(false, {}, 10, 0.5, 1000, kNuAgua20, 3e-5, 2, 0.05).D, 0.5);
 }
 
+TEST(DisenarDiametro, TheWalkIsCapped) {
+    try {
+        DisenarDiametro(false, {}, 10, 0.01, 1000, kNuAgua20, 3e-5, 0, 1e9);
+        ADD_FAILURE() << "the walk should stop";
+    } catch (const TCalculoException& e) {
+        EXPECT_STREQ(e.what(), "Diseño del diámetro: no converge en 2000000 iteraciones");
+    }
+}
+
 TEST(Redondear, DecimalsAndLimits) {
     EXPECT_DOUBLE_EQ(Redondear(2, 1.005), 1.0);  // 1.005 is stored below the half
     EXPECT_DOUBLE_EQ(Redondear(1, 0.25), 0.2);

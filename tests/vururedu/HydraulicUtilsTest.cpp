@@ -215,6 +215,14 @@ TEST(CalcularPuntoOperacionBomba, PumpBelowTheSystemFails) {
     EXPECT_FALSE(r.mensaje.empty());
 }
 
+TEST(CalcularPuntoOperacionBomba, ASearchThatNeverCrossesEndsAtThePassCap) {
+    // A pump curve that stays far above the system within reach: the search walks up in steps
+    // of 10 m3/s until its pass cap.
+    const auto r = CalcularPuntoOperacionBomba(0, 1e9, 100, kMuAgua20, kRhoAgua20, 0, 935.3, 3e-5, 0.5, 0, 0, 0,
+                                               37.1 * kMetroAguaEnPa);
+    EXPECT_EQ(r.mensaje, "Punto de operación de la bomba: no converge en 100000 iteraciones");
+}
+
 TEST(CargarDiametrosPrograma, TwentyTwoDiameters) {
     const EstructuraVector d = CargarDiametrosPrograma();
     ASSERT_EQ(d.size(), 22u);

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <functional>
 
+#include <unistd.h>
+
 #include "logica/utilidades/CodificacionTexto.h"
 #include "logica/utilidades/FormatoNumerico.h"
 
@@ -32,7 +34,8 @@ class ArchivoDiametros : public testing::Test {
 protected:
     void SetUp() override {
         carpeta_ = fs::temp_directory_path() /
-                   ("vururedu_diametros_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   ("vururedu_diametros_" + std::to_string(getpid()) + "_" +
+                    testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(carpeta_);
         fs::create_directories(carpeta_);
         archivo_ = carpeta_ / kArchivoDiametros;
