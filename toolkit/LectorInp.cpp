@@ -98,18 +98,18 @@ constexpr const char* kTiposValvula[] = {"PRV", "PSV", "PBV", "FCV", "TCV", "GPV
 int TLectorInp::Leer(std::string_view texto, TProyecto& proyecto) {
     p_ = &proyecto;
     errores_.clear();
-    lineaTraza_ = nullptr;
+    lineaTraza_.reset();
     Partir(texto);
     const int codigo = LeerLineas();
-    lineas_.clear();
-    lineas_.shrink_to_fit();
-    lineaTraza_ = nullptr;
+    renglones_.clear();
+    renglones_.shrink_to_fit();
+    lineaTraza_.reset();
     return codigo;
 }
 
 int TLectorInp::LeerLineas() {
     const auto cuenta = [this](TSeccion s) {
-        return std::count_if(lineas_.begin(), lineas_.end(), [s](const TLineaInp& l) { return l.seccion == s; });
+        return std::count_if(renglones_.begin(), renglones_.end(), [s](const TRenglon& r) { return r.seccion == s; });
     };
     const auto uniones = cuenta(TSeccion::Uniones);
     const auto fuentes = cuenta(TSeccion::Embalses) + cuenta(TSeccion::Tanques);
@@ -121,9 +121,10 @@ int TLectorInp::LeerLineas() {
     p_->lineas.reserve(lineas);
     p_->indiceLinea.reserve(lineas);
 
-    for (const auto& l : lineas_) {
-        if ((l.seccion == TSeccion::Patrones || l.seccion == TSeccion::Curvas) &&
-            l.campos[0].size() > kLongitudMaximaId) {
+    for (const auto& r : renglones_) {
+        if (r.seccion != TSeccion::Patrones && r.seccion != TSeccion::Curvas) continue;
+        const TLineaInp l = Campos(r);
+        if (l.campos[0].size() > kLongitudMaximaId) {
             Error(kIdInvalido, l, l.campos[0]);
             return kIdInvalido;
         }
@@ -145,27 +146,34 @@ int TLectorInp::LeerLineas() {
 
     Recorrer(TSeccion::Uniones, [this](const TLineaInp& l) { return LeerUnion(l); });
     p_->nUniones = static_cast<int>(p_->nodos.size());
-    for (const auto& l : lineas_) {
-        if (l.seccion != TSeccion::Embalses && l.seccion != TSeccion::Tanques) continue;
+    for (const auto& r : renglones_) {
+        if (r.seccion != TSeccion::Embalses && r.seccion != TSeccion::Tanques) continue;
+        const TLineaInp l = Campos(r);
         if (const int codigo = LeerFuente(l)) Error(codigo, l, detalle_);
     }
     p_->nTanques = static_cast<int>(p_->nodos.size()) - p_->nUniones;
     if (lineaTraza_ && p_->BuscarNodo(lineaTraza_->campos[2]) < 0)
         Error(kNodoIndefinido, *lineaTraza_, lineaTraza_->campos[2]);
     conDemandas_.assign(p_->nodos.size(), false);
-    for (const auto& l : lineas_) {
-        int codigo = 0;
-        switch (l.seccion) {
-            case TSeccion::Tubos: codigo = LeerTubo(l); break;
-            case TSeccion::Bombas: codigo = LeerBomba(l); break;
-            case TSeccion::Valvulas: codigo = LeerValvula(l); break;
-            default: continue;
-        }
+    for (const auto& r : renglones_) {
+        if (r.seccion != TSeccion::Tubos && r.seccion != TSeccion::Bombas && r.seccion != TSeccion::Valvulas) continue;
+        const TLineaInp l = Campos(r);
+        const int codigo = r.seccion == TSeccion::Tubos    ? LeerTubo(l)
+                           : r.seccion == TSeccion::Bombas ? LeerBomba(l)
+                                                           : LeerValvula(l);
         if (codigo) Error(codigo, l, detalle_);
     }
 
     TVerificadorReglas reglas(*p_);
-    for (const auto& l : lineas_) {
+    for (const auto& r : renglones_) {
+        switch (r.seccion) {
+            case TSeccion::Uniones: case TSeccion::Embalses: case TSeccion::Tanques: case TSeccion::Tubos:
+            case TSeccion::Bombas: case TSeccion::Valvulas: case TSeccion::Patrones: case TSeccion::Curvas:
+            case TSeccion::Opciones: case TSeccion::Tiempos:
+                continue;  // already read
+            default: break;
+        }
+        const TLineaInp l = Campos(r);
         detalle_.clear();
         int codigo = 0;
         switch (l.seccion) {
@@ -183,7 +191,7 @@ int TLectorInp::LeerLineas() {
             case TSeccion::Vertices: codigo = LeerVertice(l); break;
             case TSeccion::Informe: codigo = LeerInforme(l); break;
             case TSeccion::Titulo:
-                if (p_->titulo.empty()) p_->titulo = std::string(l.texto);
+                if (p_->titulo.empty()) p_->titulo = std::string(l.texto.substr(l.texto.find_first_not_of(" \t")));
                 break;
             default: break;
         }
@@ -201,7 +209,7 @@ void TLectorInp::Partir(std::string_view texto) {
     int numero = 0;
     bool antesDeSecciones = true;
     size_t inicio = texto.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-    lineas_.reserve(std::count(texto.begin(), texto.end(), '\n') + 1);
+    renglones_.reserve(std::count(texto.begin(), texto.end(), '\n') + 1);
     while (inicio < texto.size()) {
         size_t fin = texto.find('\n', inicio);
         if (fin == std::string_view::npos) fin = texto.size();
@@ -209,32 +217,38 @@ void TLectorInp::Partir(std::string_view texto) {
         inicio = fin + 1;
         ++numero;
         if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);
-
-        TLineaInp l;
-        l.seccion = seccion;
-        l.numero = numero;
-        l.texto = linea;
-        TCamposInp campos = PartirLineaInp(linea);
-        if (campos.campos.empty()) continue;
-        if (campos.campos[0].starts_with('[')) {
-            const std::string etiqueta = MayusculasInp(campos.campos[0]);
+        const size_t primero = linea.find_first_not_of(" \t\r");
+        if (primero == std::string_view::npos || linea[primero] == ';') continue;
+        const TRenglon renglon{seccion, numero, linea};
+        if (linea[primero] == '[') {
+            const TLineaInp l = Campos(renglon);
+            const std::string etiqueta = MayusculasInp(l.campos[0]);
             if (etiqueta == "[END]") break;
             const auto it = std::find_if(std::begin(kSecciones), std::end(kSecciones),
                                          [&](const TNombreSeccion& s) { return etiqueta == s.etiqueta; });
             seccion = it == std::end(kSecciones) ? TSeccion::Ninguna : it->seccion;
             antesDeSecciones = false;
-            if (it == std::end(kSecciones)) Error(kSintaxis, l, campos.campos[0]);
+            if (it == std::end(kSecciones)) Error(kSintaxis, l, l.campos[0]);
             continue;
         }
-        if (seccion == TSeccion::Ninguna) {
-            if (!antesDeSecciones) continue;
-            Error(kSintaxis, l);
-            continue;
+        if (seccion != TSeccion::Ninguna) {
+            renglones_.push_back(renglon);
+        } else if (antesDeSecciones) {
+            Error(kSintaxis, Campos(renglon));
         }
-        l.campos = std::move(campos.campos);
-        l.comentario = std::move(campos.comentario);
-        lineas_.push_back(std::move(l));
     }
+}
+
+TLectorInp::TLineaInp TLectorInp::Campos(const TRenglon& renglon) {
+    TCamposInp campos = PartirLineaInp(renglon.texto);
+    TLineaInp l;
+    l.seccion = renglon.seccion;
+    l.numero = renglon.numero;
+    l.texto = renglon.texto;
+    l.campos = std::move(campos.campos);
+    l.comentario = std::move(campos.comentario);
+    if (l.campos.empty()) l.campos.emplace_back();  // a line of an empty quoted text
+    return l;
 }
 
 void TLectorInp::Error(int codigo, const TLineaInp& linea, std::string_view detalle) {
@@ -253,8 +267,9 @@ void TLectorInp::Error(int codigo, std::string_view detalle) {
 
 template <class F>
 void TLectorInp::Recorrer(TSeccion seccion, F&& leer) {
-    for (const auto& l : lineas_) {
-        if (l.seccion != seccion) continue;
+    for (const auto& r : renglones_) {
+        if (r.seccion != seccion) continue;
+        const TLineaInp l = Campos(r);
         detalle_.clear();
         if (const int codigo = leer(l)) Error(codigo, l, detalle_);
     }
@@ -365,7 +380,7 @@ int TLectorInp::LeerOpcion(const TLineaInp& l) {
     if (CoincideInp(clave, "QUAL")) {
         if (!CoincideInp(valor, "TRACE")) return 0;
         if (c.size() < 3) return kSintaxis;
-        lineaTraza_ = &l;  // the node is checked once the nodes are known
+        lineaTraza_ = l;  // the node is checked once the nodes are known
         return 0;
     }
     if (CoincideInp(clave, "VISC")) return real(1, o.viscosidadRelativa, true);

@@ -4,6 +4,7 @@
 // the internal units of TProyecto.
 #include "toolkit/Proyecto.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,9 +79,17 @@ private:
     void PrepararResultados();
 
     TProyecto* p_ = nullptr;
-    std::vector<TLineaInp> lineas_;
+    // A data line found by Partir; its fields are split when a section reader needs them.
+    struct TRenglon {
+        TSeccion seccion;
+        int numero;
+        std::string_view texto;
+    };
+    static TLineaInp Campos(const TRenglon& renglon);
+
+    std::vector<TRenglon> renglones_;
     std::vector<std::string> errores_;
     std::vector<bool> conDemandas_;  // junctions whose [DEMANDS] entries replaced their demand
     std::string detalle_;            // field named by the last error of a section reader
-    const TLineaInp* lineaTraza_ = nullptr;  // "Quality Trace" option, checked after the nodes
+    std::optional<TLineaInp> lineaTraza_;  // "Quality Trace" option, checked after the nodes
 };

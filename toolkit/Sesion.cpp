@@ -3,7 +3,6 @@
 #include "toolkit/LectorInp.h"
 
 #include <filesystem>
-#include <sstream>
 
 namespace {
 
@@ -24,13 +23,13 @@ bool MismoArchivo(const std::string& a, const std::string& b) {
 bool LeerArchivo(const std::string& nombre, std::string& texto) {
     std::error_code ec;
     if (nombre.empty() || !std::filesystem::is_regular_file(nombre, ec)) return false;
+    const auto tamano = std::filesystem::file_size(nombre, ec);
     std::ifstream entrada(nombre, std::ios::binary);
-    if (!entrada) return false;
-    std::ostringstream contenido;
-    contenido << entrada.rdbuf();
-    if (entrada.bad()) return false;
-    texto = std::move(contenido).str();
-    return true;
+    if (ec || !entrada) return false;
+    texto.resize(static_cast<size_t>(tamano));
+    entrada.read(texto.data(), static_cast<std::streamsize>(tamano));
+    texto.resize(static_cast<size_t>(entrada.gcount()));
+    return !entrada.bad();
 }
 
 }  // namespace
