@@ -77,10 +77,11 @@ TEST(Moody, NineteenCurvesOfEightyThreePointsWithTheirColours) {
         EXPECT_NEAR(curva.front().Re, 632.1, 0.1);
         EXPECT_NEAR(curva.back().Re, 8.25e7, 0.01e7);
         for (const TPuntoMoody& p : curva) {
-            if (p.Re < 2000)
+            if (p.Re < 2000) {
                 EXPECT_DOUBLE_EQ(p.f, 64 / p.Re);  // laminar line
-            else if (p.Re > 4000)
+            } else if (p.Re > 4000) {
                 EXPECT_NEAR(p.f, referencia::Colebrook(p.Re, p.e), 1e-6 * p.f);
+            }
         }
     }
     const uint32_t colores[] = {0x0000FF, 0xFF0000, 0x00FF00, 0x00FFFF, 0xFF00FF, 0xFFFF00, 0x216CDE,

@@ -45,7 +45,9 @@ TEST(ComprobarSerie, Example51) {
     double perdidas = 0;
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(Q[i], esperado[i], 0.001 * esperado[i]) << i;
-        if (i > 0) EXPECT_NEAR(Q[i], Q[i - 1] - e.q[i - 1], 1e-12) << i;  // continuity at the joints
+        if (i > 0) {
+            EXPECT_NEAR(Q[i], Q[i - 1] - e.q[i - 1], 1e-12) << i;  // continuity at the joints
+        }
         perdidas += referencia::Perdida(Q[i], e.D[i], e.L[i], e.ks[i], e.Km[i], kNuAgua15);
     }
     EXPECT_NEAR(perdidas, 28.5, 0.005 + 1e-3);  // energy, within the tolerance of the line
