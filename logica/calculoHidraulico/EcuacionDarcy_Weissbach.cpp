@@ -1,0 +1,40 @@
+#include "logica/calculoHidraulico/EcuacionDarcy_Weissbach.h"
+
+#include <cmath>
+
+#include "logica/calculoHidraulico/Hidraulica.h"
+#include "logica/red/Bomba.h"
+#include "logica/red/Valvula.h"
+
+TEcuacionDarcy_Weissbach& TEcuacionDarcy_Weissbach::GetInstance() {
+    static TEcuacionDarcy_Weissbach instancia("DARCY-WEISSBACH");
+    return instancia;
+}
+
+double TEcuacionDarcy_Weissbach::CalcularPerdida(TTubo& Arco) const {
+    const auto* regulacion = dynamic_cast<const TValvulaRegulacion*>(&Arco);
+    const double K = regulacion ? regulacion->GetCoeficienteTotal() : Arco.GetCoefMenores();
+    return THidraulica::GetInstance().CalcularPerdidaDarcyWeisbach(Arco.GetDiametro(), Arco.GetCaudal(), K,
+                                                                   Arco.GetRugosidad(), Arco.GetLongitud());
+}
+
+double TEcuacionDarcy_Weissbach::GetCoeficienteCuadratico(TTubo& Arco, int Paso) const {
+    const double h = CalcularPerdida(Arco);
+    if (auto* valvula = dynamic_cast<TValvula*>(&Arco)) return valvula->CalcularAlpha(Paso, h);
+    const double Q = Arco.GetCaudal();
+    const double r = std::abs(h / (Q * Q));
+    if (const auto* bomba = dynamic_cast<const TBomba*>(&Arco)) return r - bomba->GetAlpha();
+    return r;
+}
+
+double TEcuacionDarcy_Weissbach::GetCoeficienteLineal(TTubo& Arco, int Paso) const {
+    if (auto* valvula = dynamic_cast<TValvula*>(&Arco)) return valvula->CalcularBeta(Paso, CalcularPerdida(Arco));
+    if (const auto* bomba = dynamic_cast<const TBomba*>(&Arco)) return -bomba->GetBeta();
+    return 0;
+}
+
+double TEcuacionDarcy_Weissbach::GetCoeficienteConstante(TTubo& Arco, int Paso) const {
+    if (auto* valvula = dynamic_cast<TValvula*>(&Arco)) return valvula->CalcularGamma(Paso, CalcularPerdida(Arco));
+    if (const auto* bomba = dynamic_cast<const TBomba*>(&Arco)) return -bomba->GetGamma();
+    return 0;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Darcy-Weisbach friction (exponent 2, short name "D-W"). Valves give their own loss law,
+// pumps subtract their head curve.
+#include "logica/calculoHidraulico/EcuacionFriccionGenerica.h"
+
+class TEcuacionDarcy_Weissbach : public TEcuacionFriccionGenerica {
+public:
+    static TEcuacionDarcy_Weissbach& GetInstance();
+
+    // A regulating valve's total loss coefficient takes the place of the minor-loss coefficient.
+    double CalcularPerdida(TTubo& Arco) const override;
+    double GetCoeficienteCuadratico(TTubo& Arco, int Paso) const override;
+    double GetCoeficienteLineal(TTubo& Arco, int Paso) const override;
+    double GetCoeficienteConstante(TTubo& Arco, int Paso) const override;
+    void GetNombreCorto(std::string& Nombre) const override { Nombre = "D-W"; }
+
+protected:
+    explicit TEcuacionDarcy_Weissbach(std::string ID) : TEcuacionFriccionGenerica(std::move(ID), 2.0) {}
+};

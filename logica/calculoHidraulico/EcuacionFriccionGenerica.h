@@ -1,0 +1,27 @@
+#pragma once
+// A friction equation: the head loss of one arc (pipe, valve or pump) at the current step and
+// the coefficients of its loss law h = r Q abs(Q)^(n-1) + b Q + c sign(Q).
+#include <string>
+
+#include "logica/utilidades/Item.h"
+
+class TTubo;
+
+class TEcuacionFriccionGenerica : public TItem {
+public:
+    // ID: the equation's identifier; n: the flow exponent.
+    TEcuacionFriccionGenerica(std::string ID, double Exponente) : TItem(std::move(ID)), exponente_(Exponente) {}
+
+    // Head loss (m) at the arc's current flow, with the sign of the flow.
+    virtual double CalcularPerdida(TTubo& Arco) const = 0;
+    // r, b and c; Paso is the current step, handed on to a valve's own law.
+    virtual double GetCoeficienteCuadratico(TTubo& Arco, int Paso) const = 0;
+    virtual double GetCoeficienteLineal(TTubo& Arco, int Paso) const = 0;
+    virtual double GetCoeficienteConstante(TTubo& Arco, int Paso) const = 0;
+    double GetExponente() const { return exponente_; }
+    // The head-loss option of the toolkit input file.
+    virtual void GetNombreCorto(std::string& Nombre) const = 0;
+
+private:
+    double exponente_;
+};

@@ -1,0 +1,45 @@
+#pragma once
+// The vertices of a network's pipes: every vertex in the order added, the pipes that have had
+// vertices, and the arc search of the map along the pipes' polylines. The base graph's own
+// unions and arcs stay unused; the vertices belong to the network.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "logica/utilidades/Grafo.h"
+
+class TArco;
+class TVertice;
+
+class TGrafoVertice : public TGrafo {
+public:
+    TGrafoVertice(const TListaGenericaFabrica* Fabrica, TGrafo* GrafoRed);
+
+    // Registers the vertex's pipe when it is new.
+    void AddVertice(TVertice* Vertice);
+    // Takes the vertex out without freeing it; an absent ID fails with the list's error.
+    void DelVertice(const std::string& ID);
+    bool TieneVertices(const std::string& TuboID) const;
+    TListaGenerica& GetListaTubos() { return *tubos_; }
+    TListaGenerica& GetListaVertices() { return *vertices_; }
+    // Refills and answers one working list with the pipe's vertices in the order added.
+    TListaGenerica& GetVerticesTubo(const std::string& TuboID);
+    // Unregisters the pipe; an absent ID fails with the list's error.
+    void DelTubo(const std::string& TuboID);
+
+    // 1-based position of the first arc of the network graph within the tolerance, along its
+    // polyline when its pipe is registered; -1 when none.
+    int BuscarArcoTransformado(bool& SobreUnion, double Px, double Py, double Tolerancia, double DesplX,
+                               double EscalaX, double DesplY, double EscalaY) override;
+    int BuscarArco(bool& SobreUnion, double Px, double Py, double Tolerancia) override;
+
+private:
+    bool PuntoSobreTubo(TArco& Arco, double Px, double Py, double Tolerancia, double DesplX, double EscalaX,
+                        double DesplY, double EscalaY);
+
+    TGrafo* grafoRed_;
+    std::unique_ptr<TListaGenerica> vertices_;
+    std::unique_ptr<TListaGenerica> tubos_;
+    std::unique_ptr<TListaGenerica> trabajo_;
+    std::vector<std::unique_ptr<TItem>> itemsTubos_;
+};
