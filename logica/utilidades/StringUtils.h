@@ -27,11 +27,3 @@ bool EsComentario(std::string_view Texto);
 std::string GetPrimerToken(std::string_view Texto, std::string_view Delimitadores);
 
 }  // namespace StringUtils
-
-namespace UtilidadesArchivos {
-
-// The folder part of a path with its final separator ("C:\a\b.txt" gives "C:\a\"); empty for a
-// bare file name. Both '\' and '/' separate.
-std::string GetDirectorio(std::string_view Ruta);
-
-}  // namespace UtilidadesArchivos

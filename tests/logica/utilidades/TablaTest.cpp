@@ -139,6 +139,11 @@ TEST_F(TablaArchivoTest, ConsecutiveTablesAndWindowsFiles) {
     EXPECT_EQ(n.GetCelda(2, 1), "Cañería");
     EXPECT_EQ(p.GetCelda(1, 1), "Pá");
     EXPECT_TRUE(lector.Eof());
+
+    // UTF-8 with the byte-order mark that Windows editors put in front.
+    auto t = Leer("\xEF\xBB\xBF[T]\r\n<A>\r\ncañería\r\n[FIN T]\r\n");
+    EXPECT_EQ(t->GetNombre(), "T");
+    EXPECT_EQ(t->GetCelda(1, 1), "cañería");
 }
 
 TEST_F(TablaArchivoTest, TextsRoundTripByteForByte) {

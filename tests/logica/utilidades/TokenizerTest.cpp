@@ -5,6 +5,7 @@
 
 #include "logica/utilidades/StringUtils.h"
 #include "logica/utilidades/Tokenizer.h"
+#include "logica/utilidades/UtilidadesArchivos.h"
 
 namespace {
 
