@@ -359,8 +359,45 @@ Demand Multiplier 1.2
 [END]
 )";
 
+// Valves given a fixed open status, with minor losses; emitters of exponent 0.8 in GPM.
+const char* kValvulasAbiertas = R"(
+[JUNCTIONS]
+A1 0 0
+A2 0 5
+B1 0 0
+B2 0 5
+C1 0 0
+C2 0 5
+[RESERVOIRS]
+R1 50
+[PIPES]
+PA R1 A1 100 100 100
+PB R1 B1 100 100 100
+PC R1 C1 100 100 100
+[VALVES]
+VA A1 A2 100 GPV G1 3
+VB B1 B2 100 PBV 5 3
+VC C1 C2 100 TCV 8 3
+[STATUS]
+VA Open
+VB Open
+VC Open
+[CURVES]
+G1 0 0
+G1 10 5
+[EMITTERS]
+A2 0.4
+C2 0.3
+[OPTIONS]
+Units LPS
+Emitter Exponent 0.8
+Accuracy 0.000001
+[END]
+)";
+
 TEST_F(Oraculo, ValvulasRetencionYEmisores)
 {
+    Comparar("valvulas_abiertas", kValvulasAbiertas);
     Comparar("valvulas", kValvulas);
     Comparar("valvulas_gpm", kValvulasGpm);
 }
