@@ -68,7 +68,7 @@ public:
     TValvulaReductoraPresion* Clone() const override { return new TValvulaReductoraPresion(*this); }
     TValvulaReductoraPresion* Clone(const std::string& NuevoID, TGrafo* Grafo) const override;
     std::string GetTipo() const override { return "VRP"; }
-    double CalcularAlpha(int Paso, double x) override { return AlphaComoTubo(x); }
+    double CalcularAlpha(int, double x) override { return AlphaComoTubo(x); }
     double CalcularBeta(int, double) override { return 0; }
     // The head upstream of the valve minus the head the target asks for, at least 0; recorded
     // as the valve's loss. 100 without recording when the flow runs against the arc.
@@ -120,7 +120,7 @@ public:
     TValvulaRegulacion* Clone() const override { return new TValvulaRegulacion(*this); }
     TValvulaRegulacion* Clone(const std::string& NuevoID, TGrafo* Grafo) const override;
     std::string GetTipo() const override { return "VRC"; }
-    double CalcularAlpha(int Paso, double x) override { return AlphaComoTubo(x); }
+    double CalcularAlpha(int, double x) override { return AlphaComoTubo(x); }
     double CalcularBeta(int, double) override { return 0; }
     double CalcularGamma(int, double) override { return 0; }
     void CalcularPerdidas() override;
@@ -182,7 +182,7 @@ public:
     TValvulaCheque* Clone() const override { return new TValvulaCheque(*this); }
     TValvulaCheque* Clone(const std::string& NuevoID, TGrafo* Grafo) const override;
     std::string GetTipo() const override { return "CHEQUE"; }
-    double CalcularAlpha(int Paso, double x) override { return AlphaComoTubo(x); }
+    double CalcularAlpha(int, double x) override { return AlphaComoTubo(x); }
     double CalcularBeta(int, double) override { return 0; }
     double CalcularGamma(int, double) override { return 0; }
     // 0 while open, +infinity when closed.
@@ -199,7 +199,7 @@ public:
     TValvulaReguladoraPresion* Clone() const override { return new TValvulaReguladoraPresion(*this); }
     TValvulaReguladoraPresion* Clone(const std::string& NuevoID, TGrafo* Grafo) const override;
     std::string GetTipo() const override { return "VBP"; }
-    double CalcularAlpha(int Paso, double x) override { return AlphaComoTubo(x); }
+    double CalcularAlpha(int, double x) override { return AlphaComoTubo(x); }
     double CalcularBeta(int, double) override { return 0; }
     // The drop in metres of water column.
     double CalcularGamma(int Paso, double x) override;
