@@ -1,0 +1,62 @@
+#pragma once
+// Memory copy of a plain-text store: its tables in order, read from and written to one text
+// file. Each table has the text form of TTabla; tables follow each other with one empty line
+// after each; every line ends CR LF.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "logica/utilidades/MatrizGenerica.h"
+#include "logica/utilidades/Tabla.h"
+
+class TBaseDatosMemoria {
+public:
+    // An empty store.
+    explicit TBaseDatosMemoria(std::string Separador);
+    // Reads every table of the file; a zero-byte file gives no tables. Fails with the file
+    // system's error, the table reader's errors, or a line other than the empty one after a table.
+    TBaseDatosMemoria(const std::filesystem::path& Archivo, std::string Separador);
+
+    // A new empty table whose columns are the items of Campos.
+    void CreateTable(const std::string& Nombre, const std::string& Campos);
+    // Adds a column; rows already there get an empty value in it.
+    void AlterTable(const std::string& Nombre, const std::string& Campo);
+    void AddTabla(std::unique_ptr<TTabla> Tabla);
+    // The last table takes the dropped table's position.
+    void DropTable(const std::string& Nombre);
+    // 1-based position of the last table with exactly that name; -1 when none.
+    int IndiceTabla(const std::string& Nombre) const;
+    // Appends a row. A missing table is an assertion failure; a row with fewer items than
+    // columns fails with the tokenizer's range error and leaves the table unchanged.
+    void InsertRow(const std::string& Nombre, const std::string& Fila);
+
+    int GetNumTablas() const { return static_cast<int>(tablas_.size()); }
+    // Name of the table at 1-based Posicion.
+    const std::string& GetNombreTabla(int Posicion) const;
+    int GetNumCampos(const std::string& Nombre) const;
+    const std::string& GetNombreCampo(const std::string& Nombre, int Posicion) const;
+
+    void DeleteRow(const std::string& Nombre, const std::string& Campos, const std::string& Valores,
+                   const std::string& Operadores);
+    void UpdateRow(const std::string& Nombre, const std::string& CamposCondicion, const std::string& ValoresNuevos,
+                   const std::string& CamposCambio, const std::string& ValoresCondicion,
+                   const std::string& OperadoresCondicion);
+    void SelectAll(const std::string& Nombre, TMatrizGenerica& Matriz, int ColumnaClave) const;
+    void Select(const std::string& Nombre, TMatrizGenerica& Matriz, const std::string& CamposCondicion,
+                const std::string& CamposSeleccion, const std::string& ValoresCondicion,
+                const std::string& OperadoresCondicion) const;
+
+    // Writes every table in order, each followed by an empty line. A value the text form cannot
+    // hold is refused, naming its table, row and column, before anything is written; the old
+    // file is replaced only when the whole store is written.
+    void GuardarArchivo(const std::filesystem::path& Archivo) const;
+
+private:
+    const TTabla& Tabla(const std::string& Nombre) const;
+    TTabla& Tabla(const std::string& Nombre);
+    void VerificarValores() const;
+
+    std::vector<std::unique_ptr<TTabla>> tablas_;
+    std::string separador_;
+};
