@@ -1024,7 +1024,17 @@ int TLectorInp::LeerInforme(const TLineaInp& l) {
 void TLectorInp::VerificarRed() {
     for (auto& nodo : p_->nodos) {
         if (nodo.tipo != TTipoNodo::Tanque) continue;
+        const bool sinDiametro = nodo.diametro == 0.0;
         if (const int codigo = CalcularGeometriaTanque(*p_, nodo)) Error(codigo, nodo.id);
+        if (sinDiametro) {
+            // A tank of no diameter holds its initial head, as a reservoir does.
+            nodo.tipo = TTipoNodo::Embalse;
+            nodo.elevacion += nodo.nivelInicial;
+            nodo.curvaVolumen = -1;
+            nodo.area = nodo.diametro = nodo.volumenMin = nodo.volumenMax = nodo.volumenInicial = 0.0;
+            nodo.curvaNivel.clear();
+            nodo.curvaVolumenFt3.clear();
+        }
     }
     std::vector<bool> enlazado(p_->nodos.size(), false);
     for (auto& linea : p_->lineas) {

@@ -28,7 +28,8 @@ public:
     };
 
     // Reads the text of an input file into an empty project. Returns 0; 200 with the report
-    // lines in GetErrores(); 223 without junctions; 224 without reservoirs or tanks.
+    // lines in GetErrores(); 223 without junctions; 224 without reservoirs or tanks; 252 for
+    // a pattern or curve ID longer than 31 characters (longer node and link IDs are 200).
     int Leer(std::string_view texto, TProyecto& proyecto);
 
     const std::vector<std::string>& GetErrores() const { return errores_; }

@@ -28,7 +28,6 @@ double Interpolar(const std::vector<double>& x, const std::vector<double>& y, do
 constexpr double kMetrosPorPie = 0.3048;
 constexpr double kPsiPorPie = 0.4333;
 constexpr double kKpaPorPsi = 6.895;
-constexpr double kM3PorPie3 = 0.028317;
 constexpr double kKwPorHp = 0.7457;
 constexpr int kCurvaIndefinida = 206;
 constexpr int kBombaSinCurva = 226;
@@ -67,7 +66,7 @@ TFactores CalcularFactores(const TOpciones& opciones) {
     if (si) {
         f.longitud = kMetrosPorPie;
         f.diametro = 1000.0 * kMetrosPorPie;
-        f.volumen = kM3PorPie3;
+        f.volumen = kMetrosPorPie * kMetrosPorPie * kMetrosPorPie;
         f.potencia = kKwPorHp;
         f.rugosidadDW = 1000.0 * kMetrosPorPie;
         f.velocidad = kMetrosPorPie;
@@ -141,6 +140,7 @@ int CalcularGeometriaTanque(TProyecto& proyecto, TNodo& tanque) {
         tanque.volumenInicial = Interpolar(tanque.curvaNivel, tanque.curvaVolumenFt3, tanque.nivelInicial);
         const double alto = tanque.nivelMax - tanque.nivelMin;
         if (alto > 0.0) tanque.area = (tanque.volumenMax - tanque.volumenMin) / alto;
+        tanque.diametro = std::sqrt(4.0 * tanque.area / std::numbers::pi);
         return 0;
     }
     tanque.volumenMin = tanque.volumenMinDato > 0.0 ? tanque.volumenMinDato : tanque.area * tanque.nivelMin;

@@ -39,7 +39,8 @@ struct TDemanda {
 struct TNodo {
     std::string id;
     TTipoNodo tipo = TTipoNodo::Union;
-    double elevacion = 0.0;  // ft; a reservoir's head
+    double elevacion = 0.0;  // ft; a reservoir's head (a tank of diameter 0 is read as a
+                             // reservoir whose head is its elevation plus initial level)
 
     // Junctions. The categories of [DEMANDS] replace the demand of [JUNCTIONS].
     std::vector<TDemanda> demandas;
@@ -228,8 +229,9 @@ double FactorPatron(const TProyecto& proyecto, int patron, long periodo);
 // or 227 when the toolkit refuses the pump's curve.
 int PrepararCurvaLinea(TProyecto& proyecto, TLinea& linea);
 
-// Area, volumes and volume curve of a tank in internal units. Returns 0, or the toolkit's
-// code when the volume curve does not cover the tank's levels.
+// Area, volumes and volume curve of a tank in internal units; with a volume curve the area
+// and diameter are the mean ones between the minimum and maximum levels. Returns 0, or 225
+// when the levels are out of order.
 int CalcularGeometriaTanque(TProyecto& proyecto, TNodo& tanque);
 
 // Volume (ft3) of a tank at a level (ft above its elevation) and the reverse.

@@ -13,7 +13,7 @@ public:
     static TSesion& GetInstance();
 
     // Closes any open project, then reads the input file. Returns 0, or 301, 302, 303, 200,
-    // 223, 224 (the project is then left closed).
+    // 223, 224, 252 (the project is then left closed). The binary output file is not written.
     int Abrir(const std::string& archivoEntrada, const std::string& archivoInforme,
               const std::string& archivoSalida);
     // Frees the open project (and its hydraulic state); 0 also when nothing is open.
