@@ -1,0 +1,42 @@
+#pragma once
+// Symmetric positive-definite head matrix in sparse form with its Cholesky factor. The
+// pattern (junction graph plus diagonal) is ordered by minimum degree and analysed once;
+// each pass assembles the values from the arcs' Dinv, factorises and solves.
+#include <span>
+#include <vector>
+
+#include <Eigen/SparseCholesky>
+#include <Eigen/SparseCore>
+
+class TAdjacencyList;
+
+class TSSMatrix {
+public:
+    using Real = long double;
+
+    // Pattern from the junction graph; the adjacency with arcs says where each arc's Dinv goes.
+    void SymbolicFactorization(const TAdjacencyList& Grafo, const TAdjacencyList& Arcos);
+    // DIAG(j) = sum of Dinv over j's arc entries + Ee(j); off-diagonal = -(sum of Dinv of the
+    // arcs joining the two junctions).
+    void Ensamblar(std::span<const double> Dinv, std::span<const double> Ee);
+    // Refuses a pivot that is not positive.
+    void NumericalFactorization();
+    // H := solution of M H = -F.
+    void Solve(std::span<const double> F, std::span<double> H);
+
+    int GetN() const { return static_cast<int>(M_.rows()); }
+    // Nonzeros of the lower factor, its diagonal included; 0 before a factorisation.
+    long GetNoCerosFactor() const;
+
+private:
+    Eigen::SparseMatrix<Real> M_;
+    Eigen::SimplicialLLT<Eigen::SparseMatrix<Real>, Eigen::Lower, Eigen::AMDOrdering<int>> factor_;
+    // One item per arc entry of the adjacency with arcs: the arc, the place of the junction's
+    // diagonal and of the off-diagonal term (-1 when none or kept by the other end).
+    std::vector<int> arcoEntrada_;
+    std::vector<int> posDiagonal_;
+    std::vector<int> posFuera_;
+    std::vector<int> diagonal_;
+    Eigen::Matrix<Real, Eigen::Dynamic, 1> b_;
+    bool factorizado_ = false;
+};
