@@ -132,6 +132,17 @@ TEST(OraculoLector, CodigosYValoresComoLaReferencia) {
     for (const auto& c : casos_inp::Casos())
         if (c.comoReferencia) escribir(c.nombre, c.texto);
     escribir("completa", casos_inp::kRedCompleta);
+    // The same file in every flow unit and head-loss formula.
+    const auto cambiar = [](std::string texto, const std::string& de, const std::string& a) {
+        return texto.replace(texto.find(de), de.size(), a);
+    };
+    for (const char* unidad : {"CFS", "GPM", "MGD", "IMGD", "AFD", "LPM", "MLD", "CMH", "CMD"})
+        escribir(std::string("completa_") + unidad, cambiar(casos_inp::kRedCompleta, "Units LPS", std::string("Units ") + unidad));
+    for (const char* formula : {"D-W", "C-M"}) {
+        const std::string texto = cambiar(casos_inp::kRedCompleta, "Headloss H-W", std::string("Headloss ") + formula);
+        escribir(std::string("completa_") + formula, texto);
+        escribir(std::string("completa_GPM_") + formula, cambiar(texto, "Units LPS", "Units GPM"));
+    }
     std::ifstream programa(std::string(TOOLKIT_DATOS) + "/red_programa.inp", std::ios::binary);
     std::stringstream texto;
     texto << programa.rdbuf();
