@@ -46,19 +46,20 @@ TMotorHidraulico::TMotorHidraulico(TProyecto& proyecto) : proyecto_(proyecto)
     const int nLineas = static_cast<int>(proyecto_.lineas.size());
     adyacentes_.assign(nNodos, {});
     std::vector<std::pair<int, int>> ramas(nLineas);
-    curvas_.resize(nLineas);
+    curvaDe_.assign(nLineas, -1);
     for (int k = 0; k < nLineas; ++k) {
         const TLinea& l = proyecto_.lineas[k];
         adyacentes_[l.nodo1].emplace_back(k, -1);
         adyacentes_[l.nodo2].emplace_back(k, +1);
         ramas[k] = {Fila(l.nodo1), Fila(l.nodo2)};
         if (l.tipo == TTipoLinea::Bomba) {
+            curvaDe_[k] = static_cast<int>(curvas_.size());
             if (l.tipoBomba == TTipoBomba::PotenciaConstante) {
-                curvas_[k] = TCurvaBomba::DesdePotencia(l.potencia);
+                curvas_.push_back(TCurvaBomba::DesdePotencia(l.potencia));
             } else {
                 std::vector<std::pair<double, double>> puntos;
                 for (std::size_t i = 0; i < l.curvaQ.size(); ++i) puntos.emplace_back(l.curvaQ[i], l.curvaH[i]);
-                curvas_[k] = TCurvaBomba::DesdePuntos(puntos);
+                curvas_.push_back(TCurvaBomba::DesdePuntos(puntos));
             }
         }
     }
@@ -129,7 +130,7 @@ void TMotorHidraulico::Inicializar()
         if (EstaCerrado(estado_[k])) {
             caudal_[k] = kQCero;
         } else if (l.tipo == TTipoLinea::Bomba) {
-            caudal_[k] = std::max(curvas_[k].GetCaudalDiseno() * l.velocidad, kQCero);
+            caudal_[k] = std::max(Curva(k).GetCaudalDiseno() * l.velocidad, kQCero);
         } else {
             caudal_[k] = leyes::kPi * l.diametro * l.diametro / 4.0;
         }
@@ -197,7 +198,7 @@ TMotorHidraulico::TCoeficiente TMotorHidraulico::Coeficiente(int k) const
     case TTipoLinea::Bomba: {
         const double w = velocidad_[k];
         if (w <= 0.0) return cerrado;
-        const TCurvaBomba::TGanancia g = curvas_[k].Ganancia(q, w);
+        const TCurvaBomba::TGanancia g = Curva(k).Ganancia(q, w);
         return desdePerdida({-g.h, std::max(-g.dhdq, leyes::kGradienteMinimo)});
     }
     case TTipoLinea::PRV:
@@ -358,7 +359,7 @@ TMotorHidraulico::TEstado TMotorHidraulico::EstadoBomba(int k) const
     if (w <= 0.0 || estado != TEstado::Abierto) return estado;
     // closed when it cannot give the head asked of it or would run backwards
     const double ganancia = carga_[l.nodo2] - carga_[l.nodo1];
-    if (ganancia > curvas_[k].GetAlturaMaxima(w) + kHTol) return TEstado::CerradoCarga;
+    if (ganancia > Curva(k).GetAlturaMaxima(w) + kHTol) return TEstado::CerradoCarga;
     return caudal_[k] < -kQTol ? TEstado::CerradoCarga : TEstado::Abierto;
 }
 
@@ -589,7 +590,7 @@ int TMotorHidraulico::Avisos() const
         const TLinea& l = proyecto_.lineas[k];
         if (l.tipo == TTipoLinea::Bomba && !fijo_[k] &&
             (estado_[k] == TEstado::CerradoCarga ||
-             (!EstaCerrado(estado_[k]) && caudal_[k] > curvas_[k].GetCaudalMaximo(velocidad_[k])))) {
+             (!EstaCerrado(estado_[k]) && caudal_[k] > Curva(k).GetCaudalMaximo(velocidad_[k])))) {
             aviso = kAvisoBombas;
         }
     }

@@ -56,6 +56,7 @@ private:
     int Fila(int nodo) const { return nodo < proyecto_.nUniones ? nodo : -1; }
     bool EsTanque(int nodo) const { return proyecto_.nodos[nodo].tipo == TTipoNodo::Tanque; }
     static bool EstaCerrado(TEstado e) { return e <= TEstado::CerradoCarga; }
+    const TCurvaBomba& Curva(int k) const { return curvas_[curvaDe_[k]]; }
 
     void CalcularCoeficientesLineas();
     void ActualizarCondiciones();
@@ -83,7 +84,8 @@ private:
     TProyecto& proyecto_;
     TSolverHidraulico solver_;
     std::vector<std::vector<std::pair<int, int>>> adyacentes_;  // (link, +1 end node / -1 start node)
-    std::vector<TCurvaBomba> curvas_;
+    std::vector<TCurvaBomba> curvas_;   // one per pump
+    std::vector<int> curvaDe_;          // link -> its pump curve, -1 for other links
     std::vector<double> r_, m_;           // friction and minor-loss coefficients of each link
     std::vector<bool> fijo_;              // status set by the file, not by the status logic
     std::vector<TEstado> estado_, estadoPrevio_;
