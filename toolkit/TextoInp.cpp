@@ -52,8 +52,10 @@ bool CoincideInp(std::string_view campo, std::string_view abreviatura) {
 }
 
 bool LeerNumeroInp(std::string_view campo, double& valor) {
-    if (!campo.empty() && campo.front() == '+') campo.remove_prefix(1);
-    if (campo.empty() || campo.front() == '+') return false;
+    if (!campo.empty() && campo.front() == '+') {
+        campo.remove_prefix(1);
+        if (campo.empty() || campo.front() == '+' || campo.front() == '-') return false;
+    }
     const auto [fin, ec] = std::from_chars(campo.data(), campo.data() + campo.size(), valor);
     return ec == std::errc() && fin == campo.data() + campo.size() && std::isfinite(valor);
 }
