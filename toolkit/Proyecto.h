@@ -29,7 +29,8 @@ enum class TTipoBomba { PotenciaConstante, Potencial, Personalizada, SinCurva };
 
 enum class TUnidadPresion { PSI, KPA, Metros };
 
-// One demand category of a junction: base demand (cfs) and pattern (index, -1 for none).
+// One demand category of a junction: base demand (cfs) and pattern (index, -1 for none; after
+// open a category without pattern holds the default pattern when that exists).
 struct TDemanda {
     double base = 0.0;
     int patron = -1;
@@ -42,7 +43,7 @@ struct TNodo {
     double elevacion = 0.0;  // ft; a reservoir's head (a tank of diameter 0 is read as a
                              // reservoir whose head is its elevation plus initial level)
 
-    // Junctions. The categories of [DEMANDS] replace the demand of [JUNCTIONS].
+    // Junctions: at least one category; those of [DEMANDS] replace the demand of [JUNCTIONS].
     std::vector<TDemanda> demandas;
     // Emitter: q (cfs) = coefEmisor * (pressure head in ft) ^ exponent of the options.
     double coefEmisor = 0.0;
@@ -63,7 +64,7 @@ struct TNodo {
     double volumenMin = 0.0;
     double volumenMax = 0.0;
     double volumenInicial = 0.0;
-    // Volume curve in internal units: depth (ft) against volume (ft3), rising.
+    // Volume curve in internal units: depth (ft) against volume (ft3), in the file's order.
     std::vector<double> curvaNivel, curvaVolumenFt3;
 
     double calidadInicial = 0.0;  // read, not used
