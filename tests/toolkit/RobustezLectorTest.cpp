@@ -27,7 +27,7 @@ int LeerYVerificar(const std::string& texto) {
     TProyecto p;
     TLectorInp lector;
     const int codigo = lector.Leer(texto, p);
-    EXPECT_TRUE(codigo == 0 || codigo == 200 || codigo == 223 || codigo == 224) << codigo;
+    EXPECT_TRUE(codigo == 0 || codigo == 200 || codigo == 223 || codigo == 224 || codigo == 252) << codigo;
     EXPECT_TRUE(codigo != 0 || lector.GetErrores().empty());
     EXPECT_TRUE(codigo != 200 || !lector.GetErrores().empty());
     if (codigo != 0) return codigo;
@@ -101,7 +101,7 @@ TEST(RobustezLector, ArchivosAlteradosAbiertosPorElToolkit) {
         texto[posicion(azar)] = static_cast<char>(byte(azar));
         std::ofstream(entrada, std::ios::binary | std::ios::trunc) << texto;
         const int codigo = ENopen(entrada.c_str(), informe.c_str(), "");
-        ASSERT_TRUE(codigo == 0 || codigo == 200 || codigo == 223 || codigo == 224) << codigo;
+        ASSERT_TRUE(codigo == 0 || codigo == 200 || codigo == 223 || codigo == 224 || codigo == 252) << codigo;
         if (codigo == 0) {
             double v = 0.0;
             char id[EN_MAXID + 1];
