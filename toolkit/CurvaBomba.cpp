@@ -8,7 +8,7 @@ namespace {
 constexpr double kPequeno = 1.0e-6;
 constexpr double kCaudalMinimoPotencia = 1.0e-3;  // cfs
 // Head (ft) times flow (cfs) of one horsepower of water power.
-constexpr double kHpAPiesCaudal = 550.0 / 62.4;
+constexpr double kHpAPiesCaudal = 8.814;
 }  // namespace
 
 bool TCurvaBomba::AjustarPotencia(double h0, double h1, double h2, double q1, double q2)

@@ -626,7 +626,7 @@ long TMotorHidraulico::PasoTanques(long paso) const
 {
     for (std::size_t i = proyecto_.nUniones; i < proyecto_.nodos.size(); ++i) {
         const TNodo& t = proyecto_.nodos[i];
-        if (t.tipo != TTipoNodo::Tanque) continue;
+        if (!NivelVariable(static_cast<int>(i))) continue;
         const double q = CaudalNetoNodo(static_cast<int>(i));
         double segundos = -1.0;
         if (q > 0.0 && volumen_[i] < t.volumenMax) segundos = (t.volumenMax - volumen_[i]) / q;
@@ -649,7 +649,7 @@ long TMotorHidraulico::Avanzar()
     paso = std::min(PasoTanques(paso), t.duracion - tiempo_);
     for (std::size_t i = proyecto_.nUniones; i < proyecto_.nodos.size(); ++i) {
         const TNodo& nodo = proyecto_.nodos[i];
-        if (nodo.tipo != TTipoNodo::Tanque) continue;
+        if (!NivelVariable(static_cast<int>(i))) continue;
         volumen_[i] += CaudalNetoNodo(static_cast<int>(i)) * static_cast<double>(paso);
         volumen_[i] = std::clamp(volumen_[i], nodo.volumenMin, nodo.volumenMax);
         carga_[i] = nodo.elevacion + NivelTanque(nodo, volumen_[i]);

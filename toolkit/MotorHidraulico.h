@@ -55,6 +55,9 @@ private:
 
     int Fila(int nodo) const { return nodo < proyecto_.nUniones ? nodo : -1; }
     bool EsTanque(int nodo) const { return proyecto_.nodos[nodo].tipo == TTipoNodo::Tanque; }
+    // A tank written with diameter 0 keeps its level, as in the reference engine, even with a
+    // volume curve.
+    bool NivelVariable(int nodo) const { return EsTanque(nodo) && proyecto_.nodos[nodo].diametro > 0.0; }
     static bool EstaCerrado(TEstado e) { return e <= TEstado::CerradoCarga; }
     const TCurvaBomba& Curva(int k) const { return curvas_[curvaDe_[k]]; }
 
