@@ -404,7 +404,37 @@ TEST_F(Oraculo, ValvulasRetencionYEmisores)
     Comparar("valvulas_gpm", kValvulasGpm);
 }
 
-TEST_F(Oraculo, PeriodoExtendidoConTanquesYBombas) { Comparar("periodo", kPeriodoExtendido); }
+// A tank draining to empty closes its outflow; a check valve from a reservoir then opens.
+const char* kTanqueVaciado = R"(
+[JUNCTIONS]
+J1 10 3 PD
+J2 5 1
+[RESERVOIRS]
+R1 22
+[TANKS]
+T1 20 3 1 5 5
+[PIPES]
+P1 T1 J1 200 150 120
+P2 J1 J2 300 100 120
+P3 R1 J2 500 80 120 0 CV
+[PATTERNS]
+PD 1 1.5 0.5 2
+[TIMES]
+Duration 12:00
+Hydraulic Timestep 0:30
+Pattern Timestep 2:00
+[OPTIONS]
+Units LPS
+Headloss H-W
+Accuracy 0.00000001
+[END]
+)";
+
+TEST_F(Oraculo, PeriodoExtendidoConTanquesYBombas)
+{
+    Comparar("periodo", kPeriodoExtendido);
+    Comparar("tanque_vaciado", kTanqueVaciado);
+}
 
 TEST_F(Oraculo, ArchivoEscritoPorElPrograma)
 {
