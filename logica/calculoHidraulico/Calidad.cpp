@@ -1,0 +1,76 @@
+#include "logica/calculoHidraulico/Calidad.h"
+
+#include <cmath>
+#include <string>
+
+#include "logica/calculoHidraulico/Hidraulica.h"
+#include "logica/red/Tubo.h"
+
+namespace {
+
+// Runs f; a quality error keeps its class, any other becomes a plain error; both get the prefix.
+template <class F>
+double ConPrefijoCalidad(const char* prefijoCalidad, const char* prefijoOtro, F&& f) {
+    try {
+        return f();
+    } catch (const TCalidadException& e) {
+        throw TCalidadException(std::string(prefijoCalidad) + e.what());
+    } catch (const std::exception& e) {
+        throw NalvoError(std::string(prefijoOtro) + e.what());
+    }
+}
+
+}  // namespace
+
+TCalidad::TCalidad()
+    : hidraulica_(THidraulica::GetInstance()), difusividad_(hidraulica_.GetDifusividadMolecular()) {}
+
+double TCalidad::CalcularK(TTubo& Tubo) const {
+    const double Re = Tubo.GetValor("REYNOLDS");
+    const double D = Tubo.GetValor("DIAMETRO");
+    const double L = Tubo.GetValor("LONGITUD");
+    const double Kb = Tubo.GetValor("Kb");
+    const double Kw = Tubo.GetValor("Kw");
+    const double Sc = hidraulica_.GetViscosidad() / difusividad_;
+    double Sh;
+    if (Re >= 2300) {
+        Sh = 0.023 * std::pow(Re, 0.83) * std::cbrt(Sc);
+    } else {
+        const double y = (D / L) * Re * Sc;
+        Sh = 3.65 + 0.0668 * y / (1 + 0.04 * std::pow(y, 2.0 / 3.0));
+    }
+    const double kf = Sh * difusividad_ * 86400 / D;
+    return Kb + Kw * kf / ((Kw + kf) * D / 4);
+}
+
+double TCalidad::Func_decai(double t, double K, double c) const {
+    return ConPrefijoCalidad("[TCalidad.Func_decai]", "[TCalidad.Func_decai]",
+                             [&] { return c * std::exp(-K * t / 86400); });
+}
+
+double TCalidad::CalcularConcentracion(TTubo& Tubo, double Concentracion) const {
+    return ConPrefijoCalidad("[TCalidad.CalcularConcentracion]", "[TCalidad.CalcularConcentracion]", [&] {
+        const double q = std::abs(Tubo.GetCaudal());
+        if (!(q > 0)) return 0.0;
+        const double t = Tubo.GetValor("VOLUMEN") / q;
+        return Func_decai(t, CalcularK(Tubo), Concentracion);
+    });
+}
+
+double TCalidad::CalcularEdad(TTubo& Tubo, double Edad) const {
+    return ConPrefijoCalidad("[TCalidad.CalcularEdad]", "[TCalidad.CalcularEdadn]", [&] {
+        const double Q = Tubo.GetCaudal();
+        if (!(std::abs(Q) > 0)) return 0.0;
+        const double t = hidraulica_.CalcularTiempoRetencion(Q, Tubo.GetArea(), Tubo.GetLongitud());
+        return std::isinf(t) ? 0.0 : Edad + t;
+    });
+}
+
+double TCalidad::CalcularTrazador(TTubo& Tubo, double Trazador) const {
+    return std::abs(Tubo.GetCaudal()) > 0 ? Trazador : 0.0;
+}
+
+double TCalidad::CalcularDistancia(TTubo& Tubo, double Distancia) const {
+    return ConPrefijoCalidad("[TCalidad.CalcularDistancia]", "[TCalidad.CalcularDistancia]",
+                             [&] { return Distancia + Tubo.GetLongitud(); });
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The chain of arcs and unions that leads from a measured junction upstream to the union
+// where the walk stopped (as a rule a source). The route owns neither unions nor arcs.
+#include <memory>
+
+#include "logica/utilidades/ListaGenerica.h"
+
+class TArco;
+class TUnion;
+
+class TRutaEmbebida {
+public:
+    explicit TRutaEmbebida(const TListaGenericaFabrica* Fabrica);
+
+    void AddArco(TArco* Arco);
+    void AddUnion(TUnion* Union);
+    void SetOrigen(TUnion* Union) { origen_ = Union; }
+
+    TListaGenerica& GetArcos() { return *arcos_; }
+    TListaGenerica& GetUniones() { return *uniones_; }
+    TUnion* GetOrigen() const { return origen_; }
+
+private:
+    std::unique_ptr<TListaGenerica> uniones_;
+    std::unique_ptr<TListaGenerica> arcos_;
+    TUnion* origen_ = nullptr;
+};
