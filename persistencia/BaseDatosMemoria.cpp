@@ -69,7 +69,8 @@ TBaseDatosMemoria::TBaseDatosMemoria(const std::filesystem::path& Archivo, std::
 
 void TBaseDatosMemoria::CreateTable(const std::string& Nombre, const std::string& Campos) {
     auto tabla = std::make_unique<TTabla>(Nombre);
-    for (const auto& campo : TTokenizer(Campos, separador_, false).GetTokens()) tabla->AddColumna(campo);
+    const TTokenizer campos(Campos, separador_, false);
+    for (const auto& campo : campos.GetTokens()) tabla->AddColumna(campo);
     AddTabla(std::move(tabla));
 }
 
