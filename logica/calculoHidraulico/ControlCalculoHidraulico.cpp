@@ -61,11 +61,10 @@ void TControlCalculoHidraulico::SetCalculator(const std::string& ID) {
 }
 
 void TControlCalculoHidraulico::SetEcuacion(const std::string& ID) {
-    auto* ecuacion = dynamic_cast<TEcuacionFriccionGenerica*>(ecuaciones_->Find(ID));
-    if (!ecuacion)
+    if (!ecuaciones_->Existe(ID))
         throw NalvoError("[TControlCalculoHidraulico.SetEcuacion]: " + ID + "NO es un identificador de Ecuacion Valido");
     ecuacion_ = ID;
-    TEcuacionFriccionActual::Set(*ecuacion);
+    TEcuacionFriccionActual::Set(GetEcuacion());
 }
 
 TEcuacionFriccionGenerica& TControlCalculoHidraulico::GetEcuacion() {
