@@ -68,10 +68,25 @@ void TSSMatrix::NumericalFactorization() {
     factorizado_ = false;
     ConSufijo(" [TSSMatrix.NumericalFactorization] ", [this] {
         factor_.factorize(M_);
-        if (factor_.info() != Eigen::Success)
+        if (factor_.info() != Eigen::Success || !PivotesPositivos())
             throw ESparseSolver("[TSSMatrix.NumericalFactorization] :La matriz no es positivamente definida");
     });
     factorizado_ = true;
+}
+
+bool TSSMatrix::PivotesPositivos() const {
+    // A singular matrix leaves, by rounding, a pivot of the order of the precision instead
+    // of 0: a pivot that small against its diagonal counts as not positive.
+    constexpr Real kPivotoRelativoMinimo = 1e-14L;
+    const auto& L = factor_.matrixL().nestedExpression();
+    const auto& P = factor_.permutationP().indices();
+    const Real* v = M_.valuePtr();
+    for (Eigen::Index i = 0; i < M_.rows(); ++i) {
+        const int j = P[i];
+        const Real l = L.coeff(j, j);
+        if (!(l * l > kPivotoRelativoMinimo * v[diagonal_[static_cast<size_t>(i)]])) return false;
+    }
+    return true;
 }
 
 void TSSMatrix::Solve(std::span<const double> F, std::span<double> H) {

@@ -19,7 +19,7 @@ public:
     // DIAG(j) = sum of Dinv over j's arc entries + Ee(j); off-diagonal = -(sum of Dinv of the
     // arcs joining the two junctions).
     void Ensamblar(std::span<const double> Dinv, std::span<const double> Ee);
-    // Refuses a pivot that is not positive.
+    // Refuses a pivot that is not positive (or is lost in rounding against its diagonal).
     void NumericalFactorization();
     // H := solution of M H = -F.
     void Solve(std::span<const double> F, std::span<double> H);
@@ -29,6 +29,8 @@ public:
     long GetNoCerosFactor() const;
 
 private:
+    bool PivotesPositivos() const;
+
     Eigen::SparseMatrix<Real> M_;
     Eigen::SimplicialLLT<Eigen::SparseMatrix<Real>, Eigen::Lower, Eigen::AMDOrdering<int>> factor_;
     // One item per arc entry of the adjacency with arcs: the arc, the place of the junction's

@@ -130,6 +130,19 @@ TEST(SparseSolver, JunctionsWithoutASourceGiveTheNestedPositiveDefinitenessMessa
     }
 }
 
+TEST(SparseSolver, AnIsolatedLoopIsRefusedWhateverRoundingLeavesInItsLastPivot) {
+    std::mt19937 rng(1);
+    std::uniform_real_distribution<double> valor(0.01, 100);
+    const Extremos ext{{-1, 0}, {1, 2}, {2, 3}, {3, 1}, {3, 4}};
+    TSparseSolver s;
+    s.InitHydraulicSystem(ext, 5);
+    std::vector<double> Dinv(ext.size()), Ee(5, 0), F(5, 1), H(5);
+    for (int prueba = 0; prueba < 200; ++prueba) {
+        for (auto& d : Dinv) d = valor(rng);
+        EXPECT_THROW(s.SolveSystem(Dinv, F, Ee, H), ESparseSolver) << prueba;
+    }
+}
+
 TEST(SparseSolver, AJunctionIndexBeyondTheCountIsRefused) {
     TSparseSolver s;
     const Extremos ext{{0, 5}};
