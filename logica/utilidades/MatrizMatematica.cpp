@@ -123,15 +123,19 @@ void TMatrizMatematica::Producto(const TMatrizMatematica& A, const TMatrizMatema
     if (!SonMultiplicables(A, B)) throw NalvoError("Las Matrices no se Pueden Multiplicar");
     if (B.filas_ > capacidadFilas_ || A.columnas_ > capacidadColumnas_) throw NalvoError(kDimensiones);
     // The result may be one of the operands: it is formed apart first.
-    std::vector<double> r(static_cast<size_t>(B.filas_) * static_cast<size_t>(A.columnas_), 0.0);
-    for (int i = 0; i < B.filas_; ++i)
+    const int filas = B.filas_, columnas = A.columnas_;
+    std::vector<double> r(static_cast<size_t>(filas) * static_cast<size_t>(columnas), 0.0);
+    for (int i = 0; i < filas; ++i) {
+        double* ri = r.data() + static_cast<size_t>(i) * columnas;
+        const double* bi = B.Fila(i);
         for (int k = 0; k < B.columnas_; ++k) {
-            const double b = B.GetValor(i, k);
-            for (int j = 0; j < A.columnas_; ++j) r[static_cast<size_t>(i) * A.columnas_ + j] += A.GetValor(k, j) * b;
+            const double* ak = A.Fila(k);
+            for (int j = 0; j < columnas; ++j) ri[j] += ak[j] * bi[k];
         }
-    Redimensionar(B.filas_, A.columnas_);
-    for (int i = 0; i < filas_; ++i)
-        for (int j = 0; j < columnas_; ++j) SetValor(i, j, r[static_cast<size_t>(i) * columnas_ + j]);
+    }
+    Redimensionar(filas, columnas);
+    for (int i = 0; i < filas; ++i)
+        for (int j = 0; j < columnas; ++j) Fila(i)[j] = r[static_cast<size_t>(i) * columnas + j];
 }
 
 void TMatrizMatematica::ProductoDiagonal(const TMatrizMatematica& A, const TMatrizMatematica& V) {
@@ -165,18 +169,22 @@ void TMatrizMatematica::Invertir(TMatrizMatematica& A) {
     Limpiar();
     for (int i = 0; i < n; ++i) SetValor(i, i, 1);
     for (int j = 0; j < n; ++j) {
-        const double p = A.GetValor(j, j);
+        double* aj = A.Fila(j);
+        double* rj = Fila(j);
+        const double p = aj[j];
         if (p == 0 || std::isnan(p)) TUtilidadesNumericas::Dividir(1.0, p);  // raises the floating-point error
         for (int k = 0; k < n; ++k) {
-            A.SetValor(j, k, A.GetValor(j, k) / p);
-            SetValor(j, k, GetValor(j, k) / p);
+            aj[k] /= p;
+            rj[k] /= p;
         }
         for (int l = 0; l < n; ++l) {
-            if (l == j || A.GetValor(l, j) == 0) continue;
-            const double d = -A.GetValor(l, j);
+            double* al = A.Fila(l);
+            if (l == j || al[j] == 0) continue;
+            double* rl = Fila(l);
+            const double d = -al[j];
             for (int k = 0; k < n; ++k) {
-                A.SetValor(l, k, A.GetValor(l, k) + d * A.GetValor(j, k));
-                SetValor(l, k, GetValor(l, k) + d * GetValor(j, k));
+                al[k] += d * aj[k];
+                rl[k] += d * rj[k];
             }
         }
     }

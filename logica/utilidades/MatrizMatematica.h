@@ -58,6 +58,11 @@ public:
 
 private:
     size_t Indice(int i, int j) const;
+    // Row i of the storage, for loops whose bounds were checked beforehand.
+    double* Fila(int i) { return datos_.data() + static_cast<size_t>(i) * static_cast<size_t>(capacidadColumnas_); }
+    const double* Fila(int i) const {
+        return datos_.data() + static_cast<size_t>(i) * static_cast<size_t>(capacidadColumnas_);
+    }
     // Sets the sizes of a result within the storage.
     void Redimensionar(int Filas, int Columnas);
     void Restar(const TMatrizMatematica& A, const TMatrizMatematica& B, double Signo);
