@@ -1,6 +1,7 @@
 // Sparse head-system solver: adjacency, assembly, factorisation and its failures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <vector>
@@ -99,6 +100,26 @@ TEST(SparseSolver, AgreesWithTheDenseInverseOnARandomLoopedGraph) {
         EXPECT_NEAR(H[static_cast<size_t>(i)], h, 1e-9 * std::max(1.0, std::abs(h))) << i;
     }
     EXPECT_GE(s.GetNoCerosFactor(), 40);
+}
+
+TEST(SparseSolver, StorageGrowsWithTheNetworkNotWithItsSquare) {
+    // A chain of junctions numbered in random order: an ordering by position would fill the
+    // factor; the minimum-degree ordering leaves only the chain's own entries.
+    for (int n : {100, 5000}) {
+        std::vector<int> orden(static_cast<size_t>(n));
+        for (int j = 0; j < n; ++j) orden[static_cast<size_t>(j)] = j;
+        std::shuffle(orden.begin(), orden.end(), std::mt19937(3));
+        Extremos ext{{-1, orden[0]}};
+        for (size_t j = 1; j < orden.size(); ++j) ext.push_back({orden[j - 1], orden[j]});
+        TSparseSolver s;
+        s.InitHydraulicSystem(ext, n);
+        std::vector<double> Dinv(ext.size(), 1), Ee(static_cast<size_t>(n), 0), F(static_cast<size_t>(n), 0), H(F);
+        F[static_cast<size_t>(orden.back())] = 1;
+        s.SolveSystem(Dinv, F, Ee, H);
+        EXPECT_EQ(s.GetNoCerosFactor(), 2L * n - 1) << n;
+        // A unit outflow at the far end: the head drops by one per pipe.
+        EXPECT_NEAR(H[static_cast<size_t>(orden.back())], -n, 1e-9 * n) << n;
+    }
 }
 
 TEST(SparseSolver, KeepsItsStructureWhileTheEndsDoNotChange) {
