@@ -72,6 +72,7 @@ private:
 
     std::vector<TNodo*> nodos_;
     std::vector<TUnion*> uniones_;
+    std::unordered_map<const TUnion*, int> indiceUnion_;
     std::vector<TTubo*> tubos_;
     std::vector<int> inicio_;
     std::vector<TVecino> vecinos_;
@@ -122,6 +123,7 @@ TCorridaAriete::TCorridaAriete(TRed& Red, const std::string& ValvulaID, const st
         auto* nodo = static_cast<TNodo*>(item);
         if (nodo->GetID() == ValvulaID) valvula_ = static_cast<int>(nodos_.size());
         if (nodo->GetID() == RespuestaID) respuesta_ = static_cast<int>(nodos_.size());
+        indiceUnion_.emplace(nodo, static_cast<int>(nodos_.size()));
         nodos_.push_back(nodo);
         uniones_.push_back(nodo);
     }
@@ -181,21 +183,20 @@ TCorridaAriete::TCorridaAriete(TRed& Red, const std::string& ValvulaID, const st
 }
 
 int TCorridaAriete::Unir(TUnion& Union, const TNodo& Nodo) {
-    if (auto* nodo = dynamic_cast<TNodo*>(&Union)) {
-        for (size_t j = 0; j < nodos_.size(); ++j)
-            if (nodos_[j] == nodo) return static_cast<int>(j);
+    const auto hallada = indiceUnion_.find(&Union);
+    if (hallada != indiceUnion_.end()) return hallada->second;
+    if (auto* nodo = dynamic_cast<TNodo*>(&Union))
         throw NalvoError("El nodo " + nodo->GetID() + " no está en la lista de nodos de la red");
-    }
     if (dynamic_cast<TTanque*>(&Union))
         throw NalvoError("El nodo " + Nodo.GetID() + " está unido al tanque " + Union.GetID() +
                          ": el golpe de ariete no admite tanques");
     if (!dynamic_cast<TEmbalse*>(&Union))
         throw NalvoError("El nodo " + Nodo.GetID() + " está unido a " + Union.GetID() +
                          ", que no es un nodo ni un embalse");
-    for (size_t u = nodos_.size(); u < uniones_.size(); ++u)
-        if (uniones_[u] == &Union) return static_cast<int>(u);
+    const int u = static_cast<int>(uniones_.size());
+    indiceUnion_.emplace(&Union, u);
     uniones_.push_back(&Union);
-    return static_cast<int>(uniones_.size() - 1);
+    return u;
 }
 
 std::string TCorridaAriete::Nombre(int u) const { return uniones_[static_cast<size_t>(u)]->GetID(); }
