@@ -68,6 +68,15 @@ TEST_F(TanqueTest, CadaVariableSeLeeEscribeORefusaSegunSuTabla) {
               "La variable LGH_Ideal2 no está definida para TTanque");
 }
 
+TEST_F(TanqueTest, LasOperacionesDeGrupoSonLasDeLaUnion) {
+    tanque->AplicarMultiplicacion("X", 2);
+    tanque->SetValor("X", 4);
+    tanque->AplicarMultiplicacion("X", 2);
+    EXPECT_EQ(tanque->GetX(), 8);
+    EXPECT_EQ(MensajeDe([&] { tanque->AplicarSuma("NIVEL_INI", 1); }), "La variable NIVEL_INI no es válida para unión");
+    EXPECT_EQ(tanque->GetNivelIni(), 2.5);
+}
+
 TEST_F(TanqueTest, UnTanqueNuevo) {
     EXPECT_EQ(tanque->GetValor("LGH"), 102.5);
     EXPECT_NEAR(tanque->GetArea(), 78.5398163, 1e-6);
