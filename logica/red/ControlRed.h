@@ -1,0 +1,365 @@
+#pragma once
+// The one object through which the layers above edit and query the current network. It holds
+// the network together with what belongs to a network but is not an element of its graph:
+// the demand patterns, the curves of regulating valves and the list of link states. Every
+// number crossing it is in the display unit of its variable (coordinates, minor-loss
+// coefficients, tracer values and opening percentages excepted where named).
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "logica/red/ListaIDs.h"
+#include "logica/red/PertenenciaGrupos.h"
+#include "logica/utilidades/ListaGenerica.h"
+#include "logica/utilidades/MatrizGenerica.h"
+
+class TCalculadorCosto;
+class TCurva;
+class TEmbalse;
+class TMarca;
+class TNodo;
+class TPatrones;
+class TRed;
+class THidraObjeto;
+class TTubo;
+class TUnion;
+
+// The process-wide list factory of the controller.
+const TListaGenericaFabrica* GetFabricaListaOrdenada();
+
+class TControlRed {
+public:
+    static TControlRed& GetInstance();
+    ~TControlRed();
+    TControlRed(const TControlRed&) = delete;
+    TControlRed& operator=(const TControlRed&) = delete;
+
+    // ---- Life cycle -----------------------------------------------------------------------
+    // Decimals 3, a new pattern collection, an empty curve list, the link states, the cost
+    // calculator.
+    void Inicializar();
+    // An empty network with the constant curve, the default map variables, no groups.
+    // The network replaced is freed unless another holder still shares it.
+    void NuevaRed();
+    TRed& CrearRedBase();
+    TRed& GetRedActual() const { return *red_; }
+    TRed& GetRed() const { return *red_; }
+    // The current network as a shared holder, for callers that swap networks in and out.
+    std::shared_ptr<TRed> GetRedCompartida() const { return red_; }
+    // Makes Red current; the network replaced is freed unless another holder shares it.
+    void SetRed(std::shared_ptr<TRed> Red);
+    std::unique_ptr<TRed> GetCopiaRed(const std::string& ID) const;
+    // The groups that refer to elements (the group controller).
+    void SetPertenenciaGrupos(std::unique_ptr<TPertenenciaGrupos> Grupos);
+
+    // ---- Link states, patterns, curves, fluid ---------------------------------------------
+    TListaGenerica& GetListaEstadosTubo() const { return *estadosTubo_; }
+    std::string GetEstadoTubo(const std::string& ID) const;
+    void SetEstadoTubo(const std::string& ID, const std::string& Estado);
+    TPatrones& GetPatrones() const { return *patrones_; }
+    TListaGenerica& GetCurvas() const { return *curvas_; }
+    double GetGravedad() const;
+    void SetGravedad(double Valor);
+    double GetTemperatura() const;
+    void SetTemperatura(double Valor);
+    double GetViscosidad() const;
+    double GetDifusividad() const;
+
+    // ---- Junctions, reservoirs, coordinates -----------------------------------------------
+    void AddNodo(const std::string& ID, double X, double Y, double Z, double DemandaBase);
+    void AddEmbalse(const std::string& ID, double X, double Y, double Z, double Carga);
+    void UpDateNodo(const std::string& ID, const std::string& Patron, double X, double Y, double Z,
+                    double DemandaBase, double CoefEmisor, double ExpEmisor);
+    void UpDateNodoCompleto(const std::string& ID, const std::string& Patron, double X, double Y, double Z,
+                            double DemandaBase, double Trazador, double CoefEmisor, double ExpEmisor);
+    void UpDateEmbalse(const std::string& ID, double X, double Y, double Z, double Carga, double Concentracion);
+    void SetPatronNodo(const std::string& ID, const std::string& Patron);
+    // Values in SI.
+    void SetCoordenadasUnion(const std::string& ID, double X, double Y, double Z);
+    void SetXYUnion(const std::string& ID, double X, double Y);
+
+    // ---- Pipes ----------------------------------------------------------------------------
+    void AddTubo(const std::string& ID, const std::string& UnionIni, const std::string& UnionFin, double D, double L,
+                 double Rugosidad, double K);
+    void UpDateTubo(const std::string& ID, bool SoloUniones, const std::string& UnionIni, const std::string& UnionFin,
+                    double D, double L, double Rugosidad, double K, double Kb, double Kw, const std::string& Estado);
+    void SetUnionesTubo(const std::string& ID, const std::string& UnionIni, const std::string& UnionFin);
+
+    // ---- Valves ---------------------------------------------------------------------------
+    void UpDateValvula(const std::string& ID, bool SoloUniones, const std::string& UnionIni,
+                       const std::string& UnionFin, double D, double L, double Rugosidad, double K, double Posicion,
+                       double ZValvula, const std::string& Estado);
+    void UpdateValvulaVRP(const std::string& ID, const std::string& UnionIni, const std::string& UnionFin,
+                          bool SoloUniones, double D, double L, double Rugosidad, double K, double Posicion,
+                          double ZValvula, double PObjetivo, const std::string& Estado);
+    void UpdateValvulaVCC(const std::string& ID, const std::string& UnionIni, const std::string& UnionFin,
+                          bool SoloUniones, double D, double L, double Rugosidad, double K, double Posicion,
+                          double ZValvula, double QObjetivo, const std::string& Estado);
+    void UpdateValvulaVPG(const std::string& ID, const std::string& UnionIni, const std::string& UnionFin,
+                          bool SoloUniones, double D, double L, double Rugosidad, double K, double Posicion,
+                          double ZValvula, double Alpha, double Beta, double Gamma, const std::string& Estado);
+    void UpdateValvulaVBP(const std::string& ID, const std::string& UnionIni, const std::string& UnionFin,
+                          bool SoloUniones, double D, double L, double Rugosidad, double K, double Posicion,
+                          double ZValvula, double CaidaPresion, const std::string& Estado);
+    void UpdateValvulaVRC(const std::string& ID, const std::string& Curva, const std::string& UnionIni,
+                          const std::string& UnionFin, bool SoloUniones, double D, double L, double Rugosidad,
+                          double K, double Posicion, double ZValvula, double Apertura, const std::string& Estado);
+    void UpDateValvulaPosicion(const std::string& ID, double Posicion, double ZValvula);
+    void UpdateValvulaVRPPosicion(const std::string& ID, double Posicion, double ZValvula, double PObjetivo);
+    void UpdateValvulaVCCPosicion(const std::string& ID, double Posicion, double ZValvula, double QObjetivo);
+    void UpdateValvulaVPGPosicion(const std::string& ID, double Posicion, double ZValvula, double Alpha, double Beta,
+                                  double Gamma);
+    void UpdateValvulaVBPPosicion(const std::string& ID, double Posicion, double ZValvula, double CaidaPresion);
+    void UpdateValvulaVRCPosicion(const std::string& ID, const std::string& Curva, double Posicion, double ZValvula,
+                                  double Apertura);
+    void AddValvula(const std::string& Tipo, const std::string& TuboID);
+    void AddValvulaEnPosicion(const std::string& Tipo, const std::string& TuboID, double Posicion, double ZValvula);
+    void AddValvulaTubo(const std::string& Tipo, const std::string& ID, const std::string& UnionIni,
+                        const std::string& UnionFin, double D, double L, double Rugosidad, double K);
+    void AddValvulaTuboEnPosicion(const std::string& Tipo, const std::string& ID, const std::string& UnionIni,
+                                  const std::string& UnionFin, double Posicion, double ZValvula, double D, double L,
+                                  double Rugosidad, double K);
+
+    // ---- Pumps ----------------------------------------------------------------------------
+    void AddBomba(const std::string& TuboID, double H1, double H2, double H3, double Q1, double Q2, double Q3);
+    void AddBombaTubo(const std::string& ID, const std::string& UnionIni, const std::string& UnionFin, double H1,
+                      double H2, double H3, double Q1, double Q2, double Q3, double D, double L, double Rugosidad,
+                      double K);
+    void UpDateBomba(const std::string& ID, const std::string& UnionIni, const std::string& UnionFin,
+                     const std::string& Estado, double D, double L, double Rugosidad, double K, double H1, double H2,
+                     double H3, double Q1, double Q2, double Q3);
+    void UpDateCurvaBomba(const std::string& ID, double H1, double H2, double H3, double Q1, double Q2, double Q3);
+
+    // ---- Tanks ----------------------------------------------------------------------------
+    void AddTanque(const std::string& ID, const std::string& Tipo, double X, double Y, double Z);
+    void AddTanqueNiveles(const std::string& ID, const std::string& Tipo, const std::string& Forma, double NivelIni,
+                          double NivelMax, double NivelMin, double CaudalBase);
+    void UpDateTanque(const std::string& ID, const std::string& Tipo, double X, double Y, double Z,
+                      double Concentracion, double NivelMax, double NivelMin, double NivelIni, double CaudalBase,
+                      const std::string& Patron);
+    void SetDiametroTanque(const std::string& ID, double Diametro);
+    void SetDimensionesTanque(const std::string& ID, double Ancho, double Largo);
+    void SetFormaTanque(const std::string& ID, const std::string& Forma);
+    void SetPatronTanque(const std::string& ID, const std::string& Patron);
+    void ValidarTanque(const std::string& ID) const;
+
+    // ---- Vertices, map marks, curves ------------------------------------------------------
+    void AddVertice(const std::string& ID, const std::string& TuboID, double X, double Y, double Z);
+    void UpDateVertice(const std::string& ID, double X, double Y, double Z);
+    void AddMarca(const std::string& ID, const std::string& Texto, double X, double Y);
+    void AddCurva(const std::string& ID);
+    // X: opening percentage, Y: loss coefficient; the point's ID is X with three integer digits.
+    void AddPuntoCurva(const std::string& ID, double X, double Y);
+    void LimpiarCurva(const std::string& ID);
+    void DeleteCurva(const std::string& ID);
+    void SetCurvaValvulaVRC(const std::string& Curva, const std::string& ValvulaID);
+    std::string GetCurvaValvulaVRC(const std::string& ValvulaID) const;
+
+    // ---- Deletion -------------------------------------------------------------------------
+    // The element leaves every group only once the network is sure to accept the deletion.
+    void DeleteObjeto(int Posicion, const std::string& Tipo);
+    void DeleteObjetoPorID(const std::string& ID, const std::string& Tipo);
+    void DelNodo(const std::string& ID);
+    void DelTubo(const std::string& ID);
+    void DeleteValvula(const std::string& ID);
+    void DelEmbalse(const std::string& ID);
+    void DelTanque(const std::string& ID);
+    void DeleteBomba(const std::string& ID);
+    void DelVertice(const std::string& ID);
+    void DelVerticesTubo(const std::string& TuboID);
+    void DeleteValvulaTubo(const std::string& ID);
+    void DelMarca(int Posicion);
+
+    // ---- Pipe geometry (metres) -----------------------------------------------------------
+    double CalcularLongitudTubo(const std::string& ID) const;
+    void RecalcularLongitudTubo(const std::string& ID);
+    void RecalcularLongitudes();
+    void AsignarCotasVertices();
+    void InterpolarCotasVertices();
+
+    // ---- ID lists, fixed lists, object lists ----------------------------------------------
+    TListaIDs GetListaIDNodos() const;
+    TListaIDs GetListaIDTubos() const;
+    TListaIDs GetListaIDValvulas() const;
+    TListaIDs GetListaIDVRP() const;
+    TListaIDs GetListaIDVCC() const;
+    TListaIDs GetListaIDVPG() const;
+    TListaIDs GetListaIDVRC() const;
+    TListaIDs GetListaIDCheque() const;
+    TListaIDs GetListaIDBombas() const;
+    TListaIDs GetListaIDEmbalses() const;
+    TListaIDs GetListaIDTanques() const;
+    TListaIDs GetListaIDTanquesFuentes() const;
+    TListaIDs GetListaIDTubosSimples() const;
+    TListaIDs GetListaIDVertices() const;
+    TListaIDs GetListaIDCurvas() const;
+    TListaIDs GetListaIDPorTipo(const std::string& Tipo) const;
+    TListaIDs GetListaTiposObjeto() const;
+    TListaIDs GetListaTiposTanque() const;
+    std::unique_ptr<TListaGenerica> GetListaUniones() const;
+    TListaGenerica& GetVertices() const;
+    TListaGenerica& GetMarcas() const;
+    std::unique_ptr<TListaGenerica> GetListaTanques() const;
+    TListaGenerica& GetListaGrafoVertices() const;
+    TListaGenerica& GetVerticesTubo(const std::string& TuboID) const;
+
+    // ---- Counts and positions (1-based) ---------------------------------------------------
+    int GetNumNodos() const;
+    int GetNumTubos() const;
+    int GetNumEmbalses() const;
+    int GetNumTanques() const;
+    int GetNumFuentes() const;
+    std::string GetIDNodo(int Posicion) const;
+    std::string GetIDTubo(int Posicion) const;
+    std::string GetIDValvula(int Posicion) const;
+    std::string GetIDBomba(int Posicion) const;
+    std::string GetIDEmbalse(int Posicion) const;
+    std::string GetIDFuente(int Posicion) const;
+    std::string GetIDTanque(int Posicion) const;
+    bool EsTanque(int Posicion) const;
+    TMarca* GetMarca(int Posicion) const;
+
+    // ---- By ID ----------------------------------------------------------------------------
+    TNodo* GetNodo(const std::string& ID) const;
+    TTubo* GetTubo(const std::string& ID) const;
+    TEmbalse* GetEmbalse(const std::string& ID) const;
+    THidraObjeto* GetElemento(const std::string& ID, const std::string& Tipo) const;
+    std::string GetNodoInicialTubo(const std::string& ID) const;
+    std::string GetNodoFinalTubo(const std::string& ID) const;
+    std::string GetTipoUnion(const std::string& ID) const;
+    std::string GetTipoTanque(const std::string& ID) const;
+    std::string GetFormaTanque(const std::string& ID) const;
+    std::string GetPatronTanque(const std::string& ID) const;
+    std::string GetPatronNodo(const std::string& ID) const;
+    double GetDiametroTanque(const std::string& ID) const;
+    double GetAnchoTanque(const std::string& ID) const;
+    double GetLargoTanque(const std::string& ID) const;
+    int GetIndiceTanque(const std::string& ID) const;
+    int GetIndiceVRP(const std::string& ID) const;
+    int GetIndiceVCC(const std::string& ID) const;
+    int GetIndiceVPG(const std::string& ID) const;
+    int GetIndiceVRC(const std::string& ID) const;
+    int GetIndiceCheque(const std::string& ID) const;
+    int GetIndiceVBP(const std::string& ID) const;
+    bool EsValvula(const std::string& ID) const;
+    bool EsBomba(const std::string& ID) const;
+    bool TieneVertices(const std::string& ID) const;
+    bool ExisteTubo(const std::string& ID) const;
+    bool ExisteCurva(const std::string& ID) const;
+
+    // ---- Network-wide values --------------------------------------------------------------
+    double GetValorMaximo(const std::string& Tipo, const std::string& Variable) const;
+    double GetValorMinimo(const std::string& Tipo, const std::string& Variable) const;
+    // SI elevations; 0 and 100 with fewer than two unions.
+    void GetRangoZ(double& ZMin, double& ZMax) const;
+    int GetNodosExtremos(std::string& Ultimo, std::string& Penultimo) const;
+    bool VerificarConectividad(std::vector<std::string>& NoConectadas) const;
+
+    // ---- Map hit tests: 1-based position in the kind's list, or -1 ------------------------
+    int BuscarNodoEnPunto(double X, double Y, double Tol, double DX, double FX, double DY, double FY) const;
+    int BuscarFuenteEnPunto(double X, double Y, double Tol, double DX, double FX, double DY, double FY) const;
+    int BuscarTuboEnPunto(double X, double Y, double Tol, double DX, double FX, double DY, double FY) const;
+    int BuscarValvulaEnPunto(double X, double Y, double Tol, double DX, double FX, double DY, double FY) const;
+    int BuscarVRPEnPunto(double X, double Y, double Tol, double DX, double FX, double DY, double FY) const;
+    int BuscarVCCEnPunto(double X, double Y, double Tol, double DX, double FX, double DY, double FY) const;
+    int BuscarVPGEnPunto(double X, double Y, double Tol, double DX, double FX, double DY, double FY) const;
+    int BuscarVRCEnPunto(double X, double Y, double Tol, double DX, double FX, double DY, double FY) const;
+    int BuscarChequeEnPunto(double X, double Y, double Tol, double DX, double FX, double DY, double FY) const;
+    int BuscarVBPEnPunto(double X, double Y, double Tol, double DX, double FX, double DY, double FY) const;
+    int BuscarBombaEnPunto(double X, double Y, double Tol, double DX, double FX, double DY, double FY) const;
+    int BuscarMarcaEnPunto(double X, double Y, double Tol, double DX, double FX, double DY, double FY) const;
+
+    // ---- Values by keyword (display units) ------------------------------------------------
+    double GetValorVariable(const std::string& Tipo, const std::string& Variable, const std::string& ID) const;
+    double GetValorObjetoPorIndice(const std::string& Tipo, const std::string& Variable, int Posicion) const;
+    double GetValorObjetoEnPaso(const std::string& Tipo, const std::string& Variable, int Posicion, int Paso) const;
+    void SetValorVariable(const std::string& Tipo, const std::string& Variable, const std::string& ID, double Valor);
+    void SetValorObjeto(const std::string& Tipo, const std::string& Variable, int Posicion, double Valor);
+
+    // ---- Variables shown on the map -------------------------------------------------------
+    std::string GetNodoProp() const;
+    void SetNodoProp(const std::string& Variable);
+    std::string GetTuboProp() const;
+    void SetTuboProp(const std::string& Variable);
+    std::string GetValvulaProp() const;
+    void SetValvulaProp(const std::string& Variable);
+    std::string GetBombaProp() const;
+    void SetBombaProp(const std::string& Variable);
+    std::string GetTanqueProp() const;
+    void SetTanqueProp(const std::string& Variable);
+    std::string GetEmbalseProp() const;
+    void SetEmbalseProp(const std::string& Variable);
+    TListaGenerica& GetVarBomba() const;
+
+    // ---- Variable lists and units ---------------------------------------------------------
+    TListaGenerica& GetVariablesVisibles(const std::string& Tipo) const;
+    TListaGenerica& GetVariablesTipo(const std::string& Tipo) const;
+    TListaGenerica& GetVariablesEditables(const std::string& Tipo) const;
+    TListaGenerica& GetVariablesNodo() const;
+    TListaGenerica& GetVariablesTubo() const;
+    TListaGenerica& GetVariablesVRP() const;
+    TListaGenerica& GetVariablesVCC() const;
+    TListaGenerica& GetVariablesVPG() const;
+    TListaGenerica& GetVariablesVRC() const;
+    TListaGenerica& GetVariablesCheque() const;
+    TListaGenerica& GetVariablesVBP() const;
+    TListaGenerica& GetVariablesTanque() const;
+    std::string GetObjetoCurrentUnidad(const std::string& Tipo) const;
+    void SetObjetoCurrentUnidad(const std::string& Tipo, const std::string& Variable);
+    void SetUnidadDiametro(const std::string& Unidad);
+    void SetUnidadLongitud(const std::string& Unidad);
+    void SetUnidadRugosidad(const std::string& Unidad);
+    void GetTablaUnidades(TMatrizGenerica& Matriz) const;
+    double ConvertirASI(const std::string& Tipo, const std::string& Variable, double Valor) const;
+    double ConvertirDesdeSI(const std::string& Tipo, const std::string& Variable, double Valor) const;
+
+    // ---- Decimals of the tables -----------------------------------------------------------
+    int GetDecimales() const { return decimales_; }
+    void AumentarDecimales();
+    void DisminuirDecimales();
+    std::string FormatearValor(double Valor) const;
+
+private:
+    TControlRed();
+
+    // Converted values of a full valve update.
+    struct TDatosValvula {
+        double D, L, Rugosidad, K, Posicion, ZValvula;
+    };
+    // Full valve update: conversions and the position check first, then the ends, the
+    // network's update and the state; a failure leaves the link as it was.
+    void ActualizarValvula(const std::string& Prefijo, const std::string& Tipo, const std::string& ID,
+                           bool SoloUniones, const std::string& UnionIni, const std::string& UnionFin, double D,
+                           double L, double Rugosidad, double K, double Posicion, double ZValvula,
+                           const std::string& Estado, const std::function<void(const TDatosValvula&)>& Actualizar);
+    // Position update: the position is checked against the valve's stored length.
+    void ActualizarPosicion(const std::string& Prefijo, const std::string& Tipo, const std::string& ID,
+                            double Posicion, double ZValvula, const std::function<void(double, double)>& Actualizar);
+    // Takes the accepted element out of its groups, then deletes; a refusal keeps memberships.
+    void Borrar(TItem* Aceptado, const std::function<void()>& Borrado);
+    TCurva& BuscarCurva(const std::string& ID) const;
+    TListaIDs ListaIDsDe(const std::vector<TItem*>& Elementos) const;
+    template <class T>
+    TListaIDs ListaIDsClase(TListaGenerica& Lista) const;
+    TListaIDs ListaIDsTextos(std::initializer_list<const char*> Textos) const;
+    // The element the network will delete for (Posicion, Tipo), or null when it will refuse.
+    TItem* ElementoBorrable(int Posicion, const std::string& Tipo) const;
+    TItem* ElementoBorrablePorID(const std::string& ID, const std::string& Tipo) const;
+    void SetMapaProp(const char* Tipo, const char* Setter, const char* Clase, const std::string& Variable);
+    void SetUnidadTubos(const std::string& Variable, const std::string& Unidad);
+
+    const TListaGenericaFabrica* fabrica_;
+    std::shared_ptr<TRed> red_;
+    std::unique_ptr<TPertenenciaGrupos> grupos_;
+    std::unique_ptr<TCalculadorCosto> calculadorCosto_;
+    std::unique_ptr<TPatrones> patrones_;
+    std::unique_ptr<TListaGenerica> curvas_;
+    std::unique_ptr<TListaGenerica> estadosTubo_;
+    std::vector<std::unique_ptr<TItem>> itemsEstados_;
+    // Every curve and pattern collection the controller made: a replaced network that another
+    // holder keeps may still refer to them, so they live as long as the controller.
+    std::vector<std::unique_ptr<TCurva>> curvasPropias_;
+    std::vector<std::unique_ptr<TPatrones>> patronesRetirados_;
+    int decimales_ = 0;
+};
