@@ -8,6 +8,7 @@
 #include "logica/red/ControlVariable.h"
 #include "logica/red/Curva.h"
 #include "logica/red/Embalse.h"
+#include "logica/red/ImportadorInp.h"
 #include "logica/red/Nodo.h"
 #include "logica/red/Patrones.h"
 #include "logica/red/Red.h"
@@ -183,6 +184,21 @@ void TControlRed::SetRed(std::shared_ptr<TRed> Red) {
 std::unique_ptr<TRed> TControlRed::GetCopiaRed(const std::string& ID) const { return red_->CreateCopia(ID, fabrica_); }
 
 void TControlRed::SetPertenenciaGrupos(std::unique_ptr<TPertenenciaGrupos> Grupos) { grupos_ = std::move(Grupos); }
+
+void TControlRed::ImportarInp(const std::string& Archivo) {
+    const std::shared_ptr<TRed> red = red_;
+    std::unique_ptr<TPatrones> patrones = std::move(patrones_);
+    std::unique_ptr<TListaGenerica> curvas = std::move(curvas_);
+    try {
+        TImportadorInp(*this).ImportarInp(Archivo);
+    } catch (...) {
+        red_ = red;
+        patrones_ = std::move(patrones);
+        curvas_ = std::move(curvas);
+        throw;
+    }
+    if (patrones) patronesRetirados_.push_back(std::move(patrones));
+}
 
 // ---- Link states, fluid -------------------------------------------------------------------
 

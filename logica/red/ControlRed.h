@@ -52,6 +52,9 @@ public:
     std::unique_ptr<TRed> GetCopiaRed(const std::string& ID) const;
     // The groups that refer to elements (the group controller).
     void SetPertenenciaGrupos(std::unique_ptr<TPertenenciaGrupos> Grupos);
+    // Builds the network from a toolkit input file; a refused file leaves the network, its
+    // patterns and curves, display units and settings as they were.
+    void ImportarInp(const std::string& Archivo);
 
     // ---- Link states, patterns, curves, fluid ---------------------------------------------
     TListaGenerica& GetListaEstadosTubo() const { return *estadosTubo_; }

@@ -1,0 +1,452 @@
+#include "logica/red/ImportadorInp.h"
+
+#include <algorithm>
+#include <set>
+
+#include "logica/calculoHidraulico/ControlEpanet.h"
+#include "logica/control/ControlVersion.h"
+#include "logica/control/Simulacion.h"
+#include "logica/red/ControlRed.h"
+#include "logica/red/ControlVariable.h"
+#include "logica/red/Nodo.h"
+#include "logica/red/Patrones.h"
+#include "logica/red/Red.h"
+#include "logica/utilidades/FormatoNumerico.h"
+#include "logica/utilidades/LorvanFile.h"
+#include "logica/utilidades/NalvoError.h"
+#include "logica/utilidades/UtilidadesNumericas.h"
+
+namespace {
+
+struct TUnidadesInp {
+    const char* codigo;
+    bool si;
+    const char* caudal;  // empty: refused
+};
+
+constexpr TUnidadesInp kUnidades[] = {
+    {"LPS", true, "Lps"},         {"LPM", true, "L/Min"},           {"MLD", true, "MegaLitro/día"},
+    {"CMH", true, "m^3/h"},       {"CMD", true, "m^3/día"},         {"GPM", false, "Galones/min"},
+    {"MGD", false, "MegaGalón/día"}, {"IMGD", false, "MegaGalónImperial/día"}, {"AFD", false, "Acre-Pie/día"},
+    {"CFS", false, ""},
+};
+
+// Every display unit an import may change, as (kind, variable).
+const std::vector<std::pair<std::string, std::string>>& UnidadesTocadas() {
+    static const auto lista = [] {
+        std::vector<std::pair<std::string, std::string>> l;
+        for (const char* tipo : {"TUBO", "VRP", "VBP", "VCC", "VPG", "VRC", "CHEQUE", "BOMBA"})
+            for (const char* variable : {"DIAMETRO", "LONGITUD", "RUGOSIDAD"}) l.emplace_back(tipo, variable);
+        for (auto [t, v] : {std::pair{"VRP", "P_OBJETIVO"}, {"VBP", "CAIDA_PRESION"}, {"VPG", "PERDIDAS_TOTALES"},
+                            {"NODO", "Coeficiente_Emisor"}, {"NODO", "DEMANDA_BASE"}, {"VCC", "Q_OBJETIVO"},
+                            {"VPG", "CAUDAL"}})
+            l.emplace_back(t, v);
+        return l;
+    }();
+    return lista;
+}
+
+std::string Mayusculas(std::string Texto) {
+    for (char& c : Texto)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return Texto;
+}
+
+bool Contiene(const std::string& Texto, const std::string& Clave) {
+    return Mayusculas(Texto).find(Mayusculas(Clave)) != std::string::npos;
+}
+
+const TUnidadesInp& BuscarUnidades(const std::string& Codigo) {
+    for (const auto& u : kUnidades)
+        if (Codigo == u.codigo && *u.caudal) return u;
+    throw NalvoError("[TControlRed.LoadUnitsFromInpString]\n" + Codigo + "NO es una unidad INP Válida");
+}
+
+// Runs Accion; a failure is raised again with Titulo and the row's ID in front.
+template <class F>
+void PorFilas(const TMatrixString& T, const std::string& Titulo, bool Numerada, F Accion) {
+    for (int r = 0; r < T.GetNumFilas(); ++r) {
+        const std::string id = Numerada ? std::to_string(r + 1) : T.GetValor(r, 0);
+        try {
+            Accion(r);
+        } catch (const std::exception& e) {
+            throw NalvoError(Titulo + id + "\n" + e.what());
+        }
+    }
+}
+
+}  // namespace
+
+struct TImportadorInp::TTablas {
+    std::string Unidades;
+    bool HazenWilliams = false;
+    std::vector<TPatronInp> Patrones;
+    TMatrixString Nodos{0, 0}, Embalses{0, 0}, Tanques{0, 0}, Coordenadas{0, 0}, Tuberias{0, 0}, Etiquetas{0, 0},
+        Curvas{0, 0}, Emisores{0, 0}, Valvulas{0, 0}, Bombas{0, 0}, Estados{0, 0}, Vertices{0, 0}, Tiempos{0, 0};
+};
+
+TMatrixString TImportadorInp::LeerTablaInp(int Columnas, const std::string& Nombre, LorvanFile& Lector) {
+    try {
+        if (!Lector.BuscarEtiqueta("[" + Nombre + "]"))
+            throw NalvoError("La sección [" + Nombre + "] no está en el archivo");
+        const std::string separadores = Nombre == "OPTIONS" ? "\t;" : " \t;";
+        std::vector<std::vector<std::string>> filas;
+        for (; !Lector.Eof(); Lector.Siguiente()) {
+            std::string linea = Lector.GetLinea();
+            if (!linea.empty() && linea[0] == ';') continue;
+            linea = linea.substr(0, linea.find(';'));
+            if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+            if (linea.find_first_not_of(" \t\r") == std::string::npos) break;
+            std::vector<std::string> campos;
+            size_t i = 0;
+            while ((i = linea.find_first_not_of(separadores, i)) != std::string::npos) {
+                const size_t fin = linea.find_first_of(separadores, i);
+                campos.push_back(linea.substr(i, fin == std::string::npos ? std::string::npos : fin - i));
+                i = fin;
+            }
+            campos.resize(static_cast<size_t>(Columnas));
+            filas.push_back(std::move(campos));
+        }
+        TMatrixString tabla(static_cast<int>(filas.size()), Columnas);
+        for (size_t r = 0; r < filas.size(); ++r)
+            for (int c = 0; c < Columnas; ++c) tabla.SetValor(static_cast<int>(r), c, filas[r][c]);
+        return tabla;
+    } catch (const std::exception& e) {
+        throw NalvoError("No se pudo leer la tabla " + Nombre + ".\n" + e.what());
+    }
+}
+
+std::string TImportadorInp::GetTipoValvulaDeInp(const std::string& Tipo) {
+    static constexpr std::pair<const char*, const char*> tipos[] = {
+        {"PRV", "VRP"}, {"FCV", "VCC"}, {"TCV", "VRC"}, {"GPV", "VPG"}, {"PBV", "VBP"}};
+    for (auto [inp, tipo] : tipos)
+        if (Tipo == inp) return tipo;
+    return "";
+}
+
+TMatrixString TImportadorInp::GetPuntosCurvaInp(const std::string& CurvaID, const TMatrixString& Curvas) {
+    std::vector<int> filas;
+    for (int r = 0; r < Curvas.GetNumFilas(); ++r)
+        if (Curvas.GetValor(r, 0) == CurvaID) filas.push_back(r);
+    TMatrixString puntos(static_cast<int>(filas.size()), 2);
+    for (size_t i = 0; i < filas.size(); ++i) {
+        puntos.SetValor(static_cast<int>(i), 0, Curvas.GetValor(filas[i], 1));
+        puntos.SetValor(static_cast<int>(i), 1, Curvas.GetValor(filas[i], 2));
+    }
+    return puntos;
+}
+
+void TImportadorInp::MatrizAVectores(const TMatrixString& Matriz, std::vector<double>& Xs, std::vector<double>& Ys) {
+    Xs.assign(1, 0.0);
+    Ys.assign(1, 0.0);
+    for (int r = 0; r < Matriz.GetNumFilas(); ++r) {
+        Xs.push_back(LeerReal(Matriz.GetValor(r, 0)));
+        Ys.push_back(LeerReal(Matriz.GetValor(r, 1)));
+    }
+}
+
+void TImportadorInp::ConvertirCurvaVPG(std::vector<double>& Xs, std::vector<double>& Ys) const {
+    for (double& x : Xs) x = control_.ConvertirASI("VPG", "CAUDAL", x);
+    for (double& y : Ys) y = control_.ConvertirASI("VPG", "PERDIDAS_TOTALES", y);
+}
+
+void TImportadorInp::LoadUnitsFromInpString(const std::string& Codigo) {
+    const TUnidadesInp& u = BuscarUnidades(Codigo);
+    auto& catalogo = TControlVariable::GetInstance();
+    control_.SetUnidadDiametro(u.si ? "Milimetros" : "Pulgadas");
+    control_.SetUnidadLongitud(u.si ? "Metros" : "Pies");
+    control_.SetUnidadRugosidad(u.si ? "Milimetros" : "Milipies");
+    catalogo.SetUnidad("VRP", "P_OBJETIVO", u.si ? "M.C.A." : "PSI");
+    catalogo.SetUnidad("VBP", "CAIDA_PRESION", u.si ? "M.C.A." : "PSI");
+    catalogo.SetUnidad("VPG", "PERDIDAS_TOTALES", u.si ? "Metros" : "Pies");
+    if (u.si) catalogo.SetUnidad("NODO", "Coeficiente_Emisor", "(Lps)/m^x");
+    for (auto [tipo, variable] : {std::pair{"NODO", "DEMANDA_BASE"}, {"VCC", "Q_OBJETIVO"}, {"VPG", "CAUDAL"}})
+        catalogo.SetUnidad(tipo, variable, u.caudal);
+}
+
+std::vector<TImportadorInp::TPatronInp> TImportadorInp::ImportarPatronesInp(const std::filesystem::path& Archivo,
+                                                                            const std::vector<std::string>& IDs) {
+    auto& epanet = TControlEpanet::GetInstance();
+    std::vector<TPatronInp> patrones;
+    try {
+        try {
+            epanet.Abrir(Archivo, TControlEpanet::GetArchivoReporte());
+        } catch (const TEpanetException& e) {
+            if (e.GetCodigo() != 224) throw;
+        }
+        for (const auto& id : IDs) {
+            TPatronInp p{id, {}, {}};
+            epanet.GetValoresPatron(id, p.Valores);
+            epanet.GetTiemposPatron(id, p.Tiempos);
+            Verificar(p.Valores.size() == p.Tiempos.size(), "Assertion failure");
+            patrones.push_back(std::move(p));
+        }
+        epanet.Cerrar();
+    } catch (const std::exception& e) {
+        epanet.Cerrar();
+        throw NalvoError(std::string("Error al importar patrones\n") + e.what());
+    }
+    return patrones;
+}
+
+void TImportadorInp::Leer(const std::filesystem::path& Archivo, TTablas& T) {
+    LorvanFile lector;
+    lector.LoadFromFile(Archivo);
+    try {
+        const TMatrixString opciones = LeerTablaInp(2, "OPTIONS", lector);
+        bool hayUnidades = false;
+        std::string formula = "H-W";
+        for (int r = 0; r < opciones.GetNumFilas(); ++r) {
+            const std::string& clave = opciones.GetValor(r, 0);
+            std::string valor = opciones.GetValor(r, 1);
+            valor.erase(0, valor.find_first_not_of(' '));
+            valor.erase(valor.find_last_not_of(' ') + 1);
+            if (Contiene(clave, "Units")) {
+                T.Unidades = Mayusculas(valor);
+                BuscarUnidades(T.Unidades);
+                hayUnidades = true;
+            } else if (Contiene(clave, "Headloss")) {
+                formula = Mayusculas(valor);
+            }
+        }
+        if (!hayUnidades) T.Unidades = "GPM";
+        if (formula == "C-M")
+            throw NalvoError("La fórmula de pérdidas C-M no se puede importar: use H-W o D-W");
+        if (formula != "H-W" && formula != "D-W") throw NalvoError(formula + " no es una fórmula de pérdidas INP");
+        T.HazenWilliams = formula == "H-W";
+    } catch (const std::exception& e) {
+        throw NalvoError(std::string("No se pudo importar la tabla [OPTIONS]\n") + e.what());
+    }
+    std::vector<std::string> ids;
+    try {
+        const TMatrixString patrones = LeerTablaInp(7, "PATTERNS", lector);
+        std::set<std::string> distintos;
+        for (int r = 0; r < patrones.GetNumFilas(); ++r) distintos.insert(patrones.GetValor(r, 0));
+        ids.assign(distintos.begin(), distintos.end());
+    } catch (const std::exception&) {
+        throw NalvoError("No se pudo importar la tabla de Patrones");
+    }
+    T.Nodos = LeerTablaInp(4, "JUNCTIONS", lector);
+    T.Embalses = LeerTablaInp(3, "RESERVOIRS", lector);
+    T.Tanques = LeerTablaInp(7, "TANKS", lector);
+    T.Coordenadas = LeerTablaInp(3, "COORDINATES", lector);
+    T.Tuberias = LeerTablaInp(8, "PIPES", lector);
+    T.Etiquetas = LeerTablaInp(3, "LABELS", lector);
+    T.Curvas = LeerTablaInp(3, "CURVES", lector);
+    T.Emisores = LeerTablaInp(2, "EMITTERS", lector);
+    T.Valvulas = LeerTablaInp(7, "VALVES", lector);
+    T.Bombas = LeerTablaInp(5, "PUMPS", lector);
+    T.Estados = LeerTablaInp(2, "STATUS", lector);
+    T.Vertices = LeerTablaInp(3, "VERTICES", lector);
+    T.Tiempos = LeerTablaInp(3, "TIMES", lector);
+    T.Patrones = ImportarPatronesInp(Archivo, ids);
+}
+
+void TImportadorInp::ImportarInp(const std::filesystem::path& Archivo) {
+    TTablas tablas;
+    try {
+        Leer(Archivo, tablas);
+    } catch (const std::exception& e) {
+        throw NalvoError(std::string("Error al importar el archivo\n") + e.what());
+    }
+    // Everything the import changes besides the network, to give back on a failure.
+    auto& catalogo = TControlVariable::GetInstance();
+    std::vector<std::string> unidades;
+    for (const auto& [tipo, variable] : UnidadesTocadas()) unidades.push_back(catalogo.GetUnidad(tipo, variable));
+    auto& version = TControlVersion::GetInstance();
+    const double coeficienteHW = version.GetCoeficienteHWPorDefecto();
+    auto& simulacion = TSimulacion::GetInstance();
+    const std::string inicio = simulacion.GetInicioTexto(), duracion = simulacion.GetDuracionTexto(),
+                      paso = simulacion.GetPasoTexto();
+    try {
+        control_.NuevaRed();
+        Aplicar(tablas);
+    } catch (const std::exception& e) {
+        for (size_t i = 0; i < unidades.size(); ++i)
+            catalogo.SetUnidad(UnidadesTocadas()[i].first, UnidadesTocadas()[i].second, unidades[i]);
+        version.SetCoeficienteHWPorDefecto(coeficienteHW);
+        simulacion.SetInicioTexto(inicio);
+        simulacion.SetDuracionTexto(duracion);
+        simulacion.SetPasoTexto(paso);
+        throw NalvoError(std::string("Error al importar el archivo\n") + e.what());
+    }
+}
+
+void TImportadorInp::Aplicar(const TTablas& T) {
+    LoadUnitsFromInpString(T.Unidades);
+    TPatrones& patrones = control_.GetPatrones();
+    try {
+        int numero = 1;
+        for (const auto& p : T.Patrones) {
+            patrones.AddPatron(p.ID, p.ID);
+            for (size_t i = 0; i < p.Valores.size(); ++i, ++numero)
+                patrones.AddMultiplicador(std::to_string(numero), p.ID, p.Tiempos[i], p.Valores[i]);
+        }
+    } catch (const std::exception& e) {
+        throw NalvoError(std::string("Error al importar patrones\n") + e.what());
+    }
+    ImportarNodosInp(T.Nodos);
+    ImportarEmbalsesInp(T.Embalses);
+    ImportarTanquesInp(T.Tanques);
+    ImportarCoordenadasInp(T.Coordenadas);
+    ImportarTuberiasInp(T.Tuberias, T.HazenWilliams);
+    ImportarEtiquetasInp(T.Etiquetas);
+    ImportarEmisoresInp(T.Emisores);
+    ImportarValvulasInp(T.Valvulas, T.Curvas);
+    ImportarBombasInp(T.Bombas, T.Curvas);
+    ImportarEstadosInp(T.Estados);
+    ImportarVerticesInp(T.Vertices);
+    ImportarTiemposInp(T.Tiempos);
+}
+
+void TImportadorInp::ImportarNodosInp(const TMatrixString& T) {
+    PorFilas(T, "No se pudo importar la tabla [JUNCTIONS] Id: ", false, [&](int r) {
+        const std::string& id = T.GetValor(r, 0);
+        control_.AddNodo(id, 0, 0, LeerReal(T.GetValor(r, 1)), LeerReal(T.GetValor(r, 2)));
+        if (!T.GetValor(r, 3).empty()) control_.SetPatronNodo(id, T.GetValor(r, 3));
+    });
+}
+
+void TImportadorInp::ImportarEmbalsesInp(const TMatrixString& T) {
+    PorFilas(T, "No se pudo importar la tabla [RESERVOIRS] Id : ", false, [&](int r) {
+        const double carga = LeerReal(T.GetValor(r, 1));
+        control_.AddEmbalse(T.GetValor(r, 0), 0, 0, carga, carga);
+    });
+}
+
+void TImportadorInp::AddTanqueInp(const std::string& ID, double Minimo, double Maximo, double Inicial) {
+    control_.GetRedActual().AddTanqueCompleto(
+        ID, "COMPENSACION", control_.ConvertirASI("TANQUE", "NIVEL_INI", Inicial),
+        control_.ConvertirASI("TANQUE", "NIVEL_MAX", Maximo), control_.ConvertirASI("TANQUE", "NIVEL_MIN", Minimo), 0,
+        &control_.GetPatrones().GetPatron("0"));
+}
+
+void TImportadorInp::ImportarTanquesInp(const TMatrixString& T) {
+    PorFilas(T, "No se pudo importar la tabla [TANKS] Id : ", false, [&](int r) {
+        const std::string& id = T.GetValor(r, 0);
+        const double z = LeerReal(T.GetValor(r, 1)), diametro = LeerReal(T.GetValor(r, 5));
+        AddTanqueInp(id, LeerReal(T.GetValor(r, 3)), LeerReal(T.GetValor(r, 4)), LeerReal(T.GetValor(r, 2)));
+        control_.SetValorVariable("TANQUE", "Z", id, z);
+        control_.SetValorVariable("TANQUE", "DIAMETRO", id, diametro);
+    });
+}
+
+void TImportadorInp::ImportarCoordenadasInp(const TMatrixString& T) {
+    PorFilas(T, "No se pudo importar la tabla [COORDINATES] Id : ", false, [&](int r) {
+        control_.SetXYUnion(T.GetValor(r, 0), LeerReal(T.GetValor(r, 1)), LeerReal(T.GetValor(r, 2)));
+    });
+}
+
+void TImportadorInp::ImportarTuberiasInp(const TMatrixString& T, bool HazenWilliams) {
+    bool primero = true;
+    PorFilas(T, "No se pudo importar la tabla [PIPES] Id : ", false, [&](int r) {
+        const std::string& id = T.GetValor(r, 0);
+        const double rugosidad = LeerReal(T.GetValor(r, 5));
+        // Under H-W the column holds the Hazen-Williams coefficient, the program's single one.
+        if (HazenWilliams) {
+            Verificar(rugosidad > 0, "El coeficiente de Hazen-Williams debe ser positivo");
+            if (primero) TControlVersion::GetInstance().SetCoeficienteHWPorDefecto(rugosidad);
+            primero = false;
+        }
+        control_.AddTubo(id, T.GetValor(r, 1), T.GetValor(r, 2), LeerReal(T.GetValor(r, 4)),
+                         LeerReal(T.GetValor(r, 3)), HazenWilliams ? 0 : rugosidad, LeerReal(T.GetValor(r, 6)));
+        const std::string estado = Mayusculas(T.GetValor(r, 7));
+        if (estado == "CLOSED") control_.GetRedActual().CerrarTubo(id);
+        if (estado == "CV") control_.AddValvula("CHEQUE", id);
+    });
+}
+
+void TImportadorInp::ImportarEtiquetasInp(const TMatrixString& T) {
+    PorFilas(T, "No se pudo importar la tabla [LABELS] Id : ", true, [&](int r) {
+        std::string texto = T.GetValor(r, 2);
+        texto.erase(std::remove(texto.begin(), texto.end(), '"'), texto.end());
+        control_.AddMarca(std::to_string(r + 1), texto, LeerReal(T.GetValor(r, 0)), LeerReal(T.GetValor(r, 1)));
+    });
+}
+
+void TImportadorInp::ImportarEmisoresInp(const TMatrixString& T) {
+    PorFilas(T, "No se pudo importar la tabla [EMITTERS] Id : ", false, [&](int r) {
+        TNodo* nodo = control_.GetNodo(T.GetValor(r, 0));
+        Verificar(nodo != nullptr, "El nodo " + T.GetValor(r, 0) + " no existe");
+        nodo->SetCoeficienteEmisor(control_.ConvertirASI("NODO", "Coeficiente_Emisor", LeerReal(T.GetValor(r, 1))));
+    });
+}
+
+void TImportadorInp::ImportarValvulasInp(const TMatrixString& T, const TMatrixString& Curvas) {
+    PorFilas(T, "No se pudo importar la tabla [VALVES] Id : ", false, [&](int r) {
+        const std::string& id = T.GetValor(r, 0);
+        const std::string tipo = GetTipoValvulaDeInp(Mayusculas(T.GetValor(r, 4)));
+        const double d = LeerReal(T.GetValor(r, 3)), k = LeerReal(T.GetValor(r, 6));
+        if (tipo.empty()) {
+            control_.AddTubo(id, T.GetValor(r, 1), T.GetValor(r, 2), d, 0, 0, k);
+            return;
+        }
+        control_.AddValvulaTubo(tipo, id, T.GetValor(r, 1), T.GetValor(r, 2), d, 0.001, 0.0001, k);
+        const std::string& ajuste = T.GetValor(r, 5);
+        if (tipo == "VRP") control_.SetValorVariable(tipo, "P_OBJETIVO", id, LeerReal(ajuste));
+        if (tipo == "VBP") control_.SetValorVariable(tipo, "CAIDA_PRESION", id, LeerReal(ajuste));
+        if (tipo == "VCC") control_.SetValorVariable(tipo, "Q_OBJETIVO", id, LeerReal(ajuste));
+        if (tipo == "VRC")
+            control_.SetValorVariable(tipo, "COEF_MENORES", id,
+                                      LeerReal(ajuste) + control_.GetValorVariable(tipo, "COEF_MENORES", id));
+        if (tipo == "VPG") {
+            std::vector<double> xs, ys;
+            MatrizAVectores(GetPuntosCurvaInp(FormatearReal(LeerReal(ajuste)), Curvas), xs, ys);
+            ConvertirCurvaVPG(xs, ys);
+            double a = 0, b = 0, c = 0;
+            TUtilidadesNumericas::RegresionCuadratica(ys, xs, a, b, c);
+            control_.SetValorVariable(tipo, "ALPHA", id, a);
+            control_.SetValorVariable(tipo, "BETA", id, b);
+            control_.SetValorVariable(tipo, "GAMMA", id, c);
+        }
+    });
+}
+
+void TImportadorInp::ImportarBombasInp(const TMatrixString& T, const TMatrixString& Curvas) {
+    PorFilas(T, "No se pudo importar la tabla [PUMPS] Id : ", false, [&](int r) {
+        std::vector<double> xs, ys;
+        MatrizAVectores(GetPuntosCurvaInp(T.GetValor(r, 4), Curvas), xs, ys);
+        Verificar(xs.size() > 1, "La curva " + T.GetValor(r, 4) + " no existe");
+        ConvertirCurvaVPG(xs, ys);
+        xs.resize(4, 0.0);
+        ys.resize(4, 0.0);
+        // The points go in SI; AddBombaTubo takes them in the pump's display units.
+        double q[3], h[3];
+        for (int i = 0; i < 3; ++i) {
+            const std::string n = std::to_string(i + 1);
+            q[i] = control_.ConvertirDesdeSI("BOMBA", "Q" + n, xs[i + 1]);
+            h[i] = control_.ConvertirDesdeSI("BOMBA", "H" + n, ys[i + 1]);
+        }
+        control_.AddBombaTubo(T.GetValor(r, 0), T.GetValor(r, 1), T.GetValor(r, 2), h[0], h[1], h[2], q[0], q[1],
+                              q[2], 0, 0, 0, 0);
+    });
+}
+
+void TImportadorInp::ImportarEstadosInp(const TMatrixString& T) {
+    PorFilas(T, "No se pudo importar la tabla [STATUS] Id : ", false, [&](int r) {
+        // A valve or pump kept open stays in the network, fixed open.
+        control_.SetEstadoTubo(T.GetValor(r, 0), Mayusculas(T.GetValor(r, 1)) == "CLOSED" ? "CERRADO" : "ABIERTO");
+    });
+}
+
+void TImportadorInp::ImportarVerticesInp(const TMatrixString& T) {
+    PorFilas(T, "No se pudo importar la tabla [VERTICES] Id : ", true, [&](int r) {
+        control_.AddVertice(std::to_string(r + 1), T.GetValor(r, 0), LeerReal(T.GetValor(r, 1)),
+                            LeerReal(T.GetValor(r, 2)), 0);
+    });
+    control_.AsignarCotasVertices();
+}
+
+void TImportadorInp::ImportarTiemposInp(const TMatrixString& T) {
+    auto& simulacion = TSimulacion::GetInstance();
+    try {
+        for (int r = 0; r < T.GetNumFilas(); ++r) {
+            const std::string clave = Mayusculas(T.GetValor(r, 0)), segunda = Mayusculas(T.GetValor(r, 1));
+            if (clave == "DURATION") simulacion.SetDuracionTexto(T.GetValor(r, 1));
+            if (clave == "HYDRAULIC" && segunda == "TIMESTEP") simulacion.SetPasoTexto(T.GetValor(r, 2));
+            if (clave == "START" && segunda == "CLOCKTIME") simulacion.SetInicioTexto(T.GetValor(r, 2));
+        }
+    } catch (const std::exception& e) {
+        throw NalvoError(std::string("No se pudo importar la tabla [TIMES]\n") + e.what());
+    }
+}

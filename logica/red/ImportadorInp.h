@@ -1,0 +1,58 @@
+#pragma once
+// Builds the controller's network from a toolkit (EPANET 2) input file. The file is read and
+// checked whole first; a refused file leaves the network, display units and settings as they were.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "logica/utilidades/MatrixString.h"
+
+class LorvanFile;
+class TControlRed;
+
+class TImportadorInp {
+public:
+    explicit TImportadorInp(TControlRed& Control) : control_(Control) {}
+
+    // The import; failure: "Error al importar el archivo\n" + the inner message.
+    void ImportarInp(const std::filesystem::path& Archivo);
+
+    // Rows of the section's data lines, Columnas fields each (blank fields read empty).
+    static TMatrixString LeerTablaInp(int Columnas, const std::string& Nombre, LorvanFile& Lector);
+    // Program valve kind of a toolkit valve type; empty for a type without one.
+    static std::string GetTipoValvulaDeInp(const std::string& Tipo);
+    // The (X, Y) rows of a curve, in file order.
+    static TMatrixString GetPuntosCurvaInp(const std::string& CurvaID, const TMatrixString& Curvas);
+    // Position 0 holds 0, positions 1 .. rows the rows.
+    static void MatrizAVectores(const TMatrixString& Matriz, std::vector<double>& Xs, std::vector<double>& Ys);
+    // Display units of a flow-unit code (CFS and unknown codes refused).
+    void LoadUnitsFromInpString(const std::string& Codigo);
+    void ConvertirCurvaVPG(std::vector<double>& Xs, std::vector<double>& Ys) const;
+
+private:
+    struct TTablas;
+    struct TPatronInp {
+        std::string ID;
+        std::vector<int> Tiempos;
+        std::vector<double> Valores;
+    };
+    static void Leer(const std::filesystem::path& Archivo, TTablas& Tablas);
+    static std::vector<TPatronInp> ImportarPatronesInp(const std::filesystem::path& Archivo,
+                                                       const std::vector<std::string>& IDs);
+    void Aplicar(const TTablas& Tablas);
+    void ImportarNodosInp(const TMatrixString& T);
+    void ImportarEmbalsesInp(const TMatrixString& T);
+    void ImportarTanquesInp(const TMatrixString& T);
+    void ImportarCoordenadasInp(const TMatrixString& T);
+    void ImportarTuberiasInp(const TMatrixString& T, bool HazenWilliams);
+    void ImportarEtiquetasInp(const TMatrixString& T);
+    void ImportarEmisoresInp(const TMatrixString& T);
+    void ImportarValvulasInp(const TMatrixString& T, const TMatrixString& Curvas);
+    void ImportarBombasInp(const TMatrixString& T, const TMatrixString& Curvas);
+    void ImportarEstadosInp(const TMatrixString& T);
+    void ImportarVerticesInp(const TMatrixString& T);
+    void ImportarTiemposInp(const TMatrixString& T);
+    void AddTanqueInp(const std::string& ID, double Minimo, double Maximo, double Inicial);
+
+    TControlRed& control_;
+};
