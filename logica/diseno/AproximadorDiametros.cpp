@@ -1,0 +1,138 @@
+#include "logica/diseno/AproximadorDiametros.h"
+
+#include <algorithm>
+
+#include "logica/red/ControlVariable.h"
+#include "logica/red/Tubo.h"
+#include "logica/utilidades/NalvoError.h"
+
+namespace {
+
+const std::string kPorDefecto = "Diámetros por Defecto";
+
+// Letter case folded for ASCII and for the accented Latin letters of UTF-8 (U+00C0-U+00DE).
+std::string Plegar(const std::string& Texto) {
+    std::string r = Texto;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        const auto c = static_cast<unsigned char>(r[i]);
+        if (c >= 'A' && c <= 'Z') {
+            r[i] = static_cast<char>(c + 32);
+        } else if (c == 0xC3 && i + 1 < r.size()) {
+            const auto d = static_cast<unsigned char>(r[i + 1]);
+            if (d >= 0x80 && d <= 0x9E && d != 0x97) r[i + 1] = static_cast<char>(d + 0x20);
+            ++i;
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+TDiameterAproximer& TDiameterAproximer::GetInstance() {
+    static TDiameterAproximer instancia;
+    return instancia;
+}
+
+TDiameterAproximer::TDiameterAproximer() { CrearConjuntosPredeterminados(); }
+
+void TDiameterAproximer::Reiniciar() {
+    conjuntos_.clear();
+    CrearConjuntosPredeterminados();
+}
+
+void TDiameterAproximer::CrearConjuntosPredeterminados() {
+    struct TPredeterminado {
+        const char* nombre;
+        const char* unidad;
+        std::vector<double> valores;
+    };
+    const TPredeterminado predeterminados[] = {
+        {"Diámetros por Defecto", "Milimetros",
+         {50, 75, 100, 150, 200, 250, 300, 350, 400, 450, 500, 600, 750, 800, 1000, 1200, 1400, 1500, 1800}},
+        {"Benchmarck Hanoi", "Pulgadas", {12, 16, 20, 24, 30, 40}},
+        {"Benchmarck Taichung", "Milimetros", {100, 150, 200, 250, 300, 350, 400, 450, 500, 600, 700, 800, 900}},
+        {"Benchmarck Balerma", "Milimetros", {113.0, 126.6, 144.6, 162.8, 180.8, 226.2, 285.0, 361.8, 452.2, 581.8}},
+    };
+    for (const TPredeterminado& p : predeterminados) {
+        BorrarConjunto(p.nombre);
+        conjuntos_.push_back(std::make_unique<TConjuntoDiametros>(p.nombre, p.valores, p.unidad));
+        if (p.nombre == kPorDefecto) SetConjuntoDiametros(kPorDefecto);
+    }
+}
+
+std::vector<std::unique_ptr<TConjuntoDiametros>>::const_iterator TDiameterAproximer::Buscar(
+    const std::string& Nombre) const {
+    const std::string clave = Plegar(Nombre);
+    return std::find_if(conjuntos_.begin(), conjuntos_.end(),
+                        [&](const auto& c) { return Plegar(c->GetNombre()) == clave; });
+}
+
+bool TDiameterAproximer::ExisteConjunto(const std::string& Nombre) const { return Buscar(Nombre) != conjuntos_.end(); }
+
+const TConjuntoDiametros& TDiameterAproximer::GetConjunto(const std::string& Nombre) const {
+    const auto it = Buscar(Nombre);
+    if (it == conjuntos_.end()) throw NalvoError("El conjunto de diámetros " + Nombre + " no existe");
+    return **it;
+}
+
+std::vector<std::string> TDiameterAproximer::GetNombresConjuntos() const {
+    std::vector<std::string> nombres;
+    for (const auto& c : conjuntos_) nombres.push_back(c->GetNombre());
+    return nombres;
+}
+
+void TDiameterAproximer::AddConjuntoDiametros(const std::string& Nombre, const std::string& Unidad,
+                                              std::vector<double> Diametros) {
+    if (ExisteConjunto(Nombre)) return;
+    conjuntos_.push_back(std::make_unique<TConjuntoDiametros>(Nombre, std::move(Diametros), Unidad));
+}
+
+void TDiameterAproximer::BorrarConjunto(const std::string& Nombre) {
+    const auto it = Buscar(Nombre);
+    if (it != conjuntos_.end()) conjuntos_.erase(it);
+}
+
+void TDiameterAproximer::SetConjuntoDiametros(const std::string& Nombre) {
+    const TConjuntoDiametros& conjunto = GetConjunto(Nombre);
+    TControlVariable& catalogo = TControlVariable::GetInstance();
+    catalogo.SetUnidad("TUBO", "DIAMETRO", conjunto.GetUnidad());
+    auto copia = std::make_unique<TConjuntoDiametros>(conjunto);
+    copia->Escalar(catalogo.ConvertirASI("TUBO", "DIAMETRO", 1));
+    copia->SetUnidad(TControlVariable::GetUnidadSI("DIAMETRO"));
+    seleccionado_ = std::move(copia);
+}
+
+void TDiameterAproximer::SetDiametrosPorDefecto() {
+    if (!ExisteConjunto(kPorDefecto)) CrearConjuntosPredeterminados();
+    SetConjuntoDiametros(kPorDefecto);
+}
+
+int TDiameterAproximer::GetIndiceDiametro(double D) const {
+    const std::vector<double>& d = GetDiametros();
+    const auto it = std::find(d.begin(), d.end(), D);
+    return it == d.end() ? -1 : static_cast<int>(it - d.begin());
+}
+
+double TDiameterAproximer::GetDiametroAnterior(double D) const {
+    const std::vector<double>& d = GetDiametros();
+    if (d.empty()) return D;
+    if (D <= d.front()) return d.front();
+    for (std::size_t i = 1; i < d.size(); ++i)
+        if (D <= d[i]) return d[i - 1];
+    return d.back();
+}
+
+double TDiameterAproximer::GetDiametroSiguiente(double D) const {
+    const std::vector<double>& d = GetDiametros();
+    if (d.empty()) return D;
+    const auto it = std::find_if(d.begin(), d.end(), [&](double x) { return x > D; });
+    return it == d.end() ? d.back() : *it;
+}
+
+void TDiameterAproximer::DisminuirDiametro(TTubo& Tubo) const {
+    Tubo.SetDiametro(GetDiametroAnterior(Tubo.GetDiametro()));
+}
+
+void TDiameterAproximer::AumentarDiametro(TTubo& Tubo) const {
+    Tubo.SetDiametro(GetDiametroSiguiente(Tubo.GetDiametro()));
+}
