@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "logica/red/Bomba.h"
 #include "logica/red/ControlVariable.h"
@@ -253,4 +254,18 @@ TEST_F(RedCompletaPrueba, PeriodoExtendidoConPatrones) {
     red->AddTanque("T2", "ENTRADA", 300, 0, 0, nullptr);
     EXPECT_EQ(MensajeError([&] { red->PrepararPeriodoExtendido(); }),
               "El tanque de entrada T2 no tiene patrón para su caudal de entrada");
+}
+
+TEST_F(RedCompletaPrueba, CierreDeValvulasConFlujoInversoYExtremos) {
+    red->GetTubo("V5")->SetCaudal(0, 0);       // check valve without flow stays open
+    red->GetTubo("V2")->SetCaudal(0, -0.01);   // a flow-control valve is never closed
+    EXPECT_FALSE(red->CerrarValvulasFlujoInverso());
+    red->GetTubo("V5")->SetCaudal(0, -0.001);
+    EXPECT_TRUE(red->CerrarValvulasFlujoInverso());
+    EXPECT_FALSE(red->GetTuboAbierto("V5"));
+    EXPECT_TRUE(red->GetTuboAbierto("V2"));
+    TRed vacia("Vacia", TListaOrdenadaFabrica::GetInstance());
+    EXPECT_EQ(vacia.GetMaximoVariable("NODO", "X"), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(vacia.GetMaximoValor("NODO", "X"), 0);
+    EXPECT_EQ(vacia.GetTipoUnion("N1"), "UNION");
 }
