@@ -1,0 +1,114 @@
+// The toolkit input-file writer: both forms of a network with every element kind, pattern and
+// curve against golden files, the Hazen-Williams column, and the IDs and emitters refused.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "logica/calculoHidraulico/ControlCalculoHidraulico.h"
+#include "logica/red/EscritorInp.h"
+#include "logica/red/Nodo.h"
+#include "logica/red/Tubo.h"
+#include "logica/red/Valvula.h"
+#include "logica/utilidades/CodificacionTexto.h"
+#include "tests/logica/red/RedCompletaPrueba.h"
+
+namespace {
+
+std::string Leer(const std::filesystem::path& archivo) {
+    std::ifstream f(archivo, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+class EscritorInpPrueba : public RedCompletaPrueba {
+protected:
+    EscritorInpPrueba() {
+        TControlCalculoHidraulico::GetInstance().Reiniciar();
+        patrones.AddPatron("1", "DIA");
+        patrones.AddMultiplicador("1", "1", 0, 0.5);
+        patrones.AddMultiplicador("2", "1", 720, 1.5);
+        patrones.AddMultiplicador("3", "1", 1440, 0.5);
+        red->GetNodo("N2")->SetPatron("1");
+        red->UpDateNodo("N3", 100, 100, 0, 0.005, 0.0002, 0.5);
+        red->CerrarTubo("P5");
+        red->CerrarTubo("V1");
+    }
+    ~EscritorInpPrueba() override { TControlCalculoHidraulico::GetInstance().Reiniciar(); }
+
+    void ExpectIgualAlArchivo(bool Extendido, const std::string& Nombre) {
+        const std::string texto = TEscritorInp(*red, &patrones).GenerarTexto(Extendido);
+        const auto golden = std::filesystem::path(NALVO_TEST_DATA) / "escritorInp" / Nombre;
+        if (std::getenv("NALVO_GOLDEN")) std::ofstream(golden, std::ios::binary) << texto;
+        EXPECT_EQ(texto, Leer(golden));
+    }
+};
+
+TEST_F(EscritorInpPrueba, FormaEstacionaria) { ExpectIgualAlArchivo(false, "estacionario.inp"); }
+
+TEST_F(EscritorInpPrueba, FormaPeriodoExtendidoConMediaHoraYArranque) {
+    TSimulacion::GetInstance().SetInicioTexto("06:00");
+    TSimulacion::GetInstance().SetDuracionTexto("24:00");
+    TSimulacion::GetInstance().SetPasoTexto("00:30");
+    ExpectIgualAlArchivo(true, "extendido.inp");
+}
+
+TEST_F(EscritorInpPrueba, GuardaElArchivoConFinesDeLineaCRLF) {
+    const auto archivo = std::filesystem::temp_directory_path() / "nalvo-escritor-prueba.inp";
+    TEscritorInp(*red, &patrones).EscribirInp(archivo);
+    const std::string texto = Leer(archivo);
+    std::filesystem::remove(archivo);
+    EXPECT_EQ(texto.rfind("[TITLE]\r\n\r\n[JUNCTIONS]\r\n", 0), 0u);
+    EXPECT_EQ(texto.substr(texto.size() - 9), "[END]\r\n\r\n");
+}
+
+TEST_F(EscritorInpPrueba, HazenWilliamsEscribeElCoeficientePorDefecto) {
+    TControlCalculoHidraulico::GetInstance().SetEcuacion("HAZEN-WILLIAMS");
+    const std::string texto = TEscritorInp(*red, &patrones).GenerarTexto(false);
+    EXPECT_NE(texto.find("P1\tE1\tN1\t100\t300\t130\t0\tOpen\t;\r\n"), std::string::npos);
+    EXPECT_NE(texto.find("HeadLoss\tH-W\r\n"), std::string::npos);
+}
+
+TEST_F(EscritorInpPrueba, ExponentesDeEmisorDistintosSeRechazan) {
+    red->UpDateNodo("N1", 0, 0, 0, 0.01, 0.0001, 0.6);
+    EXPECT_EQ(MensajeError([&] { TEscritorInp(*red, &patrones).GenerarTexto(false); }),
+              "[TControlRed.EscribirInp]: el toolkit admite un solo exponente de emisor y el nodo N3 tiene 0.5 "
+              "frente a 0.6 de otros nodos");
+    red->UpDateNodo("N1", 0, 0, 0, 0.01, 0.0001, 0.5);
+    red->UpDateNodo("N3", 100, 100, 0, 0.005, 0.0002, 0.5);
+    EXPECT_NE(TEscritorInp(*red, &patrones).GenerarTexto(false).find("Emitter Exponent\t0.5\r\n"),
+              std::string::npos);
+}
+
+TEST_F(EscritorInpPrueba, IdentificadoresYEtiquetasQueElArchivoNoAdmite) {
+    for (const std::string malo : {"A B", "A;B", "A\"B", "A[B", "A]B", "A\tB"}) {
+        SCOPED_TRACE(malo);
+        auto otra = CrearRedCompleta(&patrones.GetPatron("2"));
+        otra->AddNodoDatos(malo, 5, 5, 0, 0);
+        EXPECT_TRUE(MensajeError([&] { TEscritorInp(*otra, &patrones).GenerarTexto(false); })
+                        .starts_with("[TControlRed.EscribirInp]: El nodo \"" + malo + "\" no se puede escribir"));
+    }
+    red->AddMarca("M2", "Dice \"hola\"", 1, 1);
+    EXPECT_TRUE(MensajeError([&] { TEscritorInp(*red, &patrones).GenerarTexto(true); })
+                    .starts_with("[TControlRed.EscribirInp]: La etiqueta M2 \"Dice"));
+}
+
+// A valve of a kind the toolkit does not know acts as an open valve with its own losses.
+class TValvulaSinTipo : public TValvulaCheque {
+public:
+    using TValvulaCheque::TValvulaCheque;
+    std::string GetTipo() const override { return "OTRA"; }
+};
+
+TEST_F(EscritorInpPrueba, ValvulaSinTipoEsUnaTCVConSusPerdidas) {
+    EXPECT_EQ(TEscritorInp::GetTipoValvulaInp("OTRA"), "TCV");
+    red->AddTuboGrafo(std::unique_ptr<TTubo>(
+        new TValvulaSinTipo("V9", "N1", "N2", 1, 0, 0.1, 2, 1e-4, 2.5, &red->GetGrafo())));
+    const std::string texto = TEscritorInp(*red, &patrones).GenerarTexto(false);
+    EXPECT_NE(texto.find("V9\tN1\tN2\t100\tTCV\t2.5\t2.5\t;\r\n"), std::string::npos);
+}
+
+}  // namespace
