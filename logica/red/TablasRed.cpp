@@ -1,0 +1,143 @@
+#include "logica/red/TablasRed.h"
+
+#include <memory>
+
+#include "logica/control/Simulacion.h"
+#include "logica/red/ControlVariable.h"
+#include "logica/red/Nodo.h"
+#include "logica/red/Patrones.h"
+#include "logica/red/Red.h"
+#include "logica/red/Tubo.h"
+#include "logica/utilidades/FormatoNumerico.h"
+#include "logica/utilidades/HidraObjeto.h"
+#include "logica/utilidades/ManejoTiempo.h"
+#include "logica/utilidades/MatrixString.h"
+#include "logica/utilidades/MatrizGenerica.h"
+#include "logica/utilidades/UtilidadesNumericas.h"
+
+namespace {
+
+constexpr const char* kUnidadEmisor = "(Lps)/m^x";
+
+double Mostrar(const std::string& Tipo, const std::string& Variable, double Valor) {
+    return TControlVariable::GetInstance().ConvertirDesdeSI(Tipo, Variable, Valor);
+}
+
+std::string Plano(const std::string& Tipo, const std::string& Variable, double Valor) {
+    return FormatearReal(Mostrar(Tipo, Variable, Valor));
+}
+
+// A display unit set for the time of one table and put back afterwards.
+class TUnidadTemporal {
+public:
+    TUnidadTemporal(std::string Tipo, std::string Variable, const std::string& Unidad)
+        : tipo_(std::move(Tipo)), variable_(std::move(Variable)),
+          anterior_(TControlVariable::GetInstance().GetUnidad(tipo_, variable_)) {
+        TControlVariable::GetInstance().SetUnidad(tipo_, variable_, Unidad);
+    }
+    ~TUnidadTemporal() { TControlVariable::GetInstance().SetUnidad(tipo_, variable_, anterior_); }
+    TUnidadTemporal(const TUnidadTemporal&) = delete;
+    TUnidadTemporal& operator=(const TUnidadTemporal&) = delete;
+
+private:
+    std::string tipo_, variable_, anterior_;
+};
+
+}  // namespace
+
+TTablasRed::TTablasRed(TRed& Red, TPatrones& Patrones, int Decimales)
+    : red_(Red), patrones_(Patrones), decimales_(Decimales) {}
+
+std::string TTablasRed::Decimales(double Valor) const { return FormatearReal(RedondearDecimales(Valor, decimales_)); }
+
+std::string TTablasRed::Redondeado(double Valor) const {
+    return FormatearReal(TUtilidadesNumericas::Redondear(decimales_, Valor));
+}
+
+void TTablasRed::GetTablaNodos(TMatrizGenerica& Matriz) const {
+    TListaGenerica& nodos = red_.GetListaNodos();
+    Matriz.SetNumColumnas(7);
+    Matriz.SetNumFilas(red_.GetCountNodos());
+    for (int i = 1; i <= nodos.Count(); ++i) {
+        const auto* nodo = static_cast<const TNodo*>(nodos.MoveTo(i));
+        ConPrefijo("Id: " + nodo->GetID(), [&] {
+            Matriz.SetCelda(0, i, nodo->GetID());
+            Matriz.SetCelda(1, i, Decimales(Mostrar("UNION", "X", nodo->GetX())));
+            Matriz.SetCelda(2, i, Decimales(Mostrar("UNION", "Y", nodo->GetY())));
+            Matriz.SetCelda(3, i, Decimales(Mostrar("UNION", "Z", nodo->GetZ())));
+            Matriz.SetCelda(4, i, Plano("NODO", "DEMANDA_BASE", nodo->GetDemandaBase()));
+            Matriz.SetCelda(5, i, patrones_.GetPatron(nodo->GetPatron()).GetNombre());
+            Matriz.SetCelda(6, i, Plano("NODO", "Coeficiente_Emisor", nodo->GetCoeficienteEmisor()));
+            Matriz.SetCelda(7, i, Plano("NODO", "Exponente_Emisor", nodo->GetExponenteEmisor()));
+        });
+    }
+}
+
+void TTablasRed::GetTablaTubos(TMatrizGenerica& Matriz) const {
+    TListaGenerica& tubos = red_.GetListaTubos();
+    Matriz.SetNumColumnas(9);
+    Matriz.SetNumFilas(red_.GetCountArcos());
+    for (int i = 1; i <= tubos.Count(); ++i) {
+        const auto* tubo = static_cast<const TTubo*>(tubos.MoveTo(i));
+        const double longitud = Mostrar("TUBO", "LONGITUD", tubo->GetLongitud());
+        Matriz.SetCelda(0, i, tubo->GetID());
+        Matriz.SetCelda(1, i, tubo->GetUnionIni()->GetID());
+        Matriz.SetCelda(2, i, tubo->GetUnionFin()->GetID());
+        Matriz.SetCelda(3, i, Plano("TUBO", "DIAMETRO", tubo->GetDiametro()));
+        Matriz.SetCelda(4, i, FormatearReal(RedondearDecimales(longitud * 1000, 3) / 1000));
+        Matriz.SetCelda(5, i, Plano("TUBO", "RUGOSIDAD", tubo->GetRugosidad()));
+        Matriz.SetCelda(6, i, FormatearReal(RedondearDecimales(tubo->GetCoefMenores(), 4)));
+        Matriz.SetCelda(7, i, tubo->GetAbierto() ? "ABIERTO" : "CERRADO");
+        Matriz.SetCelda(8, i, Plano("TUBO", "Kb", tubo->GetKb()));
+        Matriz.SetCelda(9, i, Plano("TUBO", "Kw", tubo->GetKw()));
+    }
+}
+
+void TTablasRed::GetTablaEmisores(TMatrizGenerica& Matriz) const {
+    const TUnidadTemporal unidad("NODO", "Coeficiente_Emisor", kUnidadEmisor);
+    TListaGenerica& nodos = red_.GetListaNodos();
+    Matriz.SetNumColumnas(4);
+    Matriz.SetNumFilas(red_.GetCountNodosConEmisor());
+    int fila = 0;
+    for (int i = 1; i <= nodos.Count(); ++i) {
+        const auto* nodo = static_cast<const TNodo*>(nodos.MoveTo(i));
+        const double coeficiente = Mostrar("NODO", "Coeficiente_Emisor", nodo->GetCoeficienteEmisor());
+        if (!(coeficiente > 0)) continue;
+        ++fila;
+        Matriz.SetCelda(0, fila, "Emisor_" + nodo->GetID());
+        Matriz.SetCelda(1, fila, nodo->GetID());
+        Matriz.SetCelda(2, fila, FormatearReal(coeficiente));
+        Matriz.SetCelda(3, fila, FormatearReal(nodo->GetExponenteEmisor()));
+    }
+}
+
+void TTablasRed::GetTablaResultados(const std::string& Tipo, TMatrizGenerica& Matriz) const {
+    const std::string variable = TControlVariable::GetInstance().GetCurrentVariable(Tipo);
+    const std::unique_ptr<TListaGenerica> elementos = red_.GetListaHidraObjetos(Tipo);
+    Matriz.SetNumColumnas(1);
+    Matriz.SetNumFilas(elementos->Count());
+    for (int i = 1; i <= elementos->Count(); ++i) {
+        auto* elemento = dynamic_cast<THidraObjeto*>(elementos->MoveTo(i));
+        Matriz.SetCelda(0, i, elementos->GetActual()->GetID());
+        Matriz.SetCelda(1, i, Redondeado(Mostrar(Tipo, variable, elemento->GetValor(variable))));
+    }
+}
+
+void TTablasRed::ExportarResultadosTiempo(const std::filesystem::path& Archivo, const std::string& Tipo,
+                                          const std::string& Variable) const {
+    const TSimulacion& reloj = TSimulacion::GetInstance();
+    const int pasos = reloj.GetNumPasos();
+    const std::unique_ptr<TListaGenerica> elementos = red_.GetListaHidraObjetos(Tipo);
+    TMatrixString matriz(elementos->Count() + 1, pasos + 1);
+    matriz.SetValor(0, 0, "Id - Hora");
+    // The times head the columns only when some element fills them.
+    for (int s = 0; s < pasos && elementos->Count() > 0; ++s)
+        matriz.SetValor(0, s + 1, TManejoTiempo::MinutosAHora(reloj.GetInicio() + reloj.GetPaso() * s));
+    for (int i = 1; i <= elementos->Count(); ++i) {
+        auto* elemento = dynamic_cast<THidraObjeto*>(elementos->MoveTo(i));
+        matriz.SetValor(i, 0, elementos->GetActual()->GetID());
+        for (int s = 0; s < pasos; ++s)
+            matriz.SetValor(i, s + 1, Plano(Tipo, Variable, elemento->GetValorEnPaso(Variable, s)));
+    }
+    matriz.GuardarArchivo(Archivo);
+}
