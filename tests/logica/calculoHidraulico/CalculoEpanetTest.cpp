@@ -1,0 +1,154 @@
+// The toolkit calculator in every mode against the real toolkit library, compared with the
+// own sparse solver under Hazen-Williams.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "logica/calculoHidraulico/CalculoEpanet.h"
+#include "logica/calculoHidraulico/ControlEpanet.h"
+#include "logica/red/Patrones.h"
+#include "logica/red/Tubo.h"
+#include "tests/logica/calculoHidraulico/CalculoRedPrueba.h"
+
+namespace {
+
+class CalculoEpanetPrueba : public CalculoRedPrueba {
+protected:
+    CalculoEpanetPrueba() {
+        TControlCalculoHidraulico::GetInstance().RegistrarCalculadora(TCalculoEpanet::GetInstance());
+        red = NuevaRed();
+        const double c = TControlVersion::GetInstance().GetCoeficienteHWPorDefecto();
+        // A loop fed by a reservoir; small losses keep the two Hazen-Williams constants close.
+        red->AddEmbalseDatos("E1", 0, 0, 0, 60);
+        red->AddNodoDatos("N1", 100, 0, 10, 0.004);
+        red->AddNodoDatos("N2", 200, 0, 12, 0.006);
+        red->AddNodoDatos("N3", 200, 100, 8, 0.005);
+        red->AddNodoDatos("N4", 100, 100, 11, 0.003);
+        red->AddTubo("T1", "E1", "N1", 0.3, 500, c, 0);
+        red->AddTubo("T2", "N1", "N2", 0.2, 400, c, 0);
+        red->AddTubo("T3", "N2", "N3", 0.15, 300, c, 0);
+        red->AddTubo("T4", "N3", "N4", 0.15, 400, c, 0);
+        red->AddTubo("T5", "N4", "N1", 0.2, 300, c, 0);
+    }
+    ~CalculoEpanetPrueba() override { TControlEpanet::GetInstance().Cerrar(); }
+
+    void ExpectIgualAlSparse(double ToleranciaCarga) {
+        std::map<std::string, double> cargas;
+        std::map<std::string, double> caudales;
+        for (const char* n : {"N1", "N2", "N3", "N4"}) cargas[n] = LGH(*red, n);
+        for (const char* t : {"T1", "T2", "T3", "T4", "T5"}) caudales[t] = Caudal(*red, t);
+        Calcular(*red, "SPARSE_SOLVER", "HAZEN-WILLIAMS");
+        for (const auto& [n, h] : cargas) EXPECT_NEAR(h, LGH(*red, n), ToleranciaCarga) << n;
+        for (const auto& [t, q] : caudales) EXPECT_NEAR(q, Caudal(*red, t), 1e-3 * std::abs(Caudal(*red, t)) + 1e-6) << t;
+    }
+
+    std::unique_ptr<TRed> red;
+};
+
+TEST_F(CalculoEpanetPrueba, EstacionarioIgualAlSolverPropioSinTocarLaDuracion) {
+    for (int modo : {0, 6}) {
+        SCOPED_TRACE(modo);
+        TSimulacion::GetInstance().SetDuracionTexto("24:00");
+        auto& registro = TControlCalculoHidraulico::GetInstance();
+        registro.SetEcuacion("HAZEN-WILLIAMS");
+        registro.SetCalculator("EPANET");
+        EXPECT_EQ(registro.Calcular(modo, *red), 1);
+        EXPECT_EQ(registro.GetNumeroCalculos(), 1);
+        EXPECT_EQ(TSimulacion::GetInstance().GetDuracionTexto(), "24:00");
+        EXPECT_GT(LGH(*red, "N2"), 40);
+        ExpectIgualAlSparse(0.01);
+    }
+}
+
+TEST_F(CalculoEpanetPrueba, ModoInvalido) {
+    TControlCalculoHidraulico::GetInstance().SetCalculator("EPANET");
+    auto& calc = TCalculoEpanet::GetInstance();
+    calc.ReiniciarContador();
+    try {
+        TControlCalculoHidraulico::GetInstance().Calcular(7, *red);
+        FAIL();
+    } catch (const NalvoError& e) {
+        EXPECT_STREQ(e.what(), "El Codigo = 7 NO es válido");
+    }
+    EXPECT_EQ(calc.GetContador(), 0);
+}
+
+TEST_F(CalculoEpanetPrueba, SerieDeEvaluacionesCambiandoDiametros) {
+    auto& registro = TControlCalculoHidraulico::GetInstance();
+    registro.SetEcuacion("HAZEN-WILLIAMS");
+    registro.SetCalculator("EPANET");
+    registro.Calcular(2, *red);
+    const double h2 = LGH(*red, "N2");
+    const double q3 = Caudal(*red, "T3");
+    ExpectIgualAlSparse(0.01);
+    registro.SetCalculator("EPANET");
+    red->GetTubo("T2")->SetDiametro(0.1);
+    registro.Calcular(3, *red);
+    EXPECT_GT(std::abs(LGH(*red, "N2") - h2), 0.1);
+    EXPECT_NE(Caudal(*red, "T3"), q3);  // mode 3 also reads flows
+    ExpectIgualAlSparse(0.02);
+    registro.SetCalculator("EPANET");
+    red->GetTubo("T2")->SetDiametro(0.25);
+    registro.Calcular(4, *red);
+    EXPECT_EQ(registro.GetNumeroCalculos(), 3);
+    ExpectIgualAlSparse(0.01);
+}
+
+TEST_F(CalculoEpanetPrueba, Modo5EnviaCargasDeEmbalsesYEmisores) {
+    auto& registro = TControlCalculoHidraulico::GetInstance();
+    registro.SetEcuacion("HAZEN-WILLIAMS");
+    registro.SetCalculator("EPANET");
+    registro.Calcular(0, *red);
+    const double h1 = LGH(*red, "N1");
+    // The file carries head 60; the pushed values are those of the network.
+    red->UpDateEmbalse("E1", 0, 0, 0, 70, 0);
+    red->GetTubo("T2")->SetDiametro(0.1);
+    registro.Calcular(5, *red);
+    EXPECT_GT(LGH(*red, "N1"), h1 + 9);
+    ExpectIgualAlSparse(0.02);
+}
+
+TEST_F(CalculoEpanetPrueba, PeriodoExtendidoDeTresPasosDeMediaHora) {
+    TPatrones patrones(TListaOrdenadaFabrica::GetInstance());
+    TControlDinamico::GetInstance().SetPatrones(&patrones);
+    TCalculoEpanet::GetInstance().SetPatrones(&patrones);
+    auto& sim = TSimulacion::GetInstance();
+    sim.SetInicioTexto("00:00");
+    sim.SetPasoTexto("00:30");
+    sim.SetDuracionTexto("01:00");
+    auto& reloj = TControlTiempo::GetInstance();
+    reloj.SetNumPasos(sim.GetNumPasos());
+    ASSERT_EQ(reloj.GetNumPasos(), 3);
+    auto& registro = TControlCalculoHidraulico::GetInstance();
+    registro.SetEcuacion("HAZEN-WILLIAMS");
+    registro.SetCalculator("EPANET");
+    for (int k = 0; k < 3; ++k) {
+        reloj.SetTimeIndex(k);
+        EXPECT_EQ(registro.Calcular(1, *red), 1);
+    }
+    EXPECT_EQ(registro.GetNumeroCalculos(), 3);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_GT(red->GetNodo("N2")->GetValorEnPaso("LGH", k), 40) << k;
+        EXPECT_NEAR(red->GetTubo("T1")->GetValorEnPaso("CAUDAL", k), 0.018, 1e-6) << k;
+    }
+    TCalculoEpanet::GetInstance().SetPatrones(nullptr);
+    // The toolkit was closed by the last step: a steady run opens it again.
+    reloj.SetTimeIndex(0);
+    registro.Calcular(0, *red);
+    ExpectIgualAlSparse(0.01);
+}
+
+TEST_F(CalculoEpanetPrueba, UnErrorDelToolkitCierraYBorraLosArchivos) {
+    auto vacia = NuevaRed();
+    vacia->AddEmbalseDatos("E1", 0, 0, 0, 60);
+    TControlCalculoHidraulico::GetInstance().SetCalculator("EPANET");
+    try {
+        TControlCalculoHidraulico::GetInstance().Calcular(0, *vacia);
+        FAIL();
+    } catch (const TEpanetException& e) {
+        EXPECT_EQ(e.GetCodigo(), 223);
+    }
+    EXPECT_FALSE(std::filesystem::exists(TControlEpanet::GetArchivoEntrada()));
+}
+
+}  // namespace
