@@ -151,4 +151,60 @@ TEST_F(CalculoEpanetPrueba, UnErrorDelToolkitCierraYBorraLosArchivos) {
     EXPECT_FALSE(std::filesystem::exists(TControlEpanet::GetArchivoEntrada()));
 }
 
+// Answers ENrunH with the times queued and every other call with success.
+class TToolkitTiempos : public TToolkit {
+public:
+    std::vector<long> tiempos;
+    size_t siguiente = 0;
+    int ENopen(const std::string&, const std::string&, const std::string&) override { return 0; }
+    int ENclose() override { return 0; }
+    int ENsolveH() override { return 0; }
+    int ENopenH() override { return 0; }
+    int ENinitH(int) override { return 0; }
+    int ENrunH(long& t) override {
+        t = tiempos.at(siguiente++);
+        return 0;
+    }
+    int ENnextH(long& p) override {
+        p = siguiente < tiempos.size() ? 1 : 0;
+        return 0;
+    }
+    int ENcloseH() override { return 0; }
+    int ENgettimeparam(int, long& v) override { return v = 0, 0; }
+    int ENgetpatternindex(const std::string&, int& i) override { return i = 1, 0; }
+    int ENgetpatternlen(int, int& n) override { return n = 1, 0; }
+    int ENgetpatternvalue(int, int, double& v) override { return v = 1, 0; }
+    int ENgetnodeindex(const std::string&, int& i) override { return i = 1, 0; }
+    int ENgetnodevalue(int, int, double& v) override { return v = 40 + siguiente, 0; }
+    int ENsetnodevalue(int, int, double) override { return 0; }
+    int ENgetlinkid(int i, std::string& ID) override { return ID = "T" + std::to_string(i), 0; }
+    int ENgetlinkvalue(int, int, double& v) override { return v = 1, 0; }
+    int ENsetlinkvalue(int, int, double) override { return 0; }
+};
+
+TEST_F(CalculoEpanetPrueba, PasoConTiemposIntermediosAvanzaHastaSuTiempo) {
+    TPatrones patrones(TListaOrdenadaFabrica::GetInstance());
+    TControlDinamico::GetInstance().SetPatrones(&patrones);
+    TToolkitTiempos falso;
+    falso.tiempos = {0, 1200, 1800, 2500, 3600};
+    TControlEpanet::GetInstance().SetToolkit(&falso);
+    auto& sim = TSimulacion::GetInstance();
+    sim.SetPasoTexto("00:30");
+    sim.SetDuracionTexto("01:00");
+    auto& reloj = TControlTiempo::GetInstance();
+    reloj.SetNumPasos(3);
+    auto& registro = TControlCalculoHidraulico::GetInstance();
+    registro.SetCalculator("EPANET");
+    for (int k = 0; k < 3; ++k) {
+        reloj.SetTimeIndex(k);
+        registro.Calcular(1, *red);
+    }
+    TControlEpanet::GetInstance().SetToolkit(nullptr);
+    EXPECT_EQ(falso.siguiente, 5u);
+    // Each step holds the heads read at its own time (40 + calls made so far).
+    EXPECT_EQ(red->GetNodo("N1")->GetValorEnPaso("LGH", 0), 41);
+    EXPECT_EQ(red->GetNodo("N1")->GetValorEnPaso("LGH", 1), 43);
+    EXPECT_EQ(red->GetNodo("N1")->GetValorEnPaso("LGH", 2), 45);
+}
+
 }  // namespace
