@@ -13,6 +13,8 @@
 #include "logica/red/Patrones.h"
 #include "logica/red/Red.h"
 #include "logica/red/RedAuxiliar.h"
+#include "logica/red/TablasPatron.h"
+#include "logica/red/TablasRed.h"
 #include "logica/red/Tanque.h"
 #include "logica/red/Tubo.h"
 #include "logica/red/Valvula.h"
@@ -1111,4 +1113,64 @@ void TControlRed::DisminuirDecimales() {
 
 std::string TControlRed::FormatearValor(double Valor) const {
     return FormatearReal(RedondearDecimales(Valor, decimales_));
+}
+
+void TControlRed::GetTablaPatron(int Posicion, TMatrizGenerica& Matriz) const {
+    TTablasPatron::GetTablaPatron(patrones_->GetPatronPorIndice(Posicion), Matriz);
+}
+
+void TControlRed::SetTablaPatron(int Posicion, TMatrizGenerica& Matriz) {
+    TTablasPatron::SetTablaPatron(patrones_->GetPatronPorIndice(Posicion), Matriz);
+}
+
+void TControlRed::AsignarPatronIDATodosLosNodos(const std::string& PatronID) {
+    TTablasPatron::AsignarPatronANodos(red_->GetGrafo().GetListaUniones(), PatronID);
+}
+
+void TControlRed::AsignarPatronATodosLosNodos(int Posicion) {
+    AsignarPatronIDATodosLosNodos(patrones_->GetPatronPorIndice(Posicion).GetID());
+}
+
+bool TControlRed::PatronSinUso(int Posicion) const {
+    return TTablasPatron::PatronSinUso(red_->GetGrafo().GetListaUniones(),
+                                       patrones_->GetPatronPorIndice(Posicion).GetID());
+}
+
+void TControlRed::GetTablaCurva(const std::string& ID, TMatrizGenerica& Matriz) const {
+    if (!ExisteCurva(ID)) throw NalvoError("[TControlRed.GetTablaCurva] La curva con ID " + ID + " no existe");
+    TTablasPatron::GetTablaCurva(BuscarCurva(ID), Matriz);
+}
+
+void TControlRed::AddCurvaVPG(const std::string& CurvaID, TMatrizGenerica& Matriz,
+                              const TValvulaPropositoGeneral& Valvula) const {
+    TTablasPatron::AddCurvaVPG(CurvaID, Matriz, Valvula);
+}
+
+void TControlRed::AddCurvaBomba(const std::string& CurvaID, TMatrizGenerica& Matriz, const TBomba& Bomba) const {
+    TTablasPatron::AddCurvaBomba(CurvaID, Matriz, Bomba);
+}
+
+void TControlRed::GetTablaNodos(TMatrizGenerica& Matriz) const {
+    TTablasRed(*red_, *patrones_, decimales_).GetTablaNodos(Matriz);
+}
+
+void TControlRed::GetTablaTubos(TMatrizGenerica& Matriz) const {
+    TTablasRed(*red_, *patrones_, decimales_).GetTablaTubos(Matriz);
+}
+
+void TControlRed::GetTablaEmisores(TMatrizGenerica& Matriz) const {
+    TTablasRed(*red_, *patrones_, decimales_).GetTablaEmisores(Matriz);
+}
+
+void TControlRed::GetTablaResultadosNodos(TMatrizGenerica& Matriz) const {
+    TTablasRed(*red_, *patrones_, decimales_).GetTablaResultados("NODO", Matriz);
+}
+
+void TControlRed::GetTablaResultadosTubos(TMatrizGenerica& Matriz) const {
+    TTablasRed(*red_, *patrones_, decimales_).GetTablaResultados("TUBO", Matriz);
+}
+
+void TControlRed::ExportarResultadosTiempo(const std::string& Archivo, const std::string& Tipo,
+                                           const std::string& Variable, const std::string&) const {
+    TTablasRed(*red_, *patrones_, decimales_).ExportarResultadosTiempo(Archivo, Tipo, Variable);
 }

@@ -15,6 +15,7 @@
 #include "logica/utilidades/MatrizGenerica.h"
 
 class TCalculadorCosto;
+class TBomba;
 class TCurva;
 class TEmbalse;
 class TMarca;
@@ -24,6 +25,7 @@ class TRed;
 class THidraObjeto;
 class TTubo;
 class TUnion;
+class TValvulaPropositoGeneral;
 
 // The process-wide list factory of the controller.
 const TListaGenericaFabrica* GetFabricaListaOrdenada();
@@ -322,6 +324,28 @@ public:
     void AumentarDecimales();
     void DisminuirDecimales();
     std::string FormatearValor(double Valor) const;
+
+    // ---- Pattern and curve tables ---------------------------------------------------------
+    // Columns 1 multiplier ID, 2 time, 3 value; SetTablaPatron reads the same layout and
+    // checks every row before it replaces the multipliers.
+    void GetTablaPatron(int Posicion, TMatrizGenerica& Matriz) const;
+    void SetTablaPatron(int Posicion, TMatrizGenerica& Matriz);
+    void AsignarPatronIDATodosLosNodos(const std::string& PatronID);
+    void AsignarPatronATodosLosNodos(int Posicion);
+    bool PatronSinUso(int Posicion) const;
+    void GetTablaCurva(const std::string& ID, TMatrizGenerica& Matriz) const;
+    void AddCurvaVPG(const std::string& CurvaID, TMatrizGenerica& Matriz, const TValvulaPropositoGeneral& Valvula) const;
+    void AddCurvaBomba(const std::string& CurvaID, TMatrizGenerica& Matriz, const TBomba& Bomba) const;
+
+    // ---- Element tables (display units; no display unit changes) ---------------------------
+    void GetTablaNodos(TMatrizGenerica& Matriz) const;
+    void GetTablaTubos(TMatrizGenerica& Matriz) const;
+    void GetTablaEmisores(TMatrizGenerica& Matriz) const;
+    void GetTablaResultadosNodos(TMatrizGenerica& Matriz) const;
+    void GetTablaResultadosTubos(TMatrizGenerica& Matriz) const;
+    // Unit name unused: values go out in the variable's display unit.
+    void ExportarResultadosTiempo(const std::string& Archivo, const std::string& Tipo, const std::string& Variable,
+                                  const std::string& Unidad) const;
 
 private:
     TControlRed();
