@@ -158,7 +158,9 @@ public:
     size_t siguiente = 0;
     int ENopen(const std::string&, const std::string&, const std::string&) override { return 0; }
     int ENclose() override { return 0; }
-    int ENsolveH() override { return 0; }
+    int codigoSolve = 0;
+    std::vector<int> parametrosNodo;
+    int ENsolveH() override { return codigoSolve; }
     int ENopenH() override { return 0; }
     int ENinitH(int) override { return 0; }
     int ENrunH(long& t) override {
@@ -176,7 +178,7 @@ public:
     int ENgetpatternvalue(int, int, double& v) override { return v = 1, 0; }
     int ENgetnodeindex(const std::string&, int& i) override { return i = 1, 0; }
     int ENgetnodevalue(int, int, double& v) override { return v = 40 + siguiente, 0; }
-    int ENsetnodevalue(int, int, double) override { return 0; }
+    int ENsetnodevalue(int, int p, double) override { return parametrosNodo.push_back(p), 0; }
     int ENgetlinkid(int i, std::string& ID) override { return ID = "T" + std::to_string(i), 0; }
     int ENgetlinkvalue(int, int, double& v) override { return v = 1, 0; }
     int ENsetlinkvalue(int, int, double) override { return 0; }
@@ -205,6 +207,23 @@ TEST_F(CalculoEpanetPrueba, PasoConTiemposIntermediosAvanzaHastaSuTiempo) {
     EXPECT_EQ(red->GetNodo("N1")->GetValorEnPaso("LGH", 0), 41);
     EXPECT_EQ(red->GetNodo("N1")->GetValorEnPaso("LGH", 1), 43);
     EXPECT_EQ(red->GetNodo("N1")->GetValorEnPaso("LGH", 2), 45);
+}
+
+TEST_F(CalculoEpanetPrueba, Modo5EnviaSoloEmbalsesYElAvisoLlegaAlLlamador) {
+    red->AddTanque("TQ", "ENTRADA", 0, 50, 5, nullptr);
+    red->AddTubo("T6", "N4", "TQ", 0.1, 100, 130, 0);
+    TToolkitTiempos falso;
+    falso.codigoSolve = 6;
+    TControlEpanet::GetInstance().SetToolkit(&falso);
+    auto& registro = TControlCalculoHidraulico::GetInstance();
+    registro.SetCalculator("EPANET");
+    registro.Calcular(5, *red);
+    TControlEpanet::GetInstance().SetToolkit(nullptr);
+    // One head (the reservoir, elevation code 0), then an emitter (code 3) per junction.
+    EXPECT_EQ(falso.parametrosNodo, (std::vector<int>{0, 3, 3, 3, 3}));
+    EXPECT_EQ(TCalculoEpanet::GetInstance().GetCodigoAviso(), 6);
+    EXPECT_EQ(TCalculoEpanet::GetInstance().GetAviso(), "Aviso del toolkit: la red tiene presiones negativas");
+    EXPECT_TRUE(registro.GetConvergido());
 }
 
 }  // namespace
