@@ -1,0 +1,151 @@
+#include "logica/calculoHidraulico/LagrangeCalidad.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "logica/calculoHidraulico/ConcentracionCalculador.h"
+#include "logica/calculoHidraulico/GrafoCalidad.h"
+#include "logica/calculoHidraulico/Hidraulica.h"
+#include "logica/calculoHidraulico/Segmento.h"
+#include "logica/calculoHidraulico/TanqueGenericoCalAgua.h"
+#include "logica/calculoHidraulico/TuboCalAgua.h"
+#include "logica/calculoHidraulico/UnionCalAgua.h"
+#include "logica/utilidades/NalvoError.h"
+
+namespace {
+// Sub-steps of one hydraulic step: a cap against a quality step of (nearly) zero.
+constexpr long kMaxSubPasos = 1000000;
+}  // namespace
+
+TLagrangeCalidad& TLagrangeCalidad::GetInstance() {
+    static TLagrangeCalidad instancia;
+    return instancia;
+}
+
+TLagrangeCalidad::TLagrangeCalidad()
+    : pool_(TPoolSegementos::GetInstance()), calculador_(&TEdadCalculador::GetInstance()) {
+    variable_ = calculador_->GetVariable();
+}
+
+void TLagrangeCalidad::SetGrafo(TGrafoCalidad& Grafo) { grafo_ = &Grafo; }
+
+void TLagrangeCalidad::SetCalculador(TConcentracionCalculadorGenerico& Calculador) {
+    calculador_ = &Calculador;
+    variable_ = Calculador.GetVariable();
+}
+
+TSegmento* TLagrangeCalidad::NuevoSegmento(TTuboCalAgua& Tubo, double Volumen, double C) {
+    TSegmento* s = pool_.GetSegmento(Tubo.GetID());
+    s->SetVolumen(Volumen);
+    s->SetConcentracion(variable_, C);
+    Tubo.AddSegmento(s);
+    return s;
+}
+
+void TLagrangeCalidad::FijarFuente() {
+    if (variable_ != "TRAZADOR") return;
+    for (TUnionCalAgua* u : grafo_->GetUniones())
+        if (u->GetID() == nodoFuente_) u->SetVariable("TRAZADOR", 100);
+}
+
+void TLagrangeCalidad::Inicializar() {
+    Verificar(grafo_ != nullptr, "[TLagrangeCalidad.Inicializar] Sin grafo de calidad");
+    const double minutos = THidraulica::GetInstance().GetPasoCalidad();
+    Verificar(minutos > 0, "[TLagrangeCalidad.Inicializar] El paso de calidad debe ser mayor que cero");
+    subPaso_ = minutos * 60;
+    grafo_->OrientarTubos();
+    for (TUnionCalAgua* u : grafo_->GetUniones()) {
+        if (auto* t = dynamic_cast<TTanqueGenericoCalAgua*>(u)) t->SetCalculador(calculador_);
+        calculador_->LeerConcentracion(*u);
+    }
+    FijarFuente();
+    for (TTuboCalAgua* t : grafo_->GetTubos())
+        NuevoSegmento(*t, t->GetValor("VOLUMEN"), t->GetUnionAguasAbajo().GetConcentracion(variable_));
+}
+
+void TLagrangeCalidad::Avanzar(double Minutos) {
+    Verificar(grafo_ != nullptr, "[TLagrangeCalidad.Avanzar] Sin grafo de calidad");
+    calculador_->CalcularCoeficientes(grafo_->GetTubos());
+    grafo_->OrientarTubos();
+    const double total = Minutos * 60;
+    double t = 0;
+    for (long n = 0; t < total; ++n) {
+        Verificar(n < kMaxSubPasos, "[TLagrangeCalidad.Avanzar] Demasiados subpasos de calidad en un paso");
+        const double dt = std::min(total - t, subPaso_);
+        Reaccionar(dt);
+        for (TTuboCalAgua* tubo : grafo_->GetTubos()) Transportar(*tubo, dt);
+        Mezclar(dt);
+        for (TTuboCalAgua* tubo : grafo_->GetTubos()) Liberar(*tubo, dt);
+        t += dt;
+    }
+}
+
+void TLagrangeCalidad::Reaccionar(double Dt) {
+    for (TTuboCalAgua* t : grafo_->GetTubos()) calculador_->ReaccionarTubo(*t, Dt);
+}
+
+void TLagrangeCalidad::Transportar(TTuboCalAgua& Tubo, double Dt) {
+    TUnionCalAgua& abajo = Tubo.GetUnionAguasAbajo();
+    const double vp = Tubo.GetValor("VOLUMEN");
+    double v = std::abs(Tubo.GetValor("CAUDAL")) * Dt;
+    auto entregar = [&](double Volumen, double C) {
+        abajo.AddVolumen(Volumen);
+        abajo.AddMasa(variable_, Volumen * C);
+    };
+    if (v >= vp && Tubo.GetNumSegmentos() == 0) {
+        entregar(v, Tubo.GetUnionAguasArriba().GetConcentracion(variable_));
+        return;
+    }
+    const bool lavado = v >= vp;
+    double cUltimo = 0;
+    while ((lavado || v > 0) && Tubo.GetNumSegmentos() > 0) {
+        TSegmento* s = Tubo.GetSegmento(1);
+        const double c = s->GetConcentracion(variable_);
+        if (!lavado && v < s->GetVolumen()) {
+            entregar(v, c);
+            s->SetVolumen(s->GetVolumen() - v);
+            return;
+        }
+        entregar(s->GetVolumen(), c);
+        v -= s->GetVolumen();
+        cUltimo = c;
+        const std::string quitado = Tubo.QuitarSegmento(1);
+        if (quitado != s->GetID())
+            throw NalvoError("Segmento con ID: " + s->GetID() + "debe liberarse, pero se libero Segmento" +
+                             " con ID: " + quitado);
+        pool_.LiberarSegmento(s);
+    }
+    if (lavado && v > 0) entregar(v, cUltimo);
+}
+
+void TLagrangeCalidad::Mezclar(double Dt) {
+    for (TUnionCalAgua* u : grafo_->GetUniones()) {
+        u->CalcularConcentracion(variable_, Dt);
+        u->Limpiar();
+    }
+    FijarFuente();
+}
+
+void TLagrangeCalidad::Liberar(TTuboCalAgua& Tubo, double Dt) {
+    const double cu = Tubo.GetUnionAguasArriba().GetConcentracion(variable_);
+    const double vp = Tubo.GetValor("VOLUMEN");
+    const double v = std::abs(Tubo.GetValor("CAUDAL")) * Dt;
+    TSegmento* ultimo = Tubo.GetUltimoSegmento();
+    if (ultimo == nullptr) {
+        if (vp > 0) NuevoSegmento(Tubo, vp, cu);
+    } else if (std::abs(ultimo->GetConcentracion(variable_) - cu) > tolerancia_) {
+        if (v > 0) NuevoSegmento(Tubo, v, cu);
+    } else {
+        ultimo->SetVolumen(std::min(ultimo->GetVolumen() + v, vp));
+    }
+}
+
+void TLagrangeCalidad::RegistrarResultados() {
+    for (TUnionCalAgua* u : grafo_->GetUniones()) u->GuardarConcentracion(variable_);
+}
+
+void TLagrangeCalidad::LimpiarTubos() {
+    if (grafo_ != nullptr)
+        for (TTuboCalAgua* t : grafo_->GetTubos()) t->LimpiarSegmentos();
+    pool_.RecogerSegmentos();
+}

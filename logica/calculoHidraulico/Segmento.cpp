@@ -1,0 +1,67 @@
+#include "logica/calculoHidraulico/Segmento.h"
+
+#include "logica/utilidades/NalvoError.h"
+
+int IndiceVariableCalidad(const std::string& Variable) {
+    static const char* const kVariables[] = {"CLORO", "TRIHALOMETANO", "EDAD_DINAMICA", "QUIMICO", "TRAZADOR"};
+    for (int i = 0; i < 5; ++i)
+        if (Variable == kVariables[i]) return i;
+    return -1;
+}
+
+double& TSegmento::Valor(const std::string& Variable) {
+    switch (IndiceVariableCalidad(Variable)) {
+        case 0: return valores_[0];
+        case 1:
+        case 3: return valores_[1];
+        case 2: return valores_[2];
+        case 4: return valores_[3];
+        default: throw NalvoError("Variable de Calidad no Definida: " + Variable);
+    }
+}
+
+double TSegmento::GetConcentracion(const std::string& Variable) const {
+    return const_cast<TSegmento*>(this)->Valor(Variable);
+}
+
+void TSegmento::SetConcentracion(const std::string& Variable, double Valor_) { Valor(Variable) = Valor_; }
+
+void TSegmento::Limpiar() {
+    volumen_ = 0;
+    for (double& v : valores_) v = 0;
+    tuboID_.clear();
+}
+
+TPoolSegementos& TPoolSegementos::GetInstance() {
+    static TPoolSegementos instancia;
+    return instancia;
+}
+
+TSegmento* TPoolSegementos::GetSegmento(const std::string& TuboID) {
+    TSegmento* s;
+    if (libres_.empty()) {
+        segmentos_.push_back(std::make_unique<TSegmento>(std::to_string(segmentos_.size() + 1)));
+        s = segmentos_.back().get();
+    } else {
+        s = libres_.front();
+        if (!s->EstaLibre())
+            throw NalvoError("Segmento liberado incorrectamente con ID: " + s->GetID() + " y con TuboID: " +
+                             s->GetTuboID());
+        libres_.pop_front();
+    }
+    s->SetTuboID(TuboID);
+    return s;
+}
+
+void TPoolSegementos::LiberarSegmento(TSegmento* Segmento) {
+    Segmento->Limpiar();
+    libres_.push_back(Segmento);
+}
+
+void TPoolSegementos::RecogerSegmentos() {
+    libres_.clear();
+    for (auto& s : segmentos_) {
+        s->Limpiar();
+        libres_.push_back(s.get());
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Parcels of water of the extended-period quality run and the process-wide pool that recycles them.
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "logica/utilidades/Item.h"
+
+// Position of a quality variable: 0 "CLORO", 1 "TRIHALOMETANO", 2 "EDAD_DINAMICA", 3 "QUIMICO",
+// 4 "TRAZADOR"; -1 for any other keyword.
+int IndiceVariableCalidad(const std::string& Variable);
+constexpr int kVariableTrazador = 4;
+
+class TSegmento : public TItem {
+public:
+    explicit TSegmento(std::string ID) : TItem(std::move(ID)) {}
+
+    // "TRIHALOMETANO" and "QUIMICO" share one value; an unknown keyword is refused.
+    double GetConcentracion(const std::string& Variable) const;
+    void SetConcentracion(const std::string& Variable, double Valor);
+    double GetVolumen() const { return volumen_; }
+    void SetVolumen(double Volumen) { volumen_ = Volumen; }
+    const std::string& GetTuboID() const { return tuboID_; }
+    void SetTuboID(std::string ID) { tuboID_ = std::move(ID); }
+    bool EstaLibre() const { return tuboID_.empty(); }
+    // Volume and every value to 0, owner cleared.
+    void Limpiar();
+
+private:
+    double& Valor(const std::string& Variable);
+
+    double volumen_ = 0;
+    double valores_[4] = {0, 0, 0, 0};  // chlorine, by-product/chemical, age, tracer
+    std::string tuboID_;
+};
+
+class TPoolSegementos {
+public:
+    static TPoolSegementos& GetInstance();
+    TPoolSegementos() = default;
+    TPoolSegementos(const TPoolSegementos&) = delete;
+    TPoolSegementos& operator=(const TPoolSegementos&) = delete;
+
+    // A free segment (or a new one, ID = count + 1) owned by TuboID.
+    TSegmento* GetSegmento(const std::string& TuboID);
+    void LiberarSegmento(TSegmento* Segmento);
+    // Every segment ever created cleaned and free again.
+    void RecogerSegmentos();
+
+    int GetNumSegmentos() const { return static_cast<int>(segmentos_.size()); }
+    int GetNumLibres() const { return static_cast<int>(libres_.size()); }
+
+private:
+    std::vector<std::unique_ptr<TSegmento>> segmentos_;
+    std::deque<TSegmento*> libres_;
+};

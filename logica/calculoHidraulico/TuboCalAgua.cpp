@@ -1,0 +1,54 @@
+#include "logica/calculoHidraulico/TuboCalAgua.h"
+
+#include <algorithm>
+
+#include "logica/calculoHidraulico/Segmento.h"
+#include "logica/calculoHidraulico/UnionCalAgua.h"
+#include "logica/red/Tubo.h"
+#include "logica/utilidades/NalvoError.h"
+
+TTuboCalAgua::TTuboCalAgua(TTubo& Tubo, TUnionCalAgua& Ini, TUnionCalAgua& Fin)
+    : TItem(Tubo.GetID()),
+      tubo_(Tubo),
+      ini_(Ini),
+      fin_(Fin),
+      aguasArriba_(&Ini),
+      aguasAbajo_(&Fin),
+      volumen_(Tubo.GetValor("VOLUMEN")) {}
+
+void TTuboCalAgua::VerificarPosicion(int Pos) const {
+    Verificar(Pos >= 1 && Pos <= GetNumSegmentos(),
+              "[TTuboCalAgua] Posicion de segmento fuera de rango: " + std::to_string(Pos));
+}
+
+TSegmento* TTuboCalAgua::GetSegmento(int Pos) const {
+    VerificarPosicion(Pos);
+    return segmentos_[Pos - 1];
+}
+
+std::string TTuboCalAgua::QuitarSegmento(int Pos) {
+    VerificarPosicion(Pos);
+    TSegmento* s = segmentos_[Pos - 1];
+    segmentos_.erase(segmentos_.begin() + (Pos - 1));
+    return s->GetID();
+}
+
+double TTuboCalAgua::GetValor(const std::string& Variable) const {
+    if (Variable == "CAUDAL") return caudal_;
+    if (Variable == "VOLUMEN") return volumen_;
+    return tubo_.GetValor(Variable);
+}
+
+const std::string& TTuboCalAgua::GetIDNodoInicial() const { return aguasArriba_->GetID(); }
+const std::string& TTuboCalAgua::GetIDNodoFinal() const { return aguasAbajo_->GetID(); }
+
+void TTuboCalAgua::Orientar(int Paso) {
+    caudal_ = tubo_.GetValorEnPaso("CAUDAL", Paso);
+    const bool directo = caudal_ > 0;
+    const bool antesDirecto = aguasArriba_ == &ini_;
+    aguasArriba_ = directo ? &ini_ : &fin_;
+    aguasAbajo_ = directo ? &fin_ : &ini_;
+    if (orientado_ && directo != antesDirecto && segmentos_.size() > 1)
+        std::reverse(segmentos_.begin(), segmentos_.end());
+    orientado_ = true;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Quality pipe: the train of segments of one network arc, position 1 at the downstream end.
+#include <deque>
+#include <string>
+
+#include "logica/utilidades/Item.h"
+
+class TSegmento;
+class TTubo;
+class TUnionCalAgua;
+
+class TTuboCalAgua : public TItem {
+public:
+    // Ini and Fin are the quality unions of the arc's start and end unions.
+    TTuboCalAgua(TTubo& Tubo, TUnionCalAgua& Ini, TUnionCalAgua& Fin);
+
+    // Appended at the upstream end.
+    void AddSegmento(TSegmento* Segmento) { segmentos_.push_back(Segmento); }
+    // 1-based position; a position outside the train is refused.
+    TSegmento* GetSegmento(int Pos) const;
+    TSegmento* GetUltimoSegmento() const { return segmentos_.empty() ? nullptr : segmentos_.back(); }
+    int GetNumSegmentos() const { return static_cast<int>(segmentos_.size()); }
+    // Takes the segment out of the train without freeing it; returns its ID.
+    std::string QuitarSegmento(int Pos);
+    void LimpiarSegmentos() { segmentos_.clear(); }
+
+    // "CAUDAL" (at the step of the last orientation) or "VOLUMEN" of the network pipe.
+    double GetValor(const std::string& Variable) const;
+    TTubo& GetTubo() const { return tubo_; }
+    double GetK() const { return k_; }
+    void SetK(double K) { k_ = K; }
+    const std::string& GetIDNodoInicial() const;
+    const std::string& GetIDNodoFinal() const;
+    TUnionCalAgua& GetUnionAguasArriba() const { return *aguasArriba_; }
+    TUnionCalAgua& GetUnionAguasAbajo() const { return *aguasAbajo_; }
+
+    // Upstream and downstream unions from the flow at the step; the train is reversed when the
+    // flow direction (positive, or not) differs from the one of the previous orientation.
+    void Orientar(int Paso);
+
+private:
+    void VerificarPosicion(int Pos) const;
+
+    TTubo& tubo_;
+    TUnionCalAgua& ini_;
+    TUnionCalAgua& fin_;
+    TUnionCalAgua* aguasArriba_;
+    TUnionCalAgua* aguasAbajo_;
+    std::deque<TSegmento*> segmentos_;
+    double k_ = 0;
+    double caudal_ = 0;
+    double volumen_;
+    bool orientado_ = false;
+};
