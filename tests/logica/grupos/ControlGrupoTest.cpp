@@ -8,6 +8,8 @@
 #include "logica/grupos/AccionesRed.h"
 #include "logica/grupos/ControlGrupo.h"
 #include "logica/red/Nodo.h"
+#include "logica/utilidades/Grafo.h"
+#include "logica/utilidades/Union.h"
 #include "logica/red/Tubo.h"
 #include "logica/utilidades/ListaOrdenadaAdaptador.h"
 #include "tests/logica/red/ControlRedPrueba.h"
@@ -168,4 +170,42 @@ TEST_F(ControlGrupoPrueba, AccionesSobreGrupos) {
     acciones.DeleteAccion("NODO: Z+1");
     EXPECT_FALSE(acciones.ExisteAccion("NODO: Z+1"));
     EXPECT_THROW(acciones.AplicarAccionSobreGrupo("NODO: Z+1", "G1"), TAccionException);
+}
+
+TEST_F(ControlGrupoPrueba, ClavesDeOrdenDeLasQuinceClases) {
+    control.AddNodo("N0", 300, 0, 40, 0);
+    control.AddEmbalse("E0", 500, 0, 50, 60);
+    using Ordenar = void (*)(TGrupo&, const std::string&);
+    struct Caso {
+        const char* clase;
+        Ordenar ordenar;
+        V miembros;
+        const char* clave;
+        V esperado;
+    } casos[] = {
+        {"Union", &TGrupoUnion::Ordenar, {"N0", "N1", "N2"}, "X", {"N1", "N2", "N0"}},
+        {"Nodo", &TGrupoNodo::Ordenar, {"N0", "N1", "N2"}, "Z", {"N1", "N2", "N0"}},
+        {"Fuente", &TGrupoFuente::Ordenar, {"E0", "E1"}, "X", {"E1", "E0"}},
+        {"Embalse", &TGrupoEmbalse::Ordenar, {"E0", "E1"}, "Consecutivo", {"E0", "E1"}},
+        {"Tanque", &TGrupoTanque::Ordenar, {"E0", "E1"}, "X", {"E1", "E0"}},
+        {"Arco", &TGrupoArco::Ordenar, {"T1", "T4"}, "LONGITUD", {"T1", "T4"}},
+        {"Tubo", &TGrupoTubo::Ordenar, {"T1", "T4"}, "LONGITUD", {"T4", "T1"}},
+        {"Valvula", &TGrupoValvula::Ordenar, {"T1", "T4"}, "LONGITUD", {"T4", "T1"}},
+        {"VRP", &TGrupoVRP::Ordenar, {"T1", "T4"}, "LONGITUD", {"T4", "T1"}},
+        {"VCC", &TGrupoVCC::Ordenar, {"T1", "T4"}, "LONGITUD", {"T4", "T1"}},
+        {"VPG", &TGrupoVPG::Ordenar, {"T1", "T4"}, "LONGITUD", {"T4", "T1"}},
+        {"VRC", &TGrupoVRC::Ordenar, {"T1", "T4"}, "LONGITUD", {"T4", "T1"}},
+        {"VCheque", &TGrupoVCheque::Ordenar, {"T1", "T4"}, "LONGITUD", {"T4", "T1"}},
+        {"VBP", &TGrupoVBP::Ordenar, {"T1", "T4"}, "X", {"T1", "T4"}},
+        {"Bomba", &TGrupoBomba::Ordenar, {"T1", "T4"}, "LONGITUD", {"T4", "T1"}},
+    };
+    for (const auto& c : casos) {
+        TGrupo g("G");
+        for (const auto& id : c.miembros) {
+            TItem* e = id[0] == 'T' ? static_cast<TItem*>(Red().GetTubo(id)) : Red().GetGrafo().GetUnion(id);
+            g.Add(dynamic_cast<TAgrupableItem*>(e));
+        }
+        c.ordenar(g, c.clave);
+        EXPECT_EQ(Orden(g), c.esperado) << c.clase << " " << c.clave;
+    }
 }
