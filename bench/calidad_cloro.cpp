@@ -11,6 +11,7 @@
 #include "logica/calculoHidraulico/ControlCalidadAgua.h"
 #include "logica/calculoHidraulico/Segmento.h"
 #include "logica/control/ControlDinamico.h"
+#include "logica/control/ControlEstado.h"
 #include "logica/control/Simulacion.h"
 #include "logica/red/Embalse.h"
 #include "logica/red/Patrones.h"
@@ -50,6 +51,7 @@ void CloroUnDia(benchmark::State& estado) {
     TPatrones patrones(TListaOrdenadaFabrica::GetInstance());
     TControlDinamico::GetInstance().SetPatrones(&patrones);
     auto red = Red(static_cast<int>(estado.range(0)));
+    TControlEstado::GetInstance().SetCalculoPeriodoExtendido();  // hydraulics given for every step
     for (auto _ : estado) TControlCalidadAgua::CalcularCalidad(*red, "CLORO", "");
     estado.counters["tubos"] = static_cast<double>(estado.range(0));
     estado.counters["segmentos_pico"] = TPoolSegementos::GetInstance().GetNumSegmentos();
