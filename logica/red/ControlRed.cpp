@@ -8,6 +8,7 @@
 #include "logica/red/ControlVariable.h"
 #include "logica/red/Curva.h"
 #include "logica/red/Embalse.h"
+#include "logica/red/EscritorInp.h"
 #include "logica/red/ImportadorInp.h"
 #include "logica/red/Nodo.h"
 #include "logica/red/Patrones.h"
@@ -186,6 +187,12 @@ void TControlRed::SetRed(std::shared_ptr<TRed> Red) {
 std::unique_ptr<TRed> TControlRed::GetCopiaRed(const std::string& ID) const { return red_->CreateCopia(ID, fabrica_); }
 
 void TControlRed::SetPertenenciaGrupos(std::unique_ptr<TPertenenciaGrupos> Grupos) { grupos_ = std::move(Grupos); }
+
+void TControlRed::EscribirInp(const std::string& Archivo) { TEscritorInp(*red_, patrones_.get()).EscribirInp(Archivo); }
+
+void TControlRed::EscribirInpPeriodoExtendido(const std::string& Archivo) {
+    TEscritorInp(*red_, patrones_.get()).EscribirInpPeriodoExtendido(Archivo);
+}
 
 void TControlRed::ImportarInp(const std::string& Archivo) {
     const std::shared_ptr<TRed> red = red_;

@@ -57,6 +57,10 @@ public:
     // Builds the network from a toolkit input file; a refused file leaves the network, its
     // patterns and curves, display units and settings as they were.
     void ImportarInp(const std::string& Archivo);
+    // Writes the current network with its patterns as a toolkit input file, steady or
+    // extended-period form.
+    void EscribirInp(const std::string& Archivo);
+    void EscribirInpPeriodoExtendido(const std::string& Archivo);
 
     // ---- Link states, patterns, curves, fluid ---------------------------------------------
     TListaGenerica& GetListaEstadosTubo() const { return *estadosTubo_; }
