@@ -7,6 +7,7 @@
 
 #include "logica/grupos/AccionesRed.h"
 #include "logica/grupos/ControlGrupo.h"
+#include "logica/grupos/MiembrosOrdenados.h"
 #include "logica/red/Nodo.h"
 #include "logica/utilidades/Grafo.h"
 #include "logica/utilidades/Union.h"
@@ -208,4 +209,18 @@ TEST_F(ControlGrupoPrueba, ClavesDeOrdenDeLasQuinceClases) {
         c.ordenar(g, c.clave);
         EXPECT_EQ(Orden(g), c.esperado) << c.clase << " " << c.clave;
     }
+}
+
+TEST_F(ControlGrupoPrueba, ListasOrdenadasSinRenumerarLosElementos) {
+    control.AddNodo("10", 300, 0, 40, 0);
+    control.AddNodo("9", 400, 0, 40, 0);
+    TMiembrosOrdenados listas(grupos);
+    const int secuencia = Red().GetNodo("N1")->GetNumeroSecuencia();
+    auto nodos = listas.GetNodosOrdenados();
+    V ids;
+    for (int i = 1; i <= nodos->Count(); ++i) ids.push_back(nodos->MoveTo(i)->GetID());
+    EXPECT_EQ(ids, (V{"9", "10", "N1", "N2", "N3"}));
+    EXPECT_EQ(Red().GetNodo("N1")->GetNumeroSecuencia(), secuencia);
+    auto tubos = listas.GetTubosOrdenadosPor("LONGITUD");
+    EXPECT_EQ(tubos->MoveTo(1)->GetID(), "T4");
 }
