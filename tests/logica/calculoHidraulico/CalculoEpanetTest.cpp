@@ -1,5 +1,6 @@
 // The toolkit calculator in every mode against the real toolkit library, compared with the
 // own sparse solver under Hazen-Williams.
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -224,6 +225,17 @@ TEST_F(CalculoEpanetPrueba, Modo5EnviaSoloEmbalsesYElAvisoLlegaAlLlamador) {
     EXPECT_EQ(TCalculoEpanet::GetInstance().GetCodigoAviso(), 6);
     EXPECT_EQ(TCalculoEpanet::GetInstance().GetAviso(), "Aviso del toolkit: la red tiene presiones negativas");
     EXPECT_TRUE(registro.GetConvergido());
+}
+
+TEST_F(CalculoEpanetPrueba, LosArchivosDelEscritorAbrenYResuelvenEnElToolkit) {
+    auto& epanet = TControlEpanet::GetInstance();
+    for (const char* nombre : {"estacionario.inp", "extendido.inp"}) {
+        SCOPED_TRACE(nombre);
+        epanet.Abrir(std::filesystem::path(NALVO_TEST_DATA) / "escritorInp" / nombre,
+                     TControlEpanet::GetArchivoReporte());
+        EXPECT_LE(epanet.ResolverH(), 6);
+        EXPECT_EQ(epanet.Cerrar(), 0);
+    }
 }
 
 }  // namespace
