@@ -1,5 +1,6 @@
 #include "logica/red/TablasRed.h"
 
+#include <cmath>
 #include <memory>
 
 #include "logica/control/Simulacion.h"
@@ -11,6 +12,7 @@
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/HidraObjeto.h"
 #include "logica/utilidades/ManejoTiempo.h"
+#include "logica/utilidades/Matriz.h"
 #include "logica/utilidades/MatrixString.h"
 #include "logica/utilidades/MatrizGenerica.h"
 #include "logica/utilidades/UtilidadesNumericas.h"
@@ -42,6 +44,30 @@ public:
 private:
     std::string tipo_, variable_, anterior_;
 };
+
+// Text of a map value and the range of the finite ones (the first finite value sets both ends).
+class TRangoMapa {
+public:
+    TRangoMapa(double& Mayor, double& Menor) : mayor_(Mayor), menor_(Menor) {}
+    std::string Texto(double Valor, double ValorRango, const std::string& Formateado) {
+        if (std::isinf(Valor)) return Valor > 0 ? "Infinito" : "-Infinito";
+        if (vacio_ || ValorRango > mayor_) mayor_ = ValorRango;
+        if (vacio_ || ValorRango < menor_) menor_ = ValorRango;
+        vacio_ = false;
+        return Formateado;
+    }
+
+private:
+    double& mayor_;
+    double& menor_;
+    bool vacio_ = true;
+};
+
+void CeldasXYZ(TMatriz& Matriz, int Fila, int Columna, const TUnion& Union) {
+    Matriz.SetCelda(Columna, Fila, Plano("UNION", "X", Union.GetX()));
+    Matriz.SetCelda(Columna + 1, Fila, Plano("UNION", "Y", Union.GetY()));
+    Matriz.SetCelda(Columna + 2, Fila, Plano("UNION", "Z", Union.GetZ()));
+}
 
 }  // namespace
 
@@ -140,4 +166,51 @@ void TTablasRed::ExportarResultadosTiempo(const std::filesystem::path& Archivo, 
             matriz.SetValor(i, s + 1, Plano(Tipo, Variable, elemento->GetValorEnPaso(Variable, s)));
     }
     matriz.GuardarArchivo(Archivo);
+}
+
+std::unique_ptr<TMatriz> TTablasRed::GetMatrizNodosVariable(const std::string& Variable, double& Mayor,
+                                                           double& Menor) const {
+    Verificar(Variable != "ID", "ID ya no es propiedad valida");
+    TListaGenerica& nodos = red_.GetListaNodos();
+    auto matriz = std::make_unique<TMatriz>();
+    matriz->SetNumColumnas(5);
+    matriz->SetNumFilas(red_.GetCountNodos());
+    TRangoMapa rango(Mayor, Menor);
+    for (int i = 1; i <= nodos.Count(); ++i) {
+        auto* nodo = static_cast<TNodo*>(nodos.MoveTo(i));
+        const double x = Mostrar("NODO", Variable, nodo->GetValor(Variable));
+        CeldasXYZ(*matriz, i, 1, *nodo);
+        matriz->SetCelda(4, i, rango.Texto(x, x, Redondeado(x)));
+        matriz->SetCelda(5, i, nodo->GetID());
+    }
+    return matriz;
+}
+
+std::unique_ptr<TMatriz> TTablasRed::GetMatrizTubosVariable(const std::string& Variable, double& Mayor,
+                                                           double& Menor) const {
+    Verificar(Variable != "ID", "ID ya no es propiedad valida");
+    TListaGenerica& tubos = red_.GetListaTubos();
+    auto matriz = std::make_unique<TMatriz>();
+    matriz->SetNumColumnas(10);
+    matriz->SetNumFilas(red_.GetCountArcos());
+    // The map variable's conversion, taken from the first link, scales every value.
+    double escala = 1;
+    if (tubos.Count() > 0) {
+        const std::string mapa = TControlVariable::GetInstance().GetCurrentVariable("TUBO");
+        const double v = static_cast<TTubo*>(tubos.MoveTo(1))->GetValor(mapa);
+        if (v != 0) escala = Mostrar("TUBO", mapa, v) / v;
+    }
+    TRangoMapa rango(Mayor, Menor);
+    for (int i = 1; i <= tubos.Count(); ++i) {
+        auto* tubo = static_cast<TTubo*>(tubos.MoveTo(i));
+        const double x = escala * tubo->GetValor(Variable);
+        const bool sentido = tubo->GetSentido();
+        CeldasXYZ(*matriz, i, 1, sentido ? *tubo->GetUnionIni() : *tubo->GetUnionFin());
+        CeldasXYZ(*matriz, i, 4, sentido ? *tubo->GetUnionFin() : *tubo->GetUnionIni());
+        matriz->SetCelda(7, i, rango.Texto(x, std::fabs(x), Redondeado(x)));
+        matriz->SetCelda(8, i, tubo->GetID());
+        matriz->SetCelda(9, i, tubo->GetVertices().Count() > 0 ? "-1" : "0");
+        matriz->SetCelda(10, i, sentido ? "-1" : "0");
+    }
+    return matriz;
 }

@@ -3,8 +3,10 @@
 // and emitters, the result table of a kind's map variable, and the results-over-time export.
 // Reading a table never changes a display unit.
 #include <filesystem>
+#include <memory>
 #include <string>
 
+class TMatriz;
 class TMatrizGenerica;
 class TListaGenerica;
 class TPatrones;
@@ -30,6 +32,13 @@ public:
     // the variable at every step; cells end in TAB.
     void ExportarResultadosTiempo(const std::filesystem::path& Archivo, const std::string& Tipo,
                                   const std::string& Variable) const;
+
+    // Map matrices: 1-3 X, Y, Z; 4 the value (rounded; "Infinito"/"-Infinito"); 5 the ID.
+    // Mayor and Menor receive the range of the finite values. "ID" is not a property.
+    std::unique_ptr<TMatriz> GetMatrizNodosVariable(const std::string& Variable, double& Mayor, double& Menor) const;
+    // 1-3 upstream and 4-6 downstream X, Y, Z; 7 the value; 8 the ID; 9 "-1" with vertices;
+    // 10 "-1" when the direction flag is set. The range is over absolute values.
+    std::unique_ptr<TMatriz> GetMatrizTubosVariable(const std::string& Variable, double& Mayor, double& Menor) const;
 
 private:
     std::string Decimales(double Valor) const;

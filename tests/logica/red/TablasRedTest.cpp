@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -120,6 +122,41 @@ TEST_F(TablasRedTest, ExportarSinElementosSoloCabecera) {
     EXPECT_EQ(texto.rfind("Id - Hora\t", 0), 0u) << texto;
     EXPECT_EQ(texto.find(':'), std::string::npos) << texto;
     EXPECT_EQ(texto.find("\r\n"), texto.size() - 2) << texto;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TablasRedTest, MatrizNodosRangoEInfinito) {
+    red->GetNodo("N3")->SetDemandaBase(std::numeric_limits<double>::infinity());
+    double mayor = 0, menor = 0;
+    auto& variables = TControlVariable::GetInstance();
+    std::unique_ptr<TMatriz> m = Tablas().GetMatrizNodosVariable("DEMANDA_BASE", mayor, menor);
+    ASSERT_EQ(m->GetNumFilas(), 4);
+    EXPECT_EQ(Celda(*m, 5, 2), "N2");
+    EXPECT_EQ(Celda(*m, 1, 2), "100");
+    EXPECT_EQ(Celda(*m, 4, 3), "Infinito");
+    EXPECT_DOUBLE_EQ(mayor, variables.ConvertirDesdeSI("NODO", "DEMANDA_BASE", 0.02));
+    EXPECT_DOUBLE_EQ(menor, 0);
+    const std::string mensaje = MensajeError([&] { Tablas().GetMatrizNodosVariable("ID", mayor, menor); });
+    EXPECT_EQ(mensaje.rfind("ID ya no es propiedad valida", 0), 0u) << mensaje;
+}
+
+TEST_F(TablasRedTest, MatrizTubosExtremosVerticesYSentido) {
+    double mayor = 0, menor = 0;
+    std::unique_ptr<TMatriz> m = Tablas().GetMatrizTubosVariable("DIAMETRO", mayor, menor);
+    ASSERT_EQ(m->GetNumFilas(), 12);
+    int p3 = 0;
+    for (int i = 1; i <= m->GetNumFilas(); ++i)
+        if (Celda(*m, 8, i) == "P3") p3 = i;
+    ASSERT_GT(p3, 0);
+    EXPECT_EQ(Celda(*m, 9, p3), "-1");
+    const bool sentido = red->GetTubo("P3")->GetSentido();
+    EXPECT_EQ(Celda(*m, 10, p3), sentido ? "-1" : "0");
+    EXPECT_EQ(Celda(*m, 2, p3), sentido ? "0" : "100");
+    EXPECT_EQ(Celda(*m, 5, p3), sentido ? "100" : "0");
+    EXPECT_GE(mayor, menor);
 }
 
 }  // namespace
