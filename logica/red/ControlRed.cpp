@@ -24,6 +24,7 @@
 #include "logica/utilidades/Grafo.h"
 #include "logica/utilidades/ListaOrdenadaAdaptador.h"
 #include "logica/utilidades/Marca.h"
+#include "logica/utilidades/Matriz.h"
 #include "logica/utilidades/NalvoError.h"
 
 namespace {
@@ -1180,4 +1181,14 @@ void TControlRed::GetTablaResultadosTubos(TMatrizGenerica& Matriz) const {
 void TControlRed::ExportarResultadosTiempo(const std::string& Archivo, const std::string& Tipo,
                                            const std::string& Variable, const std::string&) const {
     TTablasRed(*red_, *patrones_, decimales_).ExportarResultadosTiempo(Archivo, Tipo, Variable);
+}
+
+std::unique_ptr<TMatriz> TControlRed::GetMatrizNodosVariable(const std::string& Variable, double& Mayor,
+                                                            double& Menor) const {
+    return TTablasRed(*red_, *patrones_, decimales_).GetMatrizNodosVariable(Variable, Mayor, Menor);
+}
+
+std::unique_ptr<TMatriz> TControlRed::GetMatrizTubosVariable(const std::string& Variable, double& Mayor,
+                                                            double& Menor) const {
+    return TTablasRed(*red_, *patrones_, decimales_).GetMatrizTubosVariable(Variable, Mayor, Menor);
 }

@@ -19,6 +19,7 @@ class TBomba;
 class TCurva;
 class TEmbalse;
 class TMarca;
+class TMatriz;
 class TNodo;
 class TPatrones;
 class TRed;
@@ -350,6 +351,9 @@ public:
     // Unit name unused: values go out in the variable's display unit.
     void ExportarResultadosTiempo(const std::string& Archivo, const std::string& Tipo, const std::string& Variable,
                                   const std::string& Unidad) const;
+    // Map matrices owned by the caller; Mayor and Menor receive the range of the finite values.
+    std::unique_ptr<TMatriz> GetMatrizNodosVariable(const std::string& Variable, double& Mayor, double& Menor) const;
+    std::unique_ptr<TMatriz> GetMatrizTubosVariable(const std::string& Variable, double& Mayor, double& Menor) const;
 
 private:
     TControlRed();
