@@ -4,14 +4,18 @@
 #include <memory>
 
 #include "logica/control/Simulacion.h"
+#include "logica/red/Bomba.h"
 #include "logica/red/ControlVariable.h"
+#include "logica/red/Embalse.h"
 #include "logica/red/Nodo.h"
 #include "logica/red/Patrones.h"
 #include "logica/red/Red.h"
 #include "logica/red/Tubo.h"
+#include "logica/red/Vertice.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/HidraObjeto.h"
 #include "logica/utilidades/ManejoTiempo.h"
+#include "logica/utilidades/Marca.h"
 #include "logica/utilidades/Matriz.h"
 #include "logica/utilidades/MatrixString.h"
 #include "logica/utilidades/MatrizGenerica.h"
@@ -116,6 +120,62 @@ void TTablasRed::GetTablaTubos(TMatrizGenerica& Matriz) const {
         Matriz.SetCelda(7, i, tubo->GetAbierto() ? "ABIERTO" : "CERRADO");
         Matriz.SetCelda(8, i, Plano("TUBO", "Kb", tubo->GetKb()));
         Matriz.SetCelda(9, i, Plano("TUBO", "Kw", tubo->GetKw()));
+    }
+}
+
+void TTablasRed::GetTablaEmbalses(TMatrizGenerica& Matriz) const {
+    const std::unique_ptr<TListaGenerica> embalses = red_.GetListaEmbalses();
+    Matriz.SetNumColumnas(5);
+    Matriz.SetNumFilas(red_.GetCountEmbalses());
+    for (int i = 1; i <= embalses->Count(); ++i) {
+        auto* embalse = static_cast<TEmbalse*>(embalses->MoveTo(i));
+        Matriz.SetCelda(0, i, embalse->GetID());
+        Matriz.SetCelda(1, i, Decimales(Mostrar("EMBALSE", "LGH", embalse->GetLGH())));
+        Matriz.SetCelda(2, i, Decimales(Mostrar("UNION", "X", embalse->GetX())));
+        Matriz.SetCelda(3, i, Decimales(Mostrar("UNION", "Y", embalse->GetY())));
+        Matriz.SetCelda(4, i, Decimales(Mostrar("UNION", "Z", embalse->GetZ())));
+        Matriz.SetCelda(5, i, Plano("EMBALSE", "CONCENTRACION", embalse->GetConcentracion()));
+    }
+}
+
+void TTablasRed::GetTablaBombas(TMatrizGenerica& Matriz) const {
+    TListaGenerica& bombas = red_.GetListaBombas();
+    Matriz.SetNumColumnas(6);
+    Matriz.SetNumFilas(red_.GetCountBombas());
+    for (int i = 1; i <= bombas.Count(); ++i) {
+        const auto* bomba = static_cast<const TBomba*>(bombas.MoveTo(i));
+        const std::pair<const char*, double> columnas[] = {{"H1", bomba->GetH1()}, {"H2", bomba->GetH2()},
+                                                           {"H3", bomba->GetH3()}, {"Q1", bomba->GetQ1()},
+                                                           {"Q2", bomba->GetQ2()}, {"Q3", bomba->GetQ3()}};
+        Matriz.SetCelda(0, i, bomba->GetID());
+        for (int c = 0; c < 6; ++c) Matriz.SetCelda(c + 1, i, Plano("BOMBA", columnas[c].first, columnas[c].second));
+    }
+}
+
+void TTablasRed::GetTablaVertices(TMatrizGenerica& Matriz) const {
+    TListaGenerica& vertices = red_.GetListaVertices();
+    Matriz.SetNumColumnas(5);
+    Matriz.SetNumFilas(red_.GetCountVertices());
+    for (int i = 1; i <= vertices.Count(); ++i) {
+        const auto* vertice = static_cast<const TVertice*>(vertices.MoveTo(i));
+        Matriz.SetCelda(0, i, vertice->GetID());
+        Matriz.SetCelda(1, i, Plano("UNION", "X", vertice->GetX()));
+        Matriz.SetCelda(2, i, Plano("UNION", "Y", vertice->GetY()));
+        Matriz.SetCelda(3, i, Plano("UNION", "Z", vertice->GetZ()));
+        Matriz.SetCelda(4, i, vertice->GetTuboID());
+    }
+}
+
+void TTablasRed::GetTablaMarcas(TMatrizGenerica& Matriz) const {
+    TListaGenerica& marcas = red_.GetListaMarcas();
+    Matriz.SetNumColumnas(4);
+    Matriz.SetNumFilas(red_.GetCountMarcas());
+    for (int i = 1; i <= marcas.Count(); ++i) {
+        const auto* marca = static_cast<const TMarca*>(marcas.MoveTo(i));
+        Matriz.SetCelda(0, i, marca->GetID());
+        Matriz.SetCelda(1, i, Plano("UNION", "X", marca->GetX()));
+        Matriz.SetCelda(2, i, Plano("UNION", "Y", marca->GetY()));
+        Matriz.SetCelda(3, i, marca->GetEtiqueta());
     }
 }
 

@@ -23,6 +23,14 @@ public:
     // 6 decimals; 5 roughness; 6 minor-loss coefficient to 4 decimals; 7 "ABIERTO"/"CERRADO";
     // 8, 9 Kb, Kw.
     void GetTablaTubos(TMatrizGenerica& Matriz) const;
+    // 0 ID; 1 head (decimals); 2-4 X, Y, Z (decimals); 5 concentration.
+    void GetTablaEmbalses(TMatrizGenerica& Matriz) const;
+    // 0 ID; 1-6 H1, H2, H3, Q1, Q2, Q3.
+    void GetTablaBombas(TMatrizGenerica& Matriz) const;
+    // 0 ID; 1-3 X, Y, Z; 4 the pipe's ID.
+    void GetTablaVertices(TMatrizGenerica& Matriz) const;
+    // 0 ID; 1, 2 X, Y; 3 the text.
+    void GetTablaMarcas(TMatrizGenerica& Matriz) const;
     // One row per junction with a positive coefficient: 0 "Emisor_" + ID; 1 ID; 2 the
     // coefficient in "(Lps)/m^x"; 3 the exponent.
     void GetTablaEmisores(TMatrizGenerica& Matriz) const;

@@ -160,3 +160,30 @@ TEST_F(TablasRedTest, MatrizTubosExtremosVerticesYSentido) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TablasRedTest, TablasDeEmbalsesBombasVerticesYMarcas) {
+    TMatriz embalses, bombas, vertices, marcas;
+    auto t = Tablas();
+    t.GetTablaEmbalses(embalses);
+    t.GetTablaBombas(bombas);
+    t.GetTablaVertices(vertices);
+    t.GetTablaMarcas(marcas);
+    ASSERT_EQ(embalses.GetNumFilas(), 1);
+    EXPECT_EQ(Celda(embalses, 0, 1), "E1");
+    EXPECT_EQ(Celda(embalses, 1, 1), "50");
+    EXPECT_EQ(Celda(embalses, 2, 1), "-100");
+    ASSERT_EQ(bombas.GetNumFilas(), 1);
+    EXPECT_EQ(Celda(bombas, 1, 1), "30");
+    EXPECT_EQ(Celda(bombas, 4, 1),
+              FormatearReal(TControlVariable::GetInstance().ConvertirDesdeSI("BOMBA", "Q1", 0.01)));
+    ASSERT_EQ(vertices.GetNumFilas(), 2);
+    EXPECT_EQ(Celda(vertices, 0, 2), "X2");
+    EXPECT_EQ(Celda(vertices, 2, 2), "80");
+    EXPECT_EQ(Celda(vertices, 4, 2), "P3");
+    ASSERT_EQ(marcas.GetNumFilas(), 1);
+    EXPECT_EQ(Celda(marcas, 3, 1), "Etiqueta");
+}
+
+}  // namespace
