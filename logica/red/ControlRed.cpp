@@ -5,6 +5,7 @@
 #include "logica/calculoHidraulico/Hidraulica.h"
 #include "logica/diseno/CalculadorCosto.h"
 #include "logica/red/Bomba.h"
+#include "logica/red/CoeficientesFugas.h"
 #include "logica/red/ControlVariable.h"
 #include "logica/red/Curva.h"
 #include "logica/red/Embalse.h"
@@ -1170,6 +1171,22 @@ void TControlRed::GetTablaEmisores(TMatrizGenerica& Matriz) const {
     TTablasRed(*red_, *patrones_, decimales_).GetTablaEmisores(Matriz);
 }
 
+void TControlRed::GetTablaEmbalses(TMatrizGenerica& Matriz) const {
+    TTablasRed(*red_, *patrones_, decimales_).GetTablaEmbalses(Matriz);
+}
+
+void TControlRed::GetTablaBombas(TMatrizGenerica& Matriz) const {
+    TTablasRed(*red_, *patrones_, decimales_).GetTablaBombas(Matriz);
+}
+
+void TControlRed::GetTablaVertices(TMatrizGenerica& Matriz) const {
+    TTablasRed(*red_, *patrones_, decimales_).GetTablaVertices(Matriz);
+}
+
+void TControlRed::GetTablaMarcas(TMatrizGenerica& Matriz) const {
+    TTablasRed(*red_, *patrones_, decimales_).GetTablaMarcas(Matriz);
+}
+
 void TControlRed::GetTablaResultadosNodos(TMatrizGenerica& Matriz) const {
     TTablasRed(*red_, *patrones_, decimales_).GetTablaResultados("NODO", Matriz);
 }
@@ -1192,3 +1209,17 @@ std::unique_ptr<TMatriz> TControlRed::GetMatrizTubosVariable(const std::string& 
                                                             double& Menor) const {
     return TTablasRed(*red_, *patrones_, decimales_).GetMatrizTubosVariable(Variable, Mayor, Menor);
 }
+
+void TControlRed::CalcularCoeficientesFugas(TVO_IANC& R) {
+    TCoeficientesFugas::CalcularCoeficientesFugas(*red_, fabrica_, R);
+}
+
+double TControlRed::CalcularIANCMaximo(TRed& Red, double x, double Umbral) {
+    return TCoeficientesFugas::CalcularIANCMaximo(Red, x, Umbral);
+}
+
+double TControlRed::CalcularCoeficienteUniforme(TRed& Red, double e, double x) {
+    return TCoeficientesFugas::CalcularCoeficienteUniforme(Red, e, x);
+}
+
+void TControlRed::AjustarNivelesEmbalses(TRed& Red, TVO_IANC& R) { TCoeficientesFugas::AjustarNivelesEmbalses(Red, R); }

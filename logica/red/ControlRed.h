@@ -26,6 +26,7 @@ class TRed;
 class THidraObjeto;
 class TTubo;
 class TUnion;
+struct TVO_IANC;
 class TValvulaPropositoGeneral;
 
 // The process-wide list factory of the controller.
@@ -346,6 +347,10 @@ public:
     void GetTablaNodos(TMatrizGenerica& Matriz) const;
     void GetTablaTubos(TMatrizGenerica& Matriz) const;
     void GetTablaEmisores(TMatrizGenerica& Matriz) const;
+    void GetTablaEmbalses(TMatrizGenerica& Matriz) const;
+    void GetTablaBombas(TMatrizGenerica& Matriz) const;
+    void GetTablaVertices(TMatrizGenerica& Matriz) const;
+    void GetTablaMarcas(TMatrizGenerica& Matriz) const;
     void GetTablaResultadosNodos(TMatrizGenerica& Matriz) const;
     void GetTablaResultadosTubos(TMatrizGenerica& Matriz) const;
     // Unit name unused: values go out in the variable's display unit.
@@ -354,6 +359,12 @@ public:
     // Map matrices owned by the caller; Mayor and Menor receive the range of the finite values.
     std::unique_ptr<TMatriz> GetMatrizNodosVariable(const std::string& Variable, double& Mayor, double& Menor) const;
     std::unique_ptr<TMatriz> GetMatrizTubosVariable(const std::string& Variable, double& Mayor, double& Menor) const;
+
+    // ---- Leakage index (I.A.N.C.), worked on copies -----------------------------------------
+    void CalcularCoeficientesFugas(TVO_IANC& R);
+    double CalcularIANCMaximo(TRed& Red, double x, double Umbral);
+    double CalcularCoeficienteUniforme(TRed& Red, double e, double x);
+    void AjustarNivelesEmbalses(TRed& Red, TVO_IANC& R);
 
 private:
     TControlRed();

@@ -157,3 +157,35 @@ TEST_P(CoeficientesFugasTest, PresionNegativaSinSalidaAgotaLasCorrecciones) {
 INSTANTIATE_TEST_SUITE_P(Calculadoras, CoeficientesFugasTest, ::testing::Values("SPARSE_SOLVER", "EPANET"));
 
 }  // namespace
+
+#include "tests/logica/red/ControlRedPrueba.h"
+
+namespace {
+
+using ControlRedFugasTest = ControlRedPrueba;
+
+TEST_F(ControlRedFugasTest, ElControladorTrabajaSobreUnaCopiaYVuelveAlSparseSolver) {
+    TRed& red = Red();
+    red.AddEmbalseDatos("E", 0, 0, 0, 60);
+    red.AddNodoDatos("N1", 1, 0, 0, 0.04);
+    red.AddNodoDatos("N2", 2, 0, 0, 0.04);
+    red.AddTubo("T1", "E", "N1", 0.3, 500, 1e-4, 0);
+    red.AddTubo("T2", "N1", "N2", 0.25, 500, 1e-4, 0);
+    auto& registro = TControlCalculoHidraulico::GetInstance();
+    registro.Reiniciar();
+    registro.SetCalculator("GAUSS");
+    TVO_IANC R;
+    R.x = 0.5;
+    R.IANC = 10;
+    R.Pmin = 15;
+    control.CalcularCoeficientesFugas(R);
+    std::string calculadora;
+    registro.GetNombreCalculadora(calculadora);
+    EXPECT_EQ(calculadora, "SPARSE_SOLVER");
+    EXPECT_GT(R.K, 0);
+    EXPECT_DOUBLE_EQ(red.GetEmbalse("E")->GetLGH(), 60);
+    EXPECT_EQ(red.GetNodo("N1")->GetCoeficienteEmisor(), 0);
+    registro.Reiniciar();
+}
+
+}  // namespace
