@@ -87,7 +87,7 @@ struct TImportadorInp::TTablas {
 
 TMatrixString TImportadorInp::LeerTablaInp(int Columnas, const std::string& Nombre, LorvanFile& Lector) {
     try {
-        if (!Lector.BuscarEtiqueta("[" + Nombre + "]"))
+        if (!Lector.BuscarEtiqueta(Nombre))
             throw NalvoError("La sección [" + Nombre + "] no está en el archivo");
         const std::string separadores = Nombre == "OPTIONS" ? "\t;" : " \t;";
         std::vector<std::vector<std::string>> filas;
