@@ -1,5 +1,6 @@
 #include "logica/calculoHidraulico/ControlCalculoHidraulico.h"
 
+#include "logica/calculoHidraulico/CalculoEpanet.h"
 #include "logica/calculoHidraulico/CalculoGauss.h"
 #include "logica/calculoHidraulico/CalculoSparseSolver.h"
 #include "logica/calculoHidraulico/EcuacionDarcy_Weissbach.h"
@@ -31,6 +32,7 @@ TControlCalculoHidraulico::TControlCalculoHidraulico()
     ecuaciones_->Add(&TEcuacionHazen_Williams::GetInstance());
     calculadoras_->Add(&TCalculoGauss::GetInstance());
     calculadoras_->Add(&TCalculoSparseSolver::GetInstance());
+    calculadoras_->Add(&TCalculoEpanet::GetInstance());
     Reiniciar();
 }
 
@@ -50,14 +52,9 @@ void TControlCalculoHidraulico::RegistrarCalculadora(TCalculoHidraulicoGenerico&
 
 void TControlCalculoHidraulico::SetCalculator(const std::string& ID) {
     const std::string prefijo = "[TControlCalculoHidraulico.SetCalculator]: ";
-    if (calculadoras_->Existe(ID)) {
-        calculadora_ = ID;
-    } else if (ID == "EPANET") {
-        throw NalvoError(prefijo + "La Calculadora Hidráulica EPANET no está disponible: el enlace con el toolkit "
-                                   "hidráulico no está registrado");
-    } else {
+    if (!calculadoras_->Existe(ID))
         throw NalvoError(prefijo + ID + " NO es un identificador de Calculadora Hidráulica Válida");
-    }
+    calculadora_ = ID;
 }
 
 void TControlCalculoHidraulico::SetEcuacion(const std::string& ID) {

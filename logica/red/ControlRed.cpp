@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "logica/calculoHidraulico/CalculoEpanet.h"
 #include "logica/calculoHidraulico/Hidraulica.h"
+#include "logica/control/ControlTiempo.h"
+#include "logica/control/Simulacion.h"
 #include "logica/diseno/CalculadorCosto.h"
 #include "logica/red/Bomba.h"
 #include "logica/red/CoeficientesFugas.h"
@@ -146,8 +149,7 @@ void TControlRed::Inicializar() {
     decimales_ = 3;
     fabrica_ = GetFabricaListaOrdenada();
     THidraulica::GetInstance();
-    if (patrones_) patronesRetirados_.push_back(std::move(patrones_));
-    patrones_ = std::make_unique<TPatrones>(fabrica_);
+    NuevosPatrones();
     curvas_ = fabrica_->CrearLista();
     estadosTubo_ = fabrica_->CrearLista();
     itemsEstados_.clear();
@@ -162,8 +164,7 @@ void TControlRed::NuevaRed() {
     // The old network goes only after the groups have let go of its elements.
     const std::shared_ptr<TRed> anterior = red_;
     CrearRedBase();
-    if (patrones_) patronesRetirados_.push_back(std::move(patrones_));
-    patrones_ = std::make_unique<TPatrones>(fabrica_);
+    NuevosPatrones();
     curvas_ = fabrica_->CrearLista();
     curvas_->Add(&TCurva::GetCurvaConstante());
     if (grupos_) grupos_->VaciarGrupos();
@@ -175,6 +176,15 @@ void TControlRed::NuevaRed() {
     SetTanqueProp("LGH");
     SetEmbalseProp("LGH");
 }
+
+void TControlRed::NuevosPatrones() {
+    if (patrones_) patronesRetirados_.push_back(std::move(patrones_));
+    patrones_ = std::make_unique<TPatrones>(fabrica_);
+    EnlazarPatrones();
+}
+
+// The toolkit calculator writes the patterns of the collection the controller holds.
+void TControlRed::EnlazarPatrones() { TCalculoEpanet::GetInstance().SetPatrones(patrones_.get()); }
 
 TRed& TControlRed::CrearRedBase() {
     red_ = std::make_shared<TRed>("Escenario_Base", fabrica_);
@@ -206,9 +216,11 @@ void TControlRed::ImportarInp(const std::string& Archivo) {
         red_ = red;
         patrones_ = std::move(patrones);
         curvas_ = std::move(curvas);
+        EnlazarPatrones();
         throw;
     }
     if (patrones) patronesRetirados_.push_back(std::move(patrones));
+    EnlazarPatrones();
 }
 
 // ---- Link states, fluid -------------------------------------------------------------------
@@ -1143,6 +1155,13 @@ void TControlRed::AsignarPatronATodosLosNodos(int Posicion) {
 bool TControlRed::PatronSinUso(int Posicion) const {
     return TTablasPatron::PatronSinUso(red_->GetGrafo().GetListaUniones(),
                                        patrones_->GetPatronPorIndice(Posicion).GetID());
+}
+
+std::string TControlRed::GetHoraActual() const {
+    const std::unique_ptr<TListaGenerica> horas = TSimulacion::GetInstance().GetListaHoras();
+    const int indice = TControlTiempo::GetInstance().GetTimeIndex();
+    if (indice < 0 || indice + 1 > horas->Count()) return "00:00";
+    return horas->MoveTo(indice + 1)->GetID();
 }
 
 void TControlRed::GetTablaCurva(const std::string& ID, TMatrizGenerica& Matriz) const {

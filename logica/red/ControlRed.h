@@ -47,6 +47,8 @@ public:
     // The network replaced is freed unless another holder still shares it.
     void NuevaRed();
     TRed& CrearRedBase();
+    void NuevosPatrones();
+    void EnlazarPatrones();
     TRed& GetRedActual() const { return *red_; }
     TRed& GetRed() const { return *red_; }
     // The current network as a shared holder, for callers that swap networks in and out.
@@ -340,6 +342,8 @@ public:
     void AsignarPatronATodosLosNodos(int Posicion);
     bool PatronSinUso(int Posicion) const;
     void GetTablaCurva(const std::string& ID, TMatrizGenerica& Matriz) const;
+    // The "hh:mm" text of the current time index; "00:00" when the clock has no such step.
+    std::string GetHoraActual() const;
     void AddCurvaVPG(const std::string& CurvaID, TMatrizGenerica& Matriz, const TValvulaPropositoGeneral& Valvula) const;
     void AddCurvaBomba(const std::string& CurvaID, TMatrizGenerica& Matriz, const TBomba& Bomba) const;
 

@@ -56,10 +56,10 @@ TEST_F(Registro, SelectsByExactIdentifierAndKeepsTheSelectionOnRefusal) {
     EXPECT_EQ(registro.GetEcuacion().GetID(), "S-J");
 }
 
-TEST_F(Registro, TheToolkitCalculatorIsRefusedUntilItIsRegistered) {
-    EXPECT_EQ(MensajeDe([&] { registro.SetCalculator("EPANET"); }),
-              "[TControlCalculoHidraulico.SetCalculator]: La Calculadora Hidráulica EPANET no está disponible: el "
-              "enlace con el toolkit hidráulico no está registrado");
+TEST_F(Registro, TheToolkitCalculatorIsRegisteredAndResetLeavesTheSparseSolver) {
+    registro.SetCalculator("EPANET");
+    EXPECT_EQ(Nombre(), "EPANET");
+    registro.Reiniciar();
     EXPECT_EQ(Nombre(), "SPARSE_SOLVER");
 }
 
