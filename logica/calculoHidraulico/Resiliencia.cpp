@@ -1,0 +1,83 @@
+#include "logica/calculoHidraulico/Resiliencia.h"
+
+#include <cmath>
+
+#include "logica/red/Fuente.h"
+#include "logica/red/Nodo.h"
+#include "logica/red/Red.h"
+#include "logica/red/RedAuxiliar.h"
+#include "logica/red/Tubo.h"
+#include "logica/utilidades/UtilidadesNumericas.h"
+
+namespace {
+
+double SumaAbsoluta(TListaGenerica& Arcos) {
+    double suma = 0;
+    for (TItem* item : RedAuxiliar::Elementos(Arcos)) suma += std::fabs(static_cast<TTubo*>(item)->GetCaudal());
+    return suma;
+}
+
+double Carga(TUnion& Union) {
+    if (auto* fuente = dynamic_cast<TFuente*>(&Union)) return fuente->GetLGH();
+    return Union.GetValor("LGH");
+}
+
+}  // namespace
+
+TResiliencia& TResiliencia::GetInstance() {
+    static TResiliencia instancia;
+    return instancia;
+}
+
+TRed& TResiliencia::Red() const {
+    Verificar(red_ != nullptr, "[TResiliencia] No hay red asignada.");
+    return *red_;
+}
+
+double TResiliencia::GetIndiceResiliencia() const {
+    TRed& red = Red();
+    double consumo = 0;
+    double numerador = 0;
+    double minimo = 0;
+    for (TItem* item : RedAuxiliar::Elementos(red.GetListaNodos())) {
+        auto* nodo = static_cast<TNodo*>(item);
+        double q = nodo->GetDemandaBase() + nodo->GetValor("CAUDAL_EMISOR");
+        consumo += q;
+        numerador += q * (nodo->GetValor("LGH") - (nodo->GetZ() + presionObjetivo_));
+        minimo += q * (nodo->GetZ() + presionObjetivo_);
+    }
+    double suministro = 0;
+    double potencia = 0;
+    for (TItem* item : RedAuxiliar::Elementos(red.GetListaFuentes())) {
+        auto* fuente = static_cast<TFuente*>(item);
+        double qs = SumaAbsoluta(*fuente->GetArcosSalida()) + SumaAbsoluta(*fuente->GetArcosEntrada());
+        suministro += qs;
+        potencia += qs * fuente->GetLGH();
+    }
+    // Sources that deliver less than is consumed are scaled up to the consumption.
+    if (suministro < consumo) potencia *= TUtilidadesNumericas::Dividir(consumo, suministro);
+    return TUtilidadesNumericas::Dividir(numerador, potencia - minimo);
+}
+
+double TResiliencia::CalcularIANC() const {
+    double Qe = Red().GetCaudalEmisorTotal();
+    return TUtilidadesNumericas::Dividir(Qe, Qe + Red().GetDemandaTotal());
+}
+
+double TResiliencia::CalcularPotenciaEntrada() const {
+    double potencia = 0;
+    for (TItem* item : RedAuxiliar::Elementos(Red().GetListaFuentes())) {
+        auto* fuente = static_cast<TFuente*>(item);
+        potencia += fuente->GetLGH() * SumaAbsoluta(*fuente->GetArcosSalida());
+    }
+    return potencia;
+}
+
+double TResiliencia::CalcularPotenciaDisipada() const {
+    double potencia = 0;
+    for (TItem* item : RedAuxiliar::Elementos(Red().GetListaTubos())) {
+        auto* tubo = static_cast<TTubo*>(item);
+        potencia += std::fabs(tubo->GetCaudal()) * std::fabs(Carga(*tubo->GetUnionIni()) - Carga(*tubo->GetUnionFin()));
+    }
+    return potencia;
+}

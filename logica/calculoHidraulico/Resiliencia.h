@@ -1,0 +1,32 @@
+#pragma once
+// Energy-surplus indicators of a solved network above a target pressure: resilience index,
+// leakage index and the power supplied and dissipated.
+#include "logica/utilidades/NalvoError.h"
+
+class TRed;
+
+class TResiliencia {
+public:
+    // The process-wide object, created with a target pressure of 15 m.
+    static TResiliencia& GetInstance();
+
+    void SetRed(TRed* Red) { red_ = Red; }
+    void SetPresionObjetivo(double P) { presionObjetivo_ = P; }
+    double GetPresionObjetivo() const { return presionObjetivo_; }
+
+    // Ir = sum (qd + qe)(H - Z - P*) / (Pin - sum (qd + qe)(Z + P*)) on the latest solution.
+    double GetIndiceResiliencia() const;
+    // Qe / (Qe + Qd).
+    double CalcularIANC() const;
+    // Sum over sources of H times the |Q| of the arcs leaving them.
+    double CalcularPotenciaEntrada() const;
+    // Sum over arcs of |Q| times the head difference of their ends.
+    double CalcularPotenciaDisipada() const;
+
+private:
+    TResiliencia() = default;
+    TRed& Red() const;
+
+    TRed* red_ = nullptr;
+    double presionObjetivo_ = 15;
+};

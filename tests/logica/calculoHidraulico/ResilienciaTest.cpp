@@ -1,0 +1,60 @@
+// Resilience indicators on a reservoir feeding one junction, checked by hand from the solved heads.
+#include <cmath>
+
+#include "logica/calculoHidraulico/Resiliencia.h"
+#include "logica/red/Tubo.h"
+#include "tests/logica/calculoHidraulico/CalculoRedPrueba.h"
+
+namespace {
+
+class ResilienciaPrueba : public CalculoRedPrueba {
+protected:
+    ResilienciaPrueba() {
+        red = NuevaRed();
+        red->AddEmbalseDatos("E", 0, 0, 0, 40);
+        red->AddNodoDatos("N", 100, 0, 10, 0.01);
+        red->AddTubo("T", "E", "N", 0.1, 500, 1e-4, 0);
+        Calcular(*red, "SPARSE_SOLVER");
+        h = LGH(*red, "N");
+        resiliencia.SetRed(red.get());
+    }
+    ~ResilienciaPrueba() override {
+        resiliencia.SetRed(nullptr);
+        resiliencia.SetPresionObjetivo(15);
+    }
+
+    std::unique_ptr<TRed> red;
+    double h = 0;
+    TResiliencia& resiliencia = TResiliencia::GetInstance();
+};
+
+TEST_F(ResilienciaPrueba, IndiceCalculadoAMano) {
+    ASSERT_LT(h, 40);
+    ASSERT_GT(h, 25);
+    // Pin = 0.01 * 40; Ir = 0.01 (h - 25) / (0.4 - 0.01 * 25).
+    EXPECT_NEAR(resiliencia.GetIndiceResiliencia(), (h - 25) / 15, 1e-9);
+    EXPECT_NEAR(resiliencia.CalcularPotenciaEntrada(), 0.4, 1e-9);
+    EXPECT_NEAR(resiliencia.CalcularPotenciaDisipada(), 0.01 * (40 - h), 1e-9);
+    EXPECT_EQ(resiliencia.CalcularIANC(), 0);
+}
+
+TEST_F(ResilienciaPrueba, IndiceNuloConLaPresionObjetivo) {
+    resiliencia.SetPresionObjetivo(h - 10);
+    EXPECT_NEAR(resiliencia.GetIndiceResiliencia(), 0, 1e-12);
+}
+
+TEST_F(ResilienciaPrueba, IANCConFugas) {
+    red->GetNodo("N")->SetCoeficienteEmisor(0.001);
+    red->GetNodo("N")->SetExponenteEmisor(0.5);
+    Calcular(*red, "SPARSE_SOLVER");
+    double Qe = red->GetCaudalEmisorTotal();
+    ASSERT_GT(Qe, 0);
+    EXPECT_NEAR(resiliencia.CalcularIANC(), Qe / (Qe + 0.01), 1e-12);
+}
+
+TEST(Resiliencia, SinRedAsignadaFalla) {
+    TResiliencia::GetInstance().SetRed(nullptr);
+    EXPECT_THROW(TResiliencia::GetInstance().CalcularIANC(), NalvoError);
+}
+
+}  // namespace
