@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "logica/control/ControlTiempo.h"
+#include "logica/control/Simulacion.h"
 #include "logica/red/Nodo.h"
 #include "logica/red/Patrones.h"
 #include "logica/utilidades/Matriz.h"
@@ -45,6 +47,23 @@ TEST_F(ControlRedTablasTest, PatronAsignadoATodosLosNodos) {
 TEST_F(ControlRedTablasTest, CurvaInexistenteSeNombra) {
     TMatriz m;
     EXPECT_THROW(control.GetTablaCurva("NO", m), NalvoError);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ControlRedTablasTest, HoraActualDelIndiceOCero) {
+    TSimulacion& reloj = TSimulacion::GetInstance();
+    reloj.SetInicioTexto("00:00");
+    reloj.SetPasoTexto("01:00");
+    reloj.SetDuracionTexto("02:00");
+    TControlTiempo::GetInstance().SetNumPasos(reloj.GetNumPasos());
+    TControlTiempo::GetInstance().SetTimeIndex(1);
+    EXPECT_EQ(control.GetHoraActual(), "01:00");
+    reloj.SetDuracionTexto("00:00");
+    EXPECT_EQ(control.GetHoraActual(), "00:00");
+    reloj.Reiniciar();
 }
 
 }  // namespace
