@@ -22,6 +22,15 @@ double Carga(TUnion& Union) {
     return Union.GetValor("LGH");
 }
 
+// Sum k=1..N of ((1 + g) / (1 + e))^k.
+double SerieDescontada(double g, double e, int N) {
+    double suma = 0;
+    for (int k = 1; k <= N; ++k) suma += std::pow((1 + g) / (1 + e), k);
+    return suma;
+}
+
+constexpr double kSinRetorno = -10000;
+
 }  // namespace
 
 TResiliencia& TResiliencia::GetInstance() {
@@ -80,4 +89,25 @@ double TResiliencia::CalcularPotenciaDisipada() const {
         potencia += std::fabs(tubo->GetCaudal()) * std::fabs(Carga(*tubo->GetUnionIni()) - Carga(*tubo->GetUnionFin()));
     }
     return potencia;
+}
+
+double TResiliencia::CalcularTasaRetorno(double Costo, double Ahorro, double g, int N) {
+    if (Ahorro == 0) return kSinRetorno;
+    double a = Costo / Ahorro;
+    double e = a >= SerieDescontada(g, 0, N) ? -0.9 : 0.9;
+    bool positiva = e > 0;
+    double paso = e * 0.1;
+    int c = 1;
+    double d = a - SerieDescontada(g, e, N);
+    int pasos = 0;
+    for (; std::fabs(d) > 0.00005 && pasos < 100; ++pasos) {
+        e += d < 0 ? std::fabs(paso) : -std::fabs(paso);
+        double nueva = a - SerieDescontada(g, e, N);
+        if (std::isnan(nueva)) throw NalvoError("[TResiliencia.CalcularTasaRetorno] La tasa de retorno no es un número.");
+        if ((nueva < 0) != (d < 0)) ++c;
+        d = nueva;
+        paso = e * std::pow(0.1, c);
+    }
+    if (positiva && pasos == 100 && std::fabs(d) > 0.00005) return kSinRetorno;
+    return e;
 }

@@ -22,6 +22,9 @@ public:
     double CalcularPotenciaEntrada() const;
     // Sum over arcs of |Q| times the head difference of their ends.
     double CalcularPotenciaDisipada() const;
+    // Rate e with sum k=1..N ((1 + g) / (1 + e))^k = Costo / Ahorro, searched in at most 100
+    // steps; a positive search that runs out, or a zero saving, gives -10000.
+    static double CalcularTasaRetorno(double Costo, double Ahorro, double g, int N);
 
 private:
     TResiliencia() = default;

@@ -57,4 +57,23 @@ TEST(Resiliencia, SinRedAsignadaFalla) {
     EXPECT_THROW(TResiliencia::GetInstance().CalcularIANC(), NalvoError);
 }
 
+TEST(Resiliencia, TasaRetorno) {
+    struct Caso {
+        double costo, ahorro, g;
+        int N;
+        double tasa;
+    };
+    // One period without inflation: cost / saving = 1 / (1 + e).
+    for (const Caso& caso : {Caso{100, 110, 0, 1, 0.1}, Caso{110, 100, 0, 1, 100.0 / 110 - 1},
+                             Caso{100, 0, 0, 5, -10000}}) {
+        double e = TResiliencia::CalcularTasaRetorno(caso.costo, caso.ahorro, caso.g, caso.N);
+        EXPECT_NEAR(e, caso.tasa, 1e-3) << caso.costo << " " << caso.ahorro;
+    }
+    // Several periods: the rate found balances the discounted series.
+    double e = TResiliencia::CalcularTasaRetorno(300, 100, 0.02, 5);
+    double suma = 0;
+    for (int k = 1; k <= 5; ++k) suma += std::pow(1.02 / (1 + e), k);
+    EXPECT_NEAR(suma, 3, 1e-4);
+}
+
 }  // namespace
