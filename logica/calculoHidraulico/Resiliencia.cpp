@@ -1,6 +1,8 @@
 #include "logica/calculoHidraulico/Resiliencia.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "logica/red/Fuente.h"
 #include "logica/red/Nodo.h"
@@ -110,4 +112,37 @@ double TResiliencia::CalcularTasaRetorno(double Costo, double Ahorro, double g, 
     }
     if (positiva && pasos == 100 && std::fabs(d) > 0.00005) return kSinRetorno;
     return e;
+}
+
+std::vector<double> TResiliencia::Presiones() const {
+    std::vector<double> presiones;
+    for (TItem* item : RedAuxiliar::Elementos(Red().GetListaNodos())) {
+        auto* nodo = static_cast<TNodo*>(item);
+        presiones.push_back(nodo->GetValor("LGH") - nodo->GetZ());
+    }
+    Verificar(!presiones.empty(), "[TResiliencia] La red no tiene nudos.");
+    return presiones;
+}
+
+double TResiliencia::CalcularUniformidad() const {
+    std::vector<double> p = Presiones();
+    double n = static_cast<double>(p.size());
+    double exceso = *std::max_element(p.begin(), p.end()) - presionObjetivo_;
+    if (exceso == 0) return 0;
+    return (std::accumulate(p.begin(), p.end(), 0.0) - n * presionObjetivo_) / (n * exceso);
+}
+
+double TResiliencia::CalcularDesviacionPresiones() const {
+    std::vector<double> p = Presiones();
+    if (p.size() < 2) return 0;
+    double media = std::accumulate(p.begin(), p.end(), 0.0) / static_cast<double>(p.size());
+    double suma = 0;
+    for (double valor : p) suma += (valor - media) * (valor - media);
+    return std::sqrt(suma / static_cast<double>(p.size() - 1));
+}
+
+double TResiliencia::CalcularRangoPresiones() const {
+    std::vector<double> p = Presiones();
+    auto [menor, mayor] = std::minmax_element(p.begin(), p.end());
+    return *mayor - *menor;
 }

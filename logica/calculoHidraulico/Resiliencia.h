@@ -1,6 +1,8 @@
 #pragma once
 // Energy-surplus indicators of a solved network above a target pressure: resilience index,
 // leakage index and the power supplied and dissipated.
+#include <vector>
+
 #include "logica/utilidades/NalvoError.h"
 
 class TRed;
@@ -22,6 +24,11 @@ public:
     double CalcularPotenciaEntrada() const;
     // Sum over arcs of |Q| times the head difference of their ends.
     double CalcularPotenciaDisipada() const;
+    // Pressure-head spread over the junctions: uniformity (sum p - n P*) / (n (pmax - P*)), 0
+    // when pmax = P*; sample standard deviation, 0 with one junction; range pmax - pmin.
+    double CalcularUniformidad() const;
+    double CalcularDesviacionPresiones() const;
+    double CalcularRangoPresiones() const;
     // Rate e with sum k=1..N ((1 + g) / (1 + e))^k = Costo / Ahorro, searched in at most 100
     // steps; a positive search that runs out, or a zero saving, gives -10000.
     static double CalcularTasaRetorno(double Costo, double Ahorro, double g, int N);
@@ -29,6 +36,7 @@ public:
 private:
     TResiliencia() = default;
     TRed& Red() const;
+    std::vector<double> Presiones() const;
 
     TRed* red_ = nullptr;
     double presionObjetivo_ = 15;

@@ -43,6 +43,24 @@ TEST_F(ResilienciaPrueba, IndiceNuloConLaPresionObjetivo) {
     EXPECT_NEAR(resiliencia.GetIndiceResiliencia(), 0, 1e-12);
 }
 
+TEST_F(ResilienciaPrueba, DispersionDePresiones) {
+    // One junction: no deviation, no range, uniformity 1 unless pmax = P*.
+    EXPECT_EQ(resiliencia.CalcularDesviacionPresiones(), 0);
+    EXPECT_EQ(resiliencia.CalcularRangoPresiones(), 0);
+    EXPECT_NEAR(resiliencia.CalcularUniformidad(), 1, 1e-12);
+    resiliencia.SetPresionObjetivo(h - 10);
+    EXPECT_EQ(resiliencia.CalcularUniformidad(), 0);
+    // A second junction further down: p1 = h - 10, p2 = h2 - 5.
+    red->AddNodoDatos("M", 200, 0, 5, 0.005);
+    red->AddTubo("T2", "N", "M", 0.1, 300, 1e-4, 0);
+    Calcular(*red, "SPARSE_SOLVER");
+    double p1 = LGH(*red, "N") - 10, p2 = LGH(*red, "M") - 5;
+    resiliencia.SetPresionObjetivo(15);
+    EXPECT_NEAR(resiliencia.CalcularRangoPresiones(), std::fabs(p1 - p2), 1e-9);
+    EXPECT_NEAR(resiliencia.CalcularDesviacionPresiones(), std::fabs(p1 - p2) / std::sqrt(2.0), 1e-9);
+    EXPECT_NEAR(resiliencia.CalcularUniformidad(), (p1 + p2 - 30) / (2 * (std::max(p1, p2) - 15)), 1e-9);
+}
+
 TEST_F(ResilienciaPrueba, IANCConFugas) {
     red->GetNodo("N")->SetCoeficienteEmisor(0.001);
     red->GetNodo("N")->SetExponenteEmisor(0.5);
