@@ -1,6 +1,7 @@
 // Import of toolkit input files through the network controller.
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 #include <string>
 
 #include "logica/control/ControlVersion.h"
