@@ -388,7 +388,7 @@ int TLectorInp::LeerOpcion(const TLineaInp& l) {
         double d = 0.0;
         return real(1, d, false);
     }
-    if (CoincideInp(clave, "SPEC")) return real(2, o.gravedadEspecifica, true);
+    if (CoincideInp(clave, "SPECI")) return real(2, o.gravedadEspecifica, true);  // SPECIFIC GRAVITY
     if (CoincideInp(clave, "TRIAL")) {
         const int codigo = entero(1, o.ensayos);
         if (codigo == 0 && o.ensayos < 1) {
