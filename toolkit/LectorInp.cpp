@@ -963,21 +963,19 @@ int TLectorInp::LeerMezcla(const TLineaInp& l) {
 }
 
 int TLectorInp::LeerCoordenada(const TLineaInp& l) {
-    if (l.campos.size() < 3) return kSintaxis;
-    if (p_->BuscarNodo(l.campos[0]) < 0) {
-        detalle_ = l.campos[0];
-        return kNodoIndefinido;
-    }
-    double x = 0.0, y = 0.0;
-    if (const int codigo = Numero(l, 1, x)) return codigo;
-    return Numero(l, 2, y);
+    return LeerPunto(l, l.campos.size() >= 3 && p_->BuscarNodo(l.campos[0]) >= 0, kNodoIndefinido);
 }
 
 int TLectorInp::LeerVertice(const TLineaInp& l) {
+    return LeerPunto(l, l.campos.size() >= 3 && p_->BuscarLinea(l.campos[0]) >= 0, kLineaIndefinida);
+}
+
+// An "ID x y" line of a map section: the element must exist and both numbers must read.
+int TLectorInp::LeerPunto(const TLineaInp& l, bool ElementoExiste, int CodigoIndefinido) {
     if (l.campos.size() < 3) return kSintaxis;
-    if (p_->BuscarLinea(l.campos[0]) < 0) {
+    if (!ElementoExiste) {
         detalle_ = l.campos[0];
-        return kLineaIndefinida;
+        return CodigoIndefinido;
     }
     double x = 0.0, y = 0.0;
     if (const int codigo = Numero(l, 1, x)) return codigo;

@@ -66,6 +66,7 @@ private:
     int LeerMezcla(const TLineaInp& l);
     int LeerCoordenada(const TLineaInp& l);
     int LeerVertice(const TLineaInp& l);
+    int LeerPunto(const TLineaInp& l, bool ElementoExiste, int CodigoIndefinido);
     int LeerInforme(const TLineaInp& l);
 
     // Adds a node or link under a new ID; 215 for a duplicate, 252 for an ID too long.
