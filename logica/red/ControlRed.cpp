@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "logica/calculoHidraulico/CalculoEpanet.h"
+#include "logica/calculoHidraulico/ControlCalidadAgua.h"
 #include "logica/calculoHidraulico/Hidraulica.h"
 #include "logica/control/ControlTiempo.h"
 #include "logica/control/Simulacion.h"
+#include "logica/red/AnalisisCalidadRed.h"
 #include "logica/diseno/CalculadorCosto.h"
-#include "logica/grupos/AccionesRed.h"
-#include "logica/grupos/ControlGrupo.h"
-#include "logica/grupos/MiembrosOrdenados.h"
 #include "logica/red/Bomba.h"
 #include "logica/red/CoeficientesFugas.h"
 #include "logica/red/ControlVariable.h"
@@ -144,13 +143,7 @@ TControlRed& TControlRed::GetInstance() {
     return instancia;
 }
 
-TControlRed::TControlRed()
-    : fabrica_(GetFabricaListaOrdenada()),
-      controlGrupo_(std::make_unique<TControlGrupo>(*fabrica_)),
-      acciones_(std::make_unique<TAccionesRed>(*controlGrupo_)),
-      miembros_(std::make_unique<TMiembrosOrdenados>(*controlGrupo_)) {
-    CrearRedBase();
-}
+TControlRed::TControlRed() : fabrica_(GetFabricaListaOrdenada()) { CrearRedBase(); }
 
 TControlRed::~TControlRed() = default;
 
@@ -176,7 +169,7 @@ void TControlRed::NuevaRed() {
     NuevosPatrones();
     curvas_ = fabrica_->CrearLista();
     curvas_->Add(&TCurva::GetCurvaConstante());
-    Pertenencia().VaciarGrupos();
+    if (grupos_) grupos_->VaciarGrupos();
     Catalogo().Reiniciar();
     SetNodoProp("DEMANDA_BASE");
     SetTuboProp("DIAMETRO");
@@ -184,7 +177,6 @@ void TControlRed::NuevaRed() {
     SetBombaProp("DIAMETRO");
     SetTanqueProp("LGH");
     SetEmbalseProp("LGH");
-    acciones_ = std::make_unique<TAccionesRed>(*controlGrupo_);
 }
 
 void TControlRed::NuevosPatrones() {
@@ -209,10 +201,6 @@ void TControlRed::SetRed(std::shared_ptr<TRed> Red) {
 std::unique_ptr<TRed> TControlRed::GetCopiaRed(const std::string& ID) const { return red_->CreateCopia(ID, fabrica_); }
 
 void TControlRed::SetPertenenciaGrupos(std::unique_ptr<TPertenenciaGrupos> Grupos) { grupos_ = std::move(Grupos); }
-
-TPertenenciaGrupos& TControlRed::Pertenencia() const {
-    return grupos_ ? *grupos_ : static_cast<TPertenenciaGrupos&>(*controlGrupo_);
-}
 
 void TControlRed::EscribirInp(const std::string& Archivo) { TEscritorInp(*red_, patrones_.get()).EscribirInp(Archivo); }
 
@@ -677,7 +665,7 @@ TItem* TControlRed::ElementoBorrablePorID(const std::string& ID, const std::stri
 }
 
 void TControlRed::Borrar(TItem* Aceptado, const std::function<void()>& Borrado) {
-    if (Aceptado) Pertenencia().QuitarDeGrupos(*Aceptado);
+    if (Aceptado && grupos_) grupos_->QuitarDeGrupos(*Aceptado);
     Borrado();
 }
 
@@ -719,9 +707,8 @@ void TControlRed::DelVertice(const std::string& ID) {
 }
 
 void TControlRed::DelVerticesTubo(const std::string& TuboID) {
-    if (red_->TuboTieneVertices(TuboID))
-        for (TItem* vertice : RedAuxiliar::Elementos(red_->GetVerticesTubo(TuboID)))
-            Pertenencia().QuitarDeGrupos(*vertice);
+    if (grupos_ && red_->TuboTieneVertices(TuboID))
+        for (TItem* vertice : RedAuxiliar::Elementos(red_->GetVerticesTubo(TuboID))) grupos_->QuitarDeGrupos(*vertice);
     red_->DelVerticesTubo(TuboID);
 }
 
@@ -1257,3 +1244,78 @@ double TControlRed::CalcularCoeficienteUniforme(TRed& Red, double e, double x) {
 }
 
 void TControlRed::AjustarNivelesEmbalses(TRed& Red, TVO_IANC& R) { TCoeficientesFugas::AjustarNivelesEmbalses(Red, R); }
+
+// ---- Analyses over the graph and water quality ------------------------------------------
+
+void TControlRed::CalcularConcentracion() {
+    red_->CalcularConcentracion();
+    TControlVariable::GetInstance().SetCalidadCalculada();
+}
+
+void TControlRed::CalcularEdad() {
+    red_->CalcularEdad();
+    TControlVariable::GetInstance().SetEdadCalculada();
+}
+
+void TControlRed::CalcularDistancia() { red_->CalcularDistancia(); }
+void TControlRed::CalcularTrazador(const std::string& ID) { red_->CalcularTrazador(ID); }
+void TControlRed::EjecutarTrazador(const std::string& ID) { red_->CalcularTrazador(ID); }
+void TControlRed::CalcularTrazadorInverso(const std::string& ID) { red_->CalcularTrazadorInverso(ID); }
+void TControlRed::EjecutarTrazadorInverso(const std::string& ID) { red_->CalcularTrazadorInverso(ID); }
+void TControlRed::CalcularProcedencia(const std::string& ID) { red_->CalcularProcedencia(ID); }
+void TControlRed::SetTrazadorEmbalse(const std::string& ID, double Valor) { red_->GetEmbalse(ID)->SetTrazador(Valor); }
+void TControlRed::SetTrazadorFuente(const std::string& ID, double Valor) { red_->GetFuente(ID)->SetTrazador(Valor); }
+
+TUnion* TControlRed::GetUnionPadreMaximoCaudal(const std::string& ID) {
+    return TAnalisisCalidadRed::GetUnionPadreMaximoCaudal(*red_, ID);
+}
+
+std::unique_ptr<TListaGenerica> TControlRed::GetCaminoMaximoCaudal(const std::string& ID) {
+    return TAnalisisCalidadRed::GetCaminoMaximoCaudal(*red_, *fabrica_, ID);
+}
+
+void TControlRed::CalcularCalidad(const std::string& Variable, const std::string& Fuente) {
+    TControlCalidadAgua::CalcularCalidad(GetRedActual(), Variable, Fuente);
+}
+
+double TControlRed::GetPasoCalidad() const { return THidraulica::GetInstance().GetPasoCalidad(); }
+void TControlRed::SetPasoCalidad(double Minutos) { THidraulica::GetInstance().SetPasoCalidad(Minutos); }
+
+void TControlRed::SetCalidadInicialEmbalse(const std::string& ID, double Cloro, double Edad) {
+    TEmbalse* embalse = red_->GetEmbalse(ID);
+    const double cloro = ConvertirASI("EMBALSE", "CLORO0", Cloro);
+    const double edad = ConvertirASI("EMBALSE", "EDAD0", Edad);
+    embalse->SetCloro0(cloro);
+    embalse->SetEdad0(edad);
+    embalse->SetConcentracion(cloro);
+}
+
+void TControlRed::SetCalidadInicialNodo(const std::string& ID, double Cloro, double Edad) {
+    TNodo* nodo = red_->GetNodo(ID);
+    nodo->SetCloro0(Cloro);
+    nodo->SetEdad0(Edad);
+}
+
+void TControlRed::SetReaccionTubo(const std::string& ID, double Kw, double Kb) {
+    TTubo* tubo = red_->GetTubo(ID);
+    tubo->SetKw(Kw);
+    tubo->SetKb(Kb);
+}
+
+double TControlRed::GetKbTubo(const std::string& ID) const { return red_->GetTubo(ID)->GetKb(); }
+double TControlRed::GetKwTubo(const std::string& ID) const { return red_->GetTubo(ID)->GetKw(); }
+void TControlRed::SetParametroMezclaTanque(const std::string& ID, double Fraccion) {
+    red_->GetTanquePorID(ID)->SetFraccionMezcla(Fraccion);
+}
+void TControlRed::SetModeloMezclaTanque(const std::string& ID, const std::string& Modelo) {
+    red_->GetTanquePorID(ID)->SetModeloMezcla(Modelo);
+}
+
+// ---- Checks after hydraulic runs -------------------------------------------------------
+
+bool TControlRed::CerrarValvulasContraflujo() { return red_->CerrarValvulasFlujoInverso(); }
+void TControlRed::CalcularCoeficientesBombas() { red_->CalcularCoeficientesBombas(); }
+void TControlRed::VerificarNivelesTanques() { red_->VerificarNivelesTanques(); }
+void TControlRed::VerificarNivelesTanquesPaso(int Paso) { red_->VerificarNivelesEnPaso(Paso); }
+std::vector<std::string> TControlRed::GetNodosPresionMenor(double Limite) const { return red_->GetNodosPresionBaja(Limite); }
+bool TControlRed::HayPresionMenor(double Limite) const { return red_->HayPresionBaja(Limite); }
