@@ -9,6 +9,9 @@
 #include "logica/control/Simulacion.h"
 #include "logica/red/AnalisisCalidadRed.h"
 #include "logica/diseno/CalculadorCosto.h"
+#include "logica/grupos/AccionesRed.h"
+#include "logica/grupos/ControlGrupo.h"
+#include "logica/grupos/MiembrosOrdenados.h"
 #include "logica/red/Bomba.h"
 #include "logica/red/CoeficientesFugas.h"
 #include "logica/red/ControlVariable.h"
@@ -143,7 +146,13 @@ TControlRed& TControlRed::GetInstance() {
     return instancia;
 }
 
-TControlRed::TControlRed() : fabrica_(GetFabricaListaOrdenada()) { CrearRedBase(); }
+TControlRed::TControlRed()
+    : fabrica_(GetFabricaListaOrdenada()),
+      controlGrupo_(std::make_unique<TControlGrupo>(*fabrica_)),
+      acciones_(std::make_unique<TAccionesRed>(*controlGrupo_)),
+      miembros_(std::make_unique<TMiembrosOrdenados>(*controlGrupo_)) {
+    CrearRedBase();
+}
 
 TControlRed::~TControlRed() = default;
 
@@ -169,7 +178,7 @@ void TControlRed::NuevaRed() {
     NuevosPatrones();
     curvas_ = fabrica_->CrearLista();
     curvas_->Add(&TCurva::GetCurvaConstante());
-    if (grupos_) grupos_->VaciarGrupos();
+    Pertenencia().VaciarGrupos();
     Catalogo().Reiniciar();
     SetNodoProp("DEMANDA_BASE");
     SetTuboProp("DIAMETRO");
@@ -177,6 +186,7 @@ void TControlRed::NuevaRed() {
     SetBombaProp("DIAMETRO");
     SetTanqueProp("LGH");
     SetEmbalseProp("LGH");
+    acciones_ = std::make_unique<TAccionesRed>(*controlGrupo_);
 }
 
 void TControlRed::NuevosPatrones() {
@@ -201,6 +211,10 @@ void TControlRed::SetRed(std::shared_ptr<TRed> Red) {
 std::unique_ptr<TRed> TControlRed::GetCopiaRed(const std::string& ID) const { return red_->CreateCopia(ID, fabrica_); }
 
 void TControlRed::SetPertenenciaGrupos(std::unique_ptr<TPertenenciaGrupos> Grupos) { grupos_ = std::move(Grupos); }
+
+TPertenenciaGrupos& TControlRed::Pertenencia() const {
+    return grupos_ ? *grupos_ : static_cast<TPertenenciaGrupos&>(*controlGrupo_);
+}
 
 void TControlRed::EscribirInp(const std::string& Archivo) { TEscritorInp(*red_, patrones_.get()).EscribirInp(Archivo); }
 
@@ -665,7 +679,7 @@ TItem* TControlRed::ElementoBorrablePorID(const std::string& ID, const std::stri
 }
 
 void TControlRed::Borrar(TItem* Aceptado, const std::function<void()>& Borrado) {
-    if (Aceptado && grupos_) grupos_->QuitarDeGrupos(*Aceptado);
+    if (Aceptado) Pertenencia().QuitarDeGrupos(*Aceptado);
     Borrado();
 }
 
@@ -707,8 +721,9 @@ void TControlRed::DelVertice(const std::string& ID) {
 }
 
 void TControlRed::DelVerticesTubo(const std::string& TuboID) {
-    if (grupos_ && red_->TuboTieneVertices(TuboID))
-        for (TItem* vertice : RedAuxiliar::Elementos(red_->GetVerticesTubo(TuboID))) grupos_->QuitarDeGrupos(*vertice);
+    if (red_->TuboTieneVertices(TuboID))
+        for (TItem* vertice : RedAuxiliar::Elementos(red_->GetVerticesTubo(TuboID)))
+            Pertenencia().QuitarDeGrupos(*vertice);
     red_->DelVerticesTubo(TuboID);
 }
 

@@ -14,7 +14,13 @@
 #include "logica/utilidades/ListaGenerica.h"
 #include "logica/utilidades/MatrizGenerica.h"
 
+class TAccion;
+class TAccionesRed;
+class TAgrupableItem;
 class TCalculadorCosto;
+class TControlGrupo;
+class TGrupo;
+class TMiembrosOrdenados;
 class TBomba;
 class TCurva;
 class TEmbalse;
@@ -56,7 +62,8 @@ public:
     // Makes Red current; the network replaced is freed unless another holder shares it.
     void SetRed(std::shared_ptr<TRed> Red);
     std::unique_ptr<TRed> GetCopiaRed(const std::string& ID) const;
-    // The groups that refer to elements (the group controller).
+    // The groups told of deletions and new networks: the controller's own group controller
+    // unless another is installed; null puts the own one back.
     void SetPertenenciaGrupos(std::unique_ptr<TPertenenciaGrupos> Grupos);
     // Builds the network from a toolkit input file; a refused file leaves the network, its
     // patterns and curves, display units and settings as they were.
@@ -370,6 +377,73 @@ public:
     double CalcularCoeficienteUniforme(TRed& Red, double e, double x);
     void AjustarNivelesEmbalses(TRed& Red, TVO_IANC& R);
 
+    // ---- Groups (filter values in display units) -------------------------------------------
+    TControlGrupo& GetControlGrupo() const { return *controlGrupo_; }
+    void NewGrupo(const std::string& Nombre, const std::string& Descripcion, const std::string& Tipo,
+                  const std::string& Variable, const std::string& Operador, const std::string& Unidad, double Valor1,
+                  double Valor2);
+    void NewGrupoDeElementos(const std::string& Nombre, const std::string& Descripcion, const std::string& Tipo,
+                             const std::vector<std::string>& IDs);
+    void NewGrupoDeObjetos(const std::string& Nombre, const std::string& Descripcion, const std::string& Tipo,
+                           const std::vector<TAgrupableItem*>& Objetos);
+    void NewGrupoPorOperacion(const std::string& A, const std::string& B, const std::string& Operacion);
+    void NewGrupoPorOperacionLista(const std::string& Nombre, const std::string& Operacion,
+                                   const std::vector<std::string>& Grupos);
+    TGrupo& GetGrupo(const std::string& Nombre) const;
+    TListaGenerica& GetGrupos() const;
+    std::unique_ptr<TListaGenerica> GetGruposPorTipo(const std::string& Tipo) const;
+    std::string GetTipoGrupo(const std::string& Nombre) const;
+    std::string GetDescripcionGrupo(const std::string& Nombre) const;
+    bool ExisteGrupo(const std::string& Nombre) const;
+    void DeleteGrupo(const std::string& Nombre);
+    void RenombrarGrupo(const std::string& Nombre, const std::string& Nuevo);
+    int GetNumGrupos() const;
+    std::unique_ptr<TListaGenerica> GetOperadores() const;
+
+    // ---- Operations on a group (values in display units; factors and divisors plain) ------
+    void AplicarSumaSobreGrupo(const std::string& Grupo, const std::string& Variable, double Valor);
+    void AplicarRestaSobreGrupo(const std::string& Grupo, const std::string& Variable, double Valor);
+    void AplicarSustitucionSobreGrupo(const std::string& Grupo, const std::string& Variable, double Valor);
+    void AplicarMultiplicacionSobreGrupo(const std::string& Grupo, const std::string& Variable, double Factor);
+    void AplicarDivisionSobreGrupo(const std::string& Grupo, const std::string& Variable, double Divisor);
+    void AplicarSustitucionUnidadLongitud(const std::string& Grupo, const std::string& Variable, double Valor);
+    void SetEstadoTubosGrupo(const std::string& Grupo, bool Abierto);
+    void AplicarOperacionSobreGrupo(const std::string& Grupo, const std::string& Variable,
+                                    const std::string& Operacion, double Valor);
+
+    // ---- Actions (a new network starts with none) -------------------------------------------
+    void AddAccion(const std::string& Tipo, const std::string& Variable, const std::string& Operacion, double Valor);
+    bool HayAccionIgual(const std::string& Tipo, const std::string& Variable, const std::string& Operacion,
+                        double Valor) const;
+    bool ExisteAccion(const std::string& ID) const;
+    // Null when absent.
+    TAccion* GetAccion(const std::string& ID) const;
+    void DeleteAccion(const std::string& ID);
+    std::vector<std::string> GetListaAcciones() const;
+    std::vector<std::string> GetAccionesPorTipo(const std::string& Tipo) const;
+    std::string GetTipoAccion(const std::string& ID) const;
+    std::string GetVariableAccion(const std::string& ID) const;
+    std::string GetOperacionAccion(const std::string& ID) const;
+    double GetValorAccion(const std::string& ID) const;
+    void AplicarAccionSobreGrupo(const std::string& Accion, const std::string& Grupo);
+    void AplicarAccionesSobreGrupos(const std::vector<std::string>& Grupos, const std::vector<std::string>& Acciones);
+
+    // ---- Ordered member lists (caller owns the list, not the elements) ---------------------
+    std::unique_ptr<TListaGenerica> GetNodosOrdenados() const;
+    std::unique_ptr<TListaGenerica> GetTubosOrdenados() const;
+    std::unique_ptr<TListaGenerica> GetVRPOrdenadas() const;
+    std::unique_ptr<TListaGenerica> GetVCCOrdenadas() const;
+    std::unique_ptr<TListaGenerica> GetVPGOrdenadas() const;
+    std::unique_ptr<TListaGenerica> GetVRCOrdenadas() const;
+    std::unique_ptr<TListaGenerica> GetChequesOrdenados() const;
+    std::unique_ptr<TListaGenerica> GetVBPOrdenadas() const;
+    std::unique_ptr<TListaGenerica> GetBombasOrdenadas() const;
+    std::unique_ptr<TListaGenerica> GetTanquesOrdenados() const;
+    std::unique_ptr<TListaGenerica> GetEmbalsesOrdenados() const;
+    std::unique_ptr<TListaGenerica> GetTubosOrdenadosPor(const std::string& Clave) const;
+    std::unique_ptr<TListaGenerica> GetValvulasOrdenadasPor(const std::string& Clave) const;
+    std::unique_ptr<TListaGenerica> GetBombasOrdenadasPor(const std::string& Clave) const;
+
     // ---- Analyses over the graph and water quality ------------------------------------------
     void CalcularConcentracion();
     void CalcularEdad();
@@ -433,9 +507,15 @@ private:
     TItem* ElementoBorrablePorID(const std::string& ID, const std::string& Tipo) const;
     void SetMapaProp(const char* Tipo, const char* Setter, const char* Clase, const std::string& Variable);
     void SetUnidadTubos(const std::string& Variable, const std::string& Unidad);
+    TPertenenciaGrupos& Pertenencia() const;
+    TAccion& AccionExistente(const std::string& ID) const;
 
     const TListaGenericaFabrica* fabrica_;
     std::shared_ptr<TRed> red_;
+    // Built by the constructor, which must not reach GetInstance: the group code calls it.
+    std::unique_ptr<TControlGrupo> controlGrupo_;
+    std::unique_ptr<TAccionesRed> acciones_;
+    std::unique_ptr<TMiembrosOrdenados> miembros_;
     std::unique_ptr<TPertenenciaGrupos> grupos_;
     std::unique_ptr<TCalculadorCosto> calculadorCosto_;
     std::unique_ptr<TPatrones> patrones_;
