@@ -8,6 +8,7 @@
 #include "logica/control/ControlTiempo.h"
 #include "logica/control/Simulacion.h"
 #include "logica/red/AnalisisCalidadRed.h"
+#include "logica/red/TablasCalidad.h"
 #include "logica/diseno/CalculadorCosto.h"
 #include "logica/grupos/AccionesRed.h"
 #include "logica/grupos/ControlGrupo.h"
@@ -1324,6 +1325,19 @@ void TControlRed::SetParametroMezclaTanque(const std::string& ID, double Fraccio
 }
 void TControlRed::SetModeloMezclaTanque(const std::string& ID, const std::string& Modelo) {
     red_->GetTanquePorID(ID)->SetModeloMezcla(Modelo);
+}
+
+void TControlRed::GetTablaCalidadInicialEmbalses(TMatrizGenerica& Matriz) const {
+    TTablasCalidad::GetTablaCalidadInicial(*GetEmbalsesOrdenados(), red_->GetCountEmbalses(), Matriz);
+}
+void TControlRed::GetTablaCalidadInicialNodos(TMatrizGenerica& Matriz) const {
+    TTablasCalidad::GetTablaCalidadInicial(*GetNodosOrdenados(), red_->GetCountNodos(), Matriz);
+}
+void TControlRed::GetTablaCalidadInicialTanques(TMatrizGenerica& Matriz) const {
+    TTablasCalidad::GetTablaCalidadInicialTanques(*GetTanquesOrdenados(), red_->GetCountTanques(), Matriz);
+}
+void TControlRed::GetTablaReaccionTubos(TMatrizGenerica& Matriz) const {
+    TTablasCalidad::GetTablaReaccionTubos(*GetTubosOrdenados(), red_->GetCountArcos(), Matriz);
 }
 
 // ---- Checks after hydraulic runs -------------------------------------------------------

@@ -470,6 +470,12 @@ public:
     double GetKwTubo(const std::string& ID) const;
     void SetParametroMezclaTanque(const std::string& ID, double Fraccion);
     void SetModeloMezclaTanque(const std::string& ID, const std::string& Modelo);
+    // Quality tables: column 0 the ID, values in internal units, rows from 1 by ID.
+    void GetTablaCalidadInicialEmbalses(TMatrizGenerica& Matriz) const;
+    void GetTablaCalidadInicialNodos(TMatrizGenerica& Matriz) const;
+    void GetTablaCalidadInicialTanques(TMatrizGenerica& Matriz) const;
+    // One row for every link, filled from the pipes.
+    void GetTablaReaccionTubos(TMatrizGenerica& Matriz) const;
 
     // ---- Checks after hydraulic runs -------------------------------------------------------
     bool CerrarValvulasContraflujo();

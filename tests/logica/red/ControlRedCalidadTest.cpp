@@ -7,6 +7,7 @@
 #include "logica/red/Nodo.h"
 #include "logica/red/Tanque.h"
 #include "logica/red/Tubo.h"
+#include "logica/utilidades/Matriz.h"
 #include "logica/utilidades/Union.h"
 #include "tests/logica/red/ControlRedPrueba.h"
 
@@ -121,4 +122,46 @@ TEST_F(ControlRedCalidadPrueba, DatosDeCalidadDeLosElementos) {
     // Lookups refuse an element of another kind.
     EXPECT_FALSE(Mensaje([&] { control.SetCalidadInicialEmbalse("N1", 1, 1); }).empty());
     EXPECT_FALSE(Mensaje([&] { control.SetModeloMezclaTanque("E1", "FIFO"); }).empty());
+}
+
+TEST_F(ControlRedCalidadPrueba, TablasDeCalidadPorIDEnUnidadesInternas) {
+    RedBasica();
+    TMatriz tanques;
+    control.GetTablaCalidadInicialTanques(tanques);
+    EXPECT_EQ(tanques.GetNumFilas(), 0);
+
+    control.AddEmbalse("A9", 300, 0, 50, 60);
+    control.SetCalidadInicialNodo("N3", 0.25, 7200);
+    control.AddTanque("K1", "TANQUE", 50, 50, 10);
+    control.SetModeloMezclaTanque("K1", "FIFO");
+    control.SetParametroMezclaTanque("K1", 0.5);
+    Red().GetTanquePorID("K1")->SetCloro0(1.5);
+    control.SetReaccionTubo("T2", -0.2, -1e-6);
+
+    auto celda = [](TMatriz& m, int c, int f) {
+        m.MoveTo(f);
+        return m.GetCelda(c);
+    };
+    TMatriz embalses, nodos, tubos;
+    control.GetTablaCalidadInicialEmbalses(embalses);
+    EXPECT_EQ(embalses.GetNumFilas(), 2);
+    EXPECT_EQ(embalses.GetNumColumnas(), 3);
+    EXPECT_EQ(celda(embalses, 0, 1), "A9");
+    EXPECT_EQ(celda(embalses, 0, 2), "E1");
+
+    control.GetTablaCalidadInicialNodos(nodos);
+    EXPECT_EQ(celda(nodos, 0, 3), "N3");
+    EXPECT_EQ(celda(nodos, 1, 3), "0.25");
+    EXPECT_EQ(celda(nodos, 2, 3), "7200");
+
+    control.GetTablaCalidadInicialTanques(tanques);
+    ASSERT_EQ(tanques.GetNumFilas(), 1);
+    const std::vector<std::string> fila = {"K1", "1.5", "0", "0", "FIFO", "0.5"};
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(celda(tanques, c, 1), fila[c]) << c;
+
+    control.GetTablaReaccionTubos(tubos);
+    EXPECT_EQ(tubos.GetNumFilas(), Red().GetCountArcos());
+    EXPECT_EQ(celda(tubos, 0, 2), "T2");
+    EXPECT_EQ(celda(tubos, 1, 2), "-0.2");
+    EXPECT_EQ(celda(tubos, 2, 2), "-1E-6");
 }
