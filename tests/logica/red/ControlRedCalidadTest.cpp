@@ -165,3 +165,14 @@ TEST_F(ControlRedCalidadPrueba, TablasDeCalidadPorIDEnUnidadesInternas) {
     EXPECT_EQ(celda(tubos, 1, 2), "-0.2");
     EXPECT_EQ(celda(tubos, 2, 2), "-1E-6");
 }
+
+TEST_F(ControlRedCalidadPrueba, UnTanqueAguasArribaNoEsUnSuministradorValido) {
+    RedResuelta();
+    control.AddTanque("K1", "TANQUE", 200, 100, 40);
+    control.AddTubo("T5", "K1", "N3", 0.2, 100, 0.0001, 0);
+    Red().GetTanquePorID("K1")->SetLGHEnPaso(0, 70);
+    Caudal("T5", 0.004);
+    Red().OrientarTubos(0);
+    EXPECT_EQ(Mensaje([&] { control.GetUnionPadreMaximoCaudal("N3"); }),
+              "[TControlRed.GetUnionPadreMaximoCaudal]\nAuxUnion No tiene un tipo válido.");
+}
