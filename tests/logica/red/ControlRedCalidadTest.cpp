@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "logica/control/ControlEstado.h"
 #include "logica/red/Embalse.h"
 #include "logica/red/Nodo.h"
 #include "logica/red/Tanque.h"
@@ -175,4 +176,19 @@ TEST_F(ControlRedCalidadPrueba, UnTanqueAguasArribaNoEsUnSuministradorValido) {
     Red().OrientarTubos(0);
     EXPECT_EQ(Mensaje([&] { control.GetUnionPadreMaximoCaudal("N3"); }),
               "[TControlRed.GetUnionPadreMaximoCaudal]\nAuxUnion No tiene un tipo válido.");
+}
+
+TEST_F(ControlRedCalidadPrueba, ConcentracionYEdadQuedanRegistradasEnElCatalogo) {
+    RedResuelta();
+    TControlEstado& estado = TControlEstado::GetInstance();
+    estado.SetCalculoEstatico();
+    Red().GetEmbalse("E1")->SetConcentracion(0);
+    Red().GetEmbalse("E2")->SetConcentracion(1);
+    control.CalcularConcentracion();
+    EXPECT_TRUE(estado.GetCalidadCalculada());
+    EXPECT_NEAR(Red().GetNodo("N2")->GetValor("CONCENTRACION"), 4.0 / 6, 1e-9);
+    EXPECT_FALSE(estado.GetEdadCalculada());
+    control.CalcularEdad();
+    EXPECT_TRUE(estado.GetEdadCalculada());
+    EXPECT_GT(Red().GetNodo("N3")->GetValor("EDAD"), Red().GetNodo("N2")->GetValor("EDAD"));
 }
