@@ -1312,6 +1312,13 @@ void TControlRed::SetCalidadInicialNodo(const std::string& ID, double Cloro, dou
     nodo->SetEdad0(Edad);
 }
 
+void TControlRed::SetCalidadInicialTanque(const std::string& ID, double Cloro, double Edad, double Kb) {
+    TTanque* tanque = red_->GetTanquePorID(ID);
+    tanque->SetCloro0(Cloro);
+    tanque->SetEdad0(Edad);
+    tanque->SetKb(Kb);
+}
+
 void TControlRed::SetReaccionTubo(const std::string& ID, double Kw, double Kb) {
     TTubo* tubo = red_->GetTubo(ID);
     tubo->SetKw(Kw);

@@ -465,6 +465,8 @@ public:
     // too; the others are stored as given.
     void SetCalidadInicialEmbalse(const std::string& ID, double Cloro, double Edad);
     void SetCalidadInicialNodo(const std::string& ID, double Cloro, double Edad);
+    // Chlorine, age and bulk reaction of a tank, unconverted.
+    void SetCalidadInicialTanque(const std::string& ID, double Cloro, double Edad, double Kb);
     void SetReaccionTubo(const std::string& ID, double Kw, double Kb);
     double GetKbTubo(const std::string& ID) const;
     double GetKwTubo(const std::string& ID) const;

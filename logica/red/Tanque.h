@@ -111,6 +111,7 @@ public:
     double GetFraccionMezcla() const { return fraccionMezcla_; }
     void SetFraccionMezcla(double F) { fraccionMezcla_ = F; }
     double GetKb() const { return kb_; }
+    void SetKb(double Kb) { kb_ = Kb; }
     void Vacio() {}
     void VerificarClase() {}
 

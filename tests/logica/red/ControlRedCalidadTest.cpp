@@ -115,6 +115,11 @@ TEST_F(ControlRedCalidadPrueba, DatosDeCalidadDeLosElementos) {
     EXPECT_DOUBLE_EQ(control.GetKwTubo("T1"), -0.1);
     EXPECT_DOUBLE_EQ(control.GetKbTubo("T1"), -0.5);
 
+    control.SetCalidadInicialTanque("K1", 0.6, 1800, -0.2);
+    EXPECT_DOUBLE_EQ(Red().GetTanquePorID("K1")->GetCloro0(), 0.6);
+    EXPECT_DOUBLE_EQ(Red().GetTanquePorID("K1")->GetEdad0(), 1800);
+    EXPECT_DOUBLE_EQ(Red().GetTanquePorID("K1")->GetKb(), -0.2);
+
     control.SetModeloMezclaTanque("K1", "2COMP");
     control.SetParametroMezclaTanque("K1", 0.3);
     EXPECT_EQ(Red().GetTanquePorID("K1")->GetModeloMezcla(), "2COMP");
