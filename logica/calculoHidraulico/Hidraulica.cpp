@@ -5,6 +5,7 @@
 
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/NalvoError.h"
+#include "logica/utilidades/UtilidadesNumericas.h"
 
 namespace {
 
@@ -17,13 +18,6 @@ constexpr double kViscosidadTabla[21] = {
     4.15e-7,  3.9e-7,   3.67e-7,  3.47e-7,  3.28e-7,  3.11e-7, 2.92e-7};
 
 double Area(double D) { return std::numbers::pi * D * D / 4; }
-
-// A formula whose arithmetic fails raises the floating-point error instead of giving INF/NAN.
-double Comprobado(double valor) {
-    if (std::isnan(valor)) throw NalvoError("Invalid floating point operation");
-    if (std::isinf(valor)) throw NalvoError("Floating point division by zero");
-    return valor;
-}
 
 }  // namespace
 
@@ -126,7 +120,7 @@ double THidraulica::factorDeFriccionSwameeJain(double D, double ks, double Re) {
 // ---- Losses with the kept velocity ----------------------------------------------------
 
 double THidraulica::CalcularVelocidad(double Q, double A) {
-    velocidad_ = Comprobado(Q / A);
+    velocidad_ = TUtilidadesNumericas::Comprobar(Q / A);
     return velocidad_;
 }
 
@@ -150,7 +144,7 @@ double THidraulica::CalcularPerdidaTotal(double f, double K, double L, double D)
 
 double THidraulica::PerdidaConFactor(double V, double f, double K, double L, double D) const {
     const double alturaVelocidad = std::abs(V) * V / (2 * gravedad_);
-    return Comprobado(alturaVelocidad * K + alturaVelocidad * f * L / D);
+    return TUtilidadesNumericas::Comprobar(alturaVelocidad * K + alturaVelocidad * f * L / D);
 }
 
 // ---- Other direct formulas ------------------------------------------------------------
@@ -161,11 +155,11 @@ double THidraulica::CalcularPresion(double H, double Z) const { return (H - Z) *
 
 double THidraulica::CalcularCaudalEmisor(double p, double K, double x) const {
     if (p < 0) return 0;
-    return Comprobado(K * std::pow(p, x));
+    return TUtilidadesNumericas::Comprobar(K * std::pow(p, x));
 }
 
 double THidraulica::CalcularPerdidaPorCoeficiente(double V, double K) const {
-    return Comprobado(K * V * std::abs(V) / (2 * gravedad_));
+    return TUtilidadesNumericas::Comprobar(K * V * std::abs(V) / (2 * gravedad_));
 }
 
 double THidraulica::CalcularPerdidaMenorCaudal(double Q, double D, double K) {
@@ -174,14 +168,14 @@ double THidraulica::CalcularPerdidaMenorCaudal(double Q, double D, double K) {
 }
 
 double THidraulica::CalcularPerdidaDarcyWeisbach(double D, double Q, double K, double ks, double L) const {
-    const double V = Comprobado(Q / Area(D));
+    const double V = TUtilidadesNumericas::Comprobar(Q / Area(D));
     const double Re = D * std::abs(V) / viscosidad_;
     const double f = Re > 0 ? FactorDeFriccion(D, ks, Re) : 0;
     return PerdidaConFactor(V, f, K, L, D);
 }
 
 double THidraulica::CalcularPerdidaSwameeJain(double D, double Q, double K, double ks, double L) const {
-    const double V = Comprobado(Q / Area(D));
+    const double V = TUtilidadesNumericas::Comprobar(Q / Area(D));
     const double Re = D * std::abs(V) / viscosidad_;
     const double f = Re > 0 ? factorDeFriccionSwameeJain(D, ks, Re) : 0;
     return PerdidaConFactor(V, f, K, L, D);
@@ -190,7 +184,7 @@ double THidraulica::CalcularPerdidaSwameeJain(double D, double Q, double K, doub
 double THidraulica::CalcularPerdidaHazenWilliams(double D, double Q, double K, double C, double L) {
     CalcularVelocidad(Q, Area(D));
     const double friccion = 10.672 * L * Q * std::pow(std::abs(Q), 0.851) / (std::pow(C, 1.851) * std::pow(D, 4.87));
-    return Comprobado(CalcularPerdidaMenor(K) + friccion);
+    return TUtilidadesNumericas::Comprobar(CalcularPerdidaMenor(K) + friccion);
 }
 
 // ---- Inverse problems -----------------------------------------------------------------
@@ -199,7 +193,7 @@ double THidraulica::CalcularVelocidadColebrook(double hf, double D, double L, do
     // No head, no flow (the formula's limit; evaluating it would divide by zero).
     if (hf == 0) return 0;
     const double s = std::sqrt(2 * gravedad_ * D * hf / L);
-    return Comprobado(-2 * s * std::log10(ks / (3.7 * D) + 2.51 * viscosidad_ / (D * s)));
+    return TUtilidadesNumericas::Comprobar(-2 * s * std::log10(ks / (3.7 * D) + 2.51 * viscosidad_ / (D * s)));
 }
 
 double THidraulica::CalcularCaudalColebrook(double hf, double D, double L, double ks) const {
@@ -225,7 +219,7 @@ double THidraulica::CalcularCaudalPerdidaTotal(double H, double D, double L, dou
 double THidraulica::CalcularCaudalHazenWilliams(double h, double D, double L, double C) const {
     constexpr double kPulgadasPorMetro = 39.37007874015748;
     constexpr double kGpmAM3s = 6.308333333333334e-5;
-    return Comprobado(0.285 * C * std::pow(kPulgadasPorMetro * D, 2.63) * std::pow(h / L, 0.54) * kGpmAM3s);
+    return TUtilidadesNumericas::Comprobar(0.285 * C * std::pow(kPulgadasPorMetro * D, 2.63) * std::pow(h / L, 0.54) * kGpmAM3s);
 }
 
 double THidraulica::CalcularDiametroDarcyWeisbach(double Q, double H, double L, double ks, double K) {
@@ -247,5 +241,5 @@ double THidraulica::CalcularDiametroDarcyWeisbach(double Q, double H, double L, 
 }
 
 double THidraulica::CalcularDiametroHazenWilliams(double Q, double C, double L, double h, double /*K*/) const {
-    return Comprobado(std::pow(10.6668 * L * std::pow(Q, 1.852) / (std::pow(C, 1.852) * h), 1 / 4.871));
+    return TUtilidadesNumericas::Comprobar(std::pow(10.6668 * L * std::pow(Q, 1.852) / (std::pow(C, 1.852) * h), 1 / 4.871));
 }

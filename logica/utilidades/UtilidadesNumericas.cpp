@@ -14,6 +14,12 @@ double TUtilidadesNumericas::Dividir(double A, double B) {
     return A / B;
 }
 
+double TUtilidadesNumericas::Comprobar(double X) {
+    if (std::isnan(X)) throw TErrorPuntoFlotante("Invalid floating point operation");
+    if (std::isinf(X)) throw TErrorPuntoFlotante("Floating point division by zero");
+    return X;
+}
+
 double TUtilidadesNumericas::Redondear(int Decimales, double X) {
     const double f = std::pow(10.0, Decimales);
     if (std::fabs(X) < 1e-6) X = 0;

@@ -14,6 +14,9 @@ class TUtilidadesNumericas {
 public:
     // A / B, refusing a zero divisor with TErrorPuntoFlotante.
     static double Dividir(double A, double B);
+    // X itself, or the error a trapping processor would have raised for the arithmetic that
+    // produced it: NaN "Invalid floating point operation", an infinity "Floating point division by zero".
+    static double Comprobar(double X);
 
     // X to Decimales decimals, halves to even; |X| < 1e-6 gives 0; scaled values outside
     // 1e-10..1e10 are left unrounded.
