@@ -12,40 +12,35 @@ TControlEstado& TControlEstado::GetInstance() {
 }
 
 void TControlEstado::Reiniciar() {
-    hidraulica_ = false;
-    periodoExtendido_ = false;
-    calidad_ = false;
-    edad_ = false;
-    cloro_ = false;
-    edadDinamica_ = false;
+    b_ = TBanderas{};
 }
 
 void TControlEstado::SetCalculoEstatico() {
-    hidraulica_ = true;
-    periodoExtendido_ = false;
+    b_.hidraulica = true;
+    b_.periodoExtendido = false;
 }
 
 void TControlEstado::SetCalculoPeriodoExtendido() {
-    hidraulica_ = true;
-    periodoExtendido_ = true;
+    b_.hidraulica = true;
+    b_.periodoExtendido = true;
 }
 
 void TControlEstado::SetCalidadCalculada() {
-    Verificar(hidraulica_, kFalloAsercion);
-    calidad_ = true;
+    Verificar(b_.hidraulica, kFalloAsercion);
+    b_.calidad = true;
 }
 
 void TControlEstado::SetEdadCalculada() {
-    Verificar(hidraulica_, kFalloAsercion);
-    edad_ = true;
+    Verificar(b_.hidraulica, kFalloAsercion);
+    b_.edad = true;
 }
 
 void TControlEstado::SetCloroCalculado() {
-    Verificar(periodoExtendido_, kFalloAsercion);
-    cloro_ = true;
+    Verificar(b_.periodoExtendido, kFalloAsercion);
+    b_.cloro = true;
 }
 
 void TControlEstado::SetEdadDinamicaCalculada() {
-    Verificar(periodoExtendido_, kFalloAsercion);
-    edadDinamica_ = true;
+    Verificar(b_.periodoExtendido, kFalloAsercion);
+    b_.edadDinamica = true;
 }

@@ -18,12 +18,24 @@ public:
     void SetCloroCalculado();
     void SetEdadDinamicaCalculada();
 
-    bool GetHidraulicaCalculada() const { return hidraulica_; }
-    bool GetPeriodoExtendido() const { return periodoExtendido_; }
-    bool GetCalidadCalculada() const { return calidad_; }
-    bool GetEdadCalculada() const { return edad_; }
-    bool GetCloroCalculado() const { return cloro_; }
-    bool GetEdadDinamicaCalculada() const { return edadDinamica_; }
+    bool GetHidraulicaCalculada() const { return b_.hidraulica; }
+    bool GetPeriodoExtendido() const { return b_.periodoExtendido; }
+    bool GetCalidadCalculada() const { return b_.calidad; }
+    bool GetEdadCalculada() const { return b_.edad; }
+    bool GetCloroCalculado() const { return b_.cloro; }
+    bool GetEdadDinamicaCalculada() const { return b_.edadDinamica; }
+
+    // Every flag at once, to put back what an abandoned operation reset.
+    struct TBanderas {
+        bool hidraulica = false;
+        bool periodoExtendido = false;
+        bool calidad = false;
+        bool edad = false;
+        bool cloro = false;
+        bool edadDinamica = false;
+    };
+    TBanderas GetBanderas() const { return b_; }
+    void SetBanderas(const TBanderas& Banderas) { b_ = Banderas; }
 
     TControlEstado(const TControlEstado&) = delete;
     TControlEstado& operator=(const TControlEstado&) = delete;
@@ -31,10 +43,5 @@ public:
 private:
     TControlEstado() { Reiniciar(); }
 
-    bool hidraulica_ = false;
-    bool periodoExtendido_ = false;
-    bool calidad_ = false;
-    bool edad_ = false;
-    bool cloro_ = false;
-    bool edadDinamica_ = false;
+    TBanderas b_;
 };

@@ -147,9 +147,11 @@ void TControlGrupo::QuitarDeGrupos(const TItem& Elemento) {
         if (g->Contiene(&Elemento)) g->Remove(&Elemento);
 }
 
-void TControlGrupo::VaciarGrupos() {
+void TControlGrupo::VaciarGrupos() { RetirarGrupos(); }
+
+std::vector<std::unique_ptr<TGrupo>> TControlGrupo::RetirarGrupos() {
     lista_->Clear();
-    grupos_.clear();
+    return std::exchange(grupos_, {});
 }
 
 // ---- Auxiliary groups ----------------------------------------------------------------------

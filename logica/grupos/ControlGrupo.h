@@ -30,6 +30,8 @@ public:
     void RenombrarGrupo(const std::string& Viejo, const std::string& Nuevo);
     void QuitarDeGrupos(const TItem& Elemento) override;
     void VaciarGrupos() override;
+    // Takes every group out, handing them over in the order they were added.
+    std::vector<std::unique_ptr<TGrupo>> RetirarGrupos();
 
     TGrupo& GetNodosConsecutivos();
     TGrupo& GetTubosConsecutivos();

@@ -224,20 +224,59 @@ void TControlRed::EscribirInpPeriodoExtendido(const std::string& Archivo) {
 }
 
 void TControlRed::ImportarInp(const std::string& Archivo) {
-    const std::shared_ptr<TRed> red = red_;
-    std::unique_ptr<TPatrones> patrones = std::move(patrones_);
-    std::unique_ptr<TListaGenerica> curvas = std::move(curvas_);
+    TRespaldoRed respaldo = Respaldar();
     try {
         TImportadorInp(*this).ImportarInp(Archivo);
     } catch (...) {
-        red_ = red;
-        patrones_ = std::move(patrones);
-        curvas_ = std::move(curvas);
-        EnlazarPatrones();
+        Restaurar(respaldo);
         throw;
     }
-    if (patrones) patronesRetirados_.push_back(std::move(patrones));
+    if (respaldo.patrones) patronesRetirados_.push_back(std::move(respaldo.patrones));
     EnlazarPatrones();
+}
+
+namespace {
+const char* const kTiposMapa[] = {"NODO", "TUBO", "VALVULA", "BOMBA", "TANQUE", "EMBALSE"};
+}
+
+TControlRed::TRespaldoRed TControlRed::Respaldar() {
+    TRespaldoRed r;
+    r.red = red_;
+    r.patrones = std::move(patrones_);
+    r.curvas = std::move(curvas_);
+    r.grupos = controlGrupo_->RetirarGrupos();
+    r.acciones = std::move(acciones_);
+    for (const char* tipo : kTiposMapa) r.variablesMapa.push_back(Catalogo().GetCurrentVariable(tipo));
+    r.estado = TControlEstado::GetInstance().GetBanderas();
+    return r;
+}
+
+void TControlRed::Restaurar(TRespaldoRed& Respaldo) {
+    red_ = Respaldo.red;
+    patrones_ = std::move(Respaldo.patrones);
+    curvas_ = std::move(Respaldo.curvas);
+    controlGrupo_->VaciarGrupos();
+    controlGrupo_->AddGrupos(std::move(Respaldo.grupos));
+    acciones_ = std::move(Respaldo.acciones);
+    for (size_t i = 0; i < Respaldo.variablesMapa.size(); ++i)
+        Catalogo().SetCurrentVariable(kTiposMapa[i], Respaldo.variablesMapa[i]);
+    TControlEstado::GetInstance().SetBanderas(Respaldo.estado);
+    Catalogo().ActualizarVariablesVisibles();
+    EnlazarPatrones();
+}
+
+void TControlRed::GetExtension(double& XMin, double& YMin, double& XMax, double& YMax) {
+    const auto& porX = controlGrupo_->GetGrupoUniones("X").GetMiembros();
+    if (porX.size() < 2) {
+        XMin = YMin = 0;
+        XMax = YMax = 1000;
+        return;
+    }
+    XMin = static_cast<const TUnion*>(porX.front())->GetX();
+    XMax = static_cast<const TUnion*>(porX.back())->GetX();
+    const auto& porY = controlGrupo_->GetGrupoUniones("Y").GetMiembros();
+    YMin = static_cast<const TUnion*>(porY.front())->GetY();
+    YMax = static_cast<const TUnion*>(porY.back())->GetY();
 }
 
 // ---- Link states, fluid -------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "logica/control/ControlEstado.h"
 #include "logica/red/ListaIDs.h"
 #include "logica/red/PertenenciaGrupos.h"
 #include "logica/utilidades/ListaGenerica.h"
@@ -72,6 +73,9 @@ public:
     // extended-period form.
     void EscribirInp(const std::string& Archivo);
     void EscribirInpPeriodoExtendido(const std::string& Archivo);
+    // Bounding box of the unions from their groups sorted by X and by Y; (0, 0) to
+    // (1000, 1000) with fewer than two unions.
+    void GetExtension(double& XMin, double& YMin, double& XMax, double& YMax);
 
     // ---- Link states, patterns, curves, fluid ---------------------------------------------
     TListaGenerica& GetListaEstadosTubo() const { return *estadosTubo_; }
@@ -489,6 +493,19 @@ public:
 
 private:
     TControlRed();
+
+    // What NuevaRed replaces, held by an import until it has succeeded.
+    struct TRespaldoRed {
+        std::shared_ptr<TRed> red;
+        std::unique_ptr<TPatrones> patrones;
+        std::unique_ptr<TListaGenerica> curvas;
+        std::vector<std::unique_ptr<TGrupo>> grupos;
+        std::unique_ptr<TAccionesRed> acciones;
+        std::vector<std::string> variablesMapa;
+        TControlEstado::TBanderas estado;
+    };
+    TRespaldoRed Respaldar();
+    void Restaurar(TRespaldoRed& Respaldo);
 
     // Converted values of a full valve update.
     struct TDatosValvula {

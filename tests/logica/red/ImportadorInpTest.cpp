@@ -4,9 +4,11 @@
 #include <unistd.h>
 #include <string>
 
+#include "logica/control/ControlEstado.h"
 #include "logica/control/ControlVersion.h"
 #include "logica/control/Simulacion.h"
 #include "logica/calculoHidraulico/ControlCalculoHidraulico.h"
+#include "logica/grupos/Grupo.h"
 #include "logica/red/Bomba.h"
 #include "logica/red/EscritorInp.h"
 #include "logica/red/ImportadorInp.h"
@@ -237,7 +239,15 @@ TEST_F(ImportadorInpPrueba, ArchivoRechazadoDejaRedUnidadesYAjustes) {
         {etiqueta.Texto(), "No se pudo importar la tabla [LABELS] Id : 1\n"},
         {"[JUNCTIONS]\nJ1\t1\t1\n\n[OPTIONS]\nUnits\tLPS\n", "No se pudo importar la tabla de Patrones"},
     };
+    // What a new network resets: groups, actions, map variables, calculation state.
+    control.NewGrupoDeElementos("G", "", "NODO", {"N1", "N2"});
+    control.AddAccion("NODO", "DEMANDA_BASE", "SUMA", 1.5);
+    const std::string accion = control.GetListaAcciones().at(0);
+    control.SetNodoProp("Z");
+    control.SetTuboProp("LONGITUD");
+    TControlEstado::GetInstance().SetCalculoEstatico();
     for (const auto& c : casos) {
+        SCOPED_TRACE(c.mensaje);
         const std::string mensaje = ErrorDe(Escribir(c.texto));
         EXPECT_EQ(mensaje.rfind("Error al importar el archivo\n" + c.mensaje, 0), 0u) << mensaje;
         EXPECT_EQ(control.GetNumNodos(), nodos);
@@ -247,7 +257,41 @@ TEST_F(ImportadorInpPrueba, ArchivoRechazadoDejaRedUnidadesYAjustes) {
         EXPECT_EQ(Unidad("NODO", "DEMANDA_BASE"), demanda);
         EXPECT_EQ(TSimulacion::GetInstance().GetDuracionTexto(), "05:00");
         EXPECT_DOUBLE_EQ(TControlVersion::GetInstance().GetCoeficienteHWPorDefecto(), 100);
+        ASSERT_TRUE(control.ExisteGrupo("G"));
+        EXPECT_EQ(control.GetGrupo("G").GetCount(), 2);
+        EXPECT_EQ(control.GetGrupo("G").GetMiembros()[0], control.GetNodo("N1"));
+        EXPECT_TRUE(control.ExisteAccion(accion));
+        EXPECT_EQ(control.GetNodoProp(), "Z");
+        EXPECT_EQ(control.GetTuboProp(), "LONGITUD");
+        EXPECT_TRUE(TControlEstado::GetInstance().GetHidraulicaCalculada());
     }
+    control.AplicarAccionSobreGrupo(accion, "G");
+    EXPECT_DOUBLE_EQ(control.GetValorVariable("NODO", "DEMANDA_BASE", "N2"), 1.5);
+}
+
+TEST_F(ImportadorInpPrueba, ImportacionAceptadaEmpiezaSinGruposNiAcciones) {
+    RedBasica();
+    control.NewGrupoDeElementos("G", "", "NODO", {"N1"});
+    control.AddAccion("NODO", "DEMANDA_BASE", "SUMA", 1.5);
+    TControlEstado::GetInstance().SetCalculoEstatico();
+    control.ImportarInp(Escribir(TArchivoInp().Texto()));
+    EXPECT_FALSE(control.ExisteGrupo("G"));
+    EXPECT_TRUE(control.GetListaAcciones().empty());
+    EXPECT_FALSE(TControlEstado::GetInstance().GetHidraulicaCalculada());
+    EXPECT_EQ(control.GetNodoProp(), "DEMANDA_BASE");
+}
+
+TEST_F(ImportadorInpPrueba, ExtensionDeLasUniones) {
+    double x0, y0, x1, y1;
+    control.GetExtension(x0, y0, x1, y1);
+    EXPECT_EQ(std::vector<double>({x0, y0, x1, y1}), std::vector<double>({0, 0, 1000, 1000}));
+    control.AddNodo("N1", 5, -3, 0, 0);
+    control.GetExtension(x0, y0, x1, y1);
+    EXPECT_EQ(std::vector<double>({x0, y0, x1, y1}), std::vector<double>({0, 0, 1000, 1000}));
+    control.AddEmbalse("E1", -20, 40, 0, 10);
+    control.AddNodo("N2", 70, 12, 0, 0);
+    control.GetExtension(x0, y0, x1, y1);
+    EXPECT_EQ(std::vector<double>({x0, y0, x1, y1}), std::vector<double>({-20, -3, 70, 40}));
 }
 
 TEST_F(ImportadorInpPrueba, EstadoAbiertoConservaValvulaYBomba) {
