@@ -289,28 +289,29 @@ int TLectorInp::Patron(const std::string& id, int& patron) {
     return kPatronIndefinido;
 }
 
-int TLectorInp::RegistrarNodo(const std::string& id, TTipoNodo tipo) {
-    detalle_ = id;
-    if (id.size() > kLongitudMaximaId) return kIdInvalido;
-    if (!p_->indiceNodo.emplace(id, static_cast<int>(p_->nodos.size())).second) return kDuplicado;
-    TNodo nodo;
-    nodo.id = id;
-    nodo.tipo = tipo;
-    p_->nodos.push_back(std::move(nodo));
-    detalle_.clear();
+namespace {
+// Appends a new node or link under a fresh ID; Detalle keeps the ID of a refused one.
+template <class Elemento, class Tipo>
+int Registrar(std::unordered_map<std::string, int>& Indice, std::vector<Elemento>& Lista, const std::string& id,
+              Tipo tipo, std::string& Detalle) {
+    Detalle = id;
+    if (id.size() > TLectorInp::kLongitudMaximaId) return kIdInvalido;
+    if (!Indice.emplace(id, static_cast<int>(Lista.size())).second) return kDuplicado;
+    Elemento e;
+    e.id = id;
+    e.tipo = tipo;
+    Lista.push_back(std::move(e));
+    Detalle.clear();
     return 0;
+}
+}  // namespace
+
+int TLectorInp::RegistrarNodo(const std::string& id, TTipoNodo tipo) {
+    return Registrar(p_->indiceNodo, p_->nodos, id, tipo, detalle_);
 }
 
 int TLectorInp::RegistrarLinea(const std::string& id, TTipoLinea tipo) {
-    detalle_ = id;
-    if (id.size() > kLongitudMaximaId) return kIdInvalido;
-    if (!p_->indiceLinea.emplace(id, static_cast<int>(p_->lineas.size())).second) return kDuplicado;
-    TLinea linea;
-    linea.id = id;
-    linea.tipo = tipo;
-    p_->lineas.push_back(std::move(linea));
-    detalle_.clear();
-    return 0;
+    return Registrar(p_->indiceLinea, p_->lineas, id, tipo, detalle_);
 }
 
 int TLectorInp::NodosLinea(const TLineaInp& l, TLinea& linea) {
