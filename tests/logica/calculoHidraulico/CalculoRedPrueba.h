@@ -23,22 +23,24 @@
 #include "logica/red/Valvula.h"
 #include "logica/utilidades/ListaOrdenadaAdaptador.h"
 
+// Clock, formulas, settings and calculators back at their start.
+inline void ReiniciarEstadoCalculo() {
+    TSimulacion::GetInstance().Reiniciar();
+    TControlTiempo::GetInstance().Reiniciar();
+    TControlDinamico::GetInstance().Reiniciar();
+    THidraulica::GetInstance().Reiniciar();
+    TControlVersion::GetInstance().Reiniciar();
+    TControlCalculoHidraulico::GetInstance().Reiniciar();
+    TCalculoGauss::GetInstance().Reiniciar();
+    TCalculoSparseSolver::GetInstance().Reiniciar();
+}
+
 class CalculoRedPrueba : public ::testing::Test {
 protected:
     CalculoRedPrueba() { Reiniciar(); }
     ~CalculoRedPrueba() override { Reiniciar(); }
 
-    static void Reiniciar() {
-        TSimulacion::GetInstance().Reiniciar();
-        TControlTiempo::GetInstance().Reiniciar();
-        TControlDinamico::GetInstance().Reiniciar();
-        TControlTiempo::GetInstance().Reiniciar();
-        THidraulica::GetInstance().Reiniciar();
-        TControlVersion::GetInstance().Reiniciar();
-        TControlCalculoHidraulico::GetInstance().Reiniciar();
-        TCalculoGauss::GetInstance().Reiniciar();
-        TCalculoSparseSolver::GetInstance().Reiniciar();
-    }
+    static void Reiniciar() { ReiniciarEstadoCalculo(); }
 
     static std::unique_ptr<TRed> NuevaRed() {
         return std::make_unique<TRed>("Escenario_Base", TListaOrdenadaFabrica::GetInstance());

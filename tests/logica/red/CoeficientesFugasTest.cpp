@@ -21,6 +21,7 @@
 #include "logica/red/Red.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/ListaOrdenadaAdaptador.h"
+#include "tests/logica/calculoHidraulico/CalculoRedPrueba.h"
 
 namespace {
 
@@ -39,16 +40,7 @@ protected:
     }
     ~CoeficientesFugasTest() override { Reiniciar(); }
 
-    static void Reiniciar() {
-        TSimulacion::GetInstance().Reiniciar();
-        TControlDinamico::GetInstance().Reiniciar();
-        TControlTiempo::GetInstance().Reiniciar();
-        THidraulica::GetInstance().Reiniciar();
-        TControlVersion::GetInstance().Reiniciar();
-        TControlCalculoHidraulico::GetInstance().Reiniciar();
-        TCalculoGauss::GetInstance().Reiniciar();
-        TCalculoSparseSolver::GetInstance().Reiniciar();
-    }
+    static void Reiniciar() { ReiniciarEstadoCalculo(); }
 
     double CargaEmbalse() { return red->GetEmbalse("E")->GetLGH(); }
 
