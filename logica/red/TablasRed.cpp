@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "logica/control/Simulacion.h"
 #include "logica/red/Bomba.h"
@@ -10,7 +12,9 @@
 #include "logica/red/Nodo.h"
 #include "logica/red/Patrones.h"
 #include "logica/red/Red.h"
+#include "logica/red/Tanque.h"
 #include "logica/red/Tubo.h"
+#include "logica/red/Valvula.h"
 #include "logica/red/Vertice.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/HidraObjeto.h"
@@ -19,6 +23,7 @@
 #include "logica/utilidades/Matriz.h"
 #include "logica/utilidades/MatrixString.h"
 #include "logica/utilidades/MatrizGenerica.h"
+#include "logica/utilidades/NalvoError.h"
 #include "logica/utilidades/UtilidadesNumericas.h"
 
 namespace {
@@ -67,11 +72,56 @@ private:
     bool vacio_ = true;
 };
 
-void CeldasXYZ(TMatriz& Matriz, int Fila, int Columna, const TUnion& Union) {
-    Matriz.SetCelda(Columna, Fila, Plano("UNION", "X", Union.GetX()));
-    Matriz.SetCelda(Columna + 1, Fila, Plano("UNION", "Y", Union.GetY()));
-    Matriz.SetCelda(Columna + 2, Fila, Plano("UNION", "Z", Union.GetZ()));
+void CeldasXYZ(TMatrizGenerica& Matriz, int Fila, int Columna, const TUnion& Union,
+               const std::string& Tipo = "UNION") {
+    Matriz.SetCelda(Columna, Fila, Plano(Tipo, "X", Union.GetX()));
+    Matriz.SetCelda(Columna + 1, Fila, Plano(Tipo, "Y", Union.GetY()));
+    Matriz.SetCelda(Columna + 2, Fila, Plano(Tipo, "Z", Union.GetZ()));
 }
+
+// Columns 1-3 the upstream union (the start one when the direction flag is set), 4-6 the
+// downstream one.
+void CeldasExtremos(TMatrizGenerica& Matriz, int Fila, const TTubo& Tubo) {
+    const bool sentido = Tubo.GetSentido();
+    CeldasXYZ(Matriz, Fila, 1, sentido ? *Tubo.GetUnionIni() : *Tubo.GetUnionFin());
+    CeldasXYZ(Matriz, Fila, 4, sentido ? *Tubo.GetUnionFin() : *Tubo.GetUnionIni());
+}
+
+// The settings a valve kind's table adds after the valve elevation; a null variable stands
+// for the curve ID of a regulating valve.
+struct TColumnasValvula {
+    const char* tipo;
+    std::vector<const char*> variables;
+    bool si;
+};
+
+const TColumnasValvula& ColumnasValvula(const std::string& Tipo) {
+    static const TColumnasValvula tabla[] = {
+        {"VRP", {"P_OBJETIVO"}, false},          {"VCC", {"Q_OBJETIVO"}, false},
+        {"CHEQUE", {}, false},                   {"VPG", {"ALPHA", "BETA", "GAMMA"}, false},
+        {"VRC", {nullptr, "% APERTURA"}, true},  {"VBP", {"CAIDA_PRESION"}, false},
+    };
+    for (const auto& columnas : tabla)
+        if (Tipo == columnas.tipo) return columnas;
+    throw NalvoError("No hay tabla de válvulas " + Tipo);
+}
+
+bool TanqueConPatron(const TTanque& Tanque) { return Tanque.GetTipo() == "ENTRADA" || Tanque.GetTipo() == "SALIDA"; }
+
+// The clock's list of step times, freed with its items.
+class THorasReloj {
+public:
+    THorasReloj() : horas_(TSimulacion::GetInstance().GetListaHoras()) {}
+    ~THorasReloj() {
+        while (horas_->Count() > 0) horas_->DeleteAt(1);
+    }
+    THorasReloj(const THorasReloj&) = delete;
+    THorasReloj& operator=(const THorasReloj&) = delete;
+    std::string Hora(int Paso) const { return horas_->MoveTo(Paso + 1)->GetID(); }
+
+private:
+    std::unique_ptr<TListaGenerica> horas_;
+};
 
 }  // namespace
 
@@ -84,6 +134,12 @@ std::string TTablasRed::Redondeado(double Valor) const {
     return FormatearReal(TUtilidadesNumericas::Redondear(decimales_, Valor));
 }
 
+void TTablasRed::CeldasXYZDecimales(TMatrizGenerica& Matriz, int Fila, int C, const TUnion& Union) const {
+    Matriz.SetCelda(C, Fila, Decimales(Mostrar("UNION", "X", Union.GetX())));
+    Matriz.SetCelda(C + 1, Fila, Decimales(Mostrar("UNION", "Y", Union.GetY())));
+    Matriz.SetCelda(C + 2, Fila, Decimales(Mostrar("UNION", "Z", Union.GetZ())));
+}
+
 void TTablasRed::GetTablaNodos(TMatrizGenerica& Matriz) const {
     TListaGenerica& nodos = red_.GetListaNodos();
     Matriz.SetNumColumnas(7);
@@ -92,9 +148,7 @@ void TTablasRed::GetTablaNodos(TMatrizGenerica& Matriz) const {
         const auto* nodo = static_cast<const TNodo*>(nodos.MoveTo(i));
         ConPrefijo("Id: " + nodo->GetID(), [&] {
             Matriz.SetCelda(0, i, nodo->GetID());
-            Matriz.SetCelda(1, i, Decimales(Mostrar("UNION", "X", nodo->GetX())));
-            Matriz.SetCelda(2, i, Decimales(Mostrar("UNION", "Y", nodo->GetY())));
-            Matriz.SetCelda(3, i, Decimales(Mostrar("UNION", "Z", nodo->GetZ())));
+            CeldasXYZDecimales(Matriz, i, 1, *nodo);
             Matriz.SetCelda(4, i, Plano("NODO", "DEMANDA_BASE", nodo->GetDemandaBase()));
             Matriz.SetCelda(5, i, patrones_.GetPatron(nodo->GetPatron()).GetNombre());
             Matriz.SetCelda(6, i, Plano("NODO", "Coeficiente_Emisor", nodo->GetCoeficienteEmisor()));
@@ -131,9 +185,7 @@ void TTablasRed::GetTablaEmbalses(TMatrizGenerica& Matriz) const {
         auto* embalse = static_cast<TEmbalse*>(embalses->MoveTo(i));
         Matriz.SetCelda(0, i, embalse->GetID());
         Matriz.SetCelda(1, i, Decimales(Mostrar("EMBALSE", "LGH", embalse->GetLGH())));
-        Matriz.SetCelda(2, i, Decimales(Mostrar("UNION", "X", embalse->GetX())));
-        Matriz.SetCelda(3, i, Decimales(Mostrar("UNION", "Y", embalse->GetY())));
-        Matriz.SetCelda(4, i, Decimales(Mostrar("UNION", "Z", embalse->GetZ())));
+        CeldasXYZDecimales(Matriz, i, 2, *embalse);
         Matriz.SetCelda(5, i, Plano("EMBALSE", "CONCENTRACION", embalse->GetConcentracion()));
     }
 }
@@ -197,15 +249,92 @@ void TTablasRed::GetTablaEmisores(TMatrizGenerica& Matriz) const {
     }
 }
 
+void TTablasRed::GetTablaValvulas(const std::string& Tipo, TListaGenerica& Miembros, TMatrizGenerica& Matriz) const {
+    const TColumnasValvula& columnas = ColumnasValvula(Tipo);
+    Matriz.SetNumColumnas(3 + static_cast<int>(columnas.variables.size()));
+    Matriz.SetNumFilas(red_.GetCountTipo(Tipo));
+    for (int i = 1; i <= Miembros.Count(); ++i) {
+        auto* valvula = static_cast<TValvula*>(Miembros.MoveTo(i));
+        const std::string tipo = valvula->GetTipo();
+        Matriz.SetCelda(0, i, valvula->GetID());
+        Matriz.SetCelda(1, i, tipo);
+        Matriz.SetCelda(2, i, Plano(tipo, "POS_VALVULA", valvula->GetPosicion()));
+        Matriz.SetCelda(3, i, Plano(tipo, "Z_VALVULA", valvula->GetZValvula()));
+        int c = 4;
+        for (const char* variable : columnas.variables) {
+            if (!variable)
+                Matriz.SetCelda(c++, i, dynamic_cast<TValvulaRegulacion&>(*valvula).GetCurva());
+            else if (columnas.si)
+                Matriz.SetCelda(c++, i, FormatearReal(valvula->GetValor(variable)));
+            else
+                Matriz.SetCelda(c++, i, Plano(tipo, variable, valvula->GetValor(variable)));
+        }
+    }
+}
+
+void TTablasRed::GetTablaTanques(TListaGenerica& Miembros, TMatrizGenerica& Matriz) const {
+    Matriz.SetNumColumnas(14);
+    Matriz.SetNumFilas(red_.GetCountTanques());
+    for (int i = 1; i <= Miembros.Count(); ++i) {
+        const auto* tanque = static_cast<const TTanque*>(Miembros.MoveTo(i));
+        Matriz.SetCelda(0, i, tanque->GetID());
+        Matriz.SetCelda(1, i, tanque->GetTipo());
+        CeldasXYZDecimales(Matriz, i, 2, *tanque);
+        Matriz.SetCelda(5, i, Plano("TANQUE", "NIVEL_INI", tanque->GetNivelIni()));
+        Matriz.SetCelda(6, i, Plano("TANQUE", "NIVEL_MAX", tanque->GetNivelMax()));
+        Matriz.SetCelda(7, i, Plano("TANQUE", "NIVEL_MIN", tanque->GetNivelMin()));
+        Matriz.SetCelda(8, i, FormatearReal(tanque->GetCaudalBase()));
+        Matriz.SetCelda(9, i, tanque->GetPatron());
+        Matriz.SetCelda(10, i, tanque->GetForma());
+        Matriz.SetCelda(11, i, FormatearReal(tanque->GetDiametro()));
+        Matriz.SetCelda(12, i, FormatearReal(tanque->GetAncho()));
+        Matriz.SetCelda(13, i, FormatearReal(tanque->GetLargo()));
+    }
+}
+
+void TTablasRed::GetGrillaTanques(TListaGenerica& Miembros, TMatrizGenerica& Matriz) const {
+    Matriz.SetNumColumnas(11);
+    Matriz.SetNumFilas(red_.GetCountTanques());
+    for (int i = 1; i <= Miembros.Count(); ++i) {
+        const auto* tanque = static_cast<const TTanque*>(Miembros.MoveTo(i));
+        const bool conPatron = TanqueConPatron(*tanque);
+        Matriz.SetCelda(0, i, tanque->GetID());
+        CeldasXYZDecimales(Matriz, i, 1, *tanque);
+        Matriz.SetCelda(4, i, tanque->GetTipo());
+        Matriz.SetCelda(5, i, FormatearReal(tanque->GetConcentracion()));
+        Matriz.SetCelda(6, i, Plano("TANQUE", "NIVEL_INI", tanque->GetNivelIni()));
+        Matriz.SetCelda(7, i, Plano("TANQUE", "NIVEL_MAX", tanque->GetNivelMax()));
+        Matriz.SetCelda(8, i, Plano("TANQUE", "NIVEL_MIN", tanque->GetNivelMin()));
+        Matriz.SetCelda(9, i, patrones_.GetPatron(conPatron ? tanque->GetPatron() : "0").GetNombre());
+        Matriz.SetCelda(10, i, FormatearReal(conPatron ? tanque->GetCaudalBase() : 0));
+        Matriz.SetCelda(11, i, tanque->GetForma());
+    }
+}
+
 void TTablasRed::GetTablaResultados(const std::string& Tipo, TMatrizGenerica& Matriz) const {
+    GetTablaResultados(Tipo, *red_.GetListaHidraObjetos(Tipo), Matriz);
+}
+
+void TTablasRed::GetTablaResultados(const std::string& Tipo, TListaGenerica& Miembros, TMatrizGenerica& Matriz) const {
     const std::string variable = TControlVariable::GetInstance().GetCurrentVariable(Tipo);
-    const std::unique_ptr<TListaGenerica> elementos = red_.GetListaHidraObjetos(Tipo);
     Matriz.SetNumColumnas(1);
-    Matriz.SetNumFilas(elementos->Count());
-    for (int i = 1; i <= elementos->Count(); ++i) {
-        auto* elemento = dynamic_cast<THidraObjeto*>(elementos->MoveTo(i));
-        Matriz.SetCelda(0, i, elementos->GetActual()->GetID());
+    Matriz.SetNumFilas(Miembros.Count());
+    for (int i = 1; i <= Miembros.Count(); ++i) {
+        auto* elemento = dynamic_cast<THidraObjeto*>(Miembros.MoveTo(i));
+        Matriz.SetCelda(0, i, Miembros.GetActual()->GetID());
         Matriz.SetCelda(1, i, Redondeado(Mostrar(Tipo, variable, elemento->GetValor(variable))));
+    }
+}
+
+void TTablasRed::GetTablaTiempo(const std::string& Tipo, int Posicion, TMatrizGenerica& Matriz) const {
+    const std::string variable = TControlVariable::GetInstance().GetCurrentVariable(Tipo);
+    const int pasos = TSimulacion::GetInstance().GetNumPasos();
+    const THorasReloj horas;
+    Matriz.SetNumFilas(pasos);
+    for (int s = 0; s < pasos; ++s) {
+        Matriz.SetCelda(0, s + 1, horas.Hora(s));
+        const double valor = red_.GetValorFromObjetoPorIndiceEnPaso(Tipo, variable, Posicion, s);
+        Matriz.SetCelda(1, s + 1, Redondeado(Mostrar(Tipo, variable, valor)));
     }
 }
 
@@ -228,22 +357,37 @@ void TTablasRed::ExportarResultadosTiempo(const std::filesystem::path& Archivo, 
     matriz.GuardarArchivo(Archivo);
 }
 
+std::unique_ptr<TMatriz> TTablasRed::MatrizUniones(TListaGenerica& Miembros, const std::string& Tipo,
+                                                  const std::string& TipoXYZ, const std::string& Variable,
+                                                  bool Redondear, double& Mayor, double& Menor) const {
+    auto matriz = std::make_unique<TMatriz>();
+    matriz->SetNumColumnas(5);
+    matriz->SetNumFilas(red_.GetCountTipo(Tipo));
+    TRangoMapa rango(Mayor, Menor);
+    for (int i = 1; i <= Miembros.Count(); ++i) {
+        auto* elemento = static_cast<TUnion*>(Miembros.MoveTo(i));
+        const double x = Mostrar(Tipo, Variable, dynamic_cast<THidraObjeto&>(*elemento).GetValor(Variable));
+        CeldasXYZ(*matriz, i, 1, *elemento, TipoXYZ);
+        matriz->SetCelda(4, i, rango.Texto(x, x, Redondear ? Redondeado(x) : FormatearReal(x)));
+        matriz->SetCelda(5, i, elemento->GetID());
+    }
+    return matriz;
+}
+
 std::unique_ptr<TMatriz> TTablasRed::GetMatrizNodosVariable(const std::string& Variable, double& Mayor,
                                                            double& Menor) const {
     Verificar(Variable != "ID", "ID ya no es propiedad valida");
-    TListaGenerica& nodos = red_.GetListaNodos();
-    auto matriz = std::make_unique<TMatriz>();
-    matriz->SetNumColumnas(5);
-    matriz->SetNumFilas(red_.GetCountNodos());
-    TRangoMapa rango(Mayor, Menor);
-    for (int i = 1; i <= nodos.Count(); ++i) {
-        auto* nodo = static_cast<TNodo*>(nodos.MoveTo(i));
-        const double x = Mostrar("NODO", Variable, nodo->GetValor(Variable));
-        CeldasXYZ(*matriz, i, 1, *nodo);
-        matriz->SetCelda(4, i, rango.Texto(x, x, Redondeado(x)));
-        matriz->SetCelda(5, i, nodo->GetID());
-    }
-    return matriz;
+    return MatrizUniones(red_.GetListaNodos(), "NODO", "UNION", Variable, true, Mayor, Menor);
+}
+
+std::unique_ptr<TMatriz> TTablasRed::GetMatrizEmbalsesVariable(const std::string& Variable, double& Mayor,
+                                                              double& Menor) const {
+    return MatrizUniones(*red_.GetListaEmbalses(), "EMBALSE", "EMBALSE", Variable, false, Mayor, Menor);
+}
+
+std::unique_ptr<TMatriz> TTablasRed::GetMatrizTanquesVariable(const std::string& Variable, double& Mayor,
+                                                             double& Menor) const {
+    return MatrizUniones(*red_.GetListaTanques(), "TANQUE", "TANQUE", Variable, true, Mayor, Menor);
 }
 
 std::unique_ptr<TMatriz> TTablasRed::GetMatrizTubosVariable(const std::string& Variable, double& Mayor,
@@ -264,13 +408,47 @@ std::unique_ptr<TMatriz> TTablasRed::GetMatrizTubosVariable(const std::string& V
     for (int i = 1; i <= tubos.Count(); ++i) {
         auto* tubo = static_cast<TTubo*>(tubos.MoveTo(i));
         const double x = escala * tubo->GetValor(Variable);
-        const bool sentido = tubo->GetSentido();
-        CeldasXYZ(*matriz, i, 1, sentido ? *tubo->GetUnionIni() : *tubo->GetUnionFin());
-        CeldasXYZ(*matriz, i, 4, sentido ? *tubo->GetUnionFin() : *tubo->GetUnionIni());
+        CeldasExtremos(*matriz, i, *tubo);
         matriz->SetCelda(7, i, rango.Texto(x, std::fabs(x), Redondeado(x)));
         matriz->SetCelda(8, i, tubo->GetID());
         matriz->SetCelda(9, i, tubo->GetVertices().Count() > 0 ? "-1" : "0");
-        matriz->SetCelda(10, i, sentido ? "-1" : "0");
+        matriz->SetCelda(10, i, tubo->GetSentido() ? "-1" : "0");
+    }
+    return matriz;
+}
+
+std::unique_ptr<TMatriz> TTablasRed::GetMatrizValvulasVariable(TListaGenerica& Miembros, const std::string& Variable,
+                                                              double& Mayor, double& Menor) const {
+    Verificar(Variable != "ID", "ID ya no es propiedad valida");
+    auto matriz = std::make_unique<TMatriz>();
+    matriz->SetNumColumnas(10);
+    matriz->SetNumFilas(red_.GetCountValvulas());
+    TRangoMapa rango(Mayor, Menor);
+    for (int i = 1; i <= Miembros.Count(); ++i) {
+        auto* valvula = static_cast<TValvula*>(Miembros.MoveTo(i));
+        const double x = Mostrar("VALVULA", Variable, valvula->GetValor(Variable));
+        CeldasExtremos(*matriz, i, *valvula);
+        matriz->SetCelda(7, i, FormatearReal(valvula->GetPosicion()));
+        matriz->SetCelda(8, i, FormatearReal(valvula->GetZValvula()));
+        matriz->SetCelda(9, i, rango.Texto(x, std::fabs(x), Redondeado(x)));
+        matriz->SetCelda(10, i, valvula->GetID());
+    }
+    return matriz;
+}
+
+std::unique_ptr<TMatriz> TTablasRed::GetMatrizBombasVariable(TListaGenerica& Miembros, const std::string& Variable,
+                                                            double& Mayor, double& Menor) const {
+    Verificar(Variable != "ID", "ID ya no es propiedad valida");
+    auto matriz = std::make_unique<TMatriz>();
+    matriz->SetNumColumnas(8);
+    matriz->SetNumFilas(red_.GetCountBombas());
+    TRangoMapa rango(Mayor, Menor);
+    for (int i = 1; i <= Miembros.Count(); ++i) {
+        auto* bomba = static_cast<TBomba*>(Miembros.MoveTo(i));
+        const double x = Mostrar("BOMBA", Variable, bomba->GetValor(Variable));
+        CeldasExtremos(*matriz, i, *bomba);
+        matriz->SetCelda(7, i, rango.Texto(x, std::fabs(x), Redondeado(x)));
+        matriz->SetCelda(8, i, bomba->GetID());
     }
     return matriz;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Text tables of a network's elements in display units: the data tables of junctions, links
-// and emitters, the result table of a kind's map variable, and the results-over-time export.
+// Text tables of a network's elements in display units: the data tables of every kind, the
+// result and time tables of a kind's map variable, the map matrices and the results-over-time
+// export. Where a table names its members, the caller hands the ordered member list in.
 // Reading a table never changes a display unit.
 #include <filesystem>
 #include <memory>
@@ -11,6 +12,7 @@ class TMatrizGenerica;
 class TListaGenerica;
 class TPatrones;
 class TRed;
+class TUnion;
 
 class TTablasRed {
 public:
@@ -34,8 +36,22 @@ public:
     // One row per junction with a positive coefficient: 0 "Emisor_" + ID; 1 ID; 2 the
     // coefficient in "(Lps)/m^x"; 3 the exponent.
     void GetTablaEmisores(TMatrizGenerica& Matriz) const;
+    // Valves of one kind ("VRP", "VCC", "CHEQUE", "VPG", "VRC", "VBP"): 0 ID; 1 the kind;
+    // 2 position; 3 valve elevation; then the kind's settings (VRC: curve ID, opening in SI).
+    void GetTablaValvulas(const std::string& Tipo, TListaGenerica& Miembros, TMatrizGenerica& Matriz) const;
+    // 14 columns: 0 ID; 1 kind; 2-4 X, Y, Z (decimals); 5-7 initial, maximum, minimum level;
+    // 8 base flow (SI); 9 pattern ID; 10 shape; 11-13 diameter, width, length (SI).
+    void GetTablaTanques(TListaGenerica& Miembros, TMatrizGenerica& Matriz) const;
+    // 0 ID; 1-3 X, Y, Z (decimals); 4 kind; 5 concentration (SI); 6-8 levels; 9 pattern name
+    // and 10 base flow (SI) of inflow and outflow tanks, pattern "0" and 0 for the others;
+    // 11 shape.
+    void GetGrillaTanques(TListaGenerica& Miembros, TMatrizGenerica& Matriz) const;
     // 0 ID; 1 the value of the kind's map variable, rounded to the decimals.
     void GetTablaResultados(const std::string& Tipo, TMatrizGenerica& Matriz) const;
+    void GetTablaResultados(const std::string& Tipo, TListaGenerica& Miembros, TMatrizGenerica& Matriz) const;
+    // One row a clock step for the element at Posicion of the kind's list (all valves for the
+    // valve kinds): 0 the step's "hh:mm"; 1 the map variable's value at the step, rounded.
+    void GetTablaTiempo(const std::string& Tipo, int Posicion, TMatrizGenerica& Matriz) const;
     // "Id - Hora" and the step times, then one line per element of the kind with its value of
     // the variable at every step; cells end in TAB.
     void ExportarResultadosTiempo(const std::filesystem::path& Archivo, const std::string& Tipo,
@@ -47,10 +63,29 @@ public:
     // 1-3 upstream and 4-6 downstream X, Y, Z; 7 the value; 8 the ID; 9 "-1" with vertices;
     // 10 "-1" when the direction flag is set. The range is over absolute values.
     std::unique_ptr<TMatriz> GetMatrizTubosVariable(const std::string& Variable, double& Mayor, double& Menor) const;
+    // Union kinds in the network's list order, coordinates in the kind's display units, range
+    // over signed values; "ID" is looked up as a variable. Reservoir values are written plain.
+    std::unique_ptr<TMatriz> GetMatrizEmbalsesVariable(const std::string& Variable, double& Mayor, double& Menor) const;
+    std::unique_ptr<TMatriz> GetMatrizTanquesVariable(const std::string& Variable, double& Mayor, double& Menor) const;
+    // 1-6 upstream and downstream X, Y, Z; 7 position and 8 valve elevation (SI); 9 the value;
+    // 10 the ID. Members: the valves ordered by the variable.
+    std::unique_ptr<TMatriz> GetMatrizValvulasVariable(TListaGenerica& Miembros, const std::string& Variable,
+                                                       double& Mayor, double& Menor) const;
+    // 1-6 upstream and downstream X, Y, Z; 7 the value; 8 the ID. Members: the pumps ordered
+    // by the variable.
+    std::unique_ptr<TMatriz> GetMatrizBombasVariable(TListaGenerica& Miembros, const std::string& Variable,
+                                                     double& Mayor, double& Menor) const;
 
 private:
     std::string Decimales(double Valor) const;
     std::string Redondeado(double Valor) const;
+    // Columns C, C + 1, C + 2: X, Y, Z in ("UNION", ...) display units, to the decimals.
+    void CeldasXYZDecimales(TMatrizGenerica& Matriz, int Fila, int C, const TUnion& Union) const;
+    // Map matrix of a union kind: coordinates in (TipoXYZ, ...) display units, the value of
+    // (Tipo, Variable) rounded or plain, range over signed values.
+    std::unique_ptr<TMatriz> MatrizUniones(TListaGenerica& Miembros, const std::string& Tipo,
+                                           const std::string& TipoXYZ, const std::string& Variable, bool Redondear,
+                                           double& Mayor, double& Menor) const;
 
     TRed& red_;
     TPatrones& patrones_;

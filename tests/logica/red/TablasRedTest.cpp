@@ -1,16 +1,19 @@
 #include "logica/red/TablasRed.h"
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "logica/red/ControlVariable.h"
 #include "logica/red/Nodo.h"
+#include "logica/red/Tanque.h"
 #include "logica/red/Tubo.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/Matriz.h"
@@ -184,6 +187,209 @@ TEST_F(TablasRedTest, TablasDeEmbalsesBombasVerticesYMarcas) {
     EXPECT_EQ(Celda(vertices, 4, 2), "P3");
     ASSERT_EQ(marcas.GetNumFilas(), 1);
     EXPECT_EQ(Celda(marcas, 3, 1), "Etiqueta");
+}
+
+}  // namespace
+
+namespace {
+
+int FilaDe(TMatriz& M, int Columna, const std::string& ID) {
+    for (int i = 1; i <= M.GetNumFilas(); ++i) {
+        M.MoveTo(i);
+        if (M.GetCelda(Columna) == ID) return i;
+    }
+    return 0;
+}
+
+// Each valve kind's table: its columns after the valve elevation, converted with the valve's
+// own kind (the position of the "VRP" valve is shown in kilometres, the others in metres).
+TEST_F(TablasRedTest, TablasDeValvulasPorTipo) {
+    auto& variables = TControlVariable::GetInstance();
+    variables.SetUnidad("VRP", "POS_VALVULA", "Kilometros");
+    variables.SetUnidad("VRP", "P_OBJETIVO", "KPa");
+    variables.SetUnidad("VCC", "Q_OBJETIVO", "Lps");
+    variables.SetUnidad("VPG", "ALPHA", "min^2/m^5");
+    variables.SetUnidad("VBP", "CAIDA_PRESION", "KPa");
+    red->SetValorFromObjeto("VRP", "P_OBJETIVO", "V1", 98060);
+    red->SetValorFromObjeto("VCC", "Q_OBJETIVO", "V2", 0.0123456);
+    red->SetValorFromObjeto("VPG", "ALPHA", "V3", 7200);
+    red->SetValorFromObjeto("VPG", "BETA", "V3", 3);
+    red->SetValorFromObjeto("VPG", "GAMMA", "V3", 4.5);
+    red->SetValorFromObjeto("VRC", "% APERTURA", "V4", 37.5);
+    red->SetValorFromObjeto("VBP", "CAIDA_PRESION", "V6", 9806);
+    const struct {
+        const char* tipo;
+        const char* id;
+        int columnas;
+        const char* posicion;
+        std::vector<std::string> resto;
+    } casos[] = {
+        {"VRP", "V1", 4, "0.001", {"98.06"}},
+        {"VCC", "V2", 4, "1", {"12.3456"}},
+        {"CHEQUE", "V5", 3, "1", {}},
+        {"VPG", "V3", 6, "1", {"2", "3", "4.5"}},
+        {"VRC", "V4", 5, "1", {"CONSTANTE", "37.5"}},
+        {"VBP", "V6", 4, "1", {"9.806"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tipo);
+        TMatriz m;
+        Tablas().GetTablaValvulas(caso.tipo, *red->GetListaHidraObjetos(caso.tipo), m);
+        ASSERT_EQ(m.GetNumFilas(), 1);
+        EXPECT_EQ(m.GetNumColumnas(), caso.columnas);
+        EXPECT_EQ(Celda(m, 0, 1), caso.id);
+        EXPECT_EQ(Celda(m, 1, 1), caso.tipo);
+        EXPECT_EQ(Celda(m, 2, 1), caso.posicion);
+        EXPECT_EQ(Celda(m, 3, 1), "0");
+        for (std::size_t c = 0; c < caso.resto.size(); ++c) EXPECT_EQ(Celda(m, 4 + static_cast<int>(c), 1), caso.resto[c]);
+    }
+}
+
+// The store's tank table and the interface's tank grid: SI columns stay SI whatever the
+// display unit, and a tank that is neither inflow nor outflow shows pattern "0" and no flow.
+TEST_F(TablasRedTest, TablaYGrillaDeTanques) {
+    auto& variables = TControlVariable::GetInstance();
+    variables.SetUnidad("TANQUE", "NIVEL_MAX", "Kilometros");
+    variables.SetUnidad("TANQUE", "CAUDAL_BASE", "Lps");
+    variables.SetUnidad("TANQUE", "CONCENTRACION", "mg/litro");
+    red->AddTanque("T2", "COMPENSACION", 300, 0, 10.4567, nullptr);
+    for (const char* id : {"T1", "T2"}) {
+        TTanque* t = red->GetTanquePorID(id);
+        t->SetNivelMax(5);
+        t->SetNivelMin(0.5);
+        t->SetCaudalBase(0.003);
+        t->SetConcentracion(0.002);
+        t->SetDiametro(12.5);
+    }
+    TMatriz tabla, grilla;
+    Tablas(2).GetTablaTanques(*red->GetListaTanques(), tabla);
+    Tablas(2).GetGrillaTanques(*red->GetListaTanques(), grilla);
+    ASSERT_EQ(tabla.GetNumFilas(), 2);
+    EXPECT_EQ(tabla.GetNumColumnas(), 14);
+    const int t1 = FilaDe(tabla, 0, "T1"), t2 = FilaDe(tabla, 0, "T2");
+    ASSERT_GT(t1, 0);
+    ASSERT_GT(t2, 0);
+    EXPECT_EQ(Celda(tabla, 1, t1), "ENTRADA");
+    EXPECT_EQ(Celda(tabla, 2, t1), "200");
+    EXPECT_EQ(Celda(tabla, 4, t2), "10.46");
+    EXPECT_EQ(Celda(tabla, 6, t1), "0.005");
+    EXPECT_EQ(Celda(tabla, 7, t1), "0.5");
+    EXPECT_EQ(Celda(tabla, 8, t1), "0.003");
+    EXPECT_EQ(Celda(tabla, 9, t1), "2");
+    EXPECT_EQ(Celda(tabla, 11, t1), "12.5");
+
+    ASSERT_EQ(grilla.GetNumFilas(), 2);
+    EXPECT_EQ(grilla.GetNumColumnas(), 11);
+    EXPECT_EQ(Celda(grilla, 3, t2), "10.46");
+    EXPECT_EQ(Celda(grilla, 4, t1), "ENTRADA");
+    EXPECT_EQ(Celda(grilla, 5, t1), "0.002");
+    EXPECT_EQ(Celda(grilla, 7, t1), "0.005");
+    EXPECT_EQ(Celda(grilla, 9, t1), "MEDIO");
+    EXPECT_EQ(Celda(grilla, 10, t1), "0.003");
+    EXPECT_EQ(Celda(grilla, 9, t2), "CONSTANTE");
+    EXPECT_EQ(Celda(grilla, 10, t2), "0");
+    EXPECT_EQ(Celda(grilla, 11, t1), red->GetTanquePorID("T1")->GetForma());
+    EXPECT_EQ(variables.GetUnidad("TANQUE", "CAUDAL_BASE"), "Lps");
+}
+
+// A result table and a time table round the map variable to the table decimals.
+TEST_F(TablasRedTest, ResultadosYTiempoRedondeados) {
+    auto& variables = TControlVariable::GetInstance();
+    variables.SetCalculoPeriodoExtendido();
+    TSimulacion& reloj = TSimulacion::GetInstance();
+    reloj.SetInicioTexto("06:00");
+    reloj.SetPasoTexto("01:00");
+    reloj.SetDuracionTexto("02:00");
+    TControlTiempo::GetInstance().SetNumPasos(reloj.GetNumPasos());
+    variables.SetCurrentVariable("BOMBA", "CAUDAL");
+    variables.SetUnidad("BOMBA", "CAUDAL", "Lps");
+    red->GetTubo("B1")->SetNumPasos(3);
+    for (int s = 0; s < 3; ++s) red->SetCaudalTubo("B1", s, 0.0123456 * (s + 1));
+
+    TMatriz tiempo;
+    Tablas(2).GetTablaTiempo("BOMBA", 1, tiempo);
+    ASSERT_EQ(tiempo.GetNumFilas(), 3);
+    EXPECT_EQ(Celda(tiempo, 0, 1), "06:00");
+    EXPECT_EQ(Celda(tiempo, 1, 1), "12.35");
+    EXPECT_EQ(Celda(tiempo, 0, 3), "08:00");
+    EXPECT_EQ(Celda(tiempo, 1, 3), "37.04");
+
+    TMatriz resultados;
+    Tablas(2).GetTablaResultados("BOMBA", *red->GetListaHidraObjetos("BOMBA"), resultados);
+    ASSERT_EQ(resultados.GetNumFilas(), 1);
+    EXPECT_EQ(Celda(resultados, 0, 1), "B1");
+    EXPECT_EQ(Celda(resultados, 1, 1), "12.35");
+}
+
+TEST_F(TablasRedTest, MatricesDeEmbalsesYTanques) {
+    auto& variables = TControlVariable::GetInstance();
+    variables.SetUnidad("EMBALSE", "X", "Kilometros");
+    red->AddTanque("T2", "COMPENSACION", 300, 0, 5, nullptr);
+    red->GetTanquePorID("T2")->SetLGH(std::numeric_limits<double>::infinity());
+    red->GetTanquePorID("T1")->SetLGH(12.3456);
+    double mayor = 0, menor = 0;
+    std::unique_ptr<TMatriz> embalses = Tablas(2).GetMatrizEmbalsesVariable("LGH", mayor, menor);
+    ASSERT_EQ(embalses->GetNumFilas(), 1);
+    EXPECT_EQ(Celda(*embalses, 1, 1), "-0.1");
+    EXPECT_EQ(Celda(*embalses, 4, 1), "50");
+    EXPECT_EQ(Celda(*embalses, 5, 1), "E1");
+    EXPECT_DOUBLE_EQ(mayor, 50);
+
+    std::unique_ptr<TMatriz> tanques = Tablas(2).GetMatrizTanquesVariable("LGH", mayor, menor);
+    ASSERT_EQ(tanques->GetNumFilas(), 2);
+    EXPECT_EQ(Celda(*tanques, 5, 1), "T1");
+    EXPECT_EQ(Celda(*tanques, 1, 1), "200");
+    EXPECT_EQ(Celda(*tanques, 4, 1), "12.35");
+    EXPECT_EQ(Celda(*tanques, 4, 2), "Infinito");
+    EXPECT_DOUBLE_EQ(mayor, 12.3456);
+    EXPECT_DOUBLE_EQ(menor, 12.3456);
+
+    const std::string mensaje = MensajeError([&] { Tablas().GetMatrizEmbalsesVariable("ID", mayor, menor); });
+    EXPECT_EQ(mensaje.find("ID ya no es propiedad valida"), std::string::npos) << mensaje;
+    EXPECT_NE(mensaje, "(sin error)");
+}
+
+// Valve and pump matrices: both ends by the direction flag, the range over absolute values,
+// infinite values kept out of it, and "ID" refused.
+TEST_F(TablasRedTest, MatricesDeValvulasYBombas) {
+    auto& variables = TControlVariable::GetInstance();
+    variables.SetCalculoEstatico();
+    variables.SetUnidad("VALVULA", "CAUDAL", "Lps");
+    variables.SetUnidad("BOMBA", "CAUDAL", "Lps");
+    red->SetCaudalTubo("V1", 0, -0.02);
+    red->SetCaudalTubo("V2", 0, std::numeric_limits<double>::infinity());
+    red->SetCaudalTubo("V3", 0, 0.005);
+    red->SetCaudalTubo("B1", 0, 0.0304);
+    double mayor = 0, menor = 0;
+    std::unique_ptr<TMatriz> v = Tablas().GetMatrizValvulasVariable(red->GetListaValvulas(), "CAUDAL", mayor, menor);
+    ASSERT_EQ(v->GetNumFilas(), 6);
+    EXPECT_EQ(v->GetNumColumnas(), 10);
+    const int v1 = FilaDe(*v, 10, "V1"), v2 = FilaDe(*v, 10, "V2");
+    ASSERT_GT(v1, 0);
+    ASSERT_GT(v2, 0);
+    EXPECT_EQ(Celda(*v, 9, v1), "-20");
+    EXPECT_EQ(Celda(*v, 9, v2), "Infinito");
+    EXPECT_EQ(Celda(*v, 7, v2), "1");
+    EXPECT_DOUBLE_EQ(mayor, 20);
+    EXPECT_DOUBLE_EQ(menor, 0);
+    const bool sentido = red->GetTubo("V1")->GetSentido();
+    EXPECT_EQ(Celda(*v, 2, v1), sentido ? "0" : "100");
+    EXPECT_EQ(Celda(*v, 5, v1), sentido ? "100" : "0");
+
+    std::unique_ptr<TMatriz> b = Tablas().GetMatrizBombasVariable(red->GetListaBombas(), "CAUDAL", mayor, menor);
+    ASSERT_EQ(b->GetNumFilas(), 1);
+    EXPECT_EQ(b->GetNumColumnas(), 8);
+    EXPECT_EQ(Celda(*b, 7, 1), "30.4");
+    EXPECT_EQ(Celda(*b, 8, 1), "B1");
+    EXPECT_EQ(Celda(*b, 1, 1), red->GetTubo("B1")->GetSentido() ? "-100" : "100");
+    EXPECT_DOUBLE_EQ(mayor, 30.4);
+
+    for (const auto& llamada : std::initializer_list<std::function<void()>>{
+             [&] { Tablas().GetMatrizValvulasVariable(red->GetListaValvulas(), "ID", mayor, menor); },
+             [&] { Tablas().GetMatrizBombasVariable(red->GetListaBombas(), "ID", mayor, menor); }}) {
+        const std::string mensaje = MensajeError(llamada);
+        EXPECT_EQ(mensaje.rfind("ID ya no es propiedad valida", 0), 0u) << mensaje;
+    }
 }
 
 }  // namespace
