@@ -14,6 +14,7 @@
 #include "logica/red/Nodo.h"
 #include "logica/red/Tubo.h"
 #include "logica/utilidades/ModeloProgresoProceso.h"
+#include "tests/logica/calculoHidraulico/CalculoRedPrueba.h"
 #include "tests/logica/red/ControlRedPrueba.h"
 
 namespace {
@@ -337,4 +338,27 @@ TEST_F(CalibraPrueba, GruposCopiadosConLosElementosDeLaCopia) {
     EXPECT_EQ(g.GetItem(2), copia->GetTubo("T1"));
     EXPECT_EQ(grupos[1]->GetItem(1), copia->GetNodo("N2"));
     EXPECT_EQ(control.GetGrupo("G").GetItem(1), Red().GetTubo("T2"));
+}
+
+namespace {
+
+// With the calculators and the clock back at their start before and after.
+class CalibraCalculoPrueba : public CalibraPrueba {
+protected:
+    CalibraCalculoPrueba() { ReiniciarEstadoCalculo(); }
+    ~CalibraCalculoPrueba() override { ReiniciarEstadoCalculo(); }
+};
+
+}  // namespace
+
+TEST_F(CalibraCalculoPrueba, UnaCopiaSeResuelvePorSuCuenta) {
+    const auto copia = Generar("Demanda", {Accion("NODO", "DEMANDA_BASE", "SUMA", 10)}, "N");
+    auto& registro = TControlCalculoHidraulico::GetInstance();
+    registro.SetCalculator("SPARSE_SOLVER");
+    ASSERT_GT(registro.Calcular(0, *copia), 0);
+    // 10 L/s at N2 and at N3, all from the reservoir through T3.
+    EXPECT_NEAR(copia->GetTubo("T3")->GetCaudal(), 0.02, 1e-6);
+    EXPECT_NEAR(copia->GetTubo("T2")->GetCaudal(), 0.01, 1e-6);
+    EXPECT_LT(copia->GetNodo("N3")->GetValor("LGH"), copia->GetNodo("N1")->GetValor("LGH"));
+    EXPECT_DOUBLE_EQ(Red().GetTubo("T3")->GetCaudal(), 0);
 }
