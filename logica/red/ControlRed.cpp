@@ -12,6 +12,7 @@
 #include "logica/diseno/CalculadorCosto.h"
 #include "logica/grupos/AccionesRed.h"
 #include "logica/grupos/ControlGrupo.h"
+#include "logica/grupos/ControlSeries.h"
 #include "logica/grupos/MiembrosOrdenados.h"
 #include "logica/red/Bomba.h"
 #include "logica/red/CoeficientesFugas.h"
@@ -151,7 +152,8 @@ TControlRed::TControlRed()
     : fabrica_(GetFabricaListaOrdenada()),
       controlGrupo_(std::make_unique<TControlGrupo>(*fabrica_)),
       acciones_(std::make_unique<TAccionesRed>(*controlGrupo_)),
-      miembros_(std::make_unique<TMiembrosOrdenados>(*controlGrupo_)) {
+      miembros_(std::make_unique<TMiembrosOrdenados>(*controlGrupo_)),
+      series_(std::make_unique<TControlSeries>()) {
     CrearRedBase();
 }
 

@@ -20,6 +20,7 @@ class TAccionesRed;
 class TAgrupableItem;
 class TCalculadorCosto;
 class TControlGrupo;
+class TControlSeries;
 class TGrupo;
 class TMiembrosOrdenados;
 class TBomba;
@@ -28,6 +29,7 @@ class TEmbalse;
 class TMarca;
 class TMatriz;
 class TNodo;
+class TPatron;
 class TPatrones;
 class TRed;
 class THidraObjeto;
@@ -358,6 +360,36 @@ public:
     void AddCurvaVPG(const std::string& CurvaID, TMatrizGenerica& Matriz, const TValvulaPropositoGeneral& Valvula) const;
     void AddCurvaBomba(const std::string& CurvaID, TMatrizGenerica& Matriz, const TBomba& Bomba) const;
 
+    // ---- Patterns by position, simulation clock and time index -----------------------------
+    TPatron& AddPatron(const std::string& Nombre);
+    void DeletePatron(int Posicion);
+    // Both look the text up among the pattern names.
+    bool ExistePatron(const std::string& ID) const;
+    bool HayPatron(const std::string& ID) const;
+    // Empty when no pattern has that name.
+    std::string GetIDPatron(const std::string& Nombre) const;
+    std::string GetIDPatronPorIndice(int Posicion) const;
+    int GetNumPatrones() const;
+    // List and items are the caller's.
+    std::unique_ptr<TListaGenerica> GetListaNombresPatrones() const;
+    int GetMinNumMultiplicadores() const;
+    double GetAreaPatron(int Posicion) const;
+    void NormalizarPatron(int Posicion);
+    double GetMultiplicadorPatron(int Posicion, const std::string& Hora) const;
+    void CargarPatronDeArchivo(int Posicion, const std::string& Archivo);
+    // Also rewrites "Patrones.txt" with the IDs of all patterns.
+    void GuardarPatronEnArchivo(int Posicion, const std::string& Archivo) const;
+    std::string GetHoraInicioTexto() const;
+    std::string GetIntervaloTexto() const;
+    std::string GetDuracionTexto() const;
+    void SetHoraInicioTexto(const std::string& Texto);
+    void SetIntervaloTexto(const std::string& Texto);
+    void SetDuracionTexto(const std::string& Texto);
+    // One item a step named by its "hh:mm"; list and items are the caller's.
+    std::unique_ptr<TListaGenerica> GetListaTiempos() const;
+    int GetIndiceTiempo() const;
+    void SetIndiceTiempo(int Indice);
+
     // ---- Element tables (display units; no display unit changes) ---------------------------
     void GetTablaNodos(TMatrizGenerica& Matriz) const;
     void GetTablaTubos(TMatrizGenerica& Matriz) const;
@@ -368,12 +400,46 @@ public:
     void GetTablaMarcas(TMatrizGenerica& Matriz) const;
     void GetTablaResultadosNodos(TMatrizGenerica& Matriz) const;
     void GetTablaResultadosTubos(TMatrizGenerica& Matriz) const;
+    // Valve tables of each kind and the tank tables, members in their ordered lists.
+    void GetTablaValvulasReductoras(TMatrizGenerica& Matriz) const;
+    void GetTablaValvulasControlCaudal(TMatrizGenerica& Matriz) const;
+    void GetTablaValvulasCheque(TMatrizGenerica& Matriz) const;
+    void GetTablaValvulasPropositoGeneral(TMatrizGenerica& Matriz) const;
+    void GetTablaValvulasRegulacion(TMatrizGenerica& Matriz) const;
+    void GetTablaValvulasReguladorasPresion(TMatrizGenerica& Matriz) const;
+    void GetTablaTanques(TMatrizGenerica& Matriz) const;
+    void GetGrillaTanques(TMatrizGenerica& Matriz) const;
+    void GetTablaResultadosVRP(TMatrizGenerica& Matriz) const;
+    void GetTablaResultadosVCC(TMatrizGenerica& Matriz) const;
+    void GetTablaResultadosVPG(TMatrizGenerica& Matriz) const;
+    void GetTablaResultadosVRC(TMatrizGenerica& Matriz) const;
+    void GetTablaResultadosCheque(TMatrizGenerica& Matriz) const;
+    void GetTablaResultadosVBP(TMatrizGenerica& Matriz) const;
+    void GetTablaResultadosBombas(TMatrizGenerica& Matriz) const;
+    void GetTablaResultadosTanques(TMatrizGenerica& Matriz) const;
+    // Every reservoir in the network's order, wherever tanks sit among the sources.
+    void GetTablaResultadosEmbalses(TMatrizGenerica& Matriz) const;
+    // One row a clock step for the element at Posicion of the kind's list (all valves for the
+    // valve kinds).
+    void GetTablaTiempoNodo(TMatrizGenerica& Matriz, int Posicion) const;
+    void GetTablaTiempoTubo(TMatrizGenerica& Matriz, int Posicion) const;
+    void GetTablaTiempoVRP(TMatrizGenerica& Matriz, int Posicion) const;
+    void GetTablaTiempoVCC(TMatrizGenerica& Matriz, int Posicion) const;
+    void GetTablaTiempoVPG(TMatrizGenerica& Matriz, int Posicion) const;
+    void GetTablaTiempoVRC(TMatrizGenerica& Matriz, int Posicion) const;
+    void GetTablaTiempoCheque(TMatrizGenerica& Matriz, int Posicion) const;
+    void GetTablaTiempoBomba(TMatrizGenerica& Matriz, int Posicion) const;
+    void GetTablaTiempoTanque(TMatrizGenerica& Matriz, int Posicion) const;
     // Unit name unused: values go out in the variable's display unit.
     void ExportarResultadosTiempo(const std::string& Archivo, const std::string& Tipo, const std::string& Variable,
                                   const std::string& Unidad) const;
     // Map matrices owned by the caller; Mayor and Menor receive the range of the finite values.
     std::unique_ptr<TMatriz> GetMatrizNodosVariable(const std::string& Variable, double& Mayor, double& Menor) const;
     std::unique_ptr<TMatriz> GetMatrizTubosVariable(const std::string& Variable, double& Mayor, double& Menor) const;
+    std::unique_ptr<TMatriz> GetMatrizEmbalsesVariable(const std::string& Variable, double& Mayor, double& Menor) const;
+    std::unique_ptr<TMatriz> GetMatrizTanquesVariable(const std::string& Variable, double& Mayor, double& Menor) const;
+    std::unique_ptr<TMatriz> GetMatrizValvulasVariable(const std::string& Variable, double& Mayor, double& Menor) const;
+    std::unique_ptr<TMatriz> GetMatrizBombasVariable(const std::string& Variable, double& Mayor, double& Menor) const;
 
     // ---- Leakage index (I.A.N.C.), worked on copies -----------------------------------------
     void CalcularCoeficientesFugas(TVO_IANC& R);
@@ -431,6 +497,57 @@ public:
     double GetValorAccion(const std::string& ID) const;
     void AplicarAccionSobreGrupo(const std::string& Accion, const std::string& Grupo);
     void AplicarAccionesSobreGrupos(const std::vector<std::string>& Grupos, const std::vector<std::string>& Acciones);
+
+    // ---- Time series (kept across new networks) ---------------------------------------------
+    TControlSeries& GetControlSeries() const { return *series_; }
+    std::string AddSerieCalculada(const std::string& Escenario, const std::string& IdElemento,
+                                  const std::string& Tipo, const std::string& Variable,
+                                  const std::string& Descripcion, const std::string& Unidad);
+    void ImportarSerieMedida(const std::string& Archivo, const std::string& IdElemento, const std::string& Tipo,
+                             const std::string& Variable, const std::string& Descripcion, const std::string& Unidad);
+    void AddValorSerie(const std::string& Serie, const std::string& Hora, double Valor);
+    bool ExisteSerie(const std::string& Serie) const;
+    bool ExisteSerieDe(const std::string& Escenario, const std::string& Tipo, const std::string& IdElemento,
+                       const std::string& Variable) const;
+    void DeleteSerie(const std::string& Serie);
+    void DeleteSeries(const std::vector<std::string>& Series);
+    std::string GetIdElementoSerie(const std::string& Serie) const;
+    std::string GetTipoElementoSerie(const std::string& Serie) const;
+    std::string GetVariableSerie(const std::string& Serie) const;
+    std::vector<std::string> GetSeriesPorTipoVariable(const std::string& Tipo, const std::string& Variable) const;
+    std::vector<std::string> GetSeriesPorElemento(const std::string& Tipo, const std::string& Variable,
+                                                  const std::string& IdElemento) const;
+    std::vector<std::string> GetElementosMedidos(const std::string& Tipo, const std::string& Variable) const;
+    std::vector<std::string> GetSeriesMedidas() const;
+    void GuardarSeries(const std::string& Archivo, const std::vector<std::string>& Series) const;
+    void CargarSeries(const std::string& Archivo);
+    void ExportarSeriesDat(const std::string& Archivo, const std::string& Variable, const std::string& Unidad,
+                           const std::vector<std::string>& Series) const;
+    void ImportarSeriesDat(const std::string& Archivo, const std::string& Tipo, const std::string& Variable,
+                           const std::string& Unidad);
+    void ExportarSeriesSpp(const std::string& Archivo, const std::string& Tipo, const std::string& Variable,
+                           const std::string& Unidad, const std::vector<std::string>& Series) const;
+    void ImportarSeriesSpp(const std::string& Archivo, const std::string& Tipo, const std::string& Variable,
+                           const std::string& Unidad);
+    // The series compared are taken out of the list.
+    void ExportarComparacionSpp(const std::string& Archivo, const std::string& Tipo, const std::string& Variable,
+                                const std::string& Unidad, std::vector<std::string>& Series,
+                                bool HorasComunes) const;
+    // The series' points in the current display unit of its kind and variable.
+    std::unique_ptr<TMatriz> GetMatrizSerie(const std::string& Serie) const;
+    // Computed series of Red's results (SI, one point a clock step from "00:00"); the
+    // identifier of the new series.
+    std::string GenerarSerieCalculada(const std::string& Tipo, const std::string& Variable,
+                                      const std::string& IdElemento, TRed& Red);
+    void LlenarSerieCalculada(TRed& Red, const std::string& Serie, const std::string& Tipo,
+                              const std::string& IdElemento, const std::string& Variable);
+    void GenerarSeriesCalculadas(const std::string& Tipo, const std::vector<std::string>& Variables,
+                                 const std::vector<std::string>& Elementos, TRed& Red);
+    // The current network's pipes ("TUBO") or junctions ("NODO").
+    void GenerarSeriesResultados(const std::string& Tipo, const std::vector<std::string>& Variables,
+                                 const std::vector<std::string>& Elementos);
+    // By kind: "TUBO", "NODO", "EMBALSE", "TANQUE", "VALVULA", "BOMBA".
+    std::string GetIDElemento(const std::string& Tipo, int Posicion) const;
 
     // ---- Ordered member lists (caller owns the list, not the elements) ---------------------
     std::unique_ptr<TListaGenerica> GetNodosOrdenados() const;
@@ -541,6 +658,7 @@ private:
     std::unique_ptr<TControlGrupo> controlGrupo_;
     std::unique_ptr<TAccionesRed> acciones_;
     std::unique_ptr<TMiembrosOrdenados> miembros_;
+    std::unique_ptr<TControlSeries> series_;
     std::unique_ptr<TPertenenciaGrupos> grupos_;
     std::unique_ptr<TCalculadorCosto> calculadorCosto_;
     std::unique_ptr<TPatrones> patrones_;
