@@ -1,4 +1,6 @@
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +66,135 @@ TEST_F(ControlRedTablasTest, HoraActualDelIndiceOCero) {
     reloj.SetDuracionTexto("00:00");
     EXPECT_EQ(control.GetHoraActual(), "00:00");
     reloj.Reiniciar();
+}
+
+}  // namespace
+
+namespace {
+
+// Puts the simulation clock back to its defaults when the test ends.
+struct RelojRestaurado {
+    ~RelojRestaurado() { TSimulacion::GetInstance().Reiniciar(); }
+};
+
+std::vector<std::string> Columna(TMatriz& M, int C) {
+    std::vector<std::string> celdas;
+    for (int i = 1; i <= M.GetNumFilas(); ++i) {
+        M.MoveTo(i);
+        celdas.push_back(M.GetCelda(C));
+    }
+    return celdas;
+}
+
+// The interface's tables follow the kind's ordered member list (integer IDs in numeric order),
+// not the network's list, where "10" comes before "9".
+TEST_F(ControlRedTablasTest, TablasDeValvulasEnElOrdenDeLosMiembros) {
+    RedBasica();
+    control.AddValvulaTubo("VRP", "10", "N1", "N3", 0.2, 100, 0.0001, 0);
+    control.AddValvulaTubo("VRP", "9", "N2", "E1", 0.2, 100, 0.0001, 0);
+    TMatriz datos, resultados;
+    control.GetTablaValvulasReductoras(datos);
+    control.GetTablaResultadosVRP(resultados);
+    EXPECT_EQ(Columna(datos, 0), (std::vector<std::string>{"9", "10"}));
+    EXPECT_EQ(Columna(datos, 1), (std::vector<std::string>{"VRP", "VRP"}));
+    EXPECT_EQ(Columna(resultados, 0), (std::vector<std::string>{"9", "10"}));
+    TMatriz cheques;
+    control.GetTablaValvulasCheque(cheques);
+    EXPECT_EQ(cheques.GetNumFilas(), 0);
+}
+
+// A tank that sorts before the reservoir among the sources does not break the reservoirs'
+// result table.
+TEST_F(ControlRedTablasTest, ResultadosDeEmbalsesConTanqueAntes) {
+    RedBasica();
+    control.AddTanque("A", "COMPENSACION", 50, 50, 0);
+    control.SetEmbalseProp("LGH");
+    TMatriz m;
+    control.GetTablaResultadosEmbalses(m);
+    ASSERT_EQ(m.GetNumFilas(), 1);
+    EXPECT_EQ(Columna(m, 0), std::vector<std::string>{"E1"});
+    EXPECT_EQ(Columna(m, 1), std::vector<std::string>{"60"});
+}
+
+// The valve map lists the valves in the order of the variable drawn.
+TEST_F(ControlRedTablasTest, MatrizDeValvulasOrdenadaPorLaVariable) {
+    RedBasica();
+    control.AddValvulaTubo("VRP", "A", "N1", "N3", 0.3, 100, 0.0001, 0);
+    control.AddValvulaTubo("VCC", "B", "N2", "E1", 0.1, 100, 0.0001, 0);
+    double mayor = 0, menor = 0;
+    std::unique_ptr<TMatriz> m = control.GetMatrizValvulasVariable("DIAMETRO", mayor, menor);
+    ASSERT_EQ(m->GetNumFilas(), 2);
+    EXPECT_EQ(Columna(*m, 10), (std::vector<std::string>{"B", "A"}));
+    EXPECT_DOUBLE_EQ(mayor, control.ConvertirDesdeSI("VALVULA", "DIAMETRO", 0.3));
+}
+
+// With the table decimals at 2 a pressure of 23.456 m reads 23.46 at every step of the time
+// table; the rows are the clock's step times.
+TEST_F(ControlRedTablasTest, TablaTiempoDePresionRedondeada) {
+    const RelojRestaurado reloj;
+    RedBasica();
+    control.DisminuirDecimales();
+    ASSERT_EQ(control.GetDecimales(), 2);
+    control.SetHoraInicioTexto("06:00");
+    control.SetIntervaloTexto("00:30");
+    control.SetDuracionTexto("01:00");
+    TControlVariable::GetInstance().SetCalculoPeriodoExtendido();
+    control.SetNodoProp("PRESION");
+    TControlVariable::GetInstance().SetUnidad("NODO", "PRESION", "M.C.A.");
+    TNodo* n1 = Red().GetNodo("N1");
+    n1->SetNumPasos(3);
+    for (int s = 0; s < 3; ++s) n1->SetLGH(s, 33.456 + s);
+    TMatriz m;
+    control.GetTablaTiempoNodo(m, 1);
+    EXPECT_EQ(Columna(m, 0), (std::vector<std::string>{"06:00", "06:30", "07:00"}));
+    EXPECT_EQ(Columna(m, 1), (std::vector<std::string>{"23.46", "24.46", "25.46"}));
+}
+
+// The clock's texts, its list of times and the time index pass through the controller.
+TEST_F(ControlRedTablasTest, RelojEIndiceDeTiempo) {
+    const RelojRestaurado reloj;
+    control.SetHoraInicioTexto("06:00");
+    control.SetIntervaloTexto("00:30");
+    control.SetDuracionTexto("01:00");
+    EXPECT_EQ(control.GetHoraInicioTexto(), "06:00");
+    EXPECT_EQ(control.GetIntervaloTexto(), "00:30");
+    EXPECT_EQ(control.GetDuracionTexto(), "01:00");
+    const std::unique_ptr<TListaGenerica> horas = control.GetListaTiempos();
+    ASSERT_EQ(horas->Count(), 3);
+    EXPECT_EQ(horas->MoveTo(3)->GetID(), "07:00");
+    while (horas->Count() > 0) horas->DeleteAt(1);
+    TControlTiempo::GetInstance().SetNumPasos(3);
+    control.SetIndiceTiempo(2);
+    EXPECT_EQ(control.GetIndiceTiempo(), 2);
+    EXPECT_EQ(control.GetHoraActual(), "07:00");
+    EXPECT_THROW(control.SetIndiceTiempo(3), std::exception);
+    EXPECT_EQ(control.GetIndiceTiempo(), 2);
+}
+
+// Patterns by position and by name through the controller.
+TEST_F(ControlRedTablasTest, PatronesPorPosicionYNombre) {
+    const int inicial = control.GetNumPatrones();
+    TPatron& patron = control.AddPatron("Diario");
+    patron.AddMultiplicador("A", 0, 1);
+    patron.AddMultiplicador("B", 720, 2);
+    const int posicion = control.GetNumPatrones();
+    EXPECT_EQ(posicion, inicial + 1);
+    EXPECT_EQ(control.GetIDPatronPorIndice(posicion), patron.GetID());
+    EXPECT_EQ(control.GetIDPatron("Diario"), patron.GetID());
+    EXPECT_EQ(control.GetIDPatron("Semanal"), "");
+    EXPECT_TRUE(control.ExistePatron("Diario"));
+    EXPECT_FALSE(control.HayPatron("Semanal"));
+    EXPECT_EQ(control.GetMinNumMultiplicadores(), 1);
+    EXPECT_DOUBLE_EQ(control.GetMultiplicadorPatron(posicion, "06:00"), 1.5);
+    const std::unique_ptr<TListaGenerica> nombres = control.GetListaNombresPatrones();
+    ASSERT_EQ(nombres->Count(), posicion);
+    EXPECT_EQ(nombres->MoveTo(posicion)->GetID(), "Diario");
+    while (nombres->Count() > 0) nombres->DeleteAt(1);
+    control.NormalizarPatron(posicion);
+    EXPECT_NEAR(control.GetAreaPatron(posicion), 1440, 1e-9);
+    control.DeletePatron(posicion);
+    EXPECT_EQ(control.GetNumPatrones(), inicial);
+    EXPECT_FALSE(control.ExistePatron("Diario"));
 }
 
 }  // namespace
