@@ -366,7 +366,7 @@ std::unique_ptr<TMatriz> TTablasRed::MatrizUniones(TListaGenerica& Miembros, con
     TRangoMapa rango(Mayor, Menor);
     for (int i = 1; i <= Miembros.Count(); ++i) {
         auto* elemento = static_cast<TUnion*>(Miembros.MoveTo(i));
-        const double x = Mostrar(Tipo, Variable, dynamic_cast<THidraObjeto&>(*elemento).GetValor(Variable));
+        const double x = Mostrar(Tipo, Variable, elemento->GetValor(Variable));
         CeldasXYZ(*matriz, i, 1, *elemento, TipoXYZ);
         matriz->SetCelda(4, i, rango.Texto(x, x, Redondear ? Redondeado(x) : FormatearReal(x)));
         matriz->SetCelda(5, i, elemento->GetID());

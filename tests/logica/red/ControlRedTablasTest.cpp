@@ -171,6 +171,51 @@ TEST_F(ControlRedTablasTest, RelojEIndiceDeTiempo) {
     EXPECT_EQ(control.GetIndiceTiempo(), 2);
 }
 
+// Reading any table, the emitters' included, leaves every display unit as it was.
+TEST_F(ControlRedTablasTest, LeerTablasNoCambiaUnidades) {
+    RedBasica();
+    for (const char* tipo : {"VRP", "VCC", "VPG", "VRC", "CHEQUE", "VBP"})
+        control.AddValvulaTubo(tipo, std::string("V") + tipo, "N1", "N3", 0.2, 100, 0.0001, 0);
+    control.AddTanque("TQ", "ENTRADA", 300, 0, 5);
+    control.SetValorVariable("NODO", "Coeficiente_Emisor", "N2", 0.5);
+    auto& variables = TControlVariable::GetInstance();
+    variables.SetUnidad("NODO", "Coeficiente_Emisor", "(m^3/s)/m^x");
+    const char* const tipos[] = {"UNION", "NODO", "EMBALSE", "TANQUE", "TUBO", "VALVULA",
+                                 "VRP", "VCC", "VPG", "VRC", "CHEQUE", "VBP", "BOMBA"};
+    const auto unidades = [&] {
+        std::vector<std::string> u;
+        for (const char* tipo : tipos) {
+            TListaGenerica& lista = variables.GetVariablesVisibles(tipo);
+            for (int i = 1; i <= lista.Count(); ++i) u.push_back(variables.GetUnidad(tipo, lista.MoveTo(i)->GetID()));
+        }
+        return u;
+    };
+    const std::vector<std::string> antes = unidades();
+    const std::vector<void (TControlRed::*)(TMatrizGenerica&) const> tablas = {
+        &TControlRed::GetTablaNodos,           &TControlRed::GetTablaTubos,
+        &TControlRed::GetTablaEmisores,        &TControlRed::GetTablaEmbalses,
+        &TControlRed::GetTablaBombas,          &TControlRed::GetTablaVertices,
+        &TControlRed::GetTablaMarcas,          &TControlRed::GetTablaValvulasReductoras,
+        &TControlRed::GetTablaValvulasControlCaudal, &TControlRed::GetTablaValvulasCheque,
+        &TControlRed::GetTablaValvulasPropositoGeneral, &TControlRed::GetTablaValvulasRegulacion,
+        &TControlRed::GetTablaValvulasReguladorasPresion, &TControlRed::GetTablaTanques,
+        &TControlRed::GetGrillaTanques,        &TControlRed::GetTablaResultadosNodos,
+        &TControlRed::GetTablaResultadosTubos, &TControlRed::GetTablaResultadosVRP,
+        &TControlRed::GetTablaResultadosVCC,   &TControlRed::GetTablaResultadosVPG,
+        &TControlRed::GetTablaResultadosVRC,   &TControlRed::GetTablaResultadosCheque,
+        &TControlRed::GetTablaResultadosVBP,   &TControlRed::GetTablaResultadosBombas,
+        &TControlRed::GetTablaResultadosTanques, &TControlRed::GetTablaResultadosEmbalses};
+    for (const auto tabla : tablas) {
+        TMatriz m;
+        (control.*tabla)(m);
+    }
+    TMatriz emisores;
+    control.GetTablaEmisores(emisores);
+    EXPECT_EQ(emisores.GetNumFilas(), 1);
+    EXPECT_EQ(unidades(), antes);
+    EXPECT_EQ(variables.GetUnidad("NODO", "Coeficiente_Emisor"), "(m^3/s)/m^x");
+}
+
 // Patterns by position and by name through the controller.
 TEST_F(ControlRedTablasTest, PatronesPorPosicionYNombre) {
     const int inicial = control.GetNumPatrones();
