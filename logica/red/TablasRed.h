@@ -46,7 +46,8 @@ public:
     // and 10 base flow (SI) of inflow and outflow tanks, pattern "0" and 0 for the others;
     // 11 shape.
     void GetGrillaTanques(TListaGenerica& Miembros, TMatrizGenerica& Matriz) const;
-    // 0 ID; 1 the value of the kind's map variable, rounded to the decimals.
+    // 0 ID; 1 the value of the kind's map variable, rounded to the decimals. Rows: the kind's
+    // elements in the network's order, or the members given.
     void GetTablaResultados(const std::string& Tipo, TMatrizGenerica& Matriz) const;
     void GetTablaResultados(const std::string& Tipo, TListaGenerica& Miembros, TMatrizGenerica& Matriz) const;
     // One row a clock step for the element at Posicion of the kind's list (all valves for the
