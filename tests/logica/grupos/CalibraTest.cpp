@@ -9,6 +9,7 @@
 
 #include "logica/grupos/Accion.h"
 #include "logica/grupos/Calibra.h"
+#include "logica/grupos/ControlSeries.h"
 #include "logica/grupos/ControlEscenario.h"
 #include "logica/grupos/Grupo.h"
 #include "logica/red/Nodo.h"
@@ -361,4 +362,35 @@ TEST_F(CalibraCalculoPrueba, UnaCopiaSeResuelvePorSuCuenta) {
     EXPECT_NEAR(copia->GetTubo("T2")->GetCaudal(), 0.01, 1e-6);
     EXPECT_LT(copia->GetNodo("N3")->GetValor("LGH"), copia->GetNodo("N1")->GetValor("LGH"));
     EXPECT_DOUBLE_EQ(Red().GetTubo("T3")->GetCaudal(), 0);
+}
+
+TEST_F(CalibraCalculoPrueba, SeriesCalculadasDeUnaCorrida) {
+    TSimulacion::GetInstance().SetDuracionTexto("01:00");
+    TSimulacion::GetInstance().SetPasoTexto("01:00");
+    calibra.AddEscenarioDescripcion("Escenario_Base", "Este es el escenario Base (Predefinido)");
+    calibra.AddEscenario("Demanda");
+    calibra.AddOperacionAccionGrupo("Demanda", Accion("NODO", "DEMANDA_BASE", "SUMA", 10), "N");
+    calibra.GenerarEscenarios();
+    auto& registro = TControlCalculoHidraulico::GetInstance();
+    registro.SetCalculator("SPARSE_SOLVER");
+    TControlDinamico& dinamico = TControlDinamico::GetInstance();
+    dinamico.SetPatrones(&control.GetPatrones());
+    std::vector<std::string> series;
+    for (const auto& copia : calibra.GetCopiasEscenarios()) {
+        for (int k = 0; k < dinamico.GetNumPasos(); ++k) {
+            dinamico.SetPaso(k);
+            ASSERT_GT(registro.Calcular(1, *copia), 0) << copia->GetID() << " " << k;
+        }
+        series.push_back(control.GenerarSerieCalculada("TUBO", "CAUDAL", "T3", *copia));
+    }
+    EXPECT_EQ(series, (V{"Escenario_Base:CAUDAL:TUBO:T3", "Demanda:CAUDAL:TUBO:T3"}));
+    const TSerie& base = control.GetControlSeries().GetSerie(series[0]);
+    const TSerie& demanda = control.GetControlSeries().GetSerie(series[1]);
+    ASSERT_EQ(demanda.GetCount(), 2);
+    EXPECT_EQ(demanda.GetHora(1), "01:00");
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(base.GetValor(i), 0, 1e-9);
+        EXPECT_NEAR(demanda.GetValor(i), 0.02, 1e-6);
+    }
+    control.DeleteSeries(series);
 }
