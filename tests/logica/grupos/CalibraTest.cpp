@@ -9,8 +9,8 @@
 
 #include "logica/grupos/Accion.h"
 #include "logica/grupos/Calibra.h"
-#include "logica/grupos/ControlSeries.h"
 #include "logica/grupos/ControlEscenario.h"
+#include "logica/grupos/ControlSeries.h"
 #include "logica/grupos/Grupo.h"
 #include "logica/red/Nodo.h"
 #include "logica/red/Tubo.h"
