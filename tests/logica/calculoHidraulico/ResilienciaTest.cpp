@@ -41,6 +41,19 @@ TEST_F(ResilienciaPrueba, IndiceCalculadoAMano) {
 TEST_F(ResilienciaPrueba, IndiceNuloConLaPresionObjetivo) {
     resiliencia.SetPresionObjetivo(h - 10);
     EXPECT_NEAR(resiliencia.GetIndiceResiliencia(), 0, 1e-12);
+    // Two junctions, each exactly at P* above its own elevation.
+    red->AddNodoDatos("M", 200, 0, 5, 0.005);
+    red->AddTubo("T2", "N", "M", 0.1, 300, 1e-4, 0);
+    Calcular(*red, "SPARSE_SOLVER");
+    resiliencia.SetPresionObjetivo(12);
+    for (const char* id : {"N", "M"}) red->GetNodo(id)->SetZ(LGH(*red, id) - 12);
+    EXPECT_NEAR(resiliencia.GetIndiceResiliencia(), 0, 1e-12);
+}
+
+TEST_F(ResilienciaPrueba, PresionMinimaRechazaUnNaN) {
+    EXPECT_NEAR(resiliencia.GetPresionMinima(), h - 10, 1e-12);
+    red->GetNodo("N")->SetLGH(0, std::nan(""));
+    EXPECT_THROW(resiliencia.GetPresionMinima(), NalvoError);
 }
 
 TEST_F(ResilienciaPrueba, DispersionDePresiones) {
