@@ -43,3 +43,20 @@ private:
     double duracion_;
     double paso_;
 };
+
+// The clock's step times of GetListaHoras, freed with their items.
+class THorasSimulacion {
+public:
+    THorasSimulacion() : horas_(TSimulacion::GetInstance().GetListaHoras()) {}
+    ~THorasSimulacion() {
+        while (horas_->Count() > 0) horas_->DeleteAt(1);
+    }
+    THorasSimulacion(const THorasSimulacion&) = delete;
+    THorasSimulacion& operator=(const THorasSimulacion&) = delete;
+    int Count() const { return horas_->Count(); }
+    // The "hh:mm" text of step Paso, from 0.
+    std::string Hora(int Paso) const { return horas_->MoveTo(Paso + 1)->GetID(); }
+
+private:
+    std::unique_ptr<TListaGenerica> horas_;
+};

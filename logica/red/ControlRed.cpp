@@ -1217,10 +1217,10 @@ bool TControlRed::PatronSinUso(int Posicion) const {
 }
 
 std::string TControlRed::GetHoraActual() const {
-    const std::unique_ptr<TListaGenerica> horas = TSimulacion::GetInstance().GetListaHoras();
+    const THorasSimulacion horas;
     const int indice = TControlTiempo::GetInstance().GetTimeIndex();
-    if (indice < 0 || indice + 1 > horas->Count()) return "00:00";
-    return horas->MoveTo(indice + 1)->GetID();
+    if (indice < 0 || indice + 1 > horas.Count()) return "00:00";
+    return horas.Hora(indice);
 }
 
 void TControlRed::GetTablaCurva(const std::string& ID, TMatrizGenerica& Matriz) const {
@@ -1238,23 +1238,23 @@ void TControlRed::AddCurvaBomba(const std::string& CurvaID, TMatrizGenerica& Mat
 }
 
 void TControlRed::GetTablaNodos(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaNodos(Matriz);
+    TTablasRed(*red_, *patrones_, decimales_).GetTablaNodos(*GetNodosOrdenados(), Matriz);
 }
 
 void TControlRed::GetTablaTubos(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaTubos(Matriz);
+    TTablasRed(*red_, *patrones_, decimales_).GetTablaTubos(*GetTubosOrdenados(), Matriz);
 }
 
 void TControlRed::GetTablaEmisores(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaEmisores(Matriz);
+    TTablasRed(*red_, *patrones_, decimales_).GetTablaEmisores(*GetNodosOrdenados(), Matriz);
 }
 
 void TControlRed::GetTablaEmbalses(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaEmbalses(Matriz);
+    TTablasRed(*red_, *patrones_, decimales_).GetTablaEmbalses(*GetEmbalsesOrdenados(), Matriz);
 }
 
 void TControlRed::GetTablaBombas(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaBombas(Matriz);
+    TTablasRed(*red_, *patrones_, decimales_).GetTablaBombas(*GetBombasOrdenadas(), Matriz);
 }
 
 void TControlRed::GetTablaVertices(TMatrizGenerica& Matriz) const {
@@ -1266,11 +1266,11 @@ void TControlRed::GetTablaMarcas(TMatrizGenerica& Matriz) const {
 }
 
 void TControlRed::GetTablaResultadosNodos(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaResultados("NODO", Matriz);
+    TTablasRed(*red_, *patrones_, decimales_).GetTablaResultados("NODO", *GetNodosOrdenados(), Matriz);
 }
 
 void TControlRed::GetTablaResultadosTubos(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaResultados("TUBO", Matriz);
+    TTablasRed(*red_, *patrones_, decimales_).GetTablaResultados("TUBO", *GetTubosOrdenados(), Matriz);
 }
 
 void TControlRed::ExportarResultadosTiempo(const std::string& Archivo, const std::string& Tipo,
@@ -1285,7 +1285,8 @@ std::unique_ptr<TMatriz> TControlRed::GetMatrizNodosVariable(const std::string& 
 
 std::unique_ptr<TMatriz> TControlRed::GetMatrizTubosVariable(const std::string& Variable, double& Mayor,
                                                             double& Menor) const {
-    return TTablasRed(*red_, *patrones_, decimales_).GetMatrizTubosVariable(Variable, Mayor, Menor);
+    return TTablasRed(*red_, *patrones_, decimales_)
+        .GetMatrizTubosVariable(*GetTubosOrdenadosPor(Variable), Variable, Mayor, Menor);
 }
 
 void TControlRed::CalcularCoeficientesFugas(TVO_IANC& R) {

@@ -108,21 +108,6 @@ const TColumnasValvula& ColumnasValvula(const std::string& Tipo) {
 
 bool TanqueConPatron(const TTanque& Tanque) { return Tanque.GetTipo() == "ENTRADA" || Tanque.GetTipo() == "SALIDA"; }
 
-// The clock's list of step times, freed with its items.
-class THorasReloj {
-public:
-    THorasReloj() : horas_(TSimulacion::GetInstance().GetListaHoras()) {}
-    ~THorasReloj() {
-        while (horas_->Count() > 0) horas_->DeleteAt(1);
-    }
-    THorasReloj(const THorasReloj&) = delete;
-    THorasReloj& operator=(const THorasReloj&) = delete;
-    std::string Hora(int Paso) const { return horas_->MoveTo(Paso + 1)->GetID(); }
-
-private:
-    std::unique_ptr<TListaGenerica> horas_;
-};
-
 }  // namespace
 
 TTablasRed::TTablasRed(TRed& Red, TPatrones& Patrones, int Decimales)
@@ -140,8 +125,7 @@ void TTablasRed::CeldasXYZDecimales(TMatrizGenerica& Matriz, int Fila, int C, co
     Matriz.SetCelda(C + 2, Fila, Decimales(Mostrar("UNION", "Z", Union.GetZ())));
 }
 
-void TTablasRed::GetTablaNodos(TMatrizGenerica& Matriz) const {
-    TListaGenerica& nodos = red_.GetListaNodos();
+void TTablasRed::GetTablaNodos(TListaGenerica& nodos, TMatrizGenerica& Matriz) const {
     Matriz.SetNumColumnas(7);
     Matriz.SetNumFilas(red_.GetCountNodos());
     for (int i = 1; i <= nodos.Count(); ++i) {
@@ -157,8 +141,7 @@ void TTablasRed::GetTablaNodos(TMatrizGenerica& Matriz) const {
     }
 }
 
-void TTablasRed::GetTablaTubos(TMatrizGenerica& Matriz) const {
-    TListaGenerica& tubos = red_.GetListaTubos();
+void TTablasRed::GetTablaTubos(TListaGenerica& tubos, TMatrizGenerica& Matriz) const {
     Matriz.SetNumColumnas(9);
     Matriz.SetNumFilas(red_.GetCountArcos());
     for (int i = 1; i <= tubos.Count(); ++i) {
@@ -177,12 +160,11 @@ void TTablasRed::GetTablaTubos(TMatrizGenerica& Matriz) const {
     }
 }
 
-void TTablasRed::GetTablaEmbalses(TMatrizGenerica& Matriz) const {
-    const std::unique_ptr<TListaGenerica> embalses = red_.GetListaEmbalses();
+void TTablasRed::GetTablaEmbalses(TListaGenerica& embalses, TMatrizGenerica& Matriz) const {
     Matriz.SetNumColumnas(5);
     Matriz.SetNumFilas(red_.GetCountEmbalses());
-    for (int i = 1; i <= embalses->Count(); ++i) {
-        auto* embalse = static_cast<TEmbalse*>(embalses->MoveTo(i));
+    for (int i = 1; i <= embalses.Count(); ++i) {
+        auto* embalse = static_cast<TEmbalse*>(embalses.MoveTo(i));
         Matriz.SetCelda(0, i, embalse->GetID());
         Matriz.SetCelda(1, i, Decimales(Mostrar("EMBALSE", "LGH", embalse->GetLGH())));
         CeldasXYZDecimales(Matriz, i, 2, *embalse);
@@ -190,8 +172,7 @@ void TTablasRed::GetTablaEmbalses(TMatrizGenerica& Matriz) const {
     }
 }
 
-void TTablasRed::GetTablaBombas(TMatrizGenerica& Matriz) const {
-    TListaGenerica& bombas = red_.GetListaBombas();
+void TTablasRed::GetTablaBombas(TListaGenerica& bombas, TMatrizGenerica& Matriz) const {
     Matriz.SetNumColumnas(6);
     Matriz.SetNumFilas(red_.GetCountBombas());
     for (int i = 1; i <= bombas.Count(); ++i) {
@@ -231,9 +212,8 @@ void TTablasRed::GetTablaMarcas(TMatrizGenerica& Matriz) const {
     }
 }
 
-void TTablasRed::GetTablaEmisores(TMatrizGenerica& Matriz) const {
+void TTablasRed::GetTablaEmisores(TListaGenerica& nodos, TMatrizGenerica& Matriz) const {
     const TUnidadTemporal unidad("NODO", "Coeficiente_Emisor", kUnidadEmisor);
-    TListaGenerica& nodos = red_.GetListaNodos();
     Matriz.SetNumColumnas(4);
     Matriz.SetNumFilas(red_.GetCountNodosConEmisor());
     int fila = 0;
@@ -311,10 +291,6 @@ void TTablasRed::GetGrillaTanques(TListaGenerica& Miembros, TMatrizGenerica& Mat
     }
 }
 
-void TTablasRed::GetTablaResultados(const std::string& Tipo, TMatrizGenerica& Matriz) const {
-    GetTablaResultados(Tipo, *red_.GetListaHidraObjetos(Tipo), Matriz);
-}
-
 void TTablasRed::GetTablaResultados(const std::string& Tipo, TListaGenerica& Miembros, TMatrizGenerica& Matriz) const {
     const std::string variable = TControlVariable::GetInstance().GetCurrentVariable(Tipo);
     Matriz.SetNumColumnas(1);
@@ -329,7 +305,7 @@ void TTablasRed::GetTablaResultados(const std::string& Tipo, TListaGenerica& Mie
 void TTablasRed::GetTablaTiempo(const std::string& Tipo, int Posicion, TMatrizGenerica& Matriz) const {
     const std::string variable = TControlVariable::GetInstance().GetCurrentVariable(Tipo);
     const int pasos = TSimulacion::GetInstance().GetNumPasos();
-    const THorasReloj horas;
+    const THorasSimulacion horas;
     Matriz.SetNumFilas(pasos);
     for (int s = 0; s < pasos; ++s) {
         Matriz.SetCelda(0, s + 1, horas.Hora(s));
@@ -390,10 +366,9 @@ std::unique_ptr<TMatriz> TTablasRed::GetMatrizTanquesVariable(const std::string&
     return MatrizUniones(*red_.GetListaTanques(), "TANQUE", "TANQUE", Variable, true, Mayor, Menor);
 }
 
-std::unique_ptr<TMatriz> TTablasRed::GetMatrizTubosVariable(const std::string& Variable, double& Mayor,
-                                                           double& Menor) const {
+std::unique_ptr<TMatriz> TTablasRed::GetMatrizTubosVariable(TListaGenerica& tubos, const std::string& Variable,
+                                                           double& Mayor, double& Menor) const {
     Verificar(Variable != "ID", "ID ya no es propiedad valida");
-    TListaGenerica& tubos = red_.GetListaTubos();
     auto matriz = std::make_unique<TMatriz>();
     matriz->SetNumColumnas(10);
     matriz->SetNumFilas(red_.GetCountArcos());

@@ -20,22 +20,22 @@ public:
 
     // 0 ID; 1-3 X, Y, Z (decimals); 4 base demand; 5 pattern name; 6, 7 emitter coefficient
     // and exponent.
-    void GetTablaNodos(TMatrizGenerica& Matriz) const;
+    void GetTablaNodos(TListaGenerica& Miembros, TMatrizGenerica& Matriz) const;
     // Every link, valves and pumps included: 0 ID; 1, 2 end unions; 3 diameter; 4 length to
     // 6 decimals; 5 roughness; 6 minor-loss coefficient to 4 decimals; 7 "ABIERTO"/"CERRADO";
     // 8, 9 Kb, Kw.
-    void GetTablaTubos(TMatrizGenerica& Matriz) const;
+    void GetTablaTubos(TListaGenerica& Miembros, TMatrizGenerica& Matriz) const;
     // 0 ID; 1 head (decimals); 2-4 X, Y, Z (decimals); 5 concentration.
-    void GetTablaEmbalses(TMatrizGenerica& Matriz) const;
+    void GetTablaEmbalses(TListaGenerica& Miembros, TMatrizGenerica& Matriz) const;
     // 0 ID; 1-6 H1, H2, H3, Q1, Q2, Q3.
-    void GetTablaBombas(TMatrizGenerica& Matriz) const;
+    void GetTablaBombas(TListaGenerica& Miembros, TMatrizGenerica& Matriz) const;
     // 0 ID; 1-3 X, Y, Z; 4 the pipe's ID.
     void GetTablaVertices(TMatrizGenerica& Matriz) const;
     // 0 ID; 1, 2 X, Y; 3 the text.
     void GetTablaMarcas(TMatrizGenerica& Matriz) const;
     // One row per junction with a positive coefficient: 0 "Emisor_" + ID; 1 ID; 2 the
     // coefficient in "(Lps)/m^x"; 3 the exponent.
-    void GetTablaEmisores(TMatrizGenerica& Matriz) const;
+    void GetTablaEmisores(TListaGenerica& Miembros, TMatrizGenerica& Matriz) const;
     // Valves of one kind ("VRP", "VCC", "CHEQUE", "VPG", "VRC", "VBP"): 0 ID; 1 the kind;
     // 2 position; 3 valve elevation; then the kind's settings (VRC: curve ID, opening in SI).
     void GetTablaValvulas(const std::string& Tipo, TListaGenerica& Miembros, TMatrizGenerica& Matriz) const;
@@ -46,9 +46,7 @@ public:
     // and 10 base flow (SI) of inflow and outflow tanks, pattern "0" and 0 for the others;
     // 11 shape.
     void GetGrillaTanques(TListaGenerica& Miembros, TMatrizGenerica& Matriz) const;
-    // 0 ID; 1 the value of the kind's map variable, rounded to the decimals. Rows: the kind's
-    // elements in the network's order, or the members given.
-    void GetTablaResultados(const std::string& Tipo, TMatrizGenerica& Matriz) const;
+    // 0 ID; 1 the value of the kind's map variable, rounded to the decimals; a row a member.
     void GetTablaResultados(const std::string& Tipo, TListaGenerica& Miembros, TMatrizGenerica& Matriz) const;
     // One row a clock step for the element at Posicion of the kind's list (all valves for the
     // valve kinds): 0 the step's "hh:mm"; 1 the map variable's value at the step, rounded.
@@ -63,7 +61,8 @@ public:
     std::unique_ptr<TMatriz> GetMatrizNodosVariable(const std::string& Variable, double& Mayor, double& Menor) const;
     // 1-3 upstream and 4-6 downstream X, Y, Z; 7 the value; 8 the ID; 9 "-1" with vertices;
     // 10 "-1" when the direction flag is set. The range is over absolute values.
-    std::unique_ptr<TMatriz> GetMatrizTubosVariable(const std::string& Variable, double& Mayor, double& Menor) const;
+    std::unique_ptr<TMatriz> GetMatrizTubosVariable(TListaGenerica& Miembros, const std::string& Variable,
+                                                    double& Mayor, double& Menor) const;
     // Union kinds in the network's list order, coordinates in the kind's display units, range
     // over signed values; "ID" is looked up as a variable. Reservoir values are written plain.
     std::unique_ptr<TMatriz> GetMatrizEmbalsesVariable(const std::string& Variable, double& Mayor, double& Menor) const;

@@ -103,6 +103,43 @@ TEST_F(ControlRedTablasTest, TablasDeValvulasEnElOrdenDeLosMiembros) {
     EXPECT_EQ(cheques.GetNumFilas(), 0);
 }
 
+// The same for the junction, link, emitter, reservoir and pump tables and their results; the
+// pipe map follows the links ordered by the variable drawn.
+TEST_F(ControlRedTablasTest, TablasDeElementosEnElOrdenDeLosMiembros) {
+    control.AddNodo("10", 0, 0, 10, 0);
+    control.AddNodo("9", 100, 0, 20, 0);
+    control.AddEmbalse("20", 0, 100, 50, 60);
+    control.AddEmbalse("3", 0, 200, 50, 60);
+    control.AddTubo("12", "10", "9", 0.1, 100, 0.0001, 0);
+    control.AddTubo("8", "20", "10", 0.3, 100, 0.0001, 0);
+    control.AddBombaTubo("11", "3", "9", 50, 45, 30, 0, 0.05, 0.1, 0.25, 10, 0.0001, 0);
+    control.AddBombaTubo("7", "3", "10", 50, 45, 30, 0, 0.05, 0.1, 0.2, 10, 0.0001, 0);
+    control.SetValorVariable("NODO", "Coeficiente_Emisor", "10", 0.5);
+    control.SetValorVariable("NODO", "Coeficiente_Emisor", "9", 0.5);
+    const std::vector<std::string> nodos{"9", "10"}, tubos{"7", "8", "11", "12"};
+    const struct {
+        void (TControlRed::*tabla)(TMatrizGenerica&) const;
+        int columna;
+        std::vector<std::string> ids;
+    } casos[] = {
+        {&TControlRed::GetTablaNodos, 0, nodos},
+        {&TControlRed::GetTablaResultadosNodos, 0, nodos},
+        {&TControlRed::GetTablaEmisores, 1, nodos},
+        {&TControlRed::GetTablaTubos, 0, tubos},
+        {&TControlRed::GetTablaResultadosTubos, 0, tubos},
+        {&TControlRed::GetTablaEmbalses, 0, {"3", "20"}},
+        {&TControlRed::GetTablaBombas, 0, {"7", "11"}},
+    };
+    for (const auto& c : casos) {
+        TMatriz m;
+        (control.*c.tabla)(m);
+        EXPECT_EQ(Columna(m, c.columna), c.ids);
+    }
+    double mayor = 0, menor = 0;
+    std::unique_ptr<TMatriz> mapa = control.GetMatrizTubosVariable("DIAMETRO", mayor, menor);
+    EXPECT_EQ(Columna(*mapa, 8), (std::vector<std::string>{"12", "7", "11", "8"}));
+}
+
 // A tank that sorts before the reservoir among the sources does not break the reservoirs'
 // result table.
 TEST_F(ControlRedTablasTest, ResultadosDeEmbalsesConTanqueAntes) {

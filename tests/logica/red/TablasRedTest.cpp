@@ -38,7 +38,7 @@ TEST_F(TablasRedTest, TablaNodosColumnasYFormatos) {
     n2->SetPatron("2");
     n2->SetCoeficienteEmisor(0.5);
     TMatriz m;
-    Tablas(2).GetTablaNodos(m);
+    Tablas(2).GetTablaNodos(red->GetListaNodos(), m);
     ASSERT_EQ(m.GetNumFilas(), 4);
     EXPECT_EQ(m.GetNumColumnas(), 7);
     EXPECT_EQ(Celda(m, 0, 2), "N2");
@@ -51,7 +51,7 @@ TEST_F(TablasRedTest, TablaNodosColumnasYFormatos) {
 TEST_F(TablasRedTest, NodoConPatronDesconocidoNombraElNodo) {
     red->GetNodo("N3")->SetPatron("99");
     TMatriz m;
-    const std::string mensaje = MensajeError([&] { Tablas().GetTablaNodos(m); });
+    const std::string mensaje = MensajeError([&] { Tablas().GetTablaNodos(red->GetListaNodos(), m); });
     EXPECT_EQ(mensaje.rfind("Id: N3", 0), 0u) << mensaje;
     EXPECT_EQ(Celda(m, 0, 2), "N2");
 }
@@ -60,7 +60,7 @@ TEST_F(TablasRedTest, TablaTubosIncluyeValvulasYBombas) {
     red->GetTubo("P2")->SetValores(0.2, 123.4567891, 1e-4, 0.123456);
     red->GetTubo("P4")->SetAbierto(false);
     TMatriz m;
-    Tablas().GetTablaTubos(m);
+    Tablas().GetTablaTubos(red->GetListaTubos(), m);
     EXPECT_EQ(m.GetNumFilas(), 12);
     EXPECT_EQ(m.GetNumColumnas(), 9);
     int p2 = 0, p4 = 0, b1 = 0;
@@ -85,7 +85,7 @@ TEST_F(TablasRedTest, TablaEmisoresSoloConCoeficienteYSinCambiarUnidad) {
     auto& variables = TControlVariable::GetInstance();
     const std::string unidad = variables.GetUnidad("NODO", "Coeficiente_Emisor");
     TMatriz m;
-    Tablas().GetTablaEmisores(m);
+    Tablas().GetTablaEmisores(red->GetListaNodos(), m);
     ASSERT_EQ(m.GetNumFilas(), 1);
     EXPECT_EQ(Celda(m, 0, 1), "Emisor_N2");
     EXPECT_EQ(Celda(m, 1, 1), "N2");
@@ -148,7 +148,7 @@ TEST_F(TablasRedTest, MatrizNodosRangoEInfinito) {
 
 TEST_F(TablasRedTest, MatrizTubosExtremosVerticesYSentido) {
     double mayor = 0, menor = 0;
-    std::unique_ptr<TMatriz> m = Tablas().GetMatrizTubosVariable("DIAMETRO", mayor, menor);
+    std::unique_ptr<TMatriz> m = Tablas().GetMatrizTubosVariable(red->GetListaTubos(), "DIAMETRO", mayor, menor);
     ASSERT_EQ(m->GetNumFilas(), 12);
     int p3 = 0;
     for (int i = 1; i <= m->GetNumFilas(); ++i)
@@ -169,8 +169,8 @@ namespace {
 TEST_F(TablasRedTest, TablasDeEmbalsesBombasVerticesYMarcas) {
     TMatriz embalses, bombas, vertices, marcas;
     auto t = Tablas();
-    t.GetTablaEmbalses(embalses);
-    t.GetTablaBombas(bombas);
+    t.GetTablaEmbalses(*red->GetListaEmbalses(), embalses);
+    t.GetTablaBombas(red->GetListaBombas(), bombas);
     t.GetTablaVertices(vertices);
     t.GetTablaMarcas(marcas);
     ASSERT_EQ(embalses.GetNumFilas(), 1);
