@@ -322,6 +322,9 @@ std::vector<double> TResiliencia::PesosEmbalses() {
     std::vector<double> pesos;
     for (TEmbalse* embalse : embalses) {
         const double trazador = embalse->GetTrazador();
+        if (std::isnan(trazador))
+            throw NalvoError("[TResiliencia.AjustarEmbalses] El trazador del embalse " + embalse->GetID() +
+                             " no es un número.");
         pesos.push_back(trazador > 1 ? trazador / 100 : trazador);
     }
     return pesos;
@@ -410,7 +413,7 @@ void TResiliencia::Estudio(TModeloProgresoProceso& Progreso) {
         zMinima_ = std::min(zMinima_, static_cast<TNodo*>(item)->GetZ());
     AplicarOpcionIANC();
     Resolver(5);
-    ultimoTubo_ = red.GetListaTubos().MoveTo(1)->GetID();
+    ultimoTubo_ = RedAuxiliar::Elementos(red.GetListaTubos()).front()->GetID();
     resultados_ = std::make_unique<TMatrizMatematica>(1 + kNumIndicadores, columnas);
     tubosResultados_.assign(columnas, "0");
     consumoInicial_ = red.GetDemandaTotal() + red.GetCaudalEmisorTotal();
