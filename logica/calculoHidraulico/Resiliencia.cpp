@@ -403,6 +403,9 @@ void TResiliencia::Estudio(TModeloProgresoProceso& Progreso) {
     const int columnas = parametros_.NumIteraciones;
     Verificar(columnas >= 1, "[TResiliencia.Calcular] El número de iteraciones debe ser al menos 1.");
     Verificar(red.GetListaTubos().Count() > 0, "[TResiliencia.Calcular] La red no tiene tubos.");
+    if (parametros_.CriterioFin < 0 || parametros_.CriterioFin > 2)
+        throw NalvoError("[TResiliencia.Calcular] El criterio de fin " + std::to_string(parametros_.CriterioFin) +
+                         " no existe.");
     indicadores_.fill(0);
     tubosRehabilitados_.clear();
     resultados_.reset();

@@ -243,6 +243,8 @@ TEST_F(RehabilitacionPrueba, LaRedDelUsuarioQuedaIntactaYVuelveElSparseSolver) {
     auto tabla = Estudio();
     ASSERT_GT(Pasos(*tabla), 0);
     EXPECT_EQ(Calculadora(), "SPARSE_SOLVER");
+    // The record's head went onto the copy's reservoir, not the user's.
+    EXPECT_EQ(Celda(*tabla, 13, 1), "55");
     EXPECT_DOUBLE_EQ(red->GetEmbalse("E")->GetLGH(), 60);
     for (const char* id : {"T1", "T2", "T3"}) {
         TTubo* tubo = red->GetTubo(id);
@@ -261,18 +263,20 @@ TEST_F(RehabilitacionPrueba, LaRedDelUsuarioQuedaIntactaYVuelveElSparseSolver) {
 TEST_F(RehabilitacionPrueba, UnFalloTerminaConSolucionYSparseSolver) {
     struct Caso {
         const char* mensaje;
-        int opcion, metodo, iteraciones;
+        int opcion, metodo, iteraciones, criterio;
     };
     const Caso casos[] = {
-        {"La opción de I.A.N.C. 7 no existe.", 7, 0, 2},
-        {"El método de selección 9 no existe.", 1, 9, 2},
-        {"El número de iteraciones debe ser al menos 1.", 1, 0, 0},
+        {"La opción de I.A.N.C. 7 no existe.", 7, 0, 2, 0},
+        {"El método de selección 9 no existe.", 1, 9, 2, 0},
+        {"El número de iteraciones debe ser al menos 1.", 1, 0, 0, 0},
+        {"El criterio de fin 3 no existe.", 1, 0, 2, 3},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.mensaje);
         vo.OpcionIANC = caso.opcion;
         vo.Metodo = caso.metodo;
         vo.NumIteraciones = caso.iteraciones;
+        vo.CriterioFin = caso.criterio;
         TControlCalculoHidraulico::GetInstance().SetCalculator("GAUSS");
         Preparar();
         ASSERT_EQ(LGH(*copia, "N2"), 0);
@@ -287,6 +291,20 @@ TEST_F(RehabilitacionPrueba, UnFalloTerminaConSolucionYSparseSolver) {
         EXPECT_NEAR(LGH(*copia, "N2"), 29.07, 0.05);
         EXPECT_DOUBLE_EQ(LGH(*red, "N2"), 0);
     }
+}
+
+TEST_F(RehabilitacionPrueba, CargasDelIANCQueNoCorrespondenALosEmbalses) {
+    vo.VO_IANC.n = 2;
+    vo.VO_IANC.Cargas = {55, 50};
+    copia = red->CreateCopia("Resiliencia", TListaOrdenadaFabrica::GetInstance());
+    vo.Red = copia.get();
+    try {
+        resiliencia.SetParametros(vo);
+        FAIL() << "sin error";
+    } catch (const NalvoError& e) {
+        EXPECT_NE(std::string(e.what()).find("Hay 2 cargas para 1 embalses."), std::string::npos) << e.what();
+    }
+    EXPECT_DOUBLE_EQ(copia->GetEmbalse("E")->GetLGH(), 60);
 }
 
 TEST_F(RehabilitacionPrueba, AjusteDeEmbalses) {
