@@ -325,6 +325,36 @@ TEST_F(RehabilitacionPrueba, AjusteDeEmbalses) {
     }
 }
 
+TEST_F(RehabilitacionPrueba, DosEmbalsesBajanSegunSuParteDelAgua) {
+    // T2, the only candidate, is fed at N1 by both reservoirs; the inverse tracer from N1
+    // gives each its share, and each head falls by that share of the same pressure surplus.
+    red = NuevaRed();
+    red->AddEmbalseDatos("E1", 0, 0, 0, 60);
+    red->AddEmbalseDatos("E2", 0, 100, 0, 60);
+    red->AddNodoDatos("N1", 100, 0, 10, 0.02);
+    red->AddNodoDatos("N2", 200, 0, 20, 0.01);
+    red->AddTubo("T1", "E1", "N1", 0.2, 500, 1e-4, 0);
+    red->AddTubo("T3", "E2", "N1", 0.2, 1500, 1e-4, 0);
+    red->AddTubo("T2", "N1", "N2", 0.1, 1000, 1e-4, 0);
+    vo.Metodo = 2;
+    vo.PorcentajeTubos = 1;
+    vo.DiametroMaximo = 0.15;
+    vo.PresionObjetivo = 10;
+    auto tabla = Estudio();
+    ASSERT_EQ(Celda(*tabla, 1, 2), "T2");
+    // The rehabilitated network before the heads move.
+    auto referencia = red->CreateCopia("Referencia", TListaOrdenadaFabrica::GetInstance());
+    referencia->GetTubo("T2")->SetDiametro(0.15);
+    referencia->GetTubo("T2")->SetValor("RUGOSIDAD", 1e-5);
+    Calcular(*referencia, "EPANET");
+    const double q1 = Caudal(*referencia, "T1");
+    const double q3 = Caudal(*referencia, "T3");
+    const double exceso = referencia->GetPresionMinima() - 10;
+    ASSERT_GT(exceso, 0);
+    EXPECT_NEAR(60 - copia->GetEmbalse("E1")->GetLGH(), exceso * q1 / (q1 + q3), 1e-3);
+    EXPECT_NEAR(60 - copia->GetEmbalse("E2")->GetLGH(), exceso * q3 / (q1 + q3), 1e-3);
+}
+
 TEST_F(RehabilitacionPrueba, ElevacionDeEmbalsesAcotada) {
     // Two separate networks: raising E1, the only reservoir upstream of the rehabilitated T1,
     // never lifts N2, fed by E2.
