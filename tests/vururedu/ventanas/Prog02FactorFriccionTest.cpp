@@ -1,6 +1,8 @@
 #include <QFocusEvent>
 #include <QLabel>
+#include <functional>
 #include <memory>
+#include <ostream>
 
 #include "PruebaVentanas.h"
 #include "interfaz/servicios/CapturaPantalla.h"
@@ -19,6 +21,9 @@ struct Gemelo {
     const char* cerrar;
     const char* titulo;
 };
+
+// Test output names the twin instead of dumping its bytes.
+void PrintTo(const Gemelo& G, std::ostream* Salida) { *Salida << G.nombre; }
 
 const Gemelo kGemelos[] = {
     {"02a", [](TServiciosInterfaz& s) -> TFORProg02FactorFriccion* { return new TFORProg02aFactorNewton(s, nullptr); },
