@@ -109,11 +109,15 @@ void TCalculoEpanet::AvanzarTanques() {
     }
 }
 
+void TCalculoEpanet::LeerResultados(int Paso) {
+    LeerCargas(Paso);
+    LeerCaudales(Paso);
+    red_->OrientarTubos(Paso);
+}
+
 void TCalculoEpanet::Resolver() {
     epanet_.ResolverH();
-    LeerCargas(0);
-    LeerCaudales(0);
-    red_->OrientarTubos(0);
+    LeerResultados(0);
     epanet_.Cerrar();
 }
 
@@ -135,9 +139,7 @@ void TCalculoEpanet::PasoPeriodoExtendido() {
                              " s del paso " + std::to_string(k));
         const long t = epanet_.CorrerPaso();
         if (t == k * s) {
-            LeerCargas(k);
-            LeerCaudales(k);
-            red_->OrientarTubos(k);
+            LeerResultados(k);
             AvanzarTanques();
             epanet_.SiguientePaso();
             break;
@@ -173,9 +175,7 @@ int TCalculoEpanet::Calcular(int Modo, TRed& Red, TEcuacionFriccionGenerica&) {
             EscribirYAbrir(false);
             Indexar();
             epanet_.Evaluar(2);
-            LeerCargas(0);
-            LeerCaudales(0);
-            red_->OrientarTubos(0);
+            LeerResultados(0);
             break;
         case 3:
             Indexar();
@@ -188,9 +188,7 @@ int TCalculoEpanet::Calcular(int Modo, TRed& Red, TEcuacionFriccionGenerica&) {
             Indexar();
             EnviarDiametros();
             epanet_.Evaluar(4);
-            LeerCargas(0);
-            LeerCaudales(0);
-            red_->OrientarTubos(0);
+            LeerResultados(0);
             epanet_.Cerrar();
             break;
         case 5:

@@ -33,6 +33,8 @@ private:
     void Indexar();
     void LeerCargas(int Paso);
     void LeerCaudales(int Paso);
+    // Heads and flows of the step, then the pipes oriented by their flows.
+    void LeerResultados(int Paso);
     void EnviarDiametros();
     void EnviarEmisores();
     void EnviarCargasEmbalses();
