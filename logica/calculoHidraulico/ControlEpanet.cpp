@@ -82,6 +82,21 @@ const std::map<std::string, TVariableToolkit>& VariablesNodo() {
 
 double Redondear(double Valor) { return std::round(Valor * 1e7) / 1e7; }
 
+// Variable of the table read by Leer(parameter code, value), in the program's units.
+template <class F>
+double LeerVariable(const std::map<std::string, TVariableToolkit>& Variables, const std::string& Variable, F&& Leer) {
+    const auto it = Variables.find(Variable);
+    if (it == Variables.end()) throw TEpanetException(-1);
+    double valor = 0;
+    Leer(it->second.codigo, valor);
+    return Redondear(valor * it->second.factor);
+}
+
+// A pattern look-up: code 102 (no network data) is tolerated, any other error raised.
+void ComprobarPatron(int Codigo) {
+    if (Codigo != 0 && Codigo != 102) throw TEpanetException(Codigo);
+}
+
 std::string Codigo(int c) { return "Code = " + std::to_string(c); }
 
 }  // namespace
@@ -241,19 +256,13 @@ double TControlEpanet::GetValorElemento(int Indice, const std::string& Tipo, con
 }
 
 double TControlEpanet::GetValorTubo(int Indice, const std::string& Variable) {
-    const auto it = VariablesTubo().find(Variable);
-    if (it == VariablesTubo().end()) throw TEpanetException(-1);
-    double valor = 0;
-    toolkit_->ENgetlinkvalue(Indice, it->second.codigo, valor);
-    return Redondear(valor * it->second.factor);
+    return LeerVariable(VariablesTubo(), Variable,
+                        [&](int Codigo, double& Valor) { toolkit_->ENgetlinkvalue(Indice, Codigo, Valor); });
 }
 
 double TControlEpanet::GetValorNodo(int Indice, const std::string& Variable) {
-    const auto it = VariablesNodo().find(Variable);
-    if (it == VariablesNodo().end()) throw TEpanetException(-1);
-    double valor = 0;
-    toolkit_->ENgetnodevalue(Indice, it->second.codigo, valor);
-    return Redondear(valor * it->second.factor);
+    return LeerVariable(VariablesNodo(), Variable,
+                        [&](int Codigo, double& Valor) { toolkit_->ENgetnodevalue(Indice, Codigo, Valor); });
 }
 
 void TControlEpanet::SetValorNodo(const std::string& ID, int Parametro, double Valor, const std::string& Etiqueta) {
@@ -277,17 +286,14 @@ void TControlEpanet::SetDiametro(int Indice, double D) {
 }
 
 int TControlEpanet::LeerTiemposPatron(const std::string& PatronID, long& PasoPatron, long& InicioPatron) {
-    const auto comprobar = [](int codigo) {
-        if (codigo != 0 && codigo != 102) throw TEpanetException(codigo);
-    };
     int indice = 0;
     long duracion = 0;
     PasoPatron = 0;
     InicioPatron = 0;
-    comprobar(toolkit_->ENgetpatternindex(PatronID, indice));
-    comprobar(toolkit_->ENgettimeparam(0, duracion));
-    comprobar(toolkit_->ENgettimeparam(4, InicioPatron));
-    comprobar(toolkit_->ENgettimeparam(3, PasoPatron));
+    ComprobarPatron(toolkit_->ENgetpatternindex(PatronID, indice));
+    ComprobarPatron(toolkit_->ENgettimeparam(0, duracion));
+    ComprobarPatron(toolkit_->ENgettimeparam(4, InicioPatron));
+    ComprobarPatron(toolkit_->ENgettimeparam(3, PasoPatron));
     if (PasoPatron == 0) return 0;
     return static_cast<int>(duracion / PasoPatron);
 }
@@ -310,10 +316,8 @@ void TControlEpanet::GetValoresPatron(const std::string& PatronID, std::vector<d
     const int n = GetNumPeriodosPatron(PatronID);
     int indice = 0;
     int longitud = 0;
-    int codigo = toolkit_->ENgetpatternindex(PatronID, indice);
-    if (codigo != 0 && codigo != 102) throw TEpanetException(codigo);
-    codigo = toolkit_->ENgetpatternlen(indice, longitud);
-    if (codigo != 0 && codigo != 102) throw TEpanetException(codigo);
+    ComprobarPatron(toolkit_->ENgetpatternindex(PatronID, indice));
+    ComprobarPatron(toolkit_->ENgetpatternlen(indice, longitud));
     Valores.clear();
     for (int j = 0; j < n; ++j) {
         const int periodo = longitud > 0 && longitud < n ? j % longitud + 1 : j + 1;
