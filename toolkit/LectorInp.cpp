@@ -88,8 +88,6 @@ constexpr int kNodoSuelto = 233;
 constexpr int kIdInvalido = 252;
 constexpr int kErroresEntrada = 200;
 
-bool EsValvula(TTipoLinea t) { return t >= TTipoLinea::PRV; }
-
 // Valve type keywords in the order of TTipoLinea from PRV.
 constexpr const char* kTiposValvula[] = {"PRV", "PSV", "PBV", "FCV", "TCV", "GPV"};
 

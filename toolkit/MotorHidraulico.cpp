@@ -24,9 +24,6 @@ leyes::TFormula Formula(TFormulaPerdidas f)
     return leyes::TFormula::HW;
 }
 
-bool EsTubo(TTipoLinea t) { return t == TTipoLinea::Tubo || t == TTipoLinea::TuboCV; }
-bool EsValvula(TTipoLinea t) { return !EsTubo(t) && t != TTipoLinea::Bomba; }
-
 // Head loss of a valve's curve (loss against flow), end segments extended, odd in q.
 leyes::TPerdida PerdidaCurva(const std::vector<double>& qs, const std::vector<double>& hs, double q)
 {

@@ -16,6 +16,9 @@ enum class TTipoNodo { Union, Embalse, Tanque };
 // Same order as the toolkit's link types.
 enum class TTipoLinea { TuboCV, Tubo, Bomba, PRV, PSV, PBV, FCV, TCV, GPV };
 
+inline bool EsTubo(TTipoLinea t) { return t == TTipoLinea::Tubo || t == TTipoLinea::TuboCV; }
+inline bool EsValvula(TTipoLinea t) { return t >= TTipoLinea::PRV; }
+
 // Status written for a link: open, closed, or (valves only) active with its setting.
 enum class TEstadoLinea { Cerrado, Abierto, Activo };
 

@@ -26,8 +26,6 @@ TProyecto* Abierto() { return TSesion::GetInstance().GetProyecto(); }
 
 std::string Texto(const char* c) { return c ? std::string(c) : std::string(); }
 
-bool EsValvula(TTipoLinea t) { return t >= TTipoLinea::PRV; }
-
 // A valve setting in internal units to the file's units.
 double ConsignaArchivo(const TProyecto& p, const TLinea& l, double consigna) {
     switch (l.tipo) {
