@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "logica/utilidades/FormatoNumerico.h"
+#include "logica/utilidades/UtilidadesNumericas.h"
 #include "vururedu/Aritmetica.h"
 #include "vururedu/CalculoException.h"
 
@@ -156,13 +157,7 @@ TDiametroDisenado DisenarDiametro(bool usarLista, const EstructuraVector& lista,
     return {D, true};
 }
 
-double Redondear(int n, double x) {
-    if (std::fabs(x) < 0.000001) x = 0;
-    const double escala = std::pow(10.0, n);
-    double c = escala * x;
-    if (std::fabs(c) > 1e-10 && std::fabs(c) < 1e10) c = std::nearbyint(c);
-    return c / escala;
-}
+double Redondear(int n, double x) { return TUtilidadesNumericas::Redondear(n, x); }
 
 double SumaVector(const EstructuraVector& vector, int desde, int hasta) {
     double suma = 0;
