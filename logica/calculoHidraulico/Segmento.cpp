@@ -1,11 +1,12 @@
 #include "logica/calculoHidraulico/Segmento.h"
 
+#include <iterator>
+
 #include "logica/utilidades/NalvoError.h"
 
 int IndiceVariableCalidad(const std::string& Variable) {
-    static const char* const kVariables[] = {"CLORO", "TRIHALOMETANO", "EDAD_DINAMICA", "QUIMICO", "TRAZADOR"};
-    for (int i = 0; i < 5; ++i)
-        if (Variable == kVariables[i]) return i;
+    for (int i = 0; i < static_cast<int>(std::size(kVariablesCalidad)); ++i)
+        if (Variable == kVariablesCalidad[i]) return i;
     return -1;
 }
 

@@ -7,8 +7,9 @@
 
 #include "logica/utilidades/Item.h"
 
-// Position of a quality variable: 0 "CLORO", 1 "TRIHALOMETANO", 2 "EDAD_DINAMICA", 3 "QUIMICO",
-// 4 "TRAZADOR"; -1 for any other keyword.
+// Keywords of the quality variables by position.
+inline constexpr const char* kVariablesCalidad[] = {"CLORO", "TRIHALOMETANO", "EDAD_DINAMICA", "QUIMICO", "TRAZADOR"};
+// Position of a quality variable in kVariablesCalidad; -1 for any other keyword.
 int IndiceVariableCalidad(const std::string& Variable);
 constexpr int kVariableTrazador = 4;
 

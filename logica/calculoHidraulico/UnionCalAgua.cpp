@@ -6,7 +6,6 @@
 #include "logica/utilidades/NalvoError.h"
 
 namespace {
-const char* const kVariables[] = {"CLORO", "TRIHALOMETANO", "EDAD_DINAMICA", "QUIMICO", "TRAZADOR"};
 const char* const kIniciales[] = {"CLORO0", "THM0", "EDAD0", "QUIMICO0"};
 }  // namespace
 
@@ -58,7 +57,7 @@ void TUnionCalAgua::SetVariable(const std::string& Variable, double Valor) {
 
 void TUnionCalAgua::GuardarConcentracion(const std::string& Variable) {
     const int i = Indice(Variable, "GuardarConcentracion");
-    GetElemento().SetValor(kVariables[i], i == kVariableTrazador ? GetConcentracionTrazador() : concentraciones_[i]);
+    GetElemento().SetValor(kVariablesCalidad[i], i == kVariableTrazador ? GetConcentracionTrazador() : concentraciones_[i]);
 }
 
 void TUnionCalAgua::Limpiar() {
