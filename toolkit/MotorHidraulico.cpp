@@ -14,16 +14,6 @@ constexpr double kHTol = 0.0005;      // ft, head tolerance of the status logic
 constexpr double kQTol = 0.0001;      // cfs, flow tolerance of the status logic
 constexpr double kQCero = 1.0e-6;     // cfs, flow of a closed link at start
 
-leyes::TFormula Formula(TFormulaPerdidas f)
-{
-    switch (f) {
-    case TFormulaPerdidas::DW: return leyes::TFormula::DW;
-    case TFormulaPerdidas::CM: return leyes::TFormula::CM;
-    case TFormulaPerdidas::HW: break;
-    }
-    return leyes::TFormula::HW;
-}
-
 // Head loss of a valve's curve (loss against flow), end segments extended, odd in q.
 leyes::TPerdida PerdidaCurva(const std::vector<double>& qs, const std::vector<double>& hs, double q)
 {
@@ -87,7 +77,7 @@ TMotorHidraulico::TMotorHidraulico(TProyecto& proyecto) : proyecto_(proyecto)
 
 void TMotorHidraulico::CalcularCoeficientesLineas()
 {
-    const leyes::TFormula formula = Formula(proyecto_.opciones.formula);
+    const leyes::TFormula formula = proyecto_.opciones.formula;
     for (std::size_t k = 0; k < proyecto_.lineas.size(); ++k) {
         TLinea& l = proyecto_.lineas[k];
         if (l.tipo == TTipoLinea::Bomba) continue;
@@ -189,7 +179,7 @@ TMotorHidraulico::TCoeficiente TMotorHidraulico::Coeficiente(int k) const
     switch (l.tipo) {
     case TTipoLinea::Tubo:
     case TTipoLinea::TuboCV:
-        return desdePerdida(leyes::PerdidaTubo(Formula(proyecto_.opciones.formula), r_[k], m_[k],
+        return desdePerdida(leyes::PerdidaTubo(proyecto_.opciones.formula, r_[k], m_[k],
                                                l.diametro, l.rugosidad,
                                                leyes::kViscosidadAgua * proyecto_.opciones.viscosidadRelativa, q));
     case TTipoLinea::Bomba: {

@@ -6,6 +6,8 @@
 // Indices inside the model are 0-based (node k of the C interface is nodos[k - 1]); the
 // junctions come first (0 .. nJunctions - 1), then reservoirs and tanks in file order; links
 // keep the order in which the file lists them.
+#include "toolkit/LeyesHidraulicas.h"
+
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -22,7 +24,7 @@ inline bool EsValvula(TTipoLinea t) { return t >= TTipoLinea::PRV; }
 // Status written for a link: open, closed, or (valves only) active with its setting.
 enum class TEstadoLinea { Cerrado, Abierto, Activo };
 
-enum class TFormulaPerdidas { HW, DW, CM };
+using TFormulaPerdidas = leyes::TFormula;
 
 // Same order as the toolkit's flow units.
 enum class TUnidadCaudal { CFS, GPM, MGD, IMGD, AFD, LPS, LPM, MLD, CMH, CMD };
