@@ -61,6 +61,4 @@ double Potencia(double base, double exponente) {
     return Finito(std::pow(base, exponente));
 }
 
-double Exponencial(double x) { return Finito(std::exp(Finito(x))); }
-
 }  // namespace vururedu

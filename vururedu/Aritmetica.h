@@ -9,7 +9,6 @@ double Raiz(double x);
 double Ln(double x);
 double Log10(double x);
 double Potencia(double base, double exponente);
-double Exponencial(double x);
 // Raises when x is not finite (NaN: invalid operation, infinity: overflow); returns x.
 double Finito(double x);
 
