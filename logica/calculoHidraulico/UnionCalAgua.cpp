@@ -47,6 +47,10 @@ double TUnionCalAgua::GetConcentracion(const std::string& Variable) const {
     return i == kVariableTrazador ? GetConcentracionTrazador() : concentraciones_[i];
 }
 
+void TUnionCalAgua::SetConcentracion(const std::string& Variable) {
+    SetVariable(Variable, LeerValorInicial(Variable, "SetConcentracion"));
+}
+
 void TUnionCalAgua::SetVariable(const std::string& Variable, double Valor) {
     const int i = Indice(Variable, "SetVariable");
     if (i == kVariableTrazador)
@@ -76,10 +80,6 @@ void TNodoCalAgua::CalcularConcentracion(const std::string& Variable, double) {
     ConcentracionDeMasa(Indice(Variable, "CalcularConcentracion"));
 }
 
-void TNodoCalAgua::SetConcentracion(const std::string& Variable) {
-    SetVariable(Variable, LeerValorInicial(Variable, "SetConcentracion"));
-}
-
 // ---- Reservoir --------------------------------------------------------------------------
 
 TFuenteCalAgua::TFuenteCalAgua(TEmbalse& Embalse) : TUnionCalAgua(Embalse.GetID()), embalse_(Embalse) {}
@@ -92,8 +92,4 @@ void TFuenteCalAgua::CalcularConcentracion(const std::string& Variable, double) 
         ConcentracionDeMasa(i);
     else
         masas_[i] = 0;
-}
-
-void TFuenteCalAgua::SetConcentracion(const std::string& Variable) {
-    SetVariable(Variable, LeerValorInicial(Variable, "SetConcentracion"));
 }

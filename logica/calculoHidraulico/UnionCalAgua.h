@@ -30,7 +30,7 @@ public:
     // Turns the sub-step's mass and volume into a concentration; Dt in seconds.
     virtual void CalcularConcentracion(const std::string& Variable, double Dt) = 0;
     // Loads the element's initial value of the variable ("TRAZADOR" starts at 0).
-    virtual void SetConcentracion(const std::string& Variable) = 0;
+    virtual void SetConcentracion(const std::string& Variable);
     virtual void SetVariable(const std::string& Variable, double Valor);
     // Writes the concentration into the element under the variable's keyword.
     virtual void GuardarConcentracion(const std::string& Variable);
@@ -70,7 +70,6 @@ class TNodoCalAgua : public TUnionCalAgua {
 public:
     explicit TNodoCalAgua(TNodo& Nodo);
     void CalcularConcentracion(const std::string& Variable, double Dt) override;
-    void SetConcentracion(const std::string& Variable) override;
     TNodo& GetNodo() const { return nodo_; }
 
 protected:
@@ -86,7 +85,6 @@ class TFuenteCalAgua : public TUnionCalAgua {
 public:
     explicit TFuenteCalAgua(TEmbalse& Embalse);
     void CalcularConcentracion(const std::string& Variable, double Dt) override;
-    void SetConcentracion(const std::string& Variable) override;
     TEmbalse& GetEmbalse() const { return embalse_; }
 
 protected:
