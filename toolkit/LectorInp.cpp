@@ -722,13 +722,7 @@ int TLectorInp::LeerValvula(const TLineaInp& l) {
     valvula.diametro = diametro / f.diametro;
     valvula.coefMenores = k;
     valvula.curva = curva;
-    switch (tipo) {
-        case TTipoLinea::PRV:
-        case TTipoLinea::PSV:
-        case TTipoLinea::PBV: valvula.consigna = consigna / f.presion; break;
-        case TTipoLinea::FCV: valvula.consigna = consigna / f.caudal; break;
-        default: valvula.consigna = consigna; break;
-    }
+    valvula.consigna = consigna / FactorConsigna(f, tipo);
     valvula.estadoInicial = tipo == TTipoLinea::GPV ? TEstadoLinea::Abierto : TEstadoLinea::Activo;
     return 0;
 }
@@ -775,20 +769,15 @@ int TLectorInp::LeerEstado(const TLineaInp& l) {
     if (s == "ACTIVE") return kValorLinea;  // refused by the toolkit for every link
     double v = 0.0;
     if (const int codigo = Numero(l, 1, v)) return codigo;
-    const TFactores& f = p_->factores;
     switch (linea.tipo) {
         case TTipoLinea::Bomba:
             if (v < 0.0) return kValorLinea;
             linea.velocidad = v;
             linea.estadoInicial = v == 0.0 ? TEstadoLinea::Cerrado : TEstadoLinea::Abierto;
             return 0;
-        case TTipoLinea::PRV:
-        case TTipoLinea::PSV:
-        case TTipoLinea::PBV: linea.consigna = v / f.presion; break;
-        case TTipoLinea::FCV: linea.consigna = v / f.caudal; break;
-        case TTipoLinea::TCV: linea.consigna = v; break;
         case TTipoLinea::Tubo: return 0;  // a pipe has no setting
-        default: return kValorLinea;
+        case TTipoLinea::GPV: return kValorLinea;
+        default: linea.consigna = v / FactorConsigna(p_->factores, linea.tipo); break;
     }
     linea.estadoInicial = TEstadoLinea::Activo;
     return 0;

@@ -83,6 +83,16 @@ TFactores CalcularFactores(const TOpciones& opciones) {
     return f;
 }
 
+double FactorConsigna(const TFactores& factores, TTipoLinea tipo) {
+    switch (tipo) {
+        case TTipoLinea::PRV:
+        case TTipoLinea::PSV:
+        case TTipoLinea::PBV: return factores.presion;
+        case TTipoLinea::FCV: return factores.caudal;
+        default: return 1.0;
+    }
+}
+
 double EmisorAInterno(const TProyecto& proyecto, double coeficiente) {
     const auto& f = proyecto.factores;
     return coeficiente * std::pow(f.presion, proyecto.opciones.exponenteEmisor) / f.caudal;

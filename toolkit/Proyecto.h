@@ -221,6 +221,10 @@ bool EsUnidadSI(TUnidadCaudal unidad);
 // Factors for the options' flow unit, pressure unit and specific gravity.
 TFactores CalcularFactores(const TOpciones& opciones);
 
+// File units of one internal unit of a valve's setting: the pressure factor for PRV, PSV and
+// PBV, the flow factor for FCV, 1 for the others (a TCV's loss coefficient).
+double FactorConsigna(const TFactores& factores, TTipoLinea tipo);
+
 // Emitter coefficient between the file's units (flow / pressure^exponent) and the internal
 // form of TNodo::coefEmisor.
 double EmisorAInterno(const TProyecto& proyecto, double coeficiente);

@@ -26,16 +26,10 @@ TProyecto* Abierto() { return TSesion::GetInstance().GetProyecto(); }
 
 std::string Texto(const char* c) { return c ? std::string(c) : std::string(); }
 
-// A valve setting in internal units to the file's units.
+// A valve setting in internal units to the file's units; a GPV reports its curve.
 double ConsignaArchivo(const TProyecto& p, const TLinea& l, double consigna) {
-    switch (l.tipo) {
-        case TTipoLinea::PRV:
-        case TTipoLinea::PSV:
-        case TTipoLinea::PBV: return consigna * p.factores.presion;
-        case TTipoLinea::FCV: return consigna * p.factores.caudal;
-        case TTipoLinea::GPV: return l.curva + 1;
-        default: return consigna;
-    }
+    if (l.tipo == TTipoLinea::GPV) return l.curva + 1;
+    return consigna * FactorConsigna(p.factores, l.tipo);
 }
 
 double Rugosidad(const TProyecto& p, const TLinea& l) {
