@@ -280,6 +280,20 @@ int TLectorInp::Numero(const TLineaInp& l, size_t campo, double& valor) {
     return kNumero;
 }
 
+int TLectorInp::Nodo(const std::string& id, int& nodo) {
+    nodo = p_->BuscarNodo(id);
+    if (nodo >= 0) return 0;
+    detalle_ = id;
+    return kNodoIndefinido;
+}
+
+int TLectorInp::Linea(const std::string& id, int& linea) {
+    linea = p_->BuscarLinea(id);
+    if (linea >= 0) return 0;
+    detalle_ = id;
+    return kLineaIndefinida;
+}
+
 int TLectorInp::Patron(const std::string& id, int& patron) {
     patron = p_->BuscarPatron(id);
     if (patron >= 0) return 0;
@@ -313,12 +327,8 @@ int TLectorInp::RegistrarLinea(const std::string& id, TTipoLinea tipo) {
 }
 
 int TLectorInp::NodosLinea(const TLineaInp& l, TLinea& linea) {
-    linea.nodo1 = p_->BuscarNodo(l.campos[1]);
-    linea.nodo2 = p_->BuscarNodo(l.campos[2]);
-    if (linea.nodo1 < 0 || linea.nodo2 < 0) {
-        detalle_ = linea.nodo1 < 0 ? l.campos[1] : l.campos[2];
-        return kNodoIndefinido;
-    }
+    if (const int codigo = Nodo(l.campos[1], linea.nodo1)) return codigo;
+    if (const int codigo = Nodo(l.campos[2], linea.nodo2)) return codigo;
     if (linea.nodo1 == linea.nodo2) return kMismosNodos;
     return 0;
 }
@@ -730,11 +740,8 @@ int TLectorInp::LeerValvula(const TLineaInp& l) {
 int TLectorInp::LeerDemanda(const TLineaInp& l) {
     const auto& c = l.campos;
     if (c.size() < 2) return kSintaxis;
-    const int nodo = p_->BuscarNodo(c[0]);
-    if (nodo < 0) {
-        detalle_ = c[0];
-        return kNodoIndefinido;
-    }
+    int nodo = -1;
+    if (const int codigo = Nodo(c[0], nodo)) return codigo;
     double demanda = 0.0;
     int patron = -1;
     if (const int codigo = Numero(l, 1, demanda)) return codigo;
@@ -753,11 +760,8 @@ int TLectorInp::LeerDemanda(const TLineaInp& l) {
 int TLectorInp::LeerEstado(const TLineaInp& l) {
     const auto& c = l.campos;
     if (c.size() < 2) return kSintaxis;
-    const int k = p_->BuscarLinea(c[0]);
-    if (k < 0) {
-        detalle_ = c[0];
-        return kLineaIndefinida;
-    }
+    int k = -1;
+    if (const int codigo = Linea(c[0], k)) return codigo;
     TLinea& linea = p_->lineas[k];
     const std::string s = MayusculasInp(c[1]);
     if (linea.tipo == TTipoLinea::TuboCV) return kControlRetencion;
@@ -785,11 +789,8 @@ int TLectorInp::LeerEstado(const TLineaInp& l) {
 
 int TLectorInp::LeerEmisor(const TLineaInp& l) {
     if (l.campos.size() < 2) return kSintaxis;
-    const int nodo = p_->BuscarNodo(l.campos[0]);
-    if (nodo < 0) {
-        detalle_ = l.campos[0];
-        return kNodoIndefinido;
-    }
+    int nodo = -1;
+    if (const int codigo = Nodo(l.campos[0], nodo)) return codigo;
     double coeficiente = 0.0;
     if (const int codigo = Numero(l, 1, coeficiente)) return codigo;
     if (coeficiente < 0.0) return kValorNodo;
@@ -800,11 +801,8 @@ int TLectorInp::LeerEmisor(const TLineaInp& l) {
 int TLectorInp::LeerControl(const TLineaInp& l) {
     const auto& c = l.campos;
     if (c.size() < 6) return kSintaxis;
-    const int k = p_->BuscarLinea(c[1]);
-    if (k < 0) {
-        detalle_ = c[1];
-        return kLineaIndefinida;
-    }
+    int k = -1;
+    if (const int codigo = Linea(c[1], k)) return codigo;
     if (p_->lineas[k].tipo == TTipoLinea::TuboCV) return kControlRetencion;
     const std::string estado = MayusculasInp(c[2]);
     double v = 0.0;
@@ -821,10 +819,8 @@ int TLectorInp::LeerControl(const TLineaInp& l) {
         return 0;
     }
     if (c.size() < 8) return kSintaxis;
-    if (p_->BuscarNodo(c[5]) < 0) {
-        detalle_ = c[5];
-        return kNodoIndefinido;
-    }
+    int nodo = -1;
+    if (const int codigo = Nodo(c[5], nodo)) return codigo;
     if (!CoincideInp(c[6], "ABOVE") && !CoincideInp(c[6], "BELOW")) return kSintaxis;
     return Numero(l, 7, v);
 }
@@ -875,11 +871,8 @@ int TLectorInp::LeerCalidad(const TLineaInp& l) {
     if (c.size() < 2) return kSintaxis;
     double v = 0.0;
     if (c.size() == 2) {
-        const int nodo = p_->BuscarNodo(c[0]);
-        if (nodo < 0) {
-            detalle_ = c[0];
-            return kNodoIndefinido;
-        }
+        int nodo = -1;
+        if (const int codigo = Nodo(c[0], nodo)) return codigo;
         if (const int codigo = Numero(l, 1, v)) return codigo;
         p_->nodos[nodo].calidadInicial = v;
         return 0;
@@ -890,10 +883,8 @@ int TLectorInp::LeerCalidad(const TLineaInp& l) {
 int TLectorInp::LeerFuenteCalidad(const TLineaInp& l) {
     const auto& c = l.campos;
     if (c.size() < 2) return kSintaxis;
-    if (p_->BuscarNodo(c[0]) < 0) {
-        detalle_ = c[0];
-        return kNodoIndefinido;
-    }
+    int nodo = -1;
+    if (const int codigo = Nodo(c[0], nodo)) return codigo;
     size_t campo = 1;
     const std::string tipo = MayusculasInp(c[1]);
     if (CoincideInp(tipo, "CONC") || CoincideInp(tipo, "MASS") || CoincideInp(tipo, "FLOW") ||
@@ -935,11 +926,8 @@ int TLectorInp::LeerReaccion(const TLineaInp& l) {
 int TLectorInp::LeerMezcla(const TLineaInp& l) {
     const auto& c = l.campos;
     if (c.size() < 2) return kSintaxis;
-    const int nodo = p_->BuscarNodo(c[0]);
-    if (nodo < 0) {
-        detalle_ = c[0];
-        return kNodoIndefinido;
-    }
+    int nodo = -1;
+    if (const int codigo = Nodo(c[0], nodo)) return codigo;
     const std::string modelo = MayusculasInp(c[1]);
     if (!CoincideInp(modelo, "MIX") && !CoincideInp(modelo, "2COMP") && !CoincideInp(modelo, "FIFO") &&
         !CoincideInp(modelo, "LIFO")) {
@@ -981,9 +969,8 @@ int TLectorInp::LeerInforme(const TLineaInp& l) {
         const std::string primero = MayusculasInp(c[1]);
         if (primero == "ALL" || primero == "NONE") return 0;
         for (size_t i = 1; i < c.size(); ++i) {
-            if ((nodos ? p_->BuscarNodo(c[i]) : p_->BuscarLinea(c[i])) >= 0) continue;
-            detalle_ = c[i];
-            return nodos ? kNodoIndefinido : kLineaIndefinida;
+            int k = -1;
+            if (const int codigo = nodos ? Nodo(c[i], k) : Linea(c[i], k)) return codigo;
         }
         return 0;
     }

@@ -74,6 +74,9 @@ private:
     int RegistrarLinea(const std::string& id, TTipoLinea tipo);
     int NodosLinea(const TLineaInp& l, TLinea& linea);
     int Numero(const TLineaInp& l, size_t campo, double& valor);
+    // Index of a node, link or pattern by ID; 203, 204 or 205 with the ID as detail when unknown.
+    int Nodo(const std::string& id, int& nodo);
+    int Linea(const std::string& id, int& linea);
     int Patron(const std::string& id, int& patron);
     void AjustarTiempos();
     void VerificarRed();
