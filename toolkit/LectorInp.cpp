@@ -127,40 +127,33 @@ int TLectorInp::LeerLineas() {
             return kIdInvalido;
         }
     }
-    Recorrer(TSeccion::Opciones, [this](const TLineaInp& l) { return LeerOpcion(l); });
+    Recorrer({TSeccion::Opciones}, [this](const TLineaInp& l) { return LeerOpcion(l); });
     p_->factores = CalcularFactores(p_->opciones);
     TOpciones& o = p_->opciones;
     o.presionMinima /= p_->factores.presion;
     o.presionRequerida /= p_->factores.presion;
     o.errorCarga /= p_->factores.longitud;
     o.cambioCaudal /= p_->factores.caudal;
-    Recorrer(TSeccion::Tiempos, [this](const TLineaInp& l) { return LeerTiempo(l); });
+    Recorrer({TSeccion::Tiempos}, [this](const TLineaInp& l) { return LeerTiempo(l); });
     AjustarTiempos();
-    Recorrer(TSeccion::Patrones, [this](const TLineaInp& l) { return LeerPatron(l); });
-    Recorrer(TSeccion::Curvas, [this](const TLineaInp& l) { return LeerCurva(l); });
+    Recorrer({TSeccion::Patrones}, [this](const TLineaInp& l) { return LeerPatron(l); });
+    Recorrer({TSeccion::Curvas}, [this](const TLineaInp& l) { return LeerCurva(l); });
     for (auto& patron : p_->patrones)
         if (patron.factores.empty()) patron.factores.push_back(1.0);
     p_->opciones.patronPorDefecto = p_->BuscarPatron(p_->opciones.idPatronPorDefecto);
 
-    Recorrer(TSeccion::Uniones, [this](const TLineaInp& l) { return LeerUnion(l); });
+    Recorrer({TSeccion::Uniones}, [this](const TLineaInp& l) { return LeerUnion(l); });
     p_->nUniones = static_cast<int>(p_->nodos.size());
-    for (const auto& r : renglones_) {
-        if (r.seccion != TSeccion::Embalses && r.seccion != TSeccion::Tanques) continue;
-        const TLineaInp l = Campos(r);
-        if (const int codigo = LeerFuente(l)) Error(codigo, l, detalle_);
-    }
+    Recorrer({TSeccion::Embalses, TSeccion::Tanques}, [this](const TLineaInp& l) { return LeerFuente(l); });
     p_->nTanques = static_cast<int>(p_->nodos.size()) - p_->nUniones;
     if (lineaTraza_ && p_->BuscarNodo(lineaTraza_->campos[2]) < 0)
         Error(kNodoIndefinido, *lineaTraza_, lineaTraza_->campos[2]);
     conDemandas_.assign(p_->nodos.size(), false);
-    for (const auto& r : renglones_) {
-        if (r.seccion != TSeccion::Tubos && r.seccion != TSeccion::Bombas && r.seccion != TSeccion::Valvulas) continue;
-        const TLineaInp l = Campos(r);
-        const int codigo = r.seccion == TSeccion::Tubos    ? LeerTubo(l)
-                           : r.seccion == TSeccion::Bombas ? LeerBomba(l)
-                                                           : LeerValvula(l);
-        if (codigo) Error(codigo, l, detalle_);
-    }
+    Recorrer({TSeccion::Tubos, TSeccion::Bombas, TSeccion::Valvulas}, [this](const TLineaInp& l) {
+        return l.seccion == TSeccion::Tubos    ? LeerTubo(l)
+               : l.seccion == TSeccion::Bombas ? LeerBomba(l)
+                                               : LeerValvula(l);
+    });
 
     TVerificadorReglas reglas(*p_);
     for (const auto& r : renglones_) {
@@ -264,9 +257,9 @@ void TLectorInp::Error(int codigo, std::string_view detalle) {
 }
 
 template <class F>
-void TLectorInp::Recorrer(TSeccion seccion, F&& leer) {
+void TLectorInp::Recorrer(std::initializer_list<TSeccion> secciones, F&& leer) {
     for (const auto& r : renglones_) {
-        if (r.seccion != seccion) continue;
+        if (std::find(secciones.begin(), secciones.end(), r.seccion) == secciones.end()) continue;
         const TLineaInp l = Campos(r);
         detalle_.clear();
         if (const int codigo = leer(l)) Error(codigo, l, detalle_);
@@ -575,7 +568,6 @@ int TLectorInp::LeerUnion(const TLineaInp& l) {
 int TLectorInp::LeerFuente(const TLineaInp& l) {
     const auto& c = l.campos;
     const bool tanque = l.seccion == TSeccion::Tanques;
-    detalle_.clear();
     if (c.size() < (tanque ? 6u : 2u)) return kSintaxis;
     double v[7] = {0, 0, 0, 0, 0, 0, 0};
     const size_t numeros = tanque ? std::min<size_t>(c.size(), 7) : 2;
@@ -619,7 +611,6 @@ int TLectorInp::LeerFuente(const TLineaInp& l) {
 
 int TLectorInp::LeerTubo(const TLineaInp& l) {
     const auto& c = l.campos;
-    detalle_.clear();
     if (c.size() < 6) return kSintaxis;
     double v[7] = {0, 0, 0, 0, 0, 0, 0};
     for (size_t i = 3; i < std::min<size_t>(c.size(), 7); ++i)
@@ -653,7 +644,6 @@ int TLectorInp::LeerTubo(const TLineaInp& l) {
 
 int TLectorInp::LeerBomba(const TLineaInp& l) {
     const auto& c = l.campos;
-    detalle_.clear();
     if (c.size() < 5 || (c.size() - 3) % 2 != 0) return kSintaxis;
     TLinea b;
     if (const int codigo = NodosLinea(l, b)) return codigo;
@@ -698,7 +688,6 @@ int TLectorInp::LeerBomba(const TLineaInp& l) {
 
 int TLectorInp::LeerValvula(const TLineaInp& l) {
     const auto& c = l.campos;
-    detalle_.clear();
     if (c.size() < 6) return kSintaxis;
     const std::string tipoTexto = MayusculasInp(c[4]);
     const auto it = std::find(std::begin(kTiposValvula), std::end(kTiposValvula), tipoTexto);

@@ -4,6 +4,7 @@
 // the internal units of TProyecto.
 #include "toolkit/Proyecto.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,10 +42,10 @@ private:
     void Partir(std::string_view texto);
     void Error(int codigo, const TLineaInp& linea, std::string_view detalle = {});
     void Error(int codigo, std::string_view detalle);
-    // Runs a section reader on each line of the section in file order; a nonzero code is an
+    // Runs a section reader on each line of the sections in file order; a nonzero code is an
     // error of that line.
     template <class F>
-    void Recorrer(TSeccion seccion, F&& leer);
+    void Recorrer(std::initializer_list<TSeccion> secciones, F&& leer);
 
     int LeerOpcion(const TLineaInp& l);
     int LeerTiempo(const TLineaInp& l);
