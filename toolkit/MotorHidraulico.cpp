@@ -41,13 +41,7 @@ TMotorHidraulico::TMotorHidraulico(TProyecto& proyecto) : proyecto_(proyecto)
         ramas[k] = {Fila(l.nodo1), Fila(l.nodo2)};
         if (l.tipo == TTipoLinea::Bomba) {
             curvaDe_[k] = static_cast<int>(curvas_.size());
-            if (l.tipoBomba == TTipoBomba::PotenciaConstante) {
-                curvas_.push_back(TCurvaBomba::DesdePotencia(l.potencia));
-            } else {
-                std::vector<std::pair<double, double>> puntos;
-                for (std::size_t i = 0; i < l.curvaQ.size(); ++i) puntos.emplace_back(l.curvaQ[i], l.curvaH[i]);
-                curvas_.push_back(TCurvaBomba::DesdePuntos(puntos));
-            }
+            curvas_.push_back(CurvaDeBomba(l));
         }
     }
     solver_.Preparar(proyecto_.nUniones, ramas);

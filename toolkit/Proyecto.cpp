@@ -119,17 +119,22 @@ int PrepararCurvaLinea(TProyecto& proyecto, TLinea& linea) {
         return linea.potencia > 0.0 ? 0 : kBombaSinCurva;
     if (linea.curva < 0) return bomba ? kBombaSinCurva : kCurvaIndefinida;
     const TCurva& curva = proyecto.curvas[linea.curva];
-    std::vector<std::pair<double, double>> puntos;
     for (size_t i = 0; i < curva.x.size(); ++i) {
         linea.curvaQ.push_back(curva.x[i] / proyecto.factores.caudal);
         linea.curvaH.push_back(curva.y[i] / proyecto.factores.longitud);
-        puntos.emplace_back(linea.curvaQ.back(), linea.curvaH.back());
     }
     if (!bomba) return 0;
-    const TCurvaBomba ajuste = TCurvaBomba::DesdePuntos(puntos);
+    const TCurvaBomba ajuste = CurvaDeBomba(linea);
     linea.tipoBomba = ajuste.GetTipo() == TCurvaBomba::TTipo::Potencia ? TTipoBomba::Potencial
                                                                         : TTipoBomba::Personalizada;
     return ajuste.EsValida() ? 0 : kCurvaBombaInvalida;
+}
+
+TCurvaBomba CurvaDeBomba(const TLinea& bomba) {
+    if (bomba.tipoBomba == TTipoBomba::PotenciaConstante) return TCurvaBomba::DesdePotencia(bomba.potencia);
+    std::vector<std::pair<double, double>> puntos;
+    for (size_t i = 0; i < bomba.curvaQ.size(); ++i) puntos.emplace_back(bomba.curvaQ[i], bomba.curvaH[i]);
+    return TCurvaBomba::DesdePuntos(puntos);
 }
 
 int CalcularGeometriaTanque(TProyecto& proyecto, TNodo& tanque) {

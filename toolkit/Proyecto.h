@@ -6,6 +6,7 @@
 // Indices inside the model are 0-based (node k of the C interface is nodos[k - 1]); the
 // junctions come first (0 .. nJunctions - 1), then reservoirs and tanks in file order; links
 // keep the order in which the file lists them.
+#include "toolkit/CurvaBomba.h"
 #include "toolkit/LeyesHidraulicas.h"
 
 #include <memory>
@@ -238,6 +239,9 @@ double FactorPatron(const TProyecto& proyecto, int patron, long periodo);
 // Personalizada). Returns 0, 206 for a missing curve, 226 for a pump without curve or power,
 // or 227 when the toolkit refuses the pump's curve.
 int PrepararCurvaLinea(TProyecto& proyecto, TLinea& linea);
+
+// Head-gain law of a pump: constant power, or the fit of its curvaQ/curvaH.
+TCurvaBomba CurvaDeBomba(const TLinea& bomba);
 
 // Area, volumes and volume curve of a tank in internal units; with a volume curve the area
 // and diameter are the mean ones between the minimum and maximum levels. Returns 0, or 225
