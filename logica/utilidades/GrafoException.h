@@ -140,11 +140,5 @@ private:
 // TGrafoException when it was one and as a plain error otherwise.
 template <class F>
 decltype(auto) ConPrefijoGrafo(std::string_view prefijo, F&& f) {
-    try {
-        return std::forward<F>(f)();
-    } catch (const TGrafoException& e) {
-        throw TGrafoException(std::string(prefijo) + e.what());
-    } catch (const std::exception& e) {
-        throw NalvoError(std::string(prefijo) + e.what());
-    }
+    return ConPrefijoConservando<TGrafoException>(prefijo, std::forward<F>(f));
 }

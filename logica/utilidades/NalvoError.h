@@ -48,3 +48,16 @@ decltype(auto) ConPrefijo(std::string_view prefijo, F&& f) {
         throw E(std::string(prefijo) + e.what());
     }
 }
+
+// Runs f; a failure of class E is raised again as E, any other as a plain NalvoError, with the
+// prefix in front of the inner message.
+template <class E, class F>
+decltype(auto) ConPrefijoConservando(std::string_view prefijo, F&& f) {
+    try {
+        return std::forward<F>(f)();
+    } catch (const E& e) {
+        throw E(std::string(prefijo) + e.what());
+    } catch (const std::exception& e) {
+        throw NalvoError(std::string(prefijo) + e.what());
+    }
+}

@@ -163,18 +163,6 @@ void VerificarDimensiones(const TUnidadItem& desde, const TUnidadItem& hasta) {
         throw TUnidadException("Las Dimensiones NO son compatibles");
 }
 
-// Raises a unit error again as a unit error, anything else as a plain error, with the prefix.
-template <class F>
-double ConPrefijoUnidad(std::string_view prefijo, F&& f) {
-    try {
-        return f();
-    } catch (const TUnidadException& e) {
-        throw TUnidadException(std::string(prefijo) + e.what());
-    } catch (const std::exception& e) {
-        throw NalvoError(std::string(prefijo) + e.what());
-    }
-}
-
 }  // namespace
 
 TUnidadConverter& TUnidadConverter::GetInstance() {
@@ -184,7 +172,7 @@ TUnidadConverter& TUnidadConverter::GetInstance() {
 
 double TUnidadConverter::GetFactorDeConversion(const TUnidadItem& desde,
                                                const TUnidadItem& hasta) const {
-    return ConPrefijoUnidad("[TUnidadConverter.GetFactorDeConversion]", [&] {
+    return ConPrefijoConservando<TUnidadException>("[TUnidadConverter.GetFactorDeConversion]", [&] {
         VerificarDimensiones(desde, hasta);
         const auto tabla = TablaDe(desde.GetDimension());
         double aInterna = 1;
@@ -197,7 +185,7 @@ double TUnidadConverter::GetFactorDeConversion(const TUnidadItem& desde,
 
 double TUnidadConverter::ConvertirUnidad(const TUnidadItem& desde, const TUnidadItem& hasta,
                                          double valor) const {
-    return ConPrefijoUnidad("[TUnidadConverter.ConvertirUnidad]", [&] {
+    return ConPrefijoConservando<TUnidadException>("[TUnidadConverter.ConvertirUnidad]", [&] {
         VerificarDimensiones(desde, hasta);
         return valor * GetFactorDeConversion(desde, hasta);
     });
