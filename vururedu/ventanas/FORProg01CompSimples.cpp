@@ -71,11 +71,6 @@ TFORProg01CompSimples::TFORProg01CompSimples(TServiciosInterfaz& servicios, QWid
     connect(&Combo("cmbFluido"), &QComboBox::activated, this, &TFORProg01CompSimples::cmbFluidoSelect);
 }
 
-void TFORProg01CompSimples::showEvent(QShowEvent* evento) {
-    EjecutarSeguro(servicios_.mensajes, [&] { PrepararControles(); });
-    TFormCalculadora::showEvent(evento);
-}
-
 void TFORProg01CompSimples::BtnEjemploClick() {
     EjecutarSeguro(servicios_.mensajes, [&] { CargarEjemplo(EjemploCompSimples()); });
 }

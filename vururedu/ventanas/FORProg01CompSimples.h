@@ -14,9 +14,6 @@ public slots:
     void BtnEjemploClick();
     void BtnCancelarClick() { close(); }
     void cmbFluidoSelect() { AplicarFluido(); }
-
-protected:
-    void showEvent(QShowEvent* evento) override;  // FormShow
 };
 
 }  // namespace vururedu

@@ -67,11 +67,6 @@ TFORProg02FactorFriccion::TFORProg02FactorFriccion(TServiciosInterfaz& servicios
     TFiltroFoco::AlSalir(Edit("txtDecimales"), [this] { txtDecimalesExit(); });
 }
 
-void TFORProg02FactorFriccion::showEvent(QShowEvent* evento) {
-    EjecutarSeguro(servicios_.mensajes, [&] { PrepararControles(); });
-    TFormCalculadora::showEvent(evento);
-}
-
 void TFORProg02FactorFriccion::CorregirAlSalir(const char* edit, std::string (*salida)(const std::string&)) {
     QLineEdit& campo = Edit(edit);
     campo.setText(QString::fromStdString(salida(campo.text().toStdString())));

@@ -25,7 +25,6 @@ public:
 protected:
     TFORProg02FactorFriccion(TServiciosInterfaz& servicios, QWidget* padre, const char* clase, const QString& titulo,
                              TMetodoFactorFriccion metodo, const TBotones& botones);
-    void showEvent(QShowEvent* evento) override;  // FormShow
 
 private:
     void CorregirAlSalir(const char* edit, std::string (*salida)(const std::string&));

@@ -73,11 +73,6 @@ TFORProg03PotSimples::TFORProg03PotSimples(TServiciosInterfaz& servicios, QWidge
     connect(&Combo("cmbFluido"), &QComboBox::activated, this, &TFORProg03PotSimples::cmbFluidoSelect);
 }
 
-void TFORProg03PotSimples::showEvent(QShowEvent* evento) {
-    EjecutarSeguro(servicios_.mensajes, [&] { PrepararControles(); });
-    TFormCalculadora::showEvent(evento);
-}
-
 void TFORProg03PotSimples::ButtonEjemploClick() {
     EjecutarSeguro(servicios_.mensajes, [&] { CargarEjemplo(EjemploPotSimples()); });
 }

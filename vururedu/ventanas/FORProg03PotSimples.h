@@ -15,9 +15,6 @@ public slots:
     void ButtonEjemploClick();
     void ButtonCerrarClick() { close(); }
     void cmbFluidoSelect() { AplicarFluido(); }
-
-protected:
-    void showEvent(QShowEvent* evento) override;  // FormShow
 };
 
 }  // namespace vururedu

@@ -2,6 +2,7 @@
 
 #include <QPalette>
 
+#include "interfaz/servicios/GuardiaEventos.h"
 #include "logica/utilidades/NalvoError.h"
 #include "vururedu/ventanas/InterfaceUtils.h"
 #include "vururedu/ventanas/NumericUtilsControles.h"
@@ -95,6 +96,11 @@ QLabel& TFormCalculadora::AgregarEstado(QLayout& disposicion) {
     estado_->setMinimumHeight(fontMetrics().height() + 4);
     disposicion.addWidget(estado_);
     return *estado_;
+}
+
+void TFormCalculadora::showEvent(QShowEvent* evento) {
+    EjecutarSeguro(servicios_.mensajes, [&] { PrepararControles(); });
+    QDialog::showEvent(evento);
 }
 
 void TFormCalculadora::PrepararControles() {

@@ -37,6 +37,8 @@ protected:
     QLineEdit& AgregarResultado(QGridLayout& grupo, const QString& titulo, const char* edit, const QString& unidad);
     QLabel& AgregarEstado(QLayout& disposicion);
 
+    // Every showing (FormShow) prepares the controls; a failure is shown, not raised.
+    void showEvent(QShowEvent* evento) override;
     // Result fields coloured, unit lists and fluid list filled, the fluid's values written.
     void PrepararControles();
     // Density and viscosity of the fluid selected in cmbFluido.
