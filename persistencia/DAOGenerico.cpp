@@ -3,6 +3,7 @@
 #include "logica/utilidades/ListaOrdenadaAdaptador.h"
 #include "logica/utilidades/NalvoError.h"
 #include "logica/utilidades/Tokenizer.h"
+#include "logica/utilidades/UtilidadesArchivos.h"
 #include "persistencia/BaseDatosTextoPlano.h"
 
 namespace {
@@ -17,13 +18,6 @@ std::unique_ptr<TBaseDatosGenerica> CrearBaseDatos(const std::string& Tipo) {
     if (!EsTextoPlano(Tipo))
         throw NalvoError("[TDAOGenerico.ElegirBaseDatos] La base de datos " + Tipo + " no está disponible");
     return TBaseDatosTextoPlanoFabrica::GetInstance().CrearBaseDatos("\t", *TListaOrdenadaFabrica::GetInstance());
-}
-
-// A path without the one separator it may end with (which adds no piece).
-std::string SinSeparadorFinal(const std::string& Ruta) {
-    if (!Ruta.empty() && TTokenizer::EsDelimitador(Ruta.back(), kSeparadoresRuta))
-        return Ruta.substr(0, Ruta.size() - 1);
-    return Ruta;
 }
 
 }  // namespace
@@ -124,7 +118,8 @@ std::string TDAOGenerico::QuitarExtension(const std::string& Ruta) {
 }
 
 std::string TDAOGenerico::GetDirectorio(const std::string& Ruta) {
-    const std::string ruta = SinSeparadorFinal(Ruta);
-    const auto ultimo = ruta.find_last_of(kSeparadoresRuta);
-    return ultimo == std::string::npos ? "" : ruta.substr(0, ultimo);
+    // The folder without its final separator.
+    std::string carpeta = UtilidadesArchivos::GetDirectorio(Ruta);
+    if (!carpeta.empty()) carpeta.pop_back();
+    return carpeta;
 }
