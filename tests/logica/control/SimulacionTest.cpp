@@ -78,7 +78,9 @@ TEST_F(SimulacionTest, NumeroDePasosYHorasSegunLosAjustes) {
         simulacion.SetPasoTexto(c.paso);
         EXPECT_EQ(simulacion.GetNumPasos(), c.pasos);
         EXPECT_EQ(TControlDinamico::GetInstance().GetNumPasos(), c.pasos);
-        if (!c.horas.empty()) EXPECT_EQ(Horas(simulacion), c.horas);
+        if (!c.horas.empty()) {
+            EXPECT_EQ(Horas(simulacion), c.horas);
+        }
     }
     simulacion.SetInicioTexto("06:00");
     simulacion.SetPasoTexto("01:00");
