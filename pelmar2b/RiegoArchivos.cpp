@@ -21,10 +21,14 @@ const std::string kMensajeSeparador =
     "Presione el boton \"Aceptar\"\n"
     "Vuelva a intentar abrir un archivo.";
 
-// The lines of a file handed out one at a time, counting them.
+// The lines of a file handed out one at a time, counted in the caller's `leidas`, which so
+// holds the line reached when the reading fails.
 class TLector {
 public:
-    TLector(const std::vector<std::string>& lineas, char sep) : lineas_(lineas), sep_(1, sep) {}
+    TLector(const std::vector<std::string>& lineas, char sep, int& leidas)
+        : lineas_(lineas), sep_(1, sep), leidas_(leidas) {
+        leidas_ = 0;
+    }
 
     const std::string& Siguiente() {
         if (leidas_ >= static_cast<int>(lineas_.size()))
@@ -45,12 +49,11 @@ public:
         if (!IntentarLeerEntero(c, v)) throw TConversionException("'" + c + "' is not a valid integer value");
         return v;
     }
-    int Leidas() const { return leidas_; }
 
 private:
     const std::vector<std::string>& lineas_;
     std::string sep_;
-    int leidas_ = 0;
+    int& leidas_;
 };
 
 // "Error : " with the line reached, the error's class and its message.
@@ -122,12 +125,7 @@ void Riego::GuardarArchivo(const std::filesystem::path& archivo, char sep) {
 }
 
 void Riego::LeerProyecto(const std::vector<std::string>& lineas, char sep, int modo, int& leidas) {
-    TLector r(lineas, sep);
-    struct Contador {
-        TLector& r;
-        int& leidas;
-        ~Contador() { leidas = r.Leidas(); }
-    } contador{r, leidas};
+    TLector r(lineas, sep, leidas);
 
     r.Siguiente();
     r.Siguiente();
@@ -229,12 +227,7 @@ void Riego::ExportarRed(const std::filesystem::path& archivo, char sep) const {
 // Flows stay in m^3/s, the unit the export writes. Only a complete reading replaces the
 // network.
 void Riego::LeerRed(const std::vector<std::string>& lineas, char sep, int& leidas) {
-    TLector r(lineas, sep);
-    struct Contador {
-        TLector& r;
-        int& leidas;
-        ~Contador() { leidas = r.Leidas(); }
-    } contador{r, leidas};
+    TLector r(lineas, sep, leidas);
 
     if (r.Campo(r.Siguiente(), 1) != "RED") throw TArchivoRiegoException("Error: Archivo Invalido.");
     r.Siguiente();
