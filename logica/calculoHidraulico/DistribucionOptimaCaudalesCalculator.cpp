@@ -100,23 +100,18 @@ void TDistribucionOptimaCaudalesCalculator::RepartoProporcional(const std::vecto
             mejor = valor;
         }
     }
+    std::vector<double> capacidad(Candidatos.size());
     double capacidades = 0;
-    double anterior = 0;
     for (size_t i = 0; i < Candidatos.size(); ++i) {
-        anterior = Capacidad(*Candidatos[i].Tubo, anterior);
-        if (i == favorecido) continue;
-        Candidatos[i].Tubo->SetValorCalculo(anterior);
-        capacidades += anterior;
+        capacidad[i] = Capacidad(*Candidatos[i].Tubo, i == 0 ? 0 : capacidad[i - 1]);
+        if (i != favorecido) capacidades += capacidad[i];
     }
     if (!(Total - capacidades > 0)) {
         RepartoUniforme(Candidatos, Total);
         return;
     }
-    anterior = 0;
-    for (size_t i = 0; i < Candidatos.size(); ++i) {
-        anterior = Capacidad(*Candidatos[i].Tubo, anterior);
-        if (i != favorecido) Asignar(Candidatos[i], anterior);
-    }
+    for (size_t i = 0; i < Candidatos.size(); ++i)
+        if (i != favorecido) Asignar(Candidatos[i], capacidad[i]);
     Asignar(Candidatos[favorecido], std::max(Total - capacidades, 0.0));
 }
 
