@@ -4,7 +4,6 @@
 #include "toolkit/TextoInp.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 

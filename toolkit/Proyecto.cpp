@@ -2,7 +2,6 @@
 
 #include "toolkit/CurvaBomba.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 

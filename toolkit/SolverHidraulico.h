@@ -15,8 +15,6 @@ public:
     // known head, which only adds to the other end's diagonal.
     void Preparar(int numFilas, const std::vector<std::pair<int, int>>& ramas);
 
-    int GetNumFilas() const { return numFilas_; }
-
     void Limpiar();
     void SumarDiagonal(int fila, double valor);
     // Conductance p of branch k: p on both diagonals, -p between them.
