@@ -9,7 +9,7 @@ namespace vururedu {
 
 namespace {
 
-constexpr double kMetroAgua = 1 / 0.000101978380583316;  // Pa per metre of water (9806)
+constexpr double kMetroAgua = 1 / kPascalAMetroAgua;  // Pa per metre of water (9806)
 
 const std::vector<std::string>& UnidadesDiametro() {
     static const std::vector<std::string> u{"Milímetros", "Metros", "Pies", "Pulgadas", "Centímetros"};
