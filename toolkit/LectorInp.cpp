@@ -1,9 +1,12 @@
 #include "toolkit/LectorInp.h"
 
+#include "toolkit/CodigosError.h"
 #include "toolkit/ReglasInp.h"
 #include "toolkit/TextoInp.h"
 
 #include <algorithm>
+
+using namespace codigos;
 
 namespace {
 
@@ -64,28 +67,6 @@ const char* MensajeError(int codigo) {
         default: return "input error";
     }
 }
-
-constexpr int kSintaxis = 201;
-constexpr int kNumero = 202;
-constexpr int kNodoIndefinido = 203;
-constexpr int kLineaIndefinida = 204;
-constexpr int kPatronIndefinido = 205;
-constexpr int kCurvaIndefinida = 206;
-constexpr int kControlRetencion = 207;
-constexpr int kValorNodo = 209;
-constexpr int kValorLinea = 211;
-constexpr int kOpcion = 213;
-constexpr int kDuplicado = 215;
-constexpr int kBombaIndefinida = 216;
-constexpr int kEnergia = 217;
-constexpr int kValvulaTanque = 219;
-constexpr int kValvulaValvula = 220;
-constexpr int kMismosNodos = 222;
-constexpr int kSinUniones = 223;
-constexpr int kSinFuentes = 224;
-constexpr int kNodoSuelto = 233;
-constexpr int kIdInvalido = 252;
-constexpr int kErroresEntrada = 200;
 
 // Valve type keywords in the order of TTipoLinea from PRV.
 constexpr const char* kTiposValvula[] = {"PRV", "PSV", "PBV", "FCV", "TCV", "GPV"};
@@ -269,7 +250,7 @@ int TLectorInp::Numero(const TLineaInp& l, size_t campo, double& valor) {
     if (campo >= l.campos.size()) return kSintaxis;
     if (LeerNumeroInp(l.campos[campo], valor)) return 0;
     detalle_ = l.campos[campo];
-    return kNumero;
+    return kValorIlegal;
 }
 
 int TLectorInp::Nodo(const std::string& id, int& nodo) {
@@ -625,7 +606,7 @@ int TLectorInp::LeerTubo(const TLineaInp& l) {
             return kSintaxis;
         }
     }
-    if (v[3] <= 0.0 || v[4] <= 0.0 || v[6] < 0.0) return kValorLinea;
+    if (v[3] <= 0.0 || v[4] <= 0.0 || v[6] < 0.0) return kValorLineaIlegal;
     TLinea linea;
     if (const int codigo = NodosLinea(l, linea)) return codigo;
     if (const int codigo = RegistrarLinea(c[0], retencion ? TTipoLinea::TuboCV : TTipoLinea::Tubo)) return codigo;
@@ -658,12 +639,12 @@ int TLectorInp::LeerBomba(const TLineaInp& l) {
             conCurva = true;
         } else if (CoincideInp(clave, "POWER")) {
             if (const int codigo = Numero(l, i + 1, b.potencia)) return codigo;
-            if (b.potencia <= 0.0) return kValorLinea;
+            if (b.potencia <= 0.0) return kValorLineaIlegal;
             b.potencia /= p_->factores.potencia;
             conPotencia = true;
         } else if (CoincideInp(clave, "SPEED")) {
             if (const int codigo = Numero(l, i + 1, b.velocidad)) return codigo;
-            if (b.velocidad < 0.0) return kValorLinea;
+            if (b.velocidad < 0.0) return kValorLineaIlegal;
         } else if (CoincideInp(clave, "PATT")) {
             if (const int codigo = Patron(c[i + 1], b.patron)) return codigo;
         } else {
@@ -709,7 +690,7 @@ int TLectorInp::LeerValvula(const TLineaInp& l) {
     }
     if (c.size() > 6)
         if (const int codigo = Numero(l, 6, k)) return codigo;
-    if (diametro <= 0.0 || k < 0.0) return kValorLinea;
+    if (diametro <= 0.0 || k < 0.0) return kValorLineaIlegal;
     TLinea v;
     if (const int codigo = NodosLinea(l, v)) return codigo;
     if (const int codigo = RegistrarLinea(c[0], tipo)) return codigo;
@@ -758,17 +739,17 @@ int TLectorInp::LeerEstado(const TLineaInp& l) {
         if (linea.tipo == TTipoLinea::Bomba && s == "OPEN" && linea.velocidad == 0.0) linea.velocidad = 1.0;
         return 0;
     }
-    if (s == "ACTIVE") return kValorLinea;  // refused by the toolkit for every link
+    if (s == "ACTIVE") return kValorLineaIlegal;  // refused by the toolkit for every link
     double v = 0.0;
     if (const int codigo = Numero(l, 1, v)) return codigo;
     switch (linea.tipo) {
         case TTipoLinea::Bomba:
-            if (v < 0.0) return kValorLinea;
+            if (v < 0.0) return kValorLineaIlegal;
             linea.velocidad = v;
             linea.estadoInicial = v == 0.0 ? TEstadoLinea::Cerrado : TEstadoLinea::Abierto;
             return 0;
         case TTipoLinea::Tubo: return 0;  // a pipe has no setting
-        case TTipoLinea::GPV: return kValorLinea;
+        case TTipoLinea::GPV: return kValorLineaIlegal;
         default: linea.consigna = v / FactorConsigna(p_->factores, linea.tipo); break;
     }
     linea.estadoInicial = TEstadoLinea::Activo;
@@ -781,7 +762,7 @@ int TLectorInp::LeerEmisor(const TLineaInp& l) {
     if (const int codigo = Nodo(l.campos[0], nodo)) return codigo;
     double coeficiente = 0.0;
     if (const int codigo = Numero(l, 1, coeficiente)) return codigo;
-    if (coeficiente < 0.0) return kValorNodo;
+    if (coeficiente < 0.0) return kValorNodoIlegal;
     if (nodo < p_->nUniones) p_->nodos[nodo].coefEmisor = EmisorAInterno(*p_, coeficiente);
     return 0;
 }
@@ -802,7 +783,7 @@ int TLectorInp::LeerControl(const TLineaInp& l) {
         if (!CoincideInp(c[4], "TIME") && !CoincideInp(c[4], "CLOCK")) return kSintaxis;
         if (!LeerTiempoInp(c, 5, t)) {
             detalle_ = c[5];
-            return kNumero;
+            return kValorIlegal;
         }
         return 0;
     }

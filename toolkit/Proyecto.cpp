@@ -1,9 +1,12 @@
 #include "toolkit/Proyecto.h"
 
+#include "toolkit/CodigosError.h"
 #include "toolkit/CurvaBomba.h"
 
 #include <cmath>
 #include <numbers>
+
+using namespace codigos;
 
 namespace {
 
@@ -28,10 +31,6 @@ constexpr double kMetrosPorPie = 0.3048;
 constexpr double kPsiPorPie = 0.4333;
 constexpr double kKpaPorPsi = 6.895;
 constexpr double kKwPorHp = 0.7457;
-constexpr int kCurvaIndefinida = 206;
-constexpr int kBombaSinCurva = 226;
-constexpr int kCurvaBombaInvalida = 227;
-constexpr int kNivelesTanqueInvalidos = 225;
 
 }  // namespace
 

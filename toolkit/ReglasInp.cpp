@@ -1,17 +1,14 @@
 #include "toolkit/ReglasInp.h"
 
+#include "toolkit/CodigosError.h"
 #include "toolkit/TextoInp.h"
 
 #include <algorithm>
 #include <array>
 
-namespace {
+using namespace codigos;
 
-constexpr int kSintaxis = 201;
-constexpr int kNumero = 202;
-constexpr int kNodoIndefinido = 203;
-constexpr int kLineaIndefinida = 204;
-constexpr int kClausulaFueraDeLugar = 221;
+namespace {
 
 template <size_t N>
 bool EnLista(const std::string& palabra, const std::array<const char*, N>& lista) {
@@ -68,7 +65,7 @@ int TVerificadorReglas::Leer(const std::vector<std::string>& campos, std::string
         if (campos.size() < 2) return kSintaxis;
         if (LeerNumeroInp(campos[1], v)) return 0;
         detalle = campos[1];
-        return kNumero;
+        return kValorIlegal;
     }
     detalle = campos[0];
     return kSintaxis;
@@ -115,9 +112,9 @@ int TVerificadorReglas::Premisa(const std::vector<std::string>& campos, std::str
     detalle = campos[i];
     double v = 0.0;
     long t = 0;
-    if (atributo == "TIME" || atributo == "CLOCKTIME") return LeerTiempoInp(campos, i, t) ? 0 : kNumero;
+    if (atributo == "TIME" || atributo == "CLOCKTIME") return LeerTiempoInp(campos, i, t) ? 0 : kValorIlegal;
     if (atributo == "STATUS") return EnLista(MayusculasInp(campos[i]), kEstados) ? 0 : kSintaxis;
-    return LeerNumeroInp(campos[i], v) ? 0 : kNumero;
+    return LeerNumeroInp(campos[i], v) ? 0 : kValorIlegal;
 }
 
 int TVerificadorReglas::Accion(const std::vector<std::string>& campos, std::string& detalle) const {
@@ -132,5 +129,5 @@ int TVerificadorReglas::Accion(const std::vector<std::string>& campos, std::stri
     detalle = campos[5];
     double v = 0.0;
     if (atributo == "STATUS") return EnLista(MayusculasInp(campos[5]), kEstados) ? 0 : kSintaxis;
-    return LeerNumeroInp(campos[5], v) ? 0 : kNumero;
+    return LeerNumeroInp(campos[5], v) ? 0 : kValorIlegal;
 }

@@ -1,14 +1,13 @@
 #include "toolkit/Sesion.h"
 
+#include "toolkit/CodigosError.h"
 #include "toolkit/LectorInp.h"
 
 #include <filesystem>
 
-namespace {
+using namespace codigos;
 
-constexpr int kNombresIdenticos = 301;
-constexpr int kEntradaIlegible = 302;
-constexpr int kInformeNoEscribible = 303;
+namespace {
 
 bool MismoArchivo(const std::string& a, const std::string& b) {
     if (a.empty() || b.empty()) return false;
@@ -58,8 +57,8 @@ int TSesion::Abrir(const std::string& archivoEntrada, const std::string& archivo
     TLectorInp lector;
     const int codigo = lector.Leer(texto, *proyecto);
     for (const auto& linea : lector.GetErrores()) Informar(linea);
-    if (codigo == 223) Informar("Error 223: not enough nodes in network");
-    if (codigo == 224) Informar("Error 224: no tanks or reservoirs in network");
+    if (codigo == kSinUniones) Informar("Error 223: not enough nodes in network");
+    if (codigo == kSinFuentes) Informar("Error 224: no tanks or reservoirs in network");
     if (codigo != 0) {
         informe_.close();
         return codigo;

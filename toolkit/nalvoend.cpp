@@ -2,6 +2,7 @@
 // converted between the file's units and the project's internal units here.
 #include "toolkit/nalvoend.h"
 
+#include "toolkit/CodigosError.h"
 #include "toolkit/Sesion.h"
 
 #include <cmath>
@@ -10,17 +11,9 @@
 #include <numbers>
 #include <string>
 
-namespace {
+using namespace codigos;
 
-constexpr int kMemoriaInsuficiente = 101;
-constexpr int kSinProyecto = 102;
-constexpr int kValorIlegal = 202;
-constexpr int kNodoIndefinido = 203;
-constexpr int kValorNodoIlegal = 209;
-constexpr int kLineaIndefinida = 204;
-constexpr int kPatronIndefinido = 205;
-constexpr int kArgumentoInvalido = 250;
-constexpr int kParametroInvalido = 251;
+namespace {
 
 TProyecto* Abierto() { return TSesion::GetInstance().GetProyecto(); }
 

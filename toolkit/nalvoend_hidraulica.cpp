@@ -1,5 +1,6 @@
 // C interface of the toolkit: the hydraulic run (ENsolveH, ENopenH, ENinitH, ENrunH, ENnextH,
 // ENcloseH).
+#include "toolkit/CodigosError.h"
 #include "toolkit/MotorHidraulico.h"
 #include "toolkit/Sesion.h"
 #include "toolkit/nalvoend.h"
@@ -7,10 +8,9 @@
 #include <algorithm>
 #include <memory>
 
-namespace {
+using namespace codigos;
 
-constexpr int kSinProyecto = 102;
-constexpr int kSinHidraulica = 103;
+namespace {
 
 TMotorHidraulico* Motor(TProyecto& proyecto)
 {
