@@ -11,6 +11,7 @@
 #include "logica/red/Valvula.h"
 #include "logica/utilidades/CodificacionTexto.h"
 #include "logica/utilidades/ListaAgregacionAdaptador.h"
+#include "logica/utilidades/ListaOrdenada.h"
 #include "logica/utilidades/Union.h"
 
 namespace {
@@ -212,31 +213,7 @@ int TGrupo::CompararId(const std::string& A, const std::string& B) {
 
 int TGrupo::Add(TAgrupableItem* Item) {
     const std::string& id = Item->GetID();
-    const int n = GetCount();
-    int pos = 0;
-    if (n > 0) {
-        int lo = 0;
-        int hi = n - 1;
-        bool igual = false;
-        while (hi - lo > 1) {
-            const int mid = (lo + hi) / 2;
-            const int c = CompararId(id, miembros_[mid]->GetID());
-            if (c == 0) {
-                pos = mid;
-                igual = true;
-                break;
-            }
-            (c < 0 ? hi : lo) = mid;
-        }
-        if (!igual) {
-            if (CompararId(id, miembros_[hi]->GetID()) >= 0)
-                pos = hi + 1;
-            else if (CompararId(id, miembros_[lo]->GetID()) > 0)
-                pos = hi;
-            else
-                pos = lo;
-        }
-    }
+    const int pos = PosicionInsercion(GetCount(), [&](int i) { return CompararId(id, miembros_[i]->GetID()); });
     miembros_.insert(miembros_.begin() + pos, Item);
     return pos + 1;
 }

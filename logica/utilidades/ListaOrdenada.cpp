@@ -66,19 +66,7 @@ int TListaOrdenada::IndiceDe(const TItem* Item) const {
 }
 
 int TListaOrdenada::GetPosicionInsercion(const std::string& ID) const {
-    if (items_.empty()) return 0;
-    int lo = 0;
-    int hi = Count() - 1;
-    while (hi - lo > 1) {
-        const int mid = (lo + hi) / 2;
-        const int c = TItem::CompararID(ID, items_[mid]->GetID());
-        if (c == 0) return mid;
-        if (c < 0) hi = mid;
-        else lo = mid;
-    }
-    if (TItem::CompararID(ID, items_[hi]->GetID()) >= 0) return hi + 1;
-    if (TItem::CompararID(ID, items_[lo]->GetID()) > 0) return hi;
-    return lo;
+    return PosicionInsercion(Count(), [&](int i) { return TItem::CompararID(ID, items_[i]->GetID()); });
 }
 
 void TListaOrdenada::Ordenar() {

@@ -6,6 +6,26 @@
 
 #include "logica/utilidades/Item.h"
 
+// Place among N items sorted by ID where an item goes: Comparar(i) compares its ID with the ID
+// of item i (0-based) and gives a negative number, 0 or a positive number. An equal ID met by
+// the search gives that item's index.
+template <class Comparar>
+int PosicionInsercion(int N, Comparar comparar) {
+    if (N <= 0) return 0;
+    int lo = 0;
+    int hi = N - 1;
+    while (hi - lo > 1) {
+        const int mid = (lo + hi) / 2;
+        const int c = comparar(mid);
+        if (c == 0) return mid;
+        if (c < 0) hi = mid;
+        else lo = mid;
+    }
+    if (comparar(hi) >= 0) return hi + 1;
+    if (comparar(lo) > 0) return hi;
+    return lo;
+}
+
 class TListaOrdenada {
 public:
     TListaOrdenada() = default;
