@@ -14,7 +14,6 @@ public:
 
     // Every column name followed by one TAB ("ID\tX\tY\t").
     std::string GetCampos() const;
-    const std::vector<std::string>& GetListaCampos() const { return campos_; }
 
 private:
     std::vector<std::string> campos_;
