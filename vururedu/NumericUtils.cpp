@@ -64,6 +64,14 @@ const TFluido* BuscarFluido(const std::string& nombre) {
 
 const char* const kOtro = "Otro";
 
+// A property of the fluid as text: empty for "Otro", nothing for an unknown name.
+std::optional<std::string> PropiedadFluido(const std::string& fluido, double TFluido::*propiedad) {
+    if (fluido == kOtro) return std::string();
+    const TFluido* f = BuscarFluido(fluido);
+    if (!f) return std::nullopt;
+    return FormatearReal(f->*propiedad);
+}
+
 }  // namespace
 
 const std::vector<TFluido>& TablaFluidos() {
@@ -134,17 +142,11 @@ bool EsNumero(const std::string& texto) {
 }
 
 std::optional<std::string> DensidadFluido(const std::string& fluido) {
-    if (fluido == kOtro) return std::string();
-    const TFluido* f = BuscarFluido(fluido);
-    if (!f) return std::nullopt;
-    return FormatearReal(f->densidad);
+    return PropiedadFluido(fluido, &TFluido::densidad);
 }
 
 std::optional<std::string> ViscosidadFluido(const std::string& fluido) {
-    if (fluido == kOtro) return std::string();
-    const TFluido* f = BuscarFluido(fluido);
-    if (!f) return std::nullopt;
-    return FormatearReal(f->viscosidad);
+    return PropiedadFluido(fluido, &TFluido::viscosidad);
 }
 
 TSeleccionFluido SeleccionarFluido(const std::string& fluido) {
