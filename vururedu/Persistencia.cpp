@@ -38,20 +38,8 @@ std::vector<std::string> LeerLineas(const std::filesystem::path& archivo) {
     return lineas;
 }
 
-void GuardarLineas(const std::filesystem::path& archivo, const std::vector<std::string>& lineas) {
-    std::string texto;
-    for (const auto& l : lineas) texto += l + "\r\n";
-    GuardarArchivoAtomico(archivo, texto);
-}
-
-}  // namespace
-
-void ReiniciarContadorDiametros() { contadorDiametros = 0; }
-
-void CrearArchivoDiametros(const std::filesystem::path& archivo) { GuardarLineas(archivo, {kCabecera, kCampos}); }
-
-std::vector<std::string> ListarGruposDiametros(const std::filesystem::path& archivo, TNotificador* notificador) {
-    const std::vector<std::string> lineas = LeerLineas(archivo);
+// Group names in the order of the lines; damaged lines are reported and left out.
+std::vector<std::string> NombresGrupos(const std::vector<std::string>& lineas, TNotificador* notificador) {
     std::vector<std::string> nombres;
     std::string anterior;
     for (size_t i = kPrimeraLineaDatos; i < lineas.size(); ++i) {
@@ -67,6 +55,22 @@ std::vector<std::string> ListarGruposDiametros(const std::filesystem::path& arch
         anterior = l.grupo;
     }
     return nombres;
+}
+
+void GuardarLineas(const std::filesystem::path& archivo, const std::vector<std::string>& lineas) {
+    std::string texto;
+    for (const auto& l : lineas) texto += l + "\r\n";
+    GuardarArchivoAtomico(archivo, texto);
+}
+
+}  // namespace
+
+void ReiniciarContadorDiametros() { contadorDiametros = 0; }
+
+void CrearArchivoDiametros(const std::filesystem::path& archivo) { GuardarLineas(archivo, {kCabecera, kCampos}); }
+
+std::vector<std::string> ListarGruposDiametros(const std::filesystem::path& archivo, TNotificador* notificador) {
+    return NombresGrupos(LeerLineas(archivo), notificador);
 }
 
 bool ContieneCadena(const std::vector<std::string>& lista, const std::string& texto) {
@@ -119,8 +123,8 @@ void GuardarGrupoDiametros(const std::filesystem::path& archivo, const std::vect
     if (!legible(grupo) || !legible(unidad))
         throw TCalculoException("El nombre del grupo y las unidades no pueden contener tabuladores ni saltos de línea");
     if (valores.empty()) throw TCalculoException("Debe haber al menos un diámetro");
-    if (ExisteGrupo(grupo, ListarGruposDiametros(archivo))) throw TCalculoException("Ese grupo ya existe");
     std::vector<std::string> lineas = LeerLineas(archivo);
+    if (ExisteGrupo(grupo, NombresGrupos(lineas, nullptr))) throw TCalculoException("Ese grupo ya existe");
     for (double v : valores)
         lineas.push_back(std::to_string(contadorDiametros++) + "\t" + FormatearReal(v) + "\t" + unidad + "\t" + grupo);
     GuardarLineas(archivo, lineas);
