@@ -1,10 +1,10 @@
 #include "vururedu/CalibracionSimples.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "vururedu/Aritmetica.h"
 #include "vururedu/CalculoException.h"
+#include "vururedu/HidraUtils.h"
 
 namespace vururedu {
 
@@ -17,7 +17,7 @@ TCalibracionSimples::TCalibracionSimples(double Q, double D, double L, double H,
 
 double TCalibracionSimples::CalcularVel() const {
     return ConPrefijo<TCalculoException>(" [CalcularVel] ",
-                                         [&] { return Dividir(Q_, D_ * D_ * 0.25 * std::numbers::pi); });
+                                         [&] { return Dividir(Q_, AreaTubo(D_)); });
 }
 
 double TCalibracionSimples::CalcularHm() const {
