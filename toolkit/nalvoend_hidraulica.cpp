@@ -12,9 +12,15 @@ using namespace codigos;
 
 namespace {
 
-TMotorHidraulico* Motor(TProyecto& proyecto)
+// The hydraulic run of the open project: 102 without a project, 103 before ENopenH or, when
+// the run must have been initialised, before ENinitH.
+int Motor(TMotorHidraulico*& motor, bool inicializado)
 {
-    return dynamic_cast<TMotorHidraulico*>(proyecto.solver.get());
+    TProyecto* proyecto = TSesion::GetInstance().GetProyecto();
+    if (proyecto == nullptr) return kSinProyecto;
+    motor = dynamic_cast<TMotorHidraulico*>(proyecto->solver.get());
+    if (motor == nullptr || (inicializado && !motor->EstaInicializado())) return kSinHidraulica;
+    return 0;
 }
 
 }  // namespace
@@ -30,13 +36,11 @@ int ENsolveH(void)
     motor.Inicializar();
     int peor = 0;
     TResultados inicial;
-    bool primero = true;
     do {
         const int codigo = motor.Resolver();
         if (codigo > TMotorHidraulico::kAvisoPresionNegativa) return codigo;
         peor = std::max(peor, codigo);
-        if (primero) inicial = proyecto->resultados;
-        primero = false;
+        if (motor.GetTiempo() == 0) inicial = proyecto->resultados;
     } while (motor.Avanzar() > 0);
     // the values read afterwards are those of time 0
     proyecto->resultados = inicial;
@@ -53,20 +57,16 @@ int ENopenH(void)
 
 int ENinitH(int /*initFlag*/)
 {
-    TProyecto* proyecto = TSesion::GetInstance().GetProyecto();
-    if (proyecto == nullptr) return kSinProyecto;
-    TMotorHidraulico* motor = Motor(*proyecto);
-    if (motor == nullptr) return kSinHidraulica;
+    TMotorHidraulico* motor = nullptr;
+    if (const int codigo = Motor(motor, false)) return codigo;
     motor->Inicializar();
     return 0;
 }
 
 int ENrunH(long* currentTime)
 {
-    TProyecto* proyecto = TSesion::GetInstance().GetProyecto();
-    if (proyecto == nullptr) return kSinProyecto;
-    TMotorHidraulico* motor = Motor(*proyecto);
-    if (motor == nullptr || !motor->EstaInicializado()) return kSinHidraulica;
+    TMotorHidraulico* motor = nullptr;
+    if (const int codigo = Motor(motor, true)) return codigo;
     const int codigo = motor->Resolver();
     if (currentTime != nullptr) *currentTime = motor->GetTiempo();
     return codigo;
@@ -74,10 +74,8 @@ int ENrunH(long* currentTime)
 
 int ENnextH(long* tStep)
 {
-    TProyecto* proyecto = TSesion::GetInstance().GetProyecto();
-    if (proyecto == nullptr) return kSinProyecto;
-    TMotorHidraulico* motor = Motor(*proyecto);
-    if (motor == nullptr || !motor->EstaInicializado()) return kSinHidraulica;
+    TMotorHidraulico* motor = nullptr;
+    if (const int codigo = Motor(motor, true)) return codigo;
     const long paso = motor->Avanzar();
     if (tStep != nullptr) *tStep = paso;
     return 0;
