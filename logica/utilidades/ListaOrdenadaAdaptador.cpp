@@ -10,10 +10,8 @@ const TListaOrdenadaAdaptador& TListaOrdenadaAdaptador::Verificada(const TListaG
 }
 
 std::unique_ptr<TListaOrdenadaAdaptador> TListaOrdenadaAdaptador::Copia(TListaGenerica& Lista) {
-    const auto& origen = Verificada(Lista);
-    auto copia = std::make_unique<TListaOrdenadaAdaptador>();
-    copia->items_ = TListaOrdenada::CreateCopia(origen.items_);
-    copia->cursor_ = 0;
+    auto copia = CopiaReferencias(Lista);
+    copia->items_ = TListaOrdenada::CreateCopia(copia->items_);
     return copia;
 }
 
