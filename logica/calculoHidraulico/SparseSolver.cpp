@@ -14,10 +14,8 @@ void TSparseSolver::InitHydraulicSystem(std::span<const std::array<int, 2>> Extr
     try {
         Construir(Extremos, nn);
     } catch (const ESparseSolver&) {
-        nn_ = -1;
         throw;
     } catch (const std::exception& e) {
-        nn_ = -1;
         throw NalvoError(std::string(e.what()) + " [TSparseSolver.InitHydraulicSystem]");
     }
 }

@@ -29,6 +29,7 @@ public:
     TSparseSolver& operator=(const TSparseSolver&) = delete;
 
 private:
+    // Leaves the system uninitialised (nn_ = -1) until the structure is complete.
     void Construir(std::span<const std::array<int, 2>> Extremos, int nn);
 
     std::vector<std::array<int, 2>> extremos_;
