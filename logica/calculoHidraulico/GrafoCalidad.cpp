@@ -32,8 +32,6 @@ void TGrafoCalidad::Liberar() {
 void TGrafoCalidad::SetRed(TRed& Red) {
     red_ = &Red;
     Construir();
-    numArcos_ = Red.GetCountArcos();
-    numUniones_ = static_cast<int>(uniones_.size());
 }
 
 void TGrafoCalidad::Construir() {

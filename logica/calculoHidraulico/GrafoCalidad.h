@@ -24,8 +24,6 @@ public:
     const std::vector<TTuboCalAgua*>& GetTubos() const { return tubos_; }
     const std::vector<TUnionCalAgua*>& GetUniones() const { return uniones_; }
     TRed* GetRed() const { return red_; }
-    int GetNumArcos() const { return numArcos_; }
-    int GetNumUniones() const { return numUniones_; }
     void SetPaso(int Paso) { paso_ = Paso; }
     int GetPaso() const { return paso_; }
     // Orients every quality pipe at the recorded step.
@@ -38,8 +36,6 @@ private:
     std::vector<TTuboCalAgua*> tubos_;
     std::vector<TUnionCalAgua*> uniones_;
     TRed* red_ = nullptr;
-    int numArcos_ = 0;
-    int numUniones_ = 0;
     int paso_ = 0;
 };
 
