@@ -9,14 +9,14 @@ namespace {
 
 constexpr double kExponenteHW = 1.852;
 
-double Area(double diametro) { return kPi * diametro * diametro / 4.0; }
-
 TPerdida ConSigno(double q, double h, double g)
 {
     return {q < 0.0 ? -h : h, std::max(g, kGradienteMinimo)};
 }
 
 }  // namespace
+
+double Area(double diametro) { return kPi * diametro * diametro / 4.0; }
 
 double Resistencia(TFormula formula, double longitud, double diametro, double rugosidad)
 {

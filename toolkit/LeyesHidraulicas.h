@@ -18,6 +18,9 @@ struct TPerdida {
     double g = kGradienteMinimo;
 };
 
+// Cross-section area of a circle of that diameter.
+double Area(double diametro);
+
 // Coefficient r of the friction law (h = r |q|^n for H-W and C-M; h = f r q^2 for D-W).
 double Resistencia(TFormula formula, double longitud, double diametro, double rugosidad);
 // Coefficient m of a minor loss K: h = m q^2.

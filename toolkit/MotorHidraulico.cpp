@@ -113,7 +113,7 @@ void TMotorHidraulico::Inicializar()
         } else if (l.tipo == TTipoLinea::Bomba) {
             caudal_[k] = std::max(Curva(k).GetCaudalDiseno() * l.velocidad, kQCero);
         } else {
-            caudal_[k] = leyes::kPi * l.diametro * l.diametro / 4.0;
+            caudal_[k] = leyes::Area(l.diametro);
         }
     }
     inicializado_ = true;

@@ -4,7 +4,6 @@
 #include "toolkit/CurvaBomba.h"
 
 #include <cmath>
-#include <numbers>
 
 using namespace codigos;
 
@@ -139,7 +138,7 @@ int CalcularGeometriaTanque(TProyecto& proyecto, TNodo& tanque) {
     if (tanque.nivelMin > tanque.nivelMax || tanque.nivelInicial < tanque.nivelMin ||
         tanque.nivelInicial > tanque.nivelMax)
         return kNivelesTanqueInvalidos;
-    tanque.area = std::numbers::pi * tanque.diametro * tanque.diametro / 4.0;
+    tanque.area = leyes::Area(tanque.diametro);
     tanque.curvaNivel.clear();
     tanque.curvaVolumenFt3.clear();
     if (tanque.curvaVolumen >= 0) {
@@ -153,7 +152,7 @@ int CalcularGeometriaTanque(TProyecto& proyecto, TNodo& tanque) {
         tanque.volumenInicial = Interpolar(tanque.curvaNivel, tanque.curvaVolumenFt3, tanque.nivelInicial);
         const double alto = tanque.nivelMax - tanque.nivelMin;
         if (alto > 0.0) tanque.area = (tanque.volumenMax - tanque.volumenMin) / alto;
-        tanque.diametro = std::sqrt(4.0 * tanque.area / std::numbers::pi);
+        tanque.diametro = std::sqrt(4.0 * tanque.area / leyes::kPi);
         return 0;
     }
     tanque.volumenMin = tanque.volumenMinDato > 0.0 ? tanque.volumenMinDato : tanque.area * tanque.nivelMin;

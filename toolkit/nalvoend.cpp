@@ -3,12 +3,12 @@
 #include "toolkit/nalvoend.h"
 
 #include "toolkit/CodigosError.h"
+#include "toolkit/LeyesHidraulicas.h"
 #include "toolkit/Sesion.h"
 
 #include <cmath>
 #include <cstring>
 #include <new>
-#include <numbers>
 #include <string>
 
 using namespace codigos;
@@ -90,7 +90,7 @@ int ValorLinea(const TProyecto& p, int k, int parametro, double& v) {
         case EN_KWALL: v = l.kWall; return 0;
         case EN_FLOW: v = r.caudal[k] * f.caudal; return 0;
         case EN_VELOCITY: {
-            const double area = std::numbers::pi * l.diametro * l.diametro / 4.0;
+            const double area = leyes::Area(l.diametro);
             v = bomba || area <= 0.0 ? 0.0 : std::abs(r.caudal[k]) / area * f.velocidad;
             return 0;
         }
