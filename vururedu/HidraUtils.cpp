@@ -108,7 +108,7 @@ double FriccionPorBiseccion(double H, double L, double nu, double ks, double Km,
     for (int i = 0; i < kPasosBiseccion && alto - bajo > 1e-12 * H; ++i) {
         const double medio = (bajo + alto) / 2;
         const double V = VelocidadColebrook(nu, ks, L, D, medio);
-        (medio + V * V * Km / kDosG > H ? alto : bajo) = medio;
+        (medio + PerdidaMenor(V, Km) > H ? alto : bajo) = medio;
     }
     return (bajo + alto) / 2;
 }
@@ -121,7 +121,7 @@ double CaudalTuberia(double H, double L, double nu, double ks, double Km, double
     for (int pasos = 0; std::fabs(hf - anterior) > 0.0001; ++pasos) {
         V = VelocidadColebrook(nu, ks, L, D, hf);
         anterior = hf;
-        const double hm = V * V * Km / kDosG;
+        const double hm = PerdidaMenor(V, Km);
         // Minor losses that take the whole head, or a correction that swings wider at every
         // pass, would leave the friction-only flow: the head is shared out by bisection.
         if (H <= hm || pasos == kMaxPasosCaudal) {
@@ -142,7 +142,7 @@ TDiametroDisenado DisenarDiametro(bool usarLista, const EstructuraVector& lista,
     for (int pasos = 0; Q < Qd; ++pasos) {
         const double A = AreaTubo(D);
         const double V = Dividir(Qd, A);
-        const double hm = V * V * Km / kDosG;
+        const double hm = PerdidaMenor(V, Km);
         if (hm < H) Q = VelocidadColebrook(nu, ks, L, D, H - hm) * A;
         if (Q >= Qd) break;
         if (usarLista) {

@@ -16,6 +16,8 @@ inline constexpr double kGravedadPotencia = 9.806;
 using EstructuraVector = std::vector<double>;
 
 double AreaTubo(double D);
+// Minor loss of the velocity V: V^2 Km / 2g.
+inline double PerdidaMenor(double V, double Km) { return V * V * Km / kDosG; }
 
 double factorDeFriccion(double D, double ks, double Re);
 double factorDeFriccionH_P(double Re);

@@ -94,7 +94,7 @@ TResultadoComprobacionSimple ComprobarTuberiaSimple(double H, double z2, double 
             r.mensaje = "Error resolviendo la ecuacion 2.3";
             return r;
         }
-        const double hm = V * V * Km / kDosG;
+        const double hm = PerdidaMenor(V, Km);
         const double resto = H - z2 - hm;
         if (std::fabs(hf - resto) < kTolerancia) {
             r.Q = V * r.A;
@@ -183,7 +183,7 @@ TResultadoPotenciaSimple CalcularPotenciaSimple(double Q, double mu, double rho,
     r.Re = Dividir(V * D, Dividir(mu, rho));
     const TResultadoFactorFriccion f = FactorFriccionNewtonRaphson(10, 1e-7, r.Re, ks, D);
     r.hf = V * V * f.f * L / D / kDosG;
-    r.hm = V * V * Km / kDosG;
+    r.hm = PerdidaMenor(V, Km);
     r.cabeza = (H2 + Z2 - H1 - Z1) * kPascalAMetroAgua + r.hf + r.hm;
     r.potencia = Dividir(Q * rho * kGravedadPotencia * r.cabeza, eficiencia / 100);
     if (!f.mensaje.empty() || f.f <= 0)
@@ -232,7 +232,7 @@ TResultadoDisenoSimple DisenarTuberiaSimple(const EstructuraVector& lista, doubl
                 r.mensaje = "Debe pasar al programa 5, para diseño con altas pérdidas menores";
                 return r;
             }
-            hm = V * V * Km / kDosG;
+            hm = PerdidaMenor(V, Km);
             const double resto = H - z2 - hm;
             if (std::fabs(hf - resto) < kTolerancia) {
                 if (Q >= Qd) break;
@@ -298,7 +298,7 @@ TResultadoDisenoSimple DisenarTuberiaSimpleAltasPerdidas(const EstructuraVector&
             D *= 0.6;
             fase1 = true;
         }
-        r.real = {D, Q, V, hf, V * V * Km / kDosG};
+        r.real = {D, Q, V, hf, PerdidaMenor(V, Km)};
         if (!CompletarComercial(r, lista, H, z2, Km, L, ks, rho, mu))
             r.mensaje = "No hay un diámetro que pueda transportar ese caudal.";
     } catch (const std::exception&) {
@@ -335,7 +335,7 @@ TResultadoBomba CalcularPuntoOperacionBomba(double A, double B, double C, double
                 throw TCalculoException(f.mensaje);
             }
             r.hf = V * V / kDosG * Dividir(L, D) * f.f;
-            r.hm = V * V * Km / kDosG;
+            r.hm = PerdidaMenor(V, Km);
             const double sistema = (H2 + Z2) - (H1 + Z1) + r.hf + r.hm;
             r.cabeza = A * Q * Q + B * Q + C;
             r.Q = Q;

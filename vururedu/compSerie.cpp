@@ -39,7 +39,7 @@ std::vector<double> TcompSerie::Resolver() const {
         if (pasos == kMaxPasos) throw TCalculoException(MensajeLimiteIteraciones("Comprobación en serie", pasos));
         const double V1 = VelocidadColebrook(nu_, ks_[0], L_[0], D_[0], h1);
         Q[0] = V1 * AreaTubo(D_[0]);
-        total = h1 + V1 * V1 * Km_[0] / kDosG;
+        total = h1 + PerdidaMenor(V1, Km_[0]);
         for (int i = 1; i < n_; ++i) {
             Q[i] = Q[i - 1] - q_[i - 1];
             const TPerdidasTubo p = PerdidasTubo(D_[i], L_[i], ks_[i], Km_[i], Q[i], nu_);
