@@ -9,20 +9,12 @@
 #include "logica/grupos/LectorArchivosDat.h"
 #include "logica/grupos/LectorArchivosSPP.h"
 #include "logica/utilidades/NalvoError.h"
+#include "tests/logica/utilidades/MensajePrueba.h"
 #include "tests/persistencia/CarpetaTemporal.h"
 
 namespace {
 
 using Lista = std::vector<std::string>;
-
-std::string Mensaje(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(sin error)";
-}
 
 class ArchivosSeriesTest : public CarpetaTemporal {
 protected:

@@ -6,19 +6,11 @@
 
 #include "logica/grupos/ControlSeries.h"
 #include "logica/utilidades/NalvoError.h"
+#include "tests/logica/utilidades/MensajePrueba.h"
 
 namespace {
 
 using Lista = std::vector<std::string>;
-
-std::string Mensaje(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(sin error)";
-}
 
 // Adds a series with the points (time text, value) and returns its identifier.
 std::string Agregar(TControlSeries& control, const std::string& escenario, const std::string& elemento,

@@ -8,6 +8,7 @@
 #include "logica/grupos/Serie.h"
 #include "logica/utilidades/Matriz.h"
 #include "logica/utilidades/NalvoError.h"
+#include "tests/logica/utilidades/MensajePrueba.h"
 #include "tests/persistencia/CarpetaTemporal.h"
 
 namespace {
@@ -18,15 +19,6 @@ std::vector<std::string> Celdas(TMatriz& m, int c) {
     std::vector<std::string> celdas;
     for (m.First(); !m.Eof(); m.Next()) celdas.push_back(m.GetCelda(c));
     return celdas;
-}
-
-std::string Mensaje(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(sin error)";
 }
 
 TEST(SerieTest, IdentifierIsBuiltAndReadBackInFourPieces) {

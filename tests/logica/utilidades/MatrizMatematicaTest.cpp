@@ -7,6 +7,7 @@
 
 #include "logica/utilidades/MatrizMatematica.h"
 #include "logica/utilidades/UtilidadesNumericas.h"
+#include "tests/logica/utilidades/MensajePrueba.h"
 
 namespace {
 
@@ -37,15 +38,6 @@ void EsperarIgual(const TMatrizMatematica& m, Filas esperado, double tolerancia 
         }
         ++i;
     }
-}
-
-std::string Mensaje(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(sin error)";
 }
 
 TEST(TMatrizMatematica, ConstructorsTakeTheirSizesInTheirOrder) {

@@ -10,20 +10,12 @@
 #include "logica/utilidades/NalvoError.h"
 #include "logica/utilidades/Tabla.h"
 #include "logica/utilidades/Tokenizer.h"
+#include "tests/logica/utilidades/MensajePrueba.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Textos = std::vector<std::string>;
-
-std::string Mensaje(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(sin error)";
-}
 
 // Table T of the text form's example: columns A, B; rows (1, x), (2, y).
 std::unique_ptr<TTabla> TablaEjemplo() {

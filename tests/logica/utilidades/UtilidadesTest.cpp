@@ -14,17 +14,9 @@
 #include "logica/utilidades/Tupla2S.h"
 #include "logica/utilidades/UtilidadesDistancia.h"
 #include "logica/utilidades/UtilidadesNumericas.h"
+#include "tests/logica/utilidades/MensajePrueba.h"
 
 namespace {
-
-std::string Mensaje(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(sin error)";
-}
 
 TEST(TManejoTiempo, MinutosAHoraTable) {
     const std::pair<double, const char*> casos[] = {{0, "00:00"},    {59.9, "00:59"}, {90, "01:30"},
