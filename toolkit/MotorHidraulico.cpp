@@ -128,10 +128,8 @@ void TMotorHidraulico::ActualizarCondiciones()
         const TNodo& nodo = proyecto_.nodos[i];
         if (nodo.tipo == TTipoNodo::Union) {
             double d = 0.0;
-            for (const TDemanda& dem : nodo.demandas) {
-                const int patron = dem.patron >= 0 ? dem.patron : op.patronPorDefecto;
-                d += dem.base * FactorPatron(proyecto_, patron, periodo);
-            }
+            // the default pattern was given at open to the categories without one
+            for (const TDemanda& dem : nodo.demandas) d += dem.base * FactorPatron(proyecto_, dem.patron, periodo);
             demanda_[i] = d * op.multiplicadorDemanda;
         } else if (nodo.tipo == TTipoNodo::Embalse) {
             carga_[i] = nodo.elevacion * FactorPatron(proyecto_, nodo.patron, periodo);
