@@ -21,26 +21,26 @@ double TAccionesRed::ASI(const std::string& Grupo, const std::string& Variable, 
 }
 
 void TAccionesRed::AplicarSumaSobreGrupo(const std::string& Grupo, const std::string& Variable, double Valor) {
-    grupos_.AplicarOperacionSobreGrupo("SUMA", Grupo, Variable, ASI(Grupo, Variable, Valor));
+    grupos_.AplicarSumaSobreGrupo(Grupo, Variable, ASI(Grupo, Variable, Valor));
 }
 
 void TAccionesRed::AplicarRestaSobreGrupo(const std::string& Grupo, const std::string& Variable, double Valor) {
-    grupos_.AplicarOperacionSobreGrupo("RESTA", Grupo, Variable, ASI(Grupo, Variable, Valor));
+    grupos_.AplicarRestaSobreGrupo(Grupo, Variable, ASI(Grupo, Variable, Valor));
 }
 
 void TAccionesRed::AplicarSustitucionSobreGrupo(const std::string& Grupo, const std::string& Variable,
                                                 double Valor) {
-    grupos_.AplicarOperacionSobreGrupo("SUSTITUCION", Grupo, Variable, ASI(Grupo, Variable, Valor));
+    grupos_.AplicarSustitucionSobreGrupo(Grupo, Variable, ASI(Grupo, Variable, Valor));
 }
 
 void TAccionesRed::AplicarMultiplicacionSobreGrupo(const std::string& Grupo, const std::string& Variable,
                                                    double Factor) {
-    grupos_.AplicarOperacionSobreGrupo("MULTIPLICACION", Grupo, Variable, Factor);
+    grupos_.AplicarMultiplicacionSobreGrupo(Grupo, Variable, Factor);
 }
 
 void TAccionesRed::AplicarDivisionSobreGrupo(const std::string& Grupo, const std::string& Variable,
                                              double Divisor) {
-    grupos_.AplicarOperacionSobreGrupo("DIVISION", Grupo, Variable, Divisor);
+    grupos_.AplicarDivisionSobreGrupo(Grupo, Variable, Divisor);
 }
 
 TGrupo& TAccionesRed::GrupoDeTubos(const std::string& Grupo) const {
