@@ -4,6 +4,8 @@
 #include <string>
 
 #include "logica/calculoHidraulico/Hidraulica.h"
+#include "logica/red/Embalse.h"
+#include "logica/red/Nodo.h"
 #include "logica/red/Tubo.h"
 
 namespace {
@@ -21,6 +23,18 @@ double ConPrefijoCalidad(const char* prefijoCalidad, const char* prefijoOtro, F&
 }
 
 }  // namespace
+
+bool TrazadorInicial(TUnion& Union, double& Valor) {
+    if (auto* embalse = dynamic_cast<TEmbalse*>(&Union)) {
+        Valor = embalse->GetTrazador();
+        return true;
+    }
+    if (auto* nodo = dynamic_cast<TNodo*>(&Union)) {
+        Valor = nodo->GetTrazador();
+        return true;
+    }
+    return false;
+}
 
 TCalidad::TCalidad()
     : hidraulica_(THidraulica::GetInstance()), difusividad_(hidraulica_.GetDifusividadMolecular()) {}

@@ -9,6 +9,7 @@
 
 class THidraulica;
 class TTubo;
+class TUnion;
 
 NALVO_DECLARAR_ERROR(TCalidadException);
 
@@ -26,6 +27,9 @@ void ReenviarCalculador(std::string_view Prefijo, F&& f) {
         throw NalvoError(std::string(Prefijo) + e.what());
     }
 }
+
+// Tracer a walk's seed starts with: a reservoir's or a junction's own; false for any other union.
+bool TrazadorInicial(TUnion& Union, double& Valor);
 
 class TCalidad {
 public:

@@ -44,30 +44,13 @@ void TPromedioCaudalCalculator::Inicializar(TListaGenerica& Fuentes) {
     }
 }
 
+bool TPromedioCaudalCalculator::ValorInicial(TUnion& Union, double& Valor) const {
+    Valor = 0;
+    return dynamic_cast<TEmbalse*>(&Union) != nullptr;
+}
+
 bool TConcentracionCalculator::ValorInicial(TUnion& Union, double& Valor) const {
     auto* embalse = dynamic_cast<TEmbalse*>(&Union);
     if (embalse) Valor = embalse->GetConcentracion();
     return embalse != nullptr;
-}
-
-bool TEdadCalculator::ValorInicial(TUnion& Union, double& Valor) const {
-    Valor = 0;
-    return dynamic_cast<TEmbalse*>(&Union) != nullptr;
-}
-
-bool TTrazadorCalculator::ValorInicial(TUnion& Union, double& Valor) const {
-    if (auto* embalse = dynamic_cast<TEmbalse*>(&Union)) {
-        Valor = embalse->GetTrazador();
-        return true;
-    }
-    if (auto* nodo = dynamic_cast<TNodo*>(&Union)) {
-        Valor = nodo->GetTrazador();
-        return true;
-    }
-    return false;
-}
-
-bool TDistanciaCalculator::ValorInicial(TUnion& Union, double& Valor) const {
-    Valor = 0;
-    return dynamic_cast<TEmbalse*>(&Union) != nullptr;
 }

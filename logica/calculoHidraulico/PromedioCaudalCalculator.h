@@ -20,8 +20,8 @@ public:
 protected:
     // Value at the pipe's downstream end.
     virtual double Transportar(TTubo& Tubo, double Valor) const = 0;
-    // Starting value of a seed; false leaves the seed as it is.
-    virtual bool ValorInicial(TUnion& Union, double& Valor) const = 0;
+    // Starting value of a seed; false leaves the seed as it is. A reservoir starts at 0.
+    virtual bool ValorInicial(TUnion& Union, double& Valor) const;
     virtual const char* Prefijo() const = 0;
     // Text put between the accumulated flow and the message of a quality error.
     virtual const char* InsercionCalidad() const { return " "; }
@@ -52,7 +52,6 @@ public:
 
 protected:
     double Transportar(TTubo& Tubo, double Valor) const override { return GetCalidad().CalcularEdad(Tubo, Valor); }
-    bool ValorInicial(TUnion& Union, double& Valor) const override;
     const char* Prefijo() const override { return "[TEdadCalculator.CalcularValor]"; }
     const char* MensajeLongitudes() const override { return "El numero de Arcos y Uniones debe ser idéntico"; }
 };
@@ -64,7 +63,7 @@ public:
 
 protected:
     double Transportar(TTubo& Tubo, double Valor) const override { return GetCalidad().CalcularTrazador(Tubo, Valor); }
-    bool ValorInicial(TUnion& Union, double& Valor) const override;
+    bool ValorInicial(TUnion& Union, double& Valor) const override { return TrazadorInicial(Union, Valor); }
     const char* Prefijo() const override { return "[TTrazadorCalculator.CalcularValor]"; }
 };
 
@@ -75,6 +74,5 @@ public:
 
 protected:
     double Transportar(TTubo& Tubo, double Valor) const override { return GetCalidad().CalcularDistancia(Tubo, Valor); }
-    bool ValorInicial(TUnion& Union, double& Valor) const override;
     const char* Prefijo() const override { return "[TDistanciaCalculator.CalcularValor]"; }
 };

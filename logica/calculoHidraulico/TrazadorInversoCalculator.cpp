@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-#include "logica/red/Embalse.h"
-#include "logica/red/Nodo.h"
 #include "logica/red/Tubo.h"
 #include "logica/utilidades/FormatoNumerico.h"
+#include "logica/utilidades/Union.h"
 
 void TTrazadorInversoCalculator::CalcularValor(TUnion* Union) {
     ReenviarCalculador("[TTrazadorInversoCalculator.CalcularValor]", [&] {
@@ -34,9 +33,7 @@ void TTrazadorInversoCalculator::CalcularValor(TUnion* Union) {
 void TTrazadorInversoCalculator::Inicializar(TListaGenerica& Fuentes) {
     for (int i = 1; i <= Fuentes.Count(); ++i) {
         auto* u = static_cast<TUnion*>(Fuentes.MoveTo(i));
-        if (auto* embalse = dynamic_cast<TEmbalse*>(u))
-            u->SetValorCalculo(embalse->GetTrazador());
-        else if (auto* nodo = dynamic_cast<TNodo*>(u))
-            u->SetValorCalculo(nodo->GetTrazador());
+        double valor;
+        if (TrazadorInicial(*u, valor)) u->SetValorCalculo(valor);
     }
 }
