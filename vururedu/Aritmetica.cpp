@@ -12,10 +12,6 @@ const char* const kDivisionCero = "Floating point division by zero";
 const char* const kDesbordamiento = "Floating point overflow";
 }  // namespace
 
-std::string MensajeLimiteIteraciones(const std::string& calculo, int pasos) {
-    return calculo + ": no converge en " + std::to_string(pasos) + " iteraciones";
-}
-
 double Finito(double x) {
     if (std::isnan(x)) throw TAritmeticaException(kInvalida);
     if (std::isinf(x)) throw TAritmeticaException(kDesbordamiento);
