@@ -12,6 +12,10 @@ void TConcentracionCalculadorGenerico::LeerConcentracion(TUnionCalAgua& Union) c
     Union.SetConcentracion(GetVariable());
 }
 
+void TConcentracionCalculadorGenerico::ReaccionarTubo(TTuboCalAgua& Tubo, double Dt) {
+    for (int i = 1; i <= Tubo.GetNumSegmentos(); ++i) ReaccionarSegmento(*Tubo.GetSegmento(i), Dt, Tubo.GetK());
+}
+
 // ---- Chlorine ---------------------------------------------------------------------------
 
 TCloroCalculador& TCloroCalculador::GetInstance() {
@@ -46,10 +50,6 @@ void TCloroCalculador::CalcularCoeficientes(const std::vector<TTuboCalAgua*>& Tu
     for (TTuboCalAgua* t : Tubos) t->SetK(CalcularK(t->GetTubo()));
 }
 
-void TCloroCalculador::ReaccionarTubo(TTuboCalAgua& Tubo, double Dt) {
-    for (int i = 1; i <= Tubo.GetNumSegmentos(); ++i) ReaccionarSegmento(*Tubo.GetSegmento(i), Dt, Tubo.GetK());
-}
-
 void TCloroCalculador::ReaccionarSegmento(TSegmento& Segmento, double Dt, double K) {
     Segmento.SetConcentracion("CLORO", CalcularDecaimiento(Dt, K, Segmento.GetConcentracion("CLORO")));
 }
@@ -64,10 +64,6 @@ TEdadCalculador& TEdadCalculador::GetInstance() {
 const std::string& TEdadCalculador::GetVariable() const {
     static const std::string v = "EDAD_DINAMICA";
     return v;
-}
-
-void TEdadCalculador::ReaccionarTubo(TTuboCalAgua& Tubo, double Dt) {
-    for (int i = 1; i <= Tubo.GetNumSegmentos(); ++i) ReaccionarSegmento(*Tubo.GetSegmento(i), Dt, 0);
 }
 
 void TEdadCalculador::ReaccionarSegmento(TSegmento& Segmento, double Dt, double) {

@@ -14,8 +14,8 @@ public:
     virtual ~TConcentracionCalculadorGenerico() = default;
     // Per-pipe rates before a step.
     virtual void CalcularCoeficientes(const std::vector<TTuboCalAgua*>& Tubos) = 0;
-    // Reacts every segment of the pipe over Dt seconds.
-    virtual void ReaccionarTubo(TTuboCalAgua& Tubo, double Dt) = 0;
+    // Reacts every segment of the pipe over Dt seconds with the pipe's rate.
+    virtual void ReaccionarTubo(TTuboCalAgua& Tubo, double Dt);
     // Reacts one segment over Dt seconds with rate K (per day).
     virtual void ReaccionarSegmento(TSegmento& Segmento, double Dt, double K) = 0;
     virtual void Inicializar() = 0;
@@ -28,7 +28,6 @@ class TCloroCalculador : public TConcentracionCalculadorGenerico {
 public:
     static TCloroCalculador& GetInstance();
     void CalcularCoeficientes(const std::vector<TTuboCalAgua*>& Tubos) override;
-    void ReaccionarTubo(TTuboCalAgua& Tubo, double Dt) override;
     void ReaccionarSegmento(TSegmento& Segmento, double Dt, double K) override;
     void Inicializar() override {}
     const std::string& GetVariable() const override;
@@ -43,7 +42,6 @@ class TEdadCalculador : public TConcentracionCalculadorGenerico {
 public:
     static TEdadCalculador& GetInstance();
     void CalcularCoeficientes(const std::vector<TTuboCalAgua*>&) override {}
-    void ReaccionarTubo(TTuboCalAgua& Tubo, double Dt) override;
     // The age grows by Dt; K is not used.
     void ReaccionarSegmento(TSegmento& Segmento, double Dt, double K) override;
     void Inicializar() override {}
