@@ -99,7 +99,7 @@ void SubModulo::Calcular(int ne, double Hfin, double k, double x, double nu) {
         double xa = x_, ya = y_, za = z_;
         if (i > 0) std::tie(xa, ya, za) = laterales_[i - 1]->Posicion();
         const double L = HidraUtils::Distancia3D(xi, yi, zi, xa, ya, za);
-        const double hf = V * V * f * L / (Dm * 2 * 9.81);
+        const double hf = V * V * f * L / (Dm * HidraUtils::kDosG);
         H += hf + zi - za;
     }
     cabeza_ = H;
