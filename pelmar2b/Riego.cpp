@@ -6,7 +6,6 @@
 
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/NalvoError.h"
-#include "logica/utilidades/StringUtils.h"
 #include "pelmar2b/ErroresRiego.h"
 #include "pelmar2b/HidraUtils.h"
 
@@ -111,8 +110,9 @@ void Riego::CalcularSubModulos() {
     calculados_ = true;
 }
 
+// The network's design and check raise their failures: a status they return is a success.
 std::string Riego::FinDiseno(std::string estado) {
-    if (StringUtils::GetCampo(estado, " ", 1) != "Error:") disenoCorrecto_ = true;
+    disenoCorrecto_ = true;
     return estado;
 }
 
