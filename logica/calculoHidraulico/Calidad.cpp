@@ -8,22 +8,6 @@
 #include "logica/red/Nodo.h"
 #include "logica/red/Tubo.h"
 
-namespace {
-
-// Runs f; a quality error keeps its class, any other becomes a plain error; both get the prefix.
-template <class F>
-double ConPrefijoCalidad(const char* prefijoCalidad, const char* prefijoOtro, F&& f) {
-    try {
-        return f();
-    } catch (const TCalidadException& e) {
-        throw TCalidadException(std::string(prefijoCalidad) + e.what());
-    } catch (const std::exception& e) {
-        throw NalvoError(std::string(prefijoOtro) + e.what());
-    }
-}
-
-}  // namespace
-
 bool TrazadorInicial(TUnion& Union, double& Valor) {
     if (auto* embalse = dynamic_cast<TEmbalse*>(&Union)) {
         Valor = embalse->GetTrazador();
@@ -58,12 +42,12 @@ double TCalidad::CalcularK(TTubo& Tubo) const {
 }
 
 double TCalidad::Func_decai(double t, double K, double c) const {
-    return ConPrefijoCalidad("[TCalidad.Func_decai]", "[TCalidad.Func_decai]",
-                             [&] { return c * std::exp(-K * t / 86400); });
+    return ConPrefijoConservando<TCalidadException>("[TCalidad.Func_decai]",
+                                                    [&] { return c * std::exp(-K * t / 86400); });
 }
 
 double TCalidad::CalcularConcentracion(TTubo& Tubo, double Concentracion) const {
-    return ConPrefijoCalidad("[TCalidad.CalcularConcentracion]", "[TCalidad.CalcularConcentracion]", [&] {
+    return ConPrefijoConservando<TCalidadException>("[TCalidad.CalcularConcentracion]", [&] {
         const double q = std::abs(Tubo.GetCaudal());
         if (!(q > 0)) return 0.0;
         const double t = Tubo.GetValor("VOLUMEN") / q;
@@ -72,12 +56,17 @@ double TCalidad::CalcularConcentracion(TTubo& Tubo, double Concentracion) const 
 }
 
 double TCalidad::CalcularEdad(TTubo& Tubo, double Edad) const {
-    return ConPrefijoCalidad("[TCalidad.CalcularEdad]", "[TCalidad.CalcularEdadn]", [&] {
+    // A quality error and any other failure get different prefixes.
+    try {
         const double Q = Tubo.GetCaudal();
         if (!(std::abs(Q) > 0)) return 0.0;
         const double t = hidraulica_.CalcularTiempoRetencion(Q, Tubo.GetArea(), Tubo.GetLongitud());
         return std::isinf(t) ? 0.0 : Edad + t;
-    });
+    } catch (const TCalidadException& e) {
+        throw TCalidadException(std::string("[TCalidad.CalcularEdad]") + e.what());
+    } catch (const std::exception& e) {
+        throw NalvoError(std::string("[TCalidad.CalcularEdadn]") + e.what());
+    }
 }
 
 double TCalidad::CalcularTrazador(TTubo& Tubo, double Trazador) const {
@@ -85,6 +74,6 @@ double TCalidad::CalcularTrazador(TTubo& Tubo, double Trazador) const {
 }
 
 double TCalidad::CalcularDistancia(TTubo& Tubo, double Distancia) const {
-    return ConPrefijoCalidad("[TCalidad.CalcularDistancia]", "[TCalidad.CalcularDistancia]",
-                             [&] { return Distancia + Tubo.GetLongitud(); });
+    return ConPrefijoConservando<TCalidadException>("[TCalidad.CalcularDistancia]",
+                                                    [&] { return Distancia + Tubo.GetLongitud(); });
 }
