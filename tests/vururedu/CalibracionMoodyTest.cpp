@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "PruebaVururedu.h"
 #include "ReferenciaHidraulica.h"
 #include "logica/calculoHidraulico/Hidraulica.h"
 #include "vururedu/CalibracionSimples.h"
@@ -12,15 +13,6 @@
 using namespace vururedu;
 
 namespace {
-
-std::string MensajeDe(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
-}
 
 // Measured head of a pipe of known roughness, with 2g = 19.62 and Colebrook-White.
 double CabezaMedida(double Q, double D, double L, double ks, double Km, double nu) {

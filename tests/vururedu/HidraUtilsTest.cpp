@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "PruebaVururedu.h"
 #include "ReferenciaHidraulica.h"
 #include "vururedu/Aritmetica.h"
 #include "vururedu/CalculoException.h"
@@ -14,15 +15,6 @@ using namespace vururedu;
 namespace {
 
 constexpr double kNuAgua20 = 0.001005 / 998.2;
-
-std::string MensajeDe(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
-}
 
 struct CasoColebrook {
     double Re;

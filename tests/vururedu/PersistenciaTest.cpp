@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "PruebaVururedu.h"
 #include "logica/utilidades/CodificacionTexto.h"
 #include "logica/utilidades/FormatoNumerico.h"
 
@@ -14,15 +15,6 @@ using namespace vururedu;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string MensajeDe(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
-}
 
 class NotificadorRegistro : public TNotificador {
 public:

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "PruebaVururedu.h"
 #include "ReferenciaHidraulica.h"
 #include "vururedu/CalculoException.h"
 #include "vururedu/CompNalvoAbiertas.h"
@@ -16,15 +17,6 @@ namespace {
 
 constexpr double kRhoAgua20 = 998.2, kMuAgua20 = 0.001005;
 constexpr double kRhoAgua15 = 999.1, kMuAgua15 = 0.00114;
-
-std::string MensajeDe(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
-}
 
 // Energy and continuity by hand: every pipe carries the flow its head difference drives, and
 // every junction balances its pipes against its demand.

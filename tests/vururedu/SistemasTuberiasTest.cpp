@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "PruebaVururedu.h"
 #include "ReferenciaHidraulica.h"
 #include "vururedu/CalculoException.h"
 #include "vururedu/Diseno2Serie.h"
@@ -21,15 +22,6 @@ constexpr double kRhoAgua20 = 998.2, kMuAgua20 = 0.001005, kNuAgua20 = kMuAgua20
 constexpr double kMetroAguaEnPa = 1 / 0.000101978380583316;
 
 EstructuraVector ListaPrograma() { return ConvertirVectorASI(CargarDiametrosPrograma(), "Milímetros"); }
-
-std::string MensajeDe(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
-}
 
 // Example 5.1: four pipes in series, 28.5 m, lateral outflows 60, 74 and 60 l/s.
 struct Ejemplo51 {
