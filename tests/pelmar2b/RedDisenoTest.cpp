@@ -7,17 +7,12 @@
 #include "pelmar2b/ErroresRiego.h"
 #include "pelmar2b/HidraUtils.h"
 #include "pelmar2b/Red.h"
+#include "AvancePrueba.h"
 #include "RedPrueba.h"
 
 using namespace pelmar2b;
 
 namespace {
-class TNotificadorGrabado : public TNotificador {
-public:
-    void Mostrar(const std::string& m) override { mensajes.push_back(m); }
-    std::vector<std::string> mensajes;
-};
-
 // Station 1 - node 2 - inlets 3 and 4; the inlets lie 2 m and 1 m above the station.
 class DisenoArbol : public ::testing::Test {
 protected:
@@ -108,7 +103,7 @@ TEST(Diseno, UnaRedQueNoEsArbolSeRechaza) {
 TEST_F(DisenoArbol, SubModuloCriticoYCabezaDeLaBomba) {
     Construir(0.012, 0.018);
     r.red.Disenar(nu, 40);
-    TNotificadorGrabado n;
+    TMensajesGrabados n;
     const double necesaria = r.red.SubModuloCritico(n);
 
     const double perdida3 = r.red.PerdidaCamino(3, 1), perdida4 = r.red.PerdidaCamino(4, 1);
