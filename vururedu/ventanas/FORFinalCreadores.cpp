@@ -3,8 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPalette>
-
-#include "vururedu/ventanas/FormMenuImagenes.h"
+#include <QToolButton>
 
 namespace vururedu {
 
