@@ -56,6 +56,12 @@ private:
     int& leidas_;
 };
 
+// A file that does not start as a network layout: refused without the line trail.
+class TRedInvalida : public TArchivoRiegoException {
+public:
+    TRedInvalida() : TArchivoRiegoException("Error: Archivo Invalido.") {}
+};
+
 // "Error : " with the line reached, the error's class and its message.
 std::string MensajeError(int leidas, const std::exception& e) {
     return "Error : " + std::to_string(leidas) + "\n" + NombreClaseError(e) + "\n" + e.what();
@@ -229,7 +235,7 @@ void Riego::ExportarRed(const std::filesystem::path& archivo, char sep) const {
 void Riego::LeerRed(const std::vector<std::string>& lineas, char sep, int& leidas) {
     TLector r(lineas, sep, leidas);
 
-    if (r.Campo(r.Siguiente(), 1) != "RED") throw TArchivoRiegoException("Error: Archivo Invalido.");
+    if (r.Campo(r.Siguiente(), 1) != "RED") throw TRedInvalida();
     r.Siguiente();
     Tred red;
     const auto leerNodos = [&](const char* cierre, int tipo) {
@@ -258,9 +264,8 @@ void Riego::ImportarRed(const std::filesystem::path& archivo, char sep) {
     int leidas = 0;
     try {
         LeerRed(PartirLineas(LeerArchivoTexto(archivo)), sep, leidas);
-    } catch (const TArchivoRiegoException& e) {
-        if (std::string(e.what()) == "Error: Archivo Invalido.") throw;
-        throw TArchivoRiegoException(MensajeError(leidas, e));
+    } catch (const TRedInvalida&) {
+        throw;
     } catch (const std::exception& e) {
         throw TArchivoRiegoException(MensajeError(leidas, e));
     }
