@@ -100,9 +100,8 @@ double Lateral::Calcular(int ne, double Hfin, double k, double x, double nu) {
     }
     if (n < 2) {
         puntos_[0]->h = 0;
-        cabeza_ = 0;
         caudal_ = 0;
-        return cabeza_;
+        return Cabeza();
     }
     puntos_[n - 1]->h = Hfin;
     double Q = 0;
@@ -117,9 +116,8 @@ double Lateral::Calcular(int ne, double Hfin, double k, double x, double nu) {
         t.CalcularPerdida();
         puntos_[i - 1]->h = p.h + t.hf + p.z - puntos_[i - 1]->z;
     }
-    cabeza_ = puntos_[0]->h;
     caudal_ = Q;
-    return cabeza_;
+    return Cabeza();
 }
 
 double Lateral::BuscarCabezaFinal(int ne, double objetivo, double k, double x, double nu) {

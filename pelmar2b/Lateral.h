@@ -45,7 +45,8 @@ public:
     std::tuple<double, double, double, double, double> Datos() const;
     std::tuple<double, double, double> Posicion() const;
     int NumeroNodos() const { return static_cast<int>(puntos_.size()); }
-    double Cabeza() const { return cabeza_; }
+    // Inlet head of the last calculation: the head of point 0.
+    double Cabeza() const { return puntos_[0]->h; }
     double Caudal() const { return caudal_; }
     const std::vector<Tubo>& Tramos() const { return tramos_; }
 
@@ -60,7 +61,6 @@ private:
     double D_, ks_, x_, y_, z_;
     std::vector<std::unique_ptr<Nodo>> puntos_;
     std::vector<Tubo> tramos_;
-    double cabeza_ = 0;
     double caudal_ = 0;
 };
 
