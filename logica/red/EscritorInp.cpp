@@ -11,6 +11,7 @@
 #include "logica/red/Nodo.h"
 #include "logica/red/Patrones.h"
 #include "logica/red/Red.h"
+#include "logica/red/TablasPatron.h"
 #include "logica/red/Tanque.h"
 #include "logica/red/Valvula.h"
 #include "logica/red/Vertice.h"
@@ -87,19 +88,21 @@ std::string TEscritorInp::GetTipoValvulaInp(const std::string& Tipo) {
     return "TCV";
 }
 
-void TEscritorInp::AddCurvaBomba(int Numero, std::vector<std::string>& Curvas, const TBomba& Bomba) {
+namespace {
+
+void AgregarCurva(int Numero, std::vector<std::string>& Curvas, const std::vector<TTablasPatron::TPuntoCurva>& Puntos) {
     const std::string n = std::to_string(Numero);
-    Curvas.push_back(Campos({n, R(Bomba.GetQ1() * 1000), R(Bomba.GetH1())}));
-    Curvas.push_back(Campos({n, R(Bomba.GetQ2() * 1000), R(Bomba.GetH2())}));
-    Curvas.push_back(Campos({n, R(Bomba.GetQ3() * 1000), R(Bomba.GetH3())}));
+    for (const auto& [q, h] : Puntos) Curvas.push_back(Campos({n, R(q), R(h)}));
+}
+
+}  // namespace
+
+void TEscritorInp::AddCurvaBomba(int Numero, std::vector<std::string>& Curvas, const TBomba& Bomba) {
+    AgregarCurva(Numero, Curvas, TTablasPatron::PuntosCurvaBomba(Bomba));
 }
 
 void TEscritorInp::AddCurvaVPG(int Numero, std::vector<std::string>& Curvas, const TValvulaPropositoGeneral& Valvula) {
-    const std::string n = std::to_string(Numero);
-    for (double q : {0.0, 0.01, 0.04, 0.08, 0.1, 0.12}) {
-        const double h = Valvula.GetAlpha() * q * q + Valvula.GetBeta() * q + Valvula.GetGamma();
-        Curvas.push_back(Campos({n, R(q * 1000), R(h)}));
-    }
+    AgregarCurva(Numero, Curvas, TTablasPatron::PuntosCurvaVPG(Valvula));
 }
 
 void TEscritorInp::EscribirNodosInp(std::vector<std::string>& Lineas, bool PeriodoExtendido) {

@@ -1,8 +1,5 @@
 #include "logica/red/TablasPatron.h"
 
-#include <array>
-#include <vector>
-
 #include "logica/red/Bomba.h"
 #include "logica/red/Curva.h"
 #include "logica/red/Nodo.h"
@@ -24,17 +21,18 @@ struct TFilaPatron {
     double valor;
 };
 
-// Appends Filas rows of (curve ID, first, second) to the matrix.
-template <class F>
-void AgregarFilasCurva(const std::string& CurvaID, TMatrizGenerica& Matriz, int Filas, F&& Fila) {
+// Appends one row (curve ID, Q, head) per point to the matrix.
+void AgregarFilasCurva(const std::string& CurvaID, TMatrizGenerica& Matriz,
+                       const std::vector<TTablasPatron::TPuntoCurva>& Puntos) {
     const int inicio = Matriz.GetNumFilas();
     if (Matriz.GetNumColumnas() < 3) Matriz.SetNumColumnas(3);
-    Matriz.SetNumFilas(inicio + Filas);
-    for (int k = 1; k <= Filas; ++k) {
-        const auto [x, y] = Fila(k);
-        Matriz.SetCelda(1, inicio + k, CurvaID);
-        Matriz.SetCelda(2, inicio + k, FormatearReal(x));
-        Matriz.SetCelda(3, inicio + k, FormatearReal(y));
+    Matriz.SetNumFilas(inicio + static_cast<int>(Puntos.size()));
+    int fila = inicio;
+    for (const auto& [x, y] : Puntos) {
+        ++fila;
+        Matriz.SetCelda(1, fila, CurvaID);
+        Matriz.SetCelda(2, fila, FormatearReal(x));
+        Matriz.SetCelda(3, fila, FormatearReal(y));
     }
 }
 
@@ -77,21 +75,26 @@ void TTablasPatron::GetTablaCurva(const TCurva& Curva, TMatrizGenerica& Matriz) 
     }
 }
 
+std::vector<TTablasPatron::TPuntoCurva> TTablasPatron::PuntosCurvaVPG(const TValvulaPropositoGeneral& Valvula) {
+    const double a = Valvula.GetAlpha(), b = Valvula.GetBeta(), c = Valvula.GetGamma();
+    std::vector<TPuntoCurva> puntos;
+    for (double q : {0.0, 0.01, 0.04, 0.08, 0.1, 0.12}) puntos.push_back({q * 1000, a * q * q + b * q + c});
+    return puntos;
+}
+
+std::vector<TTablasPatron::TPuntoCurva> TTablasPatron::PuntosCurvaBomba(const TBomba& Bomba) {
+    return {{Bomba.GetQ1() * 1000, Bomba.GetH1()},
+            {Bomba.GetQ2() * 1000, Bomba.GetH2()},
+            {Bomba.GetQ3() * 1000, Bomba.GetH3()}};
+}
+
 void TTablasPatron::AddCurvaVPG(const std::string& CurvaID, TMatrizGenerica& Matriz,
                                 const TValvulaPropositoGeneral& Valvula) {
-    static constexpr std::array<double, 6> kCaudales{0, 0.01, 0.04, 0.08, 0.1, 0.12};
-    const double a = Valvula.GetAlpha(), b = Valvula.GetBeta(), c = Valvula.GetGamma();
-    AgregarFilasCurva(CurvaID, Matriz, 6, [&](int k) {
-        const double q = kCaudales[k - 1];
-        return std::array<double, 2>{q * 1000, a * q * q + b * q + c};
-    });
+    AgregarFilasCurva(CurvaID, Matriz, PuntosCurvaVPG(Valvula));
 }
 
 void TTablasPatron::AddCurvaBomba(const std::string& CurvaID, TMatrizGenerica& Matriz, const TBomba& Bomba) {
-    const std::array<double, 3> q{Bomba.GetQ1(), Bomba.GetQ2(), Bomba.GetQ3()};
-    const std::array<double, 3> h{Bomba.GetH1(), Bomba.GetH2(), Bomba.GetH3()};
-    AgregarFilasCurva(CurvaID, Matriz, 3,
-                      [&](int k) { return std::array<double, 2>{q[k - 1] * 1000, h[k - 1]}; });
+    AgregarFilasCurva(CurvaID, Matriz, PuntosCurvaBomba(Bomba));
 }
 
 void TTablasPatron::AsignarPatronANodos(TListaGenerica& Uniones, const std::string& PatronID) {

@@ -1,7 +1,9 @@
 #pragma once
 // Text tables of the demand patterns and of the loss curves, the curve rows of the toolkit
 // input file, and the assignment of patterns to the junctions of a network.
+#include <array>
 #include <string>
+#include <vector>
 
 class TBomba;
 class TCurva;
@@ -20,10 +22,14 @@ public:
     static void SetTablaPatron(TPatron& Patron, TMatrizGenerica& Matriz);
     // Columns: 1 loss coefficient (Y), 2 opening percentage (X); one row per point.
     static void GetTablaCurva(const TCurva& Curva, TMatrizGenerica& Matriz);
-    // Appends six rows (curve ID, Q in L/s, alpha Q^2 + beta Q + gamma) for the flows
-    // 0, 0.01, 0.04, 0.08, 0.1 and 0.12 m3/s.
+    // Points of the toolkit curves: (Q in L/s, head in m).
+    using TPuntoCurva = std::array<double, 2>;
+    // alpha Q^2 + beta Q + gamma for the flows 0, 0.01, 0.04, 0.08, 0.1 and 0.12 m3/s.
+    static std::vector<TPuntoCurva> PuntosCurvaVPG(const TValvulaPropositoGeneral& Valvula);
+    // The pump's three points.
+    static std::vector<TPuntoCurva> PuntosCurvaBomba(const TBomba& Bomba);
+    // Append one row (curve ID, Q, head) per point.
     static void AddCurvaVPG(const std::string& CurvaID, TMatrizGenerica& Matriz, const TValvulaPropositoGeneral& Valvula);
-    // Appends the pump's three points (curve ID, Q in L/s, H in m).
     static void AddCurvaBomba(const std::string& CurvaID, TMatrizGenerica& Matriz, const TBomba& Bomba);
     // Every junction among the unions gets the pattern ID; other unions are not touched.
     static void AsignarPatronANodos(TListaGenerica& Uniones, const std::string& PatronID);
