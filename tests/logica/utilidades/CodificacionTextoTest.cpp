@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <unistd.h>
 
 #include "logica/utilidades/CodificacionTexto.h"
@@ -72,6 +73,26 @@ TEST(NalvoErrorTest, PrefixTrailAndAssertion) {
     } catch (const NalvoAssertionError& e) {
         EXPECT_TRUE(std::string(e.what()).starts_with("Los ID deben ser diferentes (CodificacionTextoTest, line "));
     }
+}
+
+NALVO_DECLARAR_ERROR(ErrorPrueba);
+
+TEST(NalvoErrorTest, PrefixKeepsTheChosenClassOnly) {
+    try {
+        ConPrefijoConservando<ErrorPrueba>("[A]", [] { throw ErrorPrueba("propio"); });
+        FAIL();
+    } catch (const ErrorPrueba& e) {
+        EXPECT_STREQ(e.what(), "[A]propio");
+    }
+    try {
+        ConPrefijoConservando<ErrorPrueba>("[A]", [] { throw std::runtime_error("ajeno"); });
+        FAIL();
+    } catch (const ErrorPrueba&) {
+        FAIL() << "an error of another class must not become the chosen one";
+    } catch (const NalvoError& e) {
+        EXPECT_STREQ(e.what(), "[A]ajeno");
+    }
+    EXPECT_EQ(ConPrefijoConservando<ErrorPrueba>("[A]", [] { return 7; }), 7);
 }
 
 }  // namespace
