@@ -50,6 +50,7 @@ std::string TCalculoEpanet::GetAviso() const {
 }
 
 void TCalculoEpanet::EscribirYAbrir(bool PeriodoExtendido) {
+    ReiniciarContador();
     TEscritorInp escritor(*red_, patrones_);
     const auto entrada = TControlEpanet::GetArchivoEntrada();
     if (PeriodoExtendido)
@@ -127,7 +128,6 @@ void TCalculoEpanet::PasoPeriodoExtendido() {
     const int N = reloj.GetNumPasos();
     const long s = static_cast<long>(std::floor(TSimulacion::GetInstance().GetPaso() * 60));
     if (k == 0) {
-        ReiniciarContador();
         EscribirYAbrir(true);
         epanet_.AbrirHidraulica();
         Indexar();
@@ -162,7 +162,6 @@ int TCalculoEpanet::Calcular(int Modo, TRed& Red, TEcuacionFriccionGenerica&) {
     switch (Modo) {
         case 0:
         case 6:
-            ReiniciarContador();
             EscribirYAbrir(false);
             Indexar();
             Resolver();
@@ -171,7 +170,6 @@ int TCalculoEpanet::Calcular(int Modo, TRed& Red, TEcuacionFriccionGenerica&) {
             PasoPeriodoExtendido();
             break;
         case 2:
-            ReiniciarContador();
             EscribirYAbrir(false);
             Indexar();
             epanet_.Evaluar(2);
@@ -192,7 +190,6 @@ int TCalculoEpanet::Calcular(int Modo, TRed& Red, TEcuacionFriccionGenerica&) {
             epanet_.Cerrar();
             break;
         case 5:
-            ReiniciarContador();
             EscribirYAbrir(false);
             EnviarDiametros();
             EnviarCargasEmbalses();

@@ -29,6 +29,7 @@ public:
 
 private:
     TCalculoEpanet();
+    // Restarts the run count, writes the network for the toolkit and opens it.
     void EscribirYAbrir(bool PeriodoExtendido);
     void Indexar();
     void LeerCargas(int Paso);
