@@ -1195,6 +1195,8 @@ std::string TControlRed::FormatearValor(double Valor) const {
     return FormatearReal(RedondearDecimales(Valor, decimales_));
 }
 
+TTablasRed TControlRed::Tablas() const { return TTablasRed(*red_, *patrones_, decimales_); }
+
 void TControlRed::GetTablaPatron(int Posicion, TMatrizGenerica& Matriz) const {
     TTablasPatron::GetTablaPatron(patrones_->GetPatronPorIndice(Posicion), Matriz);
 }
@@ -1238,55 +1240,54 @@ void TControlRed::AddCurvaBomba(const std::string& CurvaID, TMatrizGenerica& Mat
 }
 
 void TControlRed::GetTablaNodos(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaNodos(*GetNodosOrdenados(), Matriz);
+    Tablas().GetTablaNodos(*GetNodosOrdenados(), Matriz);
 }
 
 void TControlRed::GetTablaTubos(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaTubos(*GetTubosOrdenados(), Matriz);
+    Tablas().GetTablaTubos(*GetTubosOrdenados(), Matriz);
 }
 
 void TControlRed::GetTablaEmisores(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaEmisores(*GetNodosOrdenados(), Matriz);
+    Tablas().GetTablaEmisores(*GetNodosOrdenados(), Matriz);
 }
 
 void TControlRed::GetTablaEmbalses(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaEmbalses(*GetEmbalsesOrdenados(), Matriz);
+    Tablas().GetTablaEmbalses(*GetEmbalsesOrdenados(), Matriz);
 }
 
 void TControlRed::GetTablaBombas(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaBombas(*GetBombasOrdenadas(), Matriz);
+    Tablas().GetTablaBombas(*GetBombasOrdenadas(), Matriz);
 }
 
 void TControlRed::GetTablaVertices(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaVertices(Matriz);
+    Tablas().GetTablaVertices(Matriz);
 }
 
 void TControlRed::GetTablaMarcas(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaMarcas(Matriz);
+    Tablas().GetTablaMarcas(Matriz);
 }
 
 void TControlRed::GetTablaResultadosNodos(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaResultados("NODO", *GetNodosOrdenados(), Matriz);
+    Tablas().GetTablaResultados("NODO", *GetNodosOrdenados(), Matriz);
 }
 
 void TControlRed::GetTablaResultadosTubos(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaResultados("TUBO", *GetTubosOrdenados(), Matriz);
+    Tablas().GetTablaResultados("TUBO", *GetTubosOrdenados(), Matriz);
 }
 
 void TControlRed::ExportarResultadosTiempo(const std::string& Archivo, const std::string& Tipo,
                                            const std::string& Variable, const std::string&) const {
-    TTablasRed(*red_, *patrones_, decimales_).ExportarResultadosTiempo(Archivo, Tipo, Variable);
+    Tablas().ExportarResultadosTiempo(Archivo, Tipo, Variable);
 }
 
 std::unique_ptr<TMatriz> TControlRed::GetMatrizNodosVariable(const std::string& Variable, double& Mayor,
                                                             double& Menor) const {
-    return TTablasRed(*red_, *patrones_, decimales_).GetMatrizNodosVariable(Variable, Mayor, Menor);
+    return Tablas().GetMatrizNodosVariable(Variable, Mayor, Menor);
 }
 
 std::unique_ptr<TMatriz> TControlRed::GetMatrizTubosVariable(const std::string& Variable, double& Mayor,
                                                             double& Menor) const {
-    return TTablasRed(*red_, *patrones_, decimales_)
-        .GetMatrizTubosVariable(*GetTubosOrdenadosPor(Variable), Variable, Mayor, Menor);
+    return Tablas().GetMatrizTubosVariable(*GetTubosOrdenadosPor(Variable), Variable, Mayor, Menor);
 }
 
 void TControlRed::CalcularCoeficientesFugas(TVO_IANC& R) {

@@ -33,6 +33,7 @@ class TPatron;
 class TPatrones;
 class TRed;
 class THidraObjeto;
+class TTablasRed;
 class TTubo;
 class TUnion;
 struct TVO_IANC;
@@ -640,6 +641,8 @@ private:
     // Takes the accepted element out of its groups, then deletes; a refusal keeps memberships.
     void Borrar(TItem* Aceptado, const std::function<void()>& Borrado);
     TCurva& BuscarCurva(const std::string& ID) const;
+    // The tables of the current network, its patterns and the table decimals.
+    TTablasRed Tablas() const;
     TListaIDs ListaIDsDe(const std::vector<TItem*>& Elementos) const;
     template <class T>
     TListaIDs ListaIDsClase(TListaGenerica& Lista) const;

@@ -49,107 +49,105 @@ void TControlRed::SetIndiceTiempo(int Indice) { TControlTiempo::GetInstance().Se
 // ---- Valve and tank tables ------------------------------------------------------------------
 
 void TControlRed::GetTablaValvulasReductoras(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaValvulas("VRP", *GetVRPOrdenadas(), Matriz);
+    Tablas().GetTablaValvulas("VRP", *GetVRPOrdenadas(), Matriz);
 }
 void TControlRed::GetTablaValvulasControlCaudal(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaValvulas("VCC", *GetVCCOrdenadas(), Matriz);
+    Tablas().GetTablaValvulas("VCC", *GetVCCOrdenadas(), Matriz);
 }
 void TControlRed::GetTablaValvulasCheque(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaValvulas("CHEQUE", *GetChequesOrdenados(), Matriz);
+    Tablas().GetTablaValvulas("CHEQUE", *GetChequesOrdenados(), Matriz);
 }
 void TControlRed::GetTablaValvulasPropositoGeneral(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaValvulas("VPG", *GetVPGOrdenadas(), Matriz);
+    Tablas().GetTablaValvulas("VPG", *GetVPGOrdenadas(), Matriz);
 }
 void TControlRed::GetTablaValvulasRegulacion(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaValvulas("VRC", *GetVRCOrdenadas(), Matriz);
+    Tablas().GetTablaValvulas("VRC", *GetVRCOrdenadas(), Matriz);
 }
 void TControlRed::GetTablaValvulasReguladorasPresion(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaValvulas("VBP", *GetVBPOrdenadas(), Matriz);
+    Tablas().GetTablaValvulas("VBP", *GetVBPOrdenadas(), Matriz);
 }
 void TControlRed::GetTablaTanques(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaTanques(*GetTanquesOrdenados(), Matriz);
+    Tablas().GetTablaTanques(*GetTanquesOrdenados(), Matriz);
 }
 void TControlRed::GetGrillaTanques(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetGrillaTanques(*GetTanquesOrdenados(), Matriz);
+    Tablas().GetGrillaTanques(*GetTanquesOrdenados(), Matriz);
 }
 
 // ---- Result tables --------------------------------------------------------------------------
 
 void TControlRed::GetTablaResultadosVRP(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaResultados("VRP", *GetVRPOrdenadas(), Matriz);
+    Tablas().GetTablaResultados("VRP", *GetVRPOrdenadas(), Matriz);
 }
 void TControlRed::GetTablaResultadosVCC(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaResultados("VCC", *GetVCCOrdenadas(), Matriz);
+    Tablas().GetTablaResultados("VCC", *GetVCCOrdenadas(), Matriz);
 }
 void TControlRed::GetTablaResultadosVPG(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaResultados("VPG", *GetVPGOrdenadas(), Matriz);
+    Tablas().GetTablaResultados("VPG", *GetVPGOrdenadas(), Matriz);
 }
 void TControlRed::GetTablaResultadosVRC(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaResultados("VRC", *GetVRCOrdenadas(), Matriz);
+    Tablas().GetTablaResultados("VRC", *GetVRCOrdenadas(), Matriz);
 }
 void TControlRed::GetTablaResultadosCheque(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaResultados("CHEQUE", *GetChequesOrdenados(), Matriz);
+    Tablas().GetTablaResultados("CHEQUE", *GetChequesOrdenados(), Matriz);
 }
 void TControlRed::GetTablaResultadosVBP(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaResultados("VBP", *GetVBPOrdenadas(), Matriz);
+    Tablas().GetTablaResultados("VBP", *GetVBPOrdenadas(), Matriz);
 }
 void TControlRed::GetTablaResultadosBombas(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaResultados("BOMBA", *GetBombasOrdenadas(), Matriz);
+    Tablas().GetTablaResultados("BOMBA", *GetBombasOrdenadas(), Matriz);
 }
 void TControlRed::GetTablaResultadosTanques(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaResultados("TANQUE", *GetTanquesOrdenados(), Matriz);
+    Tablas().GetTablaResultados("TANQUE", *GetTanquesOrdenados(), Matriz);
 }
 void TControlRed::GetTablaResultadosEmbalses(TMatrizGenerica& Matriz) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaResultados("EMBALSE", *red_->GetListaEmbalses(), Matriz);
+    Tablas().GetTablaResultados("EMBALSE", *red_->GetListaEmbalses(), Matriz);
 }
 
 // ---- Time tables ----------------------------------------------------------------------------
 
 void TControlRed::GetTablaTiempoNodo(TMatrizGenerica& Matriz, int Posicion) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaTiempo("NODO", Posicion, Matriz);
+    Tablas().GetTablaTiempo("NODO", Posicion, Matriz);
 }
 void TControlRed::GetTablaTiempoTubo(TMatrizGenerica& Matriz, int Posicion) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaTiempo("TUBO", Posicion, Matriz);
+    Tablas().GetTablaTiempo("TUBO", Posicion, Matriz);
 }
 void TControlRed::GetTablaTiempoVRP(TMatrizGenerica& Matriz, int Posicion) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaTiempo("VRP", Posicion, Matriz);
+    Tablas().GetTablaTiempo("VRP", Posicion, Matriz);
 }
 void TControlRed::GetTablaTiempoVCC(TMatrizGenerica& Matriz, int Posicion) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaTiempo("VCC", Posicion, Matriz);
+    Tablas().GetTablaTiempo("VCC", Posicion, Matriz);
 }
 void TControlRed::GetTablaTiempoVPG(TMatrizGenerica& Matriz, int Posicion) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaTiempo("VPG", Posicion, Matriz);
+    Tablas().GetTablaTiempo("VPG", Posicion, Matriz);
 }
 void TControlRed::GetTablaTiempoVRC(TMatrizGenerica& Matriz, int Posicion) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaTiempo("VRC", Posicion, Matriz);
+    Tablas().GetTablaTiempo("VRC", Posicion, Matriz);
 }
 void TControlRed::GetTablaTiempoCheque(TMatrizGenerica& Matriz, int Posicion) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaTiempo("CHEQUE", Posicion, Matriz);
+    Tablas().GetTablaTiempo("CHEQUE", Posicion, Matriz);
 }
 void TControlRed::GetTablaTiempoBomba(TMatrizGenerica& Matriz, int Posicion) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaTiempo("BOMBA", Posicion, Matriz);
+    Tablas().GetTablaTiempo("BOMBA", Posicion, Matriz);
 }
 void TControlRed::GetTablaTiempoTanque(TMatrizGenerica& Matriz, int Posicion) const {
-    TTablasRed(*red_, *patrones_, decimales_).GetTablaTiempo("TANQUE", Posicion, Matriz);
+    Tablas().GetTablaTiempo("TANQUE", Posicion, Matriz);
 }
 
 // ---- Map matrices ---------------------------------------------------------------------------
 
 std::unique_ptr<TMatriz> TControlRed::GetMatrizEmbalsesVariable(const std::string& Variable, double& Mayor,
                                                                double& Menor) const {
-    return TTablasRed(*red_, *patrones_, decimales_).GetMatrizEmbalsesVariable(Variable, Mayor, Menor);
+    return Tablas().GetMatrizEmbalsesVariable(Variable, Mayor, Menor);
 }
 std::unique_ptr<TMatriz> TControlRed::GetMatrizTanquesVariable(const std::string& Variable, double& Mayor,
                                                               double& Menor) const {
-    return TTablasRed(*red_, *patrones_, decimales_).GetMatrizTanquesVariable(Variable, Mayor, Menor);
+    return Tablas().GetMatrizTanquesVariable(Variable, Mayor, Menor);
 }
 std::unique_ptr<TMatriz> TControlRed::GetMatrizValvulasVariable(const std::string& Variable, double& Mayor,
                                                                double& Menor) const {
-    return TTablasRed(*red_, *patrones_, decimales_)
-        .GetMatrizValvulasVariable(*GetValvulasOrdenadasPor(Variable), Variable, Mayor, Menor);
+    return Tablas().GetMatrizValvulasVariable(*GetValvulasOrdenadasPor(Variable), Variable, Mayor, Menor);
 }
 std::unique_ptr<TMatriz> TControlRed::GetMatrizBombasVariable(const std::string& Variable, double& Mayor,
                                                              double& Menor) const {
-    return TTablasRed(*red_, *patrones_, decimales_)
-        .GetMatrizBombasVariable(*GetBombasOrdenadasPor(Variable), Variable, Mayor, Menor);
+    return Tablas().GetMatrizBombasVariable(*GetBombasOrdenadasPor(Variable), Variable, Mayor, Menor);
 }
