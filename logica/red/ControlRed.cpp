@@ -681,43 +681,46 @@ std::string TControlRed::GetCurvaValvulaVRC(const std::string& ValvulaID) const 
 
 // ---- Deletion -----------------------------------------------------------------------------
 
+namespace {
+
+// Item itself when the network deletes it as Tipo, else null: junctions, reservoirs and tanks
+// only without links, links by their kind.
+TItem* Borrable(TRed& Red, const std::string& Tipo, TItem* Item) {
+    if (Tipo == "NODO") return Aislada(Red, Item) ? Item : nullptr;
+    if (Tipo == "EMBALSE" || Tipo == "TANQUE") {
+        TItem* fuente = Tipo == "EMBALSE" ? DeClase<TEmbalse>(Item) : DeClase<TTanque>(Item);
+        return Aislada(Red, fuente) ? fuente : nullptr;
+    }
+    if (Tipo == "TUBO") return TuboSimple(Item);
+    if (Tipo == "VALVULA") return DeClase<TValvula>(Item);
+    if (Tipo == "BOMBA") return DeClase<TBomba>(Item);
+    if (Tipo == "VERTICE") return Item;
+    return nullptr;
+}
+
+}  // namespace
+
 TItem* TControlRed::ElementoBorrable(int Posicion, const std::string& Tipo) const {
     TRed& red = *red_;
-    const auto en = [&](TListaGenerica& lista) {
-        return SinError([&] { return RedAuxiliar::Elementos(lista).at(Posicion - 1); });
-    };
-    if (Tipo == "NODO") {
-        TItem* nodo = en(red.GetListaNodos());
-        return Aislada(red, nodo) ? nodo : nullptr;
-    }
-    if (Tipo == "EMBALSE" || Tipo == "TANQUE") {
-        TItem* fuente = en(red.GetListaFuentes());
-        fuente = Tipo == "EMBALSE" ? DeClase<TEmbalse>(fuente) : DeClase<TTanque>(fuente);
-        return Aislada(red, fuente) ? fuente : nullptr;
-    }
-    if (Tipo == "TUBO") return TuboSimple(en(red.GetListaTubos()));
-    if (Tipo == "VALVULA") return en(red.GetListaValvulas());
-    if (Tipo == "BOMBA") return en(red.GetListaBombas());
-    if (Tipo == "VERTICE") return en(red.GetListaVertices());
-    return nullptr;
+    TListaGenerica* lista = nullptr;
+    if (Tipo == "NODO") lista = &red.GetListaNodos();
+    if (Tipo == "EMBALSE" || Tipo == "TANQUE") lista = &red.GetListaFuentes();
+    if (Tipo == "TUBO") lista = &red.GetListaTubos();
+    if (Tipo == "VALVULA") lista = &red.GetListaValvulas();
+    if (Tipo == "BOMBA") lista = &red.GetListaBombas();
+    if (Tipo == "VERTICE") lista = &red.GetListaVertices();
+    if (!lista) return nullptr;
+    return Borrable(red, Tipo, SinError([&] { return RedAuxiliar::Elementos(*lista).at(Posicion - 1); }));
 }
 
 TItem* TControlRed::ElementoBorrablePorID(const std::string& ID, const std::string& Tipo) const {
     TRed& red = *red_;
-    if (Tipo == "NODO") {
-        TItem* nodo = SinError([&] { return red.GetNodo(ID); });
-        return Aislada(red, nodo) ? nodo : nullptr;
-    }
-    if (Tipo == "EMBALSE" || Tipo == "TANQUE") {
-        TItem* fuente = SinError([&] { return red.GetFuente(ID); });
-        fuente = Tipo == "EMBALSE" ? DeClase<TEmbalse>(fuente) : DeClase<TTanque>(fuente);
-        return Aislada(red, fuente) ? fuente : nullptr;
-    }
-    if (Tipo == "TUBO") return TuboSimple(SinError([&] { return red.GetTubo(ID); }));
-    if (Tipo == "VALVULA") return DeClase<TValvula>(SinError([&] { return red.GetTubo(ID); }));
-    if (Tipo == "BOMBA") return DeClase<TBomba>(SinError([&] { return red.GetTubo(ID); }));
-    if (Tipo == "VERTICE") return SinError([&] { return red.GetListaVertices().Find(ID); });
-    return nullptr;
+    TItem* item = nullptr;
+    if (Tipo == "NODO") item = SinError([&] { return red.GetNodo(ID); });
+    if (Tipo == "EMBALSE" || Tipo == "TANQUE") item = SinError([&] { return red.GetFuente(ID); });
+    if (Tipo == "TUBO" || Tipo == "VALVULA" || Tipo == "BOMBA") item = SinError([&] { return red.GetTubo(ID); });
+    if (Tipo == "VERTICE") item = SinError([&] { return red.GetListaVertices().Find(ID); });
+    return Borrable(red, Tipo, item);
 }
 
 void TControlRed::Borrar(TItem* Aceptado, const std::function<void()>& Borrado) {
