@@ -34,7 +34,6 @@
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/Grafo.h"
 #include "logica/utilidades/ListaOrdenadaAdaptador.h"
-#include "logica/utilidades/Marca.h"
 #include "logica/utilidades/Matriz.h"
 #include "logica/utilidades/NalvoError.h"
 
