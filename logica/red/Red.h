@@ -324,6 +324,9 @@ private:
     struct TAccesoTipo;
     enum class TOperacionTipo { Leer, LeerEnPaso, Escribir };
     static const TAccesoTipo* BuscarAcceso(const std::string& Tipo);
+    // The keyword's access when it accepts the operation by ID or by position; otherwise the
+    // refusal of the keyword access.
+    static const TAccesoTipo& AccesoAdmitido(const std::string& Tipo, bool PorID, TOperacionTipo Operacion);
     TListaGenerica& ListaDe(const TAccesoTipo& Acceso) const;
     // Elements of the kind in list order (valve kinds, reservoirs and tanks filtered).
     std::vector<THidraObjeto*> ElementosTipo(const TAccesoTipo& Acceso) const;

@@ -95,37 +95,39 @@ std::vector<THidraObjeto*> TRed::ElementosTipo(const TAccesoTipo& Acceso) const 
     return elementos;
 }
 
-THidraObjeto* TRed::ObjetoPorID(const std::string& Tipo, const std::string& ID, TOperacionTipo Operacion) const {
-    using F = TAccesoTipo::TFuenteTipo;
+const TRed::TAccesoTipo& TRed::AccesoAdmitido(const std::string& Tipo, bool PorID, TOperacionTipo Operacion) {
     const TAccesoTipo* acceso = BuscarAcceso(Tipo);
-    if (!acceso || !acceso->PorID[static_cast<int>(Operacion)])
+    const int operacion = static_cast<int>(Operacion);
+    if (!acceso || !(PorID ? acceso->PorID[operacion] : acceso->PorPosicion[operacion]))
         throw NalvoError(std::string(Operacion == TOperacionTipo::Escribir ? "[TRed.SetValorFromObjeto]"
                                                                            : "[TRed.GetValorFromObjeto]") +
                          ": EL tipo " + Tipo + " No es valido");
-    TItem* item = ListaDe(*acceso).Find(ID);
-    if (acceso->Fuente == F::Embalse && !dynamic_cast<TEmbalse*>(item)) {
+    return *acceso;
+}
+
+THidraObjeto* TRed::ObjetoPorID(const std::string& Tipo, const std::string& ID, TOperacionTipo Operacion) const {
+    using F = TAccesoTipo::TFuenteTipo;
+    const TAccesoTipo& acceso = AccesoAdmitido(Tipo, true, Operacion);
+    TItem* item = ListaDe(acceso).Find(ID);
+    if (acceso.Fuente == F::Embalse && !dynamic_cast<TEmbalse*>(item)) {
         if (Operacion == TOperacionTipo::LeerEnPaso) throw TEmbalseException(ID);
         throw TLaUnionNoEsUnEmbalseException(ID);
     }
-    if (acceso->Fuente == F::Tanque && !dynamic_cast<TTanque*>(item))
+    if (acceso.Fuente == F::Tanque && !dynamic_cast<TTanque*>(item))
         throw NalvoError("La fuente " + ID + " no es un Tanque");
     return static_cast<THidraObjeto*>(item);
 }
 
 THidraObjeto* TRed::ObjetoPorIndice(const std::string& Tipo, int n, TOperacionTipo Operacion) const {
     using F = TAccesoTipo::TFuenteTipo;
-    const TAccesoTipo* acceso = BuscarAcceso(Tipo);
-    if (!acceso || !acceso->PorPosicion[static_cast<int>(Operacion)])
-        throw NalvoError(std::string(Operacion == TOperacionTipo::Escribir ? "[TRed.SetValorFromObjeto]"
-                                                                           : "[TRed.GetValorFromObjeto]") +
-                         ": EL tipo " + Tipo + " No es valido");
-    TItem* item = ListaDe(*acceso).MoveTo(n);
+    const TAccesoTipo& acceso = AccesoAdmitido(Tipo, false, Operacion);
+    TItem* item = ListaDe(acceso).MoveTo(n);
     const bool escribir = Operacion == TOperacionTipo::Escribir;
-    if (acceso->Fuente == F::Embalse && !dynamic_cast<TEmbalse*>(item)) {
+    if (acceso.Fuente == F::Embalse && !dynamic_cast<TEmbalse*>(item)) {
         if (escribir) throw TEmbalseException(item->GetID());
         throw TLaUnionNoEsUnEmbalseException(item->GetID());
     }
-    if (acceso->Fuente == F::Tanque && !dynamic_cast<TTanque*>(item)) {
+    if (acceso.Fuente == F::Tanque && !dynamic_cast<TTanque*>(item)) {
         if (escribir) throw TEmbalseException(item->GetID());
         throw NalvoError("La fuente " + std::to_string(n) + " no es un Tanque");
     }
@@ -188,10 +190,8 @@ int TRed::GetCountTipo(const std::string& Tipo) const {
 
 double TRed::GetMaximoValor(const std::string& Tipo, const std::string& Variable) {
     if (GetCountTipo(Tipo) == 0) return 0;
-    if (!BuscarAcceso(Tipo)->PorPosicion[static_cast<int>(TOperacionTipo::Leer)])
-        throw NalvoError("[TRed.GetValorFromObjeto]: EL tipo " + Tipo + " No es valido");
     double maximo = -std::numeric_limits<double>::infinity();
-    for (THidraObjeto* objeto : ElementosTipo(*BuscarAcceso(Tipo))) {
+    for (THidraObjeto* objeto : ElementosTipo(AccesoAdmitido(Tipo, false, TOperacionTipo::Leer))) {
         const double valor = objeto->GetValor(Variable);
         if (valor > maximo) maximo = valor;
     }
@@ -200,10 +200,8 @@ double TRed::GetMaximoValor(const std::string& Tipo, const std::string& Variable
 
 double TRed::GetMinimoValor(const std::string& Tipo, const std::string& Variable) {
     if (GetCountTipo(Tipo) == 0) return 0;
-    if (!BuscarAcceso(Tipo)->PorPosicion[static_cast<int>(TOperacionTipo::Leer)])
-        throw NalvoError("[TRed.GetValorFromObjeto]: EL tipo " + Tipo + " No es valido");
     double minimo = std::numeric_limits<double>::infinity();
-    for (THidraObjeto* objeto : ElementosTipo(*BuscarAcceso(Tipo))) {
+    for (THidraObjeto* objeto : ElementosTipo(AccesoAdmitido(Tipo, false, TOperacionTipo::Leer))) {
         const double valor = objeto->GetValor(Variable);
         if (!(minimo <= valor)) minimo = valor;
     }
