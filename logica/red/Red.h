@@ -363,6 +363,8 @@ private:
     void QuitarVertice(TVertice& Vertice);
 
     void RecorrerCalidad(TListaGenerica& Semillas, TCalculoARIGenerico& Calculador, bool Inverso);
+    // The walk from the union ID; each union's result becomes its tracer.
+    void RecorrerTrazador(const std::string& ID, TCalculoARIGenerico& Calculador, bool Inverso);
     int GetIndiceUnionEnPunto(TListaGenerica& Lista, double Px, double Py, double Tolerancia, double DesplX,
                               double EscalaX, double DesplY, double EscalaY) const;
 

@@ -85,21 +85,17 @@ void TRed::CalcularDistancia() {
     }
 }
 
-void TRed::CalcularTrazador(const std::string& ID) {
+void TRed::RecorrerTrazador(const std::string& ID, TCalculoARIGenerico& Calculador, bool Inverso) {
     auto semillas = fabrica_->CrearLista();
     semillas->Add(grafo_->GetUnion(ID));
-    RecorrerCalidad(*semillas, *trazador_, false);
+    RecorrerCalidad(*semillas, Calculador, Inverso);
     for (TItem* item : RedAuxiliar::Elementos(grafo_->GetListaUniones()))
         SetTrazador(*static_cast<TUnion*>(item), static_cast<TUnion*>(item)->GetValorCalculo());
 }
 
-void TRed::CalcularTrazadorInverso(const std::string& ID) {
-    auto semillas = fabrica_->CrearLista();
-    semillas->Add(grafo_->GetUnion(ID));
-    RecorrerCalidad(*semillas, *trazadorInverso_, true);
-    for (TItem* item : RedAuxiliar::Elementos(grafo_->GetListaUniones()))
-        SetTrazador(*static_cast<TUnion*>(item), static_cast<TUnion*>(item)->GetValorCalculo());
-}
+void TRed::CalcularTrazador(const std::string& ID) { RecorrerTrazador(ID, *trazador_, false); }
+
+void TRed::CalcularTrazadorInverso(const std::string& ID) { RecorrerTrazador(ID, *trazadorInverso_, true); }
 
 void TRed::LimpiarTrazador() {
     for (TItem* item : RedAuxiliar::Elementos(*nodos_)) static_cast<TNodo*>(item)->SetTrazador(0);
