@@ -192,9 +192,7 @@ void TTablasRed::GetTablaVertices(TMatrizGenerica& Matriz) const {
     for (int i = 1; i <= vertices.Count(); ++i) {
         const auto* vertice = static_cast<const TVertice*>(vertices.MoveTo(i));
         Matriz.SetCelda(0, i, vertice->GetID());
-        Matriz.SetCelda(1, i, Plano("UNION", "X", vertice->GetX()));
-        Matriz.SetCelda(2, i, Plano("UNION", "Y", vertice->GetY()));
-        Matriz.SetCelda(3, i, Plano("UNION", "Z", vertice->GetZ()));
+        CeldasXYZ(Matriz, i, 1, *vertice);
         Matriz.SetCelda(4, i, vertice->GetTuboID());
     }
 }
