@@ -230,7 +230,7 @@ constexpr TUnidadInicial kUnidadesIniciales[] = {
 };
 
 struct TUnidadSI {
-    const char* unidad;
+    std::string unidad;
     std::vector<const char*> variables;
 };
 
@@ -400,14 +400,9 @@ double TControlVariable::ConvertirASI(const std::string& tipo, const std::string
 }
 
 const std::string& TControlVariable::GetUnidadSI(const std::string& variable) {
-    static const std::vector<std::pair<std::string, std::string>> porVariable = [] {
-        std::vector<std::pair<std::string, std::string>> v;
-        for (const auto& fila : TablaUnidadSI())
-            for (const char* clave : fila.variables) v.emplace_back(clave, fila.unidad);
-        return v;
-    }();
-    for (const auto& [clave, unidad] : porVariable)
-        if (clave == variable) return unidad;
+    for (const auto& fila : TablaUnidadSI())
+        for (const char* clave : fila.variables)
+            if (variable == clave) return fila.unidad;
     throw NalvoError("La variable  no tiene unidades definidas en el sistema internacional");
 }
 
