@@ -205,7 +205,7 @@ TEST_F(ControlEpanetPrueba, FallosDeCadaOperacion) {
         }
         EXPECT_EQ(obtenido, c.esperado);
         EXPECT_EQ(HayArchivosTrabajo(), c.esperado == 0);
-        if (c.esperado != 0) EXPECT_EQ(falso.llamadas.back(), "ENclose");
+        if (c.esperado != 0) { EXPECT_EQ(falso.llamadas.back(), "ENclose"); }
     }
 }
 

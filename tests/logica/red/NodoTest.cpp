@@ -42,16 +42,18 @@ TEST_F(NodoTest, CadaVariableSeLeeEscribeORefusaSegunSuTabla) {
         SCOPED_TRACE(nombre);
         if (v.Escribir) {
             nodo->SetValor(nombre, valor);
-            if (v.Leer && !derivadas.contains(nombre)) EXPECT_DOUBLE_EQ(nodo->GetValor(nombre), valor);
-            if (v.LeerEnPaso && !derivadas.contains(nombre)) EXPECT_DOUBLE_EQ(nodo->GetValorEnPaso(nombre, 0), valor);
+            if (v.Leer && !derivadas.contains(nombre)) { EXPECT_DOUBLE_EQ(nodo->GetValor(nombre), valor); }
+            if (v.LeerEnPaso && !derivadas.contains(nombre)) { EXPECT_DOUBLE_EQ(nodo->GetValorEnPaso(nombre, 0), valor); }
         } else {
             EXPECT_EQ(MensajeDe([&] { nodo->SetValor(nombre, 1); }), "La variable " + nombre + " no está definida para TNodo");
         }
-        if (!v.Leer)
+        if (!v.Leer) {
             EXPECT_EQ(MensajeDe([&] { nodo->GetValor(nombre); }), "La variable " + nombre + " no está definida para TNodo");
-        if (!v.LeerEnPaso)
+        }
+        if (!v.LeerEnPaso) {
             EXPECT_TRUE(EmpiezaCon(MensajeDe([&] { nodo->GetValorEnPaso(nombre, 0); }),
                                    "La variable " + nombre + " NO esta definida en TNodo"));
+        }
         valor += 1;
     }
     EXPECT_EQ(MensajeDe([&] { nodo->GetValor("DEMANDA"); }), "La variable DEMANDA no está definida para TNodo");

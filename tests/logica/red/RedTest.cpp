@@ -101,7 +101,7 @@ TEST_F(RedCompletaPrueba, MatrizDeAccesoPorTipo) {
                   [&] { red->GetValorFromObjetoPorIndice(tipo, c.Variable, c.Posicion); });
         comprobar(c.PorPosicion[1], rechazoGet,
                   [&] { red->GetValorFromObjetoPorIndiceEnPaso(tipo, c.Variable, c.Posicion, 0); });
-        if (c.PorID[2]) EXPECT_EQ(red->GetValorFromObjeto(tipo, c.Variable, c.ID), 7.5);
+        if (c.PorID[2]) { EXPECT_EQ(red->GetValorFromObjeto(tipo, c.Variable, c.ID), 7.5); }
     }
     // Valve-kind keywords do not check the kind on get and set; GetObjeto does.
     EXPECT_EQ(red->GetValorFromObjeto("VRP", "Q_OBJETIVO", "V2"), 0);

@@ -44,11 +44,12 @@ TEST_F(TanqueTest, CadaVariableSeLeeEscribeORefusaSegunSuTabla) {
         if (v.Escribir && !derivadas.contains(nombre)) {
             tanque->SetValor(nombre, valor);
             EXPECT_EQ(tanque->GetValor(nombre), valor);
-            if (v.LeerEnPaso) EXPECT_EQ(tanque->GetValorEnPaso(nombre, 0), valor);
+            if (v.LeerEnPaso) { EXPECT_EQ(tanque->GetValorEnPaso(nombre, 0), valor); }
             valor += 1;
         }
-        if (!v.LeerEnPaso && nombre != "TRAZADOR")
+        if (!v.LeerEnPaso && nombre != "TRAZADOR") {
             EXPECT_EQ(MensajeDe([&] { tanque->GetValorEnPaso(nombre, 0); }), refusada);
+        }
     }
     // Through the source.
     tanque->SetValor("LGH", 104);

@@ -40,9 +40,10 @@ TEST_F(ValvulaTest, CadaTipoLeeYEscribeSusVariablesSegunSusTablas) {
             valvula->SetValor(nombre, valor);
             EXPECT_EQ(valvula->GetValor(nombre), valor) << nombre;
             // The kind's own keywords are read at the current step only.
-            if (v.Leer)
+            if (v.Leer) {
                 EXPECT_TRUE(EmpiezaCon(MensajeDe([&] { valvula->GetValorEnPaso(nombre, 0); }),
                                    "La variable " + nombre + " NO esta definida  en TTubo"));
+            }
         }
         // The pipe's keywords, refusals and group operations.
         valvula->SetValor("DIAMETRO", 0.3);
@@ -224,7 +225,7 @@ TEST_F(ValvulaTest, CloneDaValvulasIndependientesDelMismoTipo) {
             EXPECT_DOUBLE_EQ(c->GetValor("CAUDAL"), 0.04);
             EXPECT_EQ(c->GetPerdidasValvula(), 1.5);
             for (const auto& v : valvula->GetVariablesTipo())
-                if (v.Leer) EXPECT_EQ(c->GetValor(v.Nombre), ValorPropio(v.Nombre)) << v.Nombre;
+                if (v.Leer) { EXPECT_EQ(c->GetValor(v.Nombre), ValorPropio(v.Nombre)) << v.Nombre; }
         }
         EXPECT_EQ(copia->GetUnionIni(), otro.GetUnion("A"));
         valvula->SetValor("DIAMETRO", 0.5);
