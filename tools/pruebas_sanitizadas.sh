@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the widget-free libraries, the toolkit and their tests with AddressSanitizer,
+# UndefinedBehaviorSanitizer and LeakSanitizer, and runs those tests: any report fails the run.
+RAIZ="$(cd "$(dirname "$0")/.." && pwd)"
+source "$RAIZ/tools/entorno.sh"
+instalar_faltantes
+compilar "$RAIZ/build-san" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+  -DNALVO_SANITIZE=ON -DNALVO_GUI=OFF -DNALVO_BENCH=OFF
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$RAIZ/tools/lsan.supp:print_suppressions=0"
+cd "$RAIZ/build-san"
+ctest --output-on-failure -j "$(nproc)" --timeout 1200
