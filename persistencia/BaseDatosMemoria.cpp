@@ -4,6 +4,7 @@
 
 #include "logica/utilidades/ArchivoTexto.h"
 #include "logica/utilidades/NalvoError.h"
+#include "logica/utilidades/StringUtils.h"
 #include "logica/utilidades/Tokenizer.h"
 
 namespace {
@@ -56,14 +57,14 @@ TBaseDatosMemoria::TBaseDatosMemoria(std::string Separador) : separador_(std::mo
 TBaseDatosMemoria::TBaseDatosMemoria(const std::filesystem::path& Archivo, std::string Separador)
     : separador_(std::move(Separador)) {
     TArchivoTextoLectura lector(Archivo);
-    while (!lector.Eof()) {
+    while (!lector.RestoVacio()) {
         tablas_.push_back(std::make_unique<TTabla>(lector, separador_));
         if (lector.Eof()) break;
         // The empty line after each table; anything else would be lost if it were skipped.
         const std::string& linea = lector.LeerLinea();
         if (!linea.empty())
             throw NalvoError("[TBaseDatosMemoria.Create] Se esperaba una línea vacía después de la tabla " +
-                             tablas_.back()->GetNombre() + " y se encontró: " + linea);
+                             tablas_.back()->GetNombre() + " y se encontró: " + StringUtils::CitarTexto(linea));
     }
 }
 

@@ -27,11 +27,12 @@ std::vector<std::unique_ptr<TSerie>> TLectorArchivosDat::Leer(const std::filesys
             }
             actual->AddValor(campos.GetToken(1), LeerReal(campos.GetToken(2)));
         } catch (const std::exception& e) {
-            throw NalvoError("La línea \"" + linea + "\", no puede leerse como parte de una serie" + "\r\n" +
+            throw NalvoError("La línea \"" + StringUtils::CitarTexto(linea) + "\", no puede leerse como parte de una serie" + "\r\n" +
                              e.what());
         }
     }
-    if (actual) series.push_back(std::move(actual));
+    if (!actual) throw NalvoError("El archivo \"" + Archivo.string() + "\" no contiene ninguna serie");
+    series.push_back(std::move(actual));
     return series;
 }
 

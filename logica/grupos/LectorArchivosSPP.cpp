@@ -4,6 +4,7 @@
 
 #include "logica/utilidades/ArchivoTexto.h"
 #include "logica/utilidades/FormatoNumerico.h"
+#include "logica/utilidades/StringUtils.h"
 #include "logica/utilidades/Tokenizer.h"
 
 std::vector<std::unique_ptr<TSerie>> TLectorArchivosSPP::Leer(const std::filesystem::path& Archivo,
@@ -11,8 +12,7 @@ std::vector<std::unique_ptr<TSerie>> TLectorArchivosSPP::Leer(const std::filesys
                                                               const std::string& Variable,
                                                               const std::string& Unidad) const {
     TArchivoTextoLectura lector(Archivo);
-    if (lector.Eof()) return {};
-    auto series = LeerEncabezado(lector.LeerLinea(), TipoElemento, Variable, Unidad);
+    auto series = LeerEncabezado(lector.LeerLinea("el encabezado de las series"), TipoElemento, Variable, Unidad);
     while (!lector.Eof()) LeerLinea(lector.LeerLinea(), series);
     return series;
 }
@@ -35,7 +35,7 @@ std::vector<std::unique_ptr<TSerie>> TLectorArchivosSPP::LeerEncabezado(const st
 void TLectorArchivosSPP::LeerLinea(const std::string& Linea, const std::vector<std::unique_ptr<TSerie>>& Series) const {
     const TTokenizer campos(Linea, "\t", false);
     if (campos.Count() != static_cast<int>(Series.size()) + 1)
-        throw NalvoError("La línea \"" + Linea + "\" no tiene el mismo número de series que el encabezado");
+        throw NalvoError("La línea \"" + StringUtils::CitarTexto(Linea) + "\" no tiene el mismo número de series que el encabezado");
     for (size_t k = 0; k < Series.size(); ++k)
         Series[k]->AddValor(campos.GetToken(0), LeerReal(campos.GetToken(static_cast<int>(k) + 1)));
 }

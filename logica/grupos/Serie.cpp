@@ -103,7 +103,7 @@ void TSerie::SetMatriz(TMatrizGenerica& Matriz) {
     for (Matriz.First(); !Matriz.Eof(); Matriz.Next()) {
         const std::string celda = Matriz.GetCelda(2);
         double valor = 0;
-        if (!IntentarLeerReal(celda, valor)) throw NalvoError("El valor " + celda + " debe ser numérico");
+        if (!IntentarLeerReal(celda, valor)) throw NalvoError("El valor " + StringUtils::CitarTexto(celda) + " debe ser numérico");
         AddValor(Matriz.GetCelda(1), valor);
     }
 }

@@ -1,5 +1,7 @@
 #include "logica/utilidades/ArchivoTexto.h"
 
+#include <algorithm>
+
 #include "logica/utilidades/CodificacionTexto.h"
 #include "logica/utilidades/NalvoError.h"
 
@@ -10,6 +12,16 @@ const std::string& TArchivoTextoLectura::LeerLinea() {
     if (Eof()) throw NalvoError("Read beyond end of file");
     ultimaLinea_ = lineas_[siguiente_++];
     return ultimaLinea_;
+}
+
+const std::string& TArchivoTextoLectura::LeerLinea(std::string_view Falta) {
+    if (Eof()) throw NalvoError("Falta " + std::string(Falta) + " en el archivo \"" + GetNombre().string() + "\"");
+    return LeerLinea();
+}
+
+bool TArchivoTextoLectura::RestoVacio() const {
+    return std::all_of(lineas_.begin() + static_cast<std::ptrdiff_t>(siguiente_), lineas_.end(),
+                       [](const std::string& l) { return l.empty(); });
 }
 
 TArchivoTextoEscritura::TArchivoTextoEscritura(std::filesystem::path Nombre)

@@ -3,6 +3,7 @@
 // gives UTF-8 lines ended CR LF.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TArchivoTexto {
@@ -30,8 +31,12 @@ public:
 
     // The next line without its end; past the end fails with "Read beyond end of file".
     const std::string& LeerLinea();
+    // The same; past the end fails with "Falta " + Falta + " en el archivo \"" + name + "\"".
+    const std::string& LeerLinea(std::string_view Falta);
     // True when no characters remain.
     bool Eof() const { return siguiente_ >= lineas_.size(); }
+    // True when every line left is empty (or none is left).
+    bool RestoVacio() const;
 
 private:
     std::vector<std::string> lineas_;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "logica/utilidades/NalvoError.h"
+#include "logica/utilidades/StringUtils.h"
 
 namespace {
 char separadorDecimal = '.';
@@ -71,7 +72,7 @@ bool IntentarLeerReal(std::string_view texto, double& valor) {
 double LeerReal(std::string_view texto) {
     double valor = 0;
     if (!IntentarLeerReal(texto, valor))
-        throw NalvoError("'" + std::string(texto) + "' is not a valid floating point value");
+        throw NalvoError(MensajeRealInvalido(texto));
     return valor;
 }
 
@@ -86,8 +87,16 @@ bool IntentarLeerEntero(std::string_view texto, int32_t& valor) {
 int32_t LeerEntero(std::string_view texto) {
     int32_t valor = 0;
     if (!IntentarLeerEntero(texto, valor))
-        throw NalvoError("'" + std::string(texto) + "' is not a valid integer value");
+        throw NalvoError(MensajeEnteroInvalido(texto));
     return valor;
+}
+
+std::string MensajeRealInvalido(std::string_view texto) {
+    return "'" + StringUtils::CitarTexto(texto) + "' is not a valid floating point value";
+}
+
+std::string MensajeEnteroInvalido(std::string_view texto) {
+    return "'" + StringUtils::CitarTexto(texto) + "' is not a valid integer value";
 }
 
 double RedondearDecimales(double valor, int decimales) {

@@ -17,13 +17,18 @@ std::string FormatearReal(double valor);
 std::string FormatearBooleano(bool valor);
 
 // Parses a real written with the process separator (or '.'); blanks around it are allowed.
-// Failure: "'" + texto + "' is not a valid floating point value".
+// Failure: MensajeRealInvalido(texto).
 double LeerReal(std::string_view texto);
 bool IntentarLeerReal(std::string_view texto, double& valor);
 
-// Parses a 32-bit integer. Failure: "'" + texto + "' is not a valid integer value".
+// Parses a 32-bit integer. Failure: MensajeEnteroInvalido(texto).
 int32_t LeerEntero(std::string_view texto);
 bool IntentarLeerEntero(std::string_view texto, int32_t& valor);
+
+// The conversion messages: "'" + texto + "' is not a valid floating point value" (or "integer
+// value"), the text quoted by StringUtils::CitarTexto.
+std::string MensajeRealInvalido(std::string_view texto);
+std::string MensajeEnteroInvalido(std::string_view texto);
 
 // Rounds to n decimals, halves to even.
 double RedondearDecimales(double valor, int decimales);

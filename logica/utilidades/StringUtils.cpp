@@ -5,6 +5,38 @@
 
 namespace StringUtils {
 
+namespace {
+
+constexpr size_t kLargoCita = 200;
+
+// Length of the UTF-8 sequence that starts at Texto[i], or 0 when it is not valid there.
+size_t LargoSecuenciaUtf8(std::string_view Texto, size_t i) {
+    const auto b = static_cast<unsigned char>(Texto[i]);
+    const size_t largo = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+    if (largo == 0 || i + largo > Texto.size()) return 0;
+    for (size_t k = 1; k < largo; ++k)
+        if ((static_cast<unsigned char>(Texto[i + k]) >> 6) != 0x2) return 0;
+    return largo;
+}
+
+}  // namespace
+
+std::string CitarTexto(std::string_view Texto) {
+    std::string cita;
+    size_t i = 0;
+    for (size_t caracteres = 0; i < Texto.size() && caracteres < kLargoCita; ++caracteres) {
+        const size_t largo = LargoSecuenciaUtf8(Texto, i);
+        const auto b = static_cast<unsigned char>(Texto[i]);
+        if (largo == 0 || (largo == 1 && ((b < 0x20 && b != '\t') || b == 0x7F)))
+            cita += '?';
+        else
+            cita.append(Texto.substr(i, largo));
+        i += largo == 0 ? 1 : largo;
+    }
+    if (i < Texto.size()) cita += "...";
+    return cita;
+}
+
 std::string GetCampo(std::string_view Texto, std::string_view Separador, int N) {
     if (Separador.empty()) return std::string(Texto);
     if (Texto.empty() || N < 1) return "";
@@ -30,10 +62,10 @@ std::string GetLabel(std::string_view Texto, char Abre, char Cierra) {
     bool abierta = false;
     for (char c : Texto) {
         if (c == Abre) {
-            if (abierta) throw NalvoError("[StringUtils][GetLabel]: Label damaged: " + std::string(Texto));
+            if (abierta) throw NalvoError("[StringUtils][GetLabel]: Label damaged: " + CitarTexto(Texto));
             abierta = true;
         } else if (c == Cierra) {
-            if (!abierta) throw NalvoError("[StringUtils][GetLabel]: Label damaged: " + std::string(Texto));
+            if (!abierta) throw NalvoError("[StringUtils][GetLabel]: Label damaged: " + CitarTexto(Texto));
             break;
         } else if (abierta) {
             etiqueta += c;

@@ -15,6 +15,10 @@ std::string GetCampo(std::string_view Texto, std::string_view Separador, int N);
 // with "[StringUtils][GetLabel]: Label damaged: " + Texto.
 std::string GetLabel(std::string_view Texto, char Abre, char Cierra);
 
+// Texto as quoted in an error message: at most 200 characters, then "..."; control characters
+// other than TAB and bytes that are not UTF-8 show as '?'.
+std::string CitarTexto(std::string_view Texto);
+
 // Texto without any character of Conjunto.
 std::string QuitarCaracteres(std::string_view Texto, std::string_view Conjunto);
 

@@ -29,22 +29,23 @@ bool TieneControlDeLinea(const std::string& Texto) { return Texto.find_first_of(
 TTabla::TTabla(std::string Nombre) : nombre_(std::move(Nombre)) { columnas_.emplace_back("0"); }
 
 TTabla::TTabla(TArchivoTextoLectura& Lector, std::string_view Separador) {
-    nombre_ = StringUtils::GetLabel(Lector.LeerLinea(), '[', ']');
+    nombre_ = StringUtils::GetLabel(Lector.LeerLinea("la etiqueta de la tabla"), '[', ']');
     columnas_.emplace_back("0");
-    const std::string encabezado = StringUtils::GetLabel(Lector.LeerLinea(), '<', '>');
+    const std::string encabezado = StringUtils::GetLabel(Lector.LeerLinea("el encabezado de la tabla " + nombre_), '<', '>');
     const TTokenizer nombres(encabezado, Separador, true);
     for (const auto& nombre : nombres.GetTokens()) AddColumna(nombre);
 
     const std::string cierre = "FIN " + nombre_;
     for (;;) {
         if (Lector.Eof())
-            throw NalvoError("[TTabla.LoadFromFile]Falta la línea [" + cierre + "] de la tabla " + nombre_);
+            throw NalvoError("[TTabla.LoadFromFile]Falta la línea [" + cierre + "] de la tabla " + nombre_ +
+                             " en el archivo \"" + Lector.GetNombre().string() + "\"");
         const std::string linea = Lector.LeerLinea();
         try {
             if (StringUtils::GetLabel(linea, '[', ']') == cierre) return;
             LeerFila(linea, Separador);
         } catch (const std::exception& e) {
-            throw NalvoError("[TTabla.LoadFromFile]" + std::string(e.what()) + "\n\r" + "Line: " + linea);
+            throw NalvoError("[TTabla.LoadFromFile]" + std::string(e.what()) + "\n\r" + "Line: " + StringUtils::CitarTexto(linea));
         }
     }
 }
@@ -55,7 +56,7 @@ void TTabla::LeerFila(const std::string& Linea, std::string_view Separador) {
         // Files written by older tools may separate cells with more than one TAB.
         celdas = TTokenizer(Linea, Separador, true).GetTokens();
         if (static_cast<int>(celdas.size()) > GetNumColumnas())
-            throw NalvoError("No se pudo leer la fila " + Linea);
+            throw NalvoError("No se pudo leer la fila " + StringUtils::CitarTexto(Linea));
     }
     AgregarFila(std::move(celdas));
 }
@@ -118,7 +119,7 @@ void TTabla::VerificarEscribible() const {
             }
         }
         if (!legible)
-            throw NalvoError(prefijo + "la fila " + std::to_string(f) + " se leería como etiqueta: " + linea);
+            throw NalvoError(prefijo + "la fila " + std::to_string(f) + " se leería como etiqueta: " + StringUtils::CitarTexto(linea));
     }
 }
 

@@ -94,6 +94,9 @@ TEST_F(TextoPlanoTest, ReadErrors) {
         {"etiqueta dañada", "[T]\r\n<A>\r\nx]y\r\n[FIN T]\r\n", "Label damaged"},
         {"fila larga", "[T]\r\n<A\tB>\r\n1\t2\t3\r\n[FIN T]\r\n", "No se pudo leer la fila"},
         {"sin línea vacía", "[T]\r\n<A>\r\n[FIN T]\r\n[U]\r\n<B>\r\n[FIN U]\r\n", "Se esperaba una línea vacía"},
+        {"truncada tras la etiqueta", "[T]\r\n<A>\r\n[FIN T]\r\n\r\n[U]\r\n",
+         "Falta el encabezado de la tabla U en el archivo \""},
+        {"truncada en una fila", "[T]\r\n<A>\r\n1\r\n", "de la tabla T en el archivo \""},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -109,6 +112,24 @@ TEST_F(TextoPlanoTest, ReadErrors) {
     }
     auto base = Nueva();
     EXPECT_THROW(base->Connect(Ruta("no_existe.red")), NalvoError);
+}
+
+TEST_F(TextoPlanoTest, TrailingBlankLinesAreAccepted) {
+    auto base = Nueva();
+    base->Connect(Escribir("final.red", "[T]\r\n<A>\r\n1\r\n[FIN T]\r\n\r\n\r\n\r\n"));
+    EXPECT_EQ(base->SelectAll("T")->GetNumFilas(), 1);
+}
+
+TEST_F(TextoPlanoTest, AHugeBadRowIsQuotedShortly) {
+    const std::string fila = std::string(4'000'000, '7') + "\t2\t3";
+    auto base = Nueva();
+    try {
+        base->Connect(Escribir("enorme.red", "[T]\r\n<A\tB>\r\n" + fila + "\r\n[FIN T]\r\n"));
+        FAIL();
+    } catch (const NalvoError& e) {
+        EXPECT_LT(std::string(e.what()).size(), 1000u);
+        EXPECT_NE(std::string(e.what()).find("No se pudo leer la fila 777"), std::string::npos);
+    }
 }
 
 TEST_F(TextoPlanoTest, InsertRowRefusals) {

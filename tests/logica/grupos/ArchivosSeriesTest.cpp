@@ -56,7 +56,6 @@ TEST_F(ArchivosSeriesTest, DatRoundTrip) {
 
 TEST_F(ArchivosSeriesTest, DatReading) {
     TLectorArchivosDat lector;
-    EXPECT_TRUE(lector.Leer(Escribir("c.dat", ";uno\r\n;dos\r\n"), "NODO", "PRESION", "Pascales").empty());
     // Two runs of the same ID give two series.
     auto series = lector.Leer(Escribir("r.dat", "A\t00:00\t1\r\nB\t00:00\t2\r\nA\t01:00\t3\r\n\t02:00\t4\r\n"),
                               "NODO", "PRESION", "Pascales");
@@ -82,6 +81,28 @@ TEST_F(ArchivosSeriesTest, DatReading) {
                   "La línea \"" + std::string(caso.linea) + "\", no puede leerse como parte de una serie\r\n" +
                       caso.interno);
     }
+}
+
+TEST_F(ArchivosSeriesTest, EmptyOrHugeSeriesFilesFailWithShortMessagesNamingTheFile) {
+    TLectorArchivosDat lector;
+    TLectorArchivosSPP spp;
+    for (const char* contenido : {"", ";uno\r\n;dos\r\n"}) {
+        const std::string archivo = Escribir("vacio.dat", contenido);
+        EXPECT_EQ(Mensaje([&] { lector.Leer(archivo, "NODO", "PRESION", "Pascales"); }),
+                  "El archivo \"" + archivo + "\" no contiene ninguna serie");
+    }
+    const std::string vacio = Escribir("vacio.spp", "");
+    EXPECT_EQ(Mensaje([&] { spp.Leer(vacio, "NODO", "PRESION", "Pascales"); }),
+              "Falta el encabezado de las series en el archivo \"" + vacio + "\"");
+    const std::string enorme(4'000'000, '9');
+    EXPECT_LT(Mensaje([&] { lector.Leer(Escribir("g.dat", "A\t00:00\t1" + enorme + "x\r\n"), "NODO", "PRESION",
+                                        "Pascales"); })
+                  .size(),
+              1000u);
+    EXPECT_LT(Mensaje([&] { spp.Leer(Escribir("g.spp", "HORA\tE:V:T:N1\r\n00:00\t1\t" + enorme + "\r\n"), "NODO",
+                                     "PRESION", "Pascales"); })
+                  .size(),
+              1000u);
 }
 
 TEST_F(ArchivosSeriesTest, SppWritesOneFilePerSetOfTimesAndReadsThemBack) {
@@ -126,7 +147,6 @@ TEST_F(ArchivosSeriesTest, SppReading) {
     EXPECT_EQ(series[1]->GetIdElemento(), "N2");
     EXPECT_EQ(series[1]->GetTipoElemento(), "TUBO");
     EXPECT_EQ(series[1]->GetValor(0), 31);
-    EXPECT_TRUE(lector.Leer(Escribir("e.spp", ""), "NODO", "PRESION", "Pascales").empty());
     EXPECT_TRUE(lector.Leer(Escribir("u.spp", "HORA\r\n00:00\r\n01:00\r\n"), "NODO", "PRESION", "Pascales").empty());
 
     struct Caso {

@@ -118,7 +118,13 @@ TEST_F(TablaArchivoTest, ClosingLineMustMatchExactly) {
     auto t = Leer("[T]\r\n<A>\r\n[FIN t]\r\nb\r\n[FIN T]\r\n");
     EXPECT_EQ(Columna(*t, 1), (Textos{"[FIN t]", "b"}));
     EXPECT_EQ(Mensaje([&] { Leer("[T]\r\n<A>\r\na\r\n"); }),
-              "[TTabla.LoadFromFile]Falta la línea [FIN T] de la tabla T");
+              "[TTabla.LoadFromFile]Falta la línea [FIN T] de la tabla T en el archivo \"" + archivo_.string() + "\"");
+}
+
+TEST_F(TablaArchivoTest, TruncatedOrEmptyFileNamesTheFileAndWhatIsMissing) {
+    const std::string archivo = " en el archivo \"" + archivo_.string() + "\"";
+    EXPECT_EQ(Mensaje([&] { Leer(""); }), "Falta la etiqueta de la tabla" + archivo);
+    EXPECT_EQ(Mensaje([&] { Leer("[T]\r\n"); }), "Falta el encabezado de la tabla T" + archivo);
 }
 
 TEST_F(TablaArchivoTest, ConsecutiveTablesAndWindowsFiles) {

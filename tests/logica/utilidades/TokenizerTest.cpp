@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "logica/utilidades/NalvoError.h"
 #include "logica/utilidades/StringUtils.h"
 #include "logica/utilidades/Tokenizer.h"
 #include "logica/utilidades/UtilidadesArchivos.h"
@@ -111,6 +112,31 @@ TEST(StringUtils, SmallRoutines) {
     EXPECT_EQ(StringUtils::GetPrimerToken("\tJ1", " \t"), "");
     EXPECT_EQ(StringUtils::GetPrimerToken("", " "), "");
     EXPECT_EQ(StringUtils::GetPrimerToken("abc", ""), "abc");
+}
+
+TEST(StringUtils, CitarTextoBoundsAndCleansWhatAMessageQuotes) {
+    struct Caso {
+        std::string texto, cita;
+    };
+    const std::string largo(4'000'000, 'x');
+    const Caso casos[] = {
+        {"", ""},
+        {"J1\t10,5", "J1\t10,5"},
+        {"ñandú", "ñandú"},
+        {"a\rb\nc\x01", "a?b?c?"},
+        {"caf\xE9", "caf?"},                   // a Windows-1252 byte alone
+        {std::string(200, 'y'), std::string(200, 'y')},
+        {std::string(199, 'y') + "ññ", std::string(199, 'y') + "ñ..."},  // counted by characters
+        {largo, std::string(200, 'x') + "..."},
+    };
+    for (const auto& c : casos) EXPECT_EQ(StringUtils::CitarTexto(c.texto), c.cita) << c.texto.substr(0, 20);
+    // A damaged label quotes at most 200 characters of its line.
+    try {
+        StringUtils::GetLabel("]" + largo, '[', ']');
+        FAIL();
+    } catch (const NalvoError& e) {
+        EXPECT_LT(std::string(e.what()).size(), 300u);
+    }
 }
 
 TEST(UtilidadesArchivos, GetDirectorioTable) {
