@@ -1,5 +1,7 @@
 // Project files (".pmq", ".pm2", version-1 ".txt") and the network layout ".red".
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,13 +42,13 @@ public:
         double v = 0;
         const std::string c = Campo(linea, n);
         if (!IntentarLeerReal(c, v))
-            throw TConversionException("'" + c + "' is not a valid floating point value");
+            throw TConversionException(MensajeRealInvalido(c));
         return v;
     }
     int Entero(const std::string& linea, int n) const {
         int32_t v = 0;
         const std::string c = Campo(linea, n);
-        if (!IntentarLeerEntero(c, v)) throw TConversionException("'" + c + "' is not a valid integer value");
+        if (!IntentarLeerEntero(c, v)) throw TConversionException(MensajeEnteroInvalido(c));
         return v;
     }
 
@@ -118,7 +120,11 @@ void Riego::GuardarArchivo(const std::filesystem::path& archivo, char sep) {
     w.Linea("NODOS");
     for (int p = 1; p <= red_.NumeroNodos(); ++p) {
         const auto [id, x, y, z] = red_.DatosNodo(p);
-        w.Linea(p, x, y, z);
+        // The station's line also carries its head, which the pump design sets.
+        if (p == 1)
+            w.Linea(p, x, y, z, red_.LGHNodo(p));
+        else
+            w.Linea(p, x, y, z);
     }
     w.Linea("TUBERIAS");
     for (int i = 0; i < red_.NumeroTubos(); ++i) {
@@ -173,7 +179,8 @@ void Riego::LeerProyecto(const std::vector<std::string>& lineas, char sep, int m
     for (;;) {
         const std::string& linea = r.Siguiente();
         if (r.Campo(linea, 1) == "TUBERIAS") break;
-        AgregarNodoRed(r.Entero(linea, 1), 1, r.Real(linea, 2), r.Real(linea, 3), r.Real(linea, 4));
+        const double LGH = r.Campo(linea, 5).empty() ? 0 : r.Real(linea, 5);
+        AgregarNodoRedConDatos(r.Entero(linea, 1), 1, r.Real(linea, 2), r.Real(linea, 3), r.Real(linea, 4), LGH, 0);
     }
     for (;;) {
         const std::string& linea = r.Siguiente();
@@ -230,30 +237,49 @@ void Riego::ExportarRed(const std::filesystem::path& archivo, char sep) const {
     GuardarArchivoAtomico(archivo, w.Contenido());
 }
 
-// Flows stay in m^3/s, the unit the export writes. Only a complete reading replaces the
-// network.
+// Flows stay in m^3/s, the unit the export writes. The tanks come first, so the station (the
+// first tank) is the network's first node, as the design expects; pipes name their ends by
+// node number. Only a complete reading replaces the network.
 void Riego::LeerRed(const std::vector<std::string>& lineas, char sep, int& leidas) {
     TLector r(lineas, sep, leidas);
 
     if (r.Campo(r.Siguiente(), 1) != "RED") throw TRedInvalida();
     r.Siguiente();
-    Tred red;
+    struct NodoLeido {
+        int id, tipo;
+        double x, y, z, LGH, Q;
+    };
+    std::vector<NodoLeido> leidos;
     const auto leerNodos = [&](const char* cierre, int tipo) {
         for (;;) {
             const std::string& linea = r.Siguiente();
             if (r.Campo(linea, 1) == cierre) break;
-            red.AgregarNodoConDatos(r.Entero(linea, 1), tipo, r.Real(linea, 2), r.Real(linea, 3),
-                                    r.Real(linea, 4), r.Real(linea, 5), r.Real(linea, 6));
+            leidos.push_back({r.Entero(linea, 1), tipo, r.Real(linea, 2), r.Real(linea, 3), r.Real(linea, 4),
+                              r.Real(linea, 5), r.Real(linea, 6)});
         }
     };
     leerNodos("TANQUES", 0);
     leerNodos("TUBERIAS", 1);
+    std::stable_partition(leidos.begin(), leidos.end(), [](const NodoLeido& n) { return n.tipo == 1; });
+    Tred red;
+    std::map<int, int> posiciones;
+    for (const NodoLeido& n : leidos) {
+        if (!posiciones.emplace(n.id, red.NumeroNodos() + 1).second)
+            throw TArchivoRiegoException("El nodo " + std::to_string(n.id) + " está repetido");
+        red.AgregarNodoConDatos(n.id, n.tipo, n.x, n.y, n.z, n.LGH, n.Q);
+    }
+    const auto posicion = [&](int id) {
+        const auto p = posiciones.find(id);
+        if (p == posiciones.end()) throw TArchivoRiegoException("El nodo " + std::to_string(id) + " no existe");
+        return p->second;
+    };
     for (;;) {
         const std::string& linea = r.Siguiente();
         if (r.Campo(linea, 1) == "FIN.") break;
         r.Entero(linea, 1);
         const double Km = r.Campo(linea, 6).empty() ? 0 : r.Real(linea, 6);
-        red.AgregarTubo(r.Entero(linea, 2), r.Entero(linea, 3), r.Real(linea, 4), r.Real(linea, 5), Km);
+        red.AgregarTubo(posicion(r.Entero(linea, 2)), posicion(r.Entero(linea, 3)), r.Real(linea, 4),
+                        r.Real(linea, 5), Km);
     }
     red.CalcularLongitudes();
     red_ = std::move(red);

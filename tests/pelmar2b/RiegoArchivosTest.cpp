@@ -79,6 +79,7 @@ TEST(ArchivoProyecto, IdaYVueltaConRedYResultadosSegunElModo) {
     Riego r;
     r.SetDatosRLAF(4, 22.5, 12, 0.55, 0.92, 0.03, 4.1);
     ConRed(r);
+    r.FijarCabezaBomba(40);
     const auto ruta = Ruta("con_red.pm2");
     r.GuardarArchivo(ruta, '\t');
 
@@ -103,6 +104,9 @@ TEST(ArchivoProyecto, IdaYVueltaConRedYResultadosSegunElModo) {
     ASSERT_EQ(modo2.NumeroNodos(), 3);
     EXPECT_EQ(modo2.IdNodo(2), 2);  // node lines carry positions, read back as ids
     EXPECT_EQ(modo2.DatosNodo(3), std::make_tuple(3, 200.0, 0.0, 2.0));
+    // The station keeps the head the pump design gave it.
+    EXPECT_EQ(modo1.LGHNodo(1), 40);
+    EXPECT_EQ(modo2.LGHNodo(1), 40);
     ASSERT_EQ(modo2.NumeroTubos(), 4);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(modo2.DatosTubo(i), r.DatosTubo(i)) << i;
     const auto otra = Ruta("con_red2.pm2");
@@ -245,16 +249,15 @@ TEST(ArchivoRed, ExportarEImportarDevuelvenLaMismaRed) {
     const int N = r.NumeroNodos(), S = r.NumeroSubModulos();
     ASSERT_EQ(importado.NumeroNodos(), N + S);
     EXPECT_EQ(importado.NumeroSubModulos(), 0);
-    // File number p is position p + 1 of the original; the station is the tank, last.
-    const auto original = [N, S](int p) { return p == N + S ? 1 : p + 1; };
+    // The station, written as the tank, comes back first: every position is the original's.
     for (int p = 1; p <= N + S; ++p) {
         SCOPED_TRACE(p);
-        const int o = original(p);
+        const int o = p;
         const double x = o > N ? r.XSubModulo(o - N - 1) : std::get<1>(r.DatosNodo(o));
         EXPECT_DOUBLE_EQ(std::get<1>(importado.DatosNodo(p)), x);
         EXPECT_DOUBLE_EQ(importado.ZNodo(p), r.ZNodo(o));
         EXPECT_NEAR(importado.LGHNodo(p), r.LGHNodo(o), 1e-12);
-        EXPECT_EQ(importado.Red().TipoNodo(p), p == N + S ? 1 : 0);
+        EXPECT_EQ(importado.Red().TipoNodo(p), p == 1 ? 1 : 0);
         const double Q = o > N ? r.CaudalSubModulo(o - N - 1) : 0;
         EXPECT_DOUBLE_EQ(importado.CaudalNodo(p), Q);  // the same flow unit, m3/s
     }
@@ -263,8 +266,8 @@ TEST(ArchivoRed, ExportarEImportarDevuelvenLaMismaRed) {
         SCOPED_TRACE(i);
         const auto [a, b, D, ks, Km] = importado.DatosTubo(i);
         const auto [a0, b0, D0, ks0, Km0] = r.DatosTubo(i);
-        EXPECT_EQ(original(a), a0);
-        EXPECT_EQ(original(b), b0);
+        EXPECT_EQ(a, a0);
+        EXPECT_EQ(b, b0);
         EXPECT_EQ(D, D0);
         EXPECT_EQ(ks, ks0);
         EXPECT_EQ(Km, Km0);
@@ -275,11 +278,14 @@ TEST(ArchivoRed, ExportarEImportarDevuelvenLaMismaRed) {
 TEST(ArchivoRed, ImportaUnaRedDelProgramaDeRedes) {
     Riego r;
     r.ImportarRed(kDatos / "nalvo.red", ' ');
+    // The station (the tank, number 3) is the first node; numbers 1 and 2 follow it.
     ASSERT_EQ(r.NumeroNodos(), 3);
-    EXPECT_DOUBLE_EQ(r.CaudalNodo(2), 0.0021);
-    EXPECT_EQ(r.LGHNodo(2), 35.25);
-    EXPECT_EQ(r.Red().TipoNodo(3), 1);
-    EXPECT_EQ(r.DatosTubo(0), std::make_tuple(3, 1, 4.0, 0.0015, 0.0));
+    EXPECT_EQ(r.Red().TipoNodo(1), 1);
+    EXPECT_EQ(r.LGHNodo(1), 40);
+    EXPECT_DOUBLE_EQ(r.CaudalNodo(3), 0.0021);
+    EXPECT_EQ(r.LGHNodo(3), 35.25);
+    EXPECT_EQ(r.DatosTubo(0), std::make_tuple(1, 2, 4.0, 0.0015, 0.0));
+    EXPECT_EQ(r.DatosTubo(1), std::make_tuple(2, 3, 2.0, 0.0015, 0.0));
     EXPECT_DOUBLE_EQ(r.LongitudTubo(0), std::sqrt(100.0 * 100 + 1));
 }
 
@@ -297,6 +303,14 @@ TEST(ArchivoRed, ErroresDeImportacion) {
         ADD_FAILURE();
     } catch (const TArchivoRiegoException& e) {
         EXPECT_STREQ(e.what(), "Error : 4\nTConversionException\n'35,25' is not a valid floating point value");
+    }
+    const std::string sinNodo = "RED DE TUBERIAS\r\nNODOS\r\n1 0 0 1 30 0\r\nTANQUES\r\n2 0 0 0 40 0\r\n"
+                                "TUBERIAS\r\n1 2 9 4 0.0015\r\nFIN.\r\n";
+    try {
+        r.ImportarRed(Escribir("sin_nodo.red", sinNodo), ' ');
+        ADD_FAILURE();
+    } catch (const TArchivoRiegoException& e) {
+        EXPECT_STREQ(e.what(), "Error : 7\nTArchivoRiegoException\nEl nodo 9 no existe");
     }
     EXPECT_EQ(r.NumeroNodos(), 3);
     EXPECT_EQ(r.NumeroTubos(), 4);
