@@ -19,6 +19,11 @@ constexpr double kVelocidadInicial = 0.3048;
 // Largest head change (m) of a converged pass: valves whose law reads the heads (pressure
 // reducing) settle one pass after the flows.
 constexpr double kToleranciaCarga = 1e-5;
+// Smallest flow change (m^3/s) that counts as a change: a network without demand converges too.
+constexpr double kToleranciaCaudalMinima = 1e-9;
+// Smallest head-loss gradient (m per m^3/s) of an arc: a lossless arc (a general-purpose valve
+// whose curve gives no loss) keeps a finite inverse.
+constexpr double kGradienteMinimo = 1e-7;
 
 template <class T>
 std::vector<T*> Elementos(TListaGenerica& Lista) {
@@ -190,7 +195,9 @@ void TCalculoGradienteGenerico::CalcularMatricesIteracion() {
         const double absQ = std::abs(Q_[i]);
         R_[i] = r * std::pow(absQ, n - 1);
         A11_[i] = R_[i] + b + c / absQ;
-        Dinv_[i] = 1 / (n * R_[i]);
+        double gradiente = n * R_[i];
+        if (std::abs(gradiente) < kGradienteMinimo) gradiente = std::copysign(kGradienteMinimo, gradiente);
+        Dinv_[i] = 1 / gradiente;
     }
     std::fill(F_.begin(), F_.end(), 0.0);
     for (size_t i = 0; i < arcos_.size(); ++i) {
@@ -247,7 +254,8 @@ bool TCalculoGradienteGenerico::Convergio() const {
     for (size_t i = 0; i < Q_.size(); ++i) maximo = std::max(maximo, std::abs(Q_[i] - Qprev_[i]));
     double maximoH = 0;
     for (size_t j = 0; j < H_.size(); ++j) maximoH = std::max(maximoH, std::abs(H_[j] - Hprev_[j]));
-    return maximo < demandaTotal_ / (700.0 * np_) && maximoH < kToleranciaCarga;
+    const double tolerancia = std::max(demandaTotal_ / (700.0 * np_), kToleranciaCaudalMinima);
+    return maximo < tolerancia && maximoH < kToleranciaCarga;
 }
 
 void TCalculoGradienteGenerico::EscribirResultados() {

@@ -114,17 +114,17 @@ TEST_P(SolverPropio, EmitterOutflowFollowsItsLawAtConvergence) {
     EXPECT_NEAR(Caudal(*red, "T"), 0.01 + 0.004 * std::sqrt(presion), 1e-8);
 }
 
-TEST_P(SolverPropio, NoDemandRunsThePassLimitAndIsReportedAsNotConverged) {
+TEST_P(SolverPropio, NoDemandConvergesAtRestAndIsReportedAsConverged) {
     auto red = NuevaRed();
     red->AddEmbalseDatos("E", 0, 0, 0, 30);
     red->AddNodoDatos("N", 100, 0, 0, 0);
     red->AddTubo("T", "E", "N", 0.2, 100, 1e-4, 0);
     auto& registro = TControlCalculoHidraulico::GetInstance();
-    EXPECT_EQ(Calcular(*red, GetParam()), TCalculoGradienteGenerico::MaxIteraciones);
-    EXPECT_FALSE(registro.GetConvergido());
-    EXPECT_EQ(registro.GetAvisoConvergencia(),
-              "El cálculo hidráulico no convergió: se detuvo en el número máximo de iteraciones");
+    EXPECT_LT(Calcular(*red, GetParam()), TCalculoGradienteGenerico::MaxIteraciones);
+    EXPECT_TRUE(registro.GetConvergido());
+    EXPECT_EQ(registro.GetAvisoConvergencia(), "");
     EXPECT_NEAR(LGH(*red, "N"), 30, 1e-6);
+    EXPECT_NEAR(Caudal(*red, "T"), 0, 1e-8);
 }
 
 TEST_P(SolverPropio, AddingAPipeRebuildsTheSystemAndADiameterChangeDoesNot) {
@@ -203,16 +203,23 @@ TEST_P(ValvulasPropias, PressureBreakingValveDropsItsGivenHead) {
 }
 
 TEST_P(ValvulasPropias, GeneralPurposeValveFollowsItsOwnLaw) {
-    for (double gamma : {0.0, 5.0}) {
+    struct Caso {
+        double alpha, beta, gamma;
+    };
+    // The last valve loses nothing: its zero resistance must not give an infinite inverse.
+    for (const Caso& c : {Caso{2000, 10, 0}, Caso{2000, 10, 5}, Caso{0, 0, 0}}) {
         auto red = Linea("VPG");
         auto& v = Valvula<TValvulaPropositoGeneral>(*red);
-        v.SetAlpha(2000);
-        v.SetBeta(10);
-        v.SetGamma(gamma);
+        v.SetAlpha(c.alpha);
+        v.SetBeta(c.beta);
+        v.SetGamma(c.gamma);
         Calcular(*red, GetParam());
         const double Q = Caudal(*red, "V");
-        EXPECT_NEAR(LGH(*red, "N1") - LGH(*red, "N2"), 2000 * Q * Q + 10 * Q + gamma, 1e-6);
-        EXPECT_NEAR(v.GetPerdidasValvula(), 2000 * Q * Q + 10 * Q + gamma, 1e-6);
+        const double ley = c.alpha * Q * Q + c.beta * Q + c.gamma;
+        EXPECT_TRUE(std::isfinite(Q)) << c.alpha;
+        EXPECT_NEAR(Q, 0.03, 1e-6) << c.alpha;
+        EXPECT_NEAR(LGH(*red, "N1") - LGH(*red, "N2"), ley, 1e-6) << c.alpha;
+        EXPECT_NEAR(v.GetPerdidasValvula(), ley, 1e-6) << c.alpha;
     }
 }
 
