@@ -37,6 +37,7 @@ constexpr TFactorUnidad kCaudal[] = {
     {"MegaLitro/día", 1 / 86.4, 86.4},
     {"m^3/día", 1.0 / 86400, 86400},
     {"Galones/min", 6.308333333333334e-05, 15852.047556142668},
+    {"MegaGalónImperial/día", 4546.09 / 86400, 86400 / 4546.09},
 };
 
 constexpr TFactorUnidad kVelocidad[] = {

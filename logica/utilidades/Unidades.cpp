@@ -18,7 +18,8 @@ TUnidadesDiametro::TUnidadesDiametro(const TListaGenericaFabrica* f)
 TUnidadesCaudal::TUnidadesCaudal(const TListaGenericaFabrica* f)
     : TUnidades(f, dimCaudal,
                 {"m^3/s", "m3/min", "m^3/h", "Lps", "L/Min", "Pies^3/s", "Pies^3/min",
-                 "MegaGalón/día", "Acre-Pie/día", "MegaLitro/día", "m^3/día", "Galones/min"}) {}
+                 "MegaGalón/día", "Acre-Pie/día", "MegaLitro/día", "m^3/día", "Galones/min",
+                 "MegaGalónImperial/día"}) {}
 
 TUnidadesTiempo::TUnidadesTiempo(const TListaGenericaFabrica* f)
     : TUnidades(f, dimTiempo, {"Seg", "Min", "Horas", "Dias"}) {}

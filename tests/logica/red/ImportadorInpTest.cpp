@@ -176,6 +176,7 @@ TEST_F(ImportadorInpPrueba, UnidadesDelArchivoYFormulaDePerdidas) {
         {"LPS", "H-W", "Milimetros", "Lps", 0.3, 1000, 0.005},
         {"CMH", "D-W", "Milimetros", "m^3/h", 0.3, 1000, 5 / 3600.0},
         {"GPM", "D-W", "Pulgadas", "Galones/min", 300 * 0.0254, 1000 * 0.3048, 5 * 0.0000630901964},
+        {"IMGD", "H-W", "Pulgadas", "MegaGalónImperial/día", 300 * 0.0254, 1000 * 0.3048, 5 * 0.0526168},
     };
     for (const auto& c : casos) {
         TArchivoInp archivo;

@@ -67,7 +67,8 @@ const std::vector<Familia>& Familias() {
           {"Acre-Pie/día", kAcrePie / kDia},
           {"MegaLitro/día", 1000.0 / kDia},
           {"m^3/día", 1 / kDia},
-          {"Galones/min", kGalon / 60}}},
+          {"Galones/min", kGalon / 60},
+          {"MegaGalónImperial/día", 1e6 * 0.00454609 / kDia}}},  // imperial gallon
         {"Tiempo", Crear<TUnidadesTiempo>(), 4,
          {{"Seg", 1}, {"Min", 60}, {"Horas", 3600}, {"Dias", kDia}}},
         {"Velocidad", Crear<TUnidadesVelocidad>(), 2,
