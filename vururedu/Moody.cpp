@@ -19,14 +19,13 @@ VectorCurvas CurvasMoody() {
 }
 
 VectorCoordenadas CurvaMoody(double e) {
-    THidraulica& hidraulica = THidraulica::GetInstance();
-    // Vururedu's friction factor above Reynolds 4000 is its Newton-Raphson Colebrook.
-    hidraulica.SetRutinaColebrook(&ColebrookNewtonRaphson);
+    const THidraulica& hidraulica = THidraulica::GetInstance();
     VectorCoordenadas curva;
     for (int k = 1;; ++k) {
         const double Re = std::pow(10.0, 1 + k / 12.0) + 620;
         if (Re > 1e8) break;
-        curva.push_back({hidraulica.FactorDeFriccion(1, e, Re), Re, e});
+        // Vururedu's friction factor above Reynolds 4000 is its Newton-Raphson Colebrook.
+        curva.push_back({hidraulica.FactorDeFriccion(1, e, Re, &ColebrookNewtonRaphson), Re, e});
     }
     return curva;
 }

@@ -42,11 +42,6 @@ void THidraulica::Reiniciar() {
     celeridad_ = 0;
     intervaloAriete_ = 0;
     nodoSenal_.clear();
-    colebrook_ = &THidraulica::factorDeFriccionColebrook;
-}
-
-void THidraulica::SetRutinaColebrook(TRutinaColebrook rutina) {
-    colebrook_ = rutina ? rutina : &THidraulica::factorDeFriccionColebrook;
 }
 
 void THidraulica::SetTemperatura(double temperatura) {
@@ -65,12 +60,12 @@ void THidraulica::SetTemperatura(double temperatura) {
 
 // ---- Friction factor -------------------------------------------------------------------
 
-double THidraulica::FactorDeFriccion(double D, double ks, double Re) const {
+double THidraulica::FactorDeFriccion(double D, double ks, double Re, TRutinaColebrook Colebrook) const {
     return ConPrefijo("[FactorDeFriccion]:\n", [&] {
         Verificar(Re > 0, "El Numero de Reynolds debe ser mayor a cero (Re = " + FormatearReal(Re) + ")");
         if (Re < 2000) return factorDeFriccionH_P(Re);
         if (Re <= 4000) return factorDeFriccionEdunlop(D, ks, Re);
-        return colebrook_(D, ks, Re);
+        return Colebrook(D, ks, Re);
     });
 }
 

@@ -9,12 +9,8 @@ public:
 
     static THidraulica& GetInstance();
 
-    // Restores every setting and the default Colebrook routine (the instance lives for the
-    // whole process, so tests start from here).
+    // Restores every setting (the instance lives for the whole process, so tests start from here).
     void Reiniciar();
-
-    // Routine used above Reynolds 4000; nullptr restores the fixed-point Colebrook iteration.
-    void SetRutinaColebrook(TRutinaColebrook rutina);
 
     double GetGravedad() const { return gravedad_; }
     void SetGravedad(double g) { gravedad_ = g; }
@@ -41,8 +37,9 @@ public:
     void SetNodoSenal(const std::string& id) { nodoSenal_ = id; }
 
     // Darcy friction factor by flow zone: laminar below 2000, cubic transition up to 4000,
-    // the Colebrook routine above.
-    double FactorDeFriccion(double D, double ks, double Re) const;
+    // the Colebrook routine above (the fixed-point iteration unless the caller gives its own).
+    double FactorDeFriccion(double D, double ks, double Re,
+                            TRutinaColebrook Colebrook = &THidraulica::factorDeFriccionColebrook) const;
     static double factorDeFriccionH_P(double Re);
     static double factorDeFriccionEdunlop(double D, double ks, double Re);
     static double factorDeFriccionColebrook(double D, double ks, double Re);
@@ -108,5 +105,4 @@ private:
     double celeridad_;
     double intervaloAriete_;
     std::string nodoSenal_;
-    TRutinaColebrook colebrook_;
 };

@@ -82,13 +82,14 @@ TEST(Moody, NineteenCurvesOfEightyThreePointsWithTheirColours) {
     EXPECT_EQ(moody.colores, std::vector<uint32_t>(std::begin(colores), std::end(colores)));
 }
 
-TEST(Moody, UsesTheNewtonRaphsonColebrookOfVururedu) {
-    THidraulica::GetInstance().Reiniciar();
+TEST(Moody, UsesTheNewtonRaphsonColebrookOfVurureduAndLeavesTheProcessRoutine) {
+    THidraulica& hidraulica = THidraulica::GetInstance();
+    hidraulica.Reiniciar();
     const VectorCoordenadas curva = CurvaMoody(1e-4);
     const double Re = curva[60].Re;
     EXPECT_GT(Re, 4000);
     EXPECT_EQ(curva[60].f, ColebrookNewtonRaphson(1, 1e-4, Re));
-    THidraulica::GetInstance().Reiniciar();
+    EXPECT_EQ(hidraulica.FactorDeFriccion(1, 1e-4, Re), THidraulica::factorDeFriccionColebrook(1, 1e-4, Re));
 }
 
 }  // namespace

@@ -56,7 +56,6 @@ TEST_F(HidraulicaTest, DefaultsAndResetRestoreEverySetting) {
     h.SetIntervaloAriete(10);
     h.SetNodoSenal("N2");
     h.CalcularVelocidad(1, 1);
-    h.SetRutinaColebrook([](double, double, double) { return 0.5; });
 
     h.Reiniciar();
     EXPECT_EQ(h.GetGravedad(), 9.8);
@@ -155,11 +154,11 @@ TEST_F(HidraulicaTest, FrictionFactorErrorTexts) {
 }
 
 TEST_F(HidraulicaTest, ColebrookRoutineIsReplaceableAboveFourThousandOnly) {
-    h.SetRutinaColebrook([](double D, double ks, double Re) { return D + ks + Re; });
-    EXPECT_EQ(h.FactorDeFriccion(1, 0.5, 5000), 5001.5);
-    EXPECT_NEAR(h.FactorDeFriccion(1, 0.5, 2000), 0.032, 1e-12);
-    EXPECT_EQ(h.FactorDeFriccion(1, 0.5, 1000), 0.064);
-    h.SetRutinaColebrook(nullptr);
+    const auto propia = [](double D, double ks, double Re) { return D + ks + Re; };
+    EXPECT_EQ(h.FactorDeFriccion(1, 0.5, 5000, propia), 5001.5);
+    EXPECT_NEAR(h.FactorDeFriccion(1, 0.5, 2000, propia), 0.032, 1e-12);
+    EXPECT_EQ(h.FactorDeFriccion(1, 0.5, 1000, propia), 0.064);
+    // A caller's routine is used for that call only.
     EXPECT_NEAR(h.FactorDeFriccion(1, 1e-4, 5000), ColebrookExacto(1, 1e-4, 5000), 2e-5);
 }
 
