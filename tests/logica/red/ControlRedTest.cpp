@@ -15,7 +15,12 @@ namespace {
 
 using ControlRedVida = ControlRedPrueba;
 
-TEST_F(ControlRedVida, UnaSolaInstancia) { EXPECT_EQ(&TControlRed::GetInstance(), &control); }
+// Every call answers the one controller: what is edited through one call is seen through the next.
+TEST_F(ControlRedVida, UnaSolaInstancia) {
+    TControlRed::GetInstance().AddNodo("N9", 1.5, 2, 0.05, 10);
+    EXPECT_EQ(TControlRed::GetInstance().GetNumNodos(), 1);
+    EXPECT_EQ(&TControlRed::GetInstance(), &TControlRed::GetInstance());
+}
 
 TEST_F(ControlRedVida, InicializarDejaLasCurvasVaciasYNuevaRedPoneLaConstante) {
     control.Inicializar();

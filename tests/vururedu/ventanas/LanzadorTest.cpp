@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTextEdit>
@@ -218,11 +219,29 @@ TEST_F(Lanzador, WarningLabelsBlinkThreeTicksOnOneTickOff) {
     }
 }
 
+// Each saved picture is the whole menu window, and every entry's place in it shows a picture
+// (more than a flat button face).
 TEST_F(Lanzador, GroupMenusPictures) {
-    GuardarPantalla(app.Diseno(), "vururedu_menu_diseno");
-    GuardarPantalla(app.Potencia(), "vururedu_menu_potencia");
-    GuardarPantalla(app.Comprobacion(), "vururedu_menu_comprobacion");
-    GuardarPantalla(app.FactorFriccion(), "vururedu_menu_factor_friccion");
+    const std::pair<TFormMenuGrupo*, const char*> menus[] = {{&app.Diseno(), "vururedu_menu_diseno"},
+                                                              {&app.Potencia(), "vururedu_menu_potencia"},
+                                                              {&app.Comprobacion(), "vururedu_menu_comprobacion"},
+                                                              {&app.FactorFriccion(), "vururedu_menu_factor_friccion"}};
+    for (auto [menu, nombre] : menus) {
+        SCOPED_TRACE(nombre);
+        const QImage imagen(QString::fromStdString(GuardarPantalla(*menu, nombre).string()));
+        ASSERT_FALSE(imagen.isNull());
+        EXPECT_EQ(imagen.size(), menu->size());
+        const auto botones = menu->findChildren<QToolButton*>();
+        ASSERT_FALSE(botones.isEmpty());
+        for (QToolButton* boton : botones) {
+            if (!boton->isVisibleTo(menu)) continue;
+            const QImage zona = imagen.copy(QRect(boton->mapTo(menu, QPoint(0, 0)), boton->size()));
+            std::set<QRgb> colores;
+            for (int y = 0; y < zona.height(); ++y)
+                for (int x = 0; x < zona.width(); ++x) colores.insert(zona.pixel(x, y));
+            EXPECT_GT(colores.size(), 8u) << boton->objectName().toStdString();
+        }
+    }
 }
 
 TEST(ParpadeoAdvertencia, VisibleForThreeIntervalsHiddenForOne) {
