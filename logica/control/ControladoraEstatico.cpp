@@ -204,8 +204,6 @@ void TControladora::Restaurar(TRetirados& Retirados) {
 
 // ---- The run --------------------------------------------------------------------------------
 
-void TControladora::CalcularCoeficientesBombas() { controlRed_.CalcularCoeficientesBombas(); }
-
 int TControladora::CalcularPaso() {
     controlRed_.SetIndiceTiempo(0);
     ValidarRed();

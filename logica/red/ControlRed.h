@@ -602,6 +602,24 @@ public:
     // One row for every link, filled from the pipes.
     void GetTablaReaccionTubos(TMatrizGenerica& Matriz) const;
 
+    // ---- Water hammer (settings stored unchanged: seconds, m/s, metres, junction IDs) -------
+    double GetTiempoCierre() const;
+    void SetTiempoCierre(double Segundos);
+    double GetTiempoSimulacionAriete() const;
+    void SetTiempoSimulacionAriete(double Segundos);
+    std::string GetNodoValvulaAriete() const;
+    void SetNodoValvulaAriete(const std::string& ID);
+    double GetCeleridad() const;
+    void SetCeleridad(double Celeridad);
+    double GetIntervaloAriete() const;
+    void SetIntervaloAriete(double Longitud);
+    std::string GetNodoSenal() const;
+    void SetNodoSenal(const std::string& ID);
+    void CalcularGolpeAriete();
+    // n rows of the junction: the time (r - 1) x dt and its "Presion_Ariete", to 4 decimals; then
+    // no junction counts as sized for a water-hammer run.
+    void GetTablaGolpeArieteNodo(TMatrizGenerica& Matriz, const std::string& NodoID, double dt, int n);
+
     // ---- Checks after hydraulic runs -------------------------------------------------------
     bool CerrarValvulasContraflujo();
     void CalcularCoeficientesBombas();
