@@ -92,6 +92,20 @@ public:
     void SetTemperatura(double Valor);
     double GetViscosidad() const;
     double GetDifusividad() const;
+    // Water-hammer settings, stored and returned unchanged: closure and analysed time (s),
+    // node of the closing valve, wave speed (m/s), reach length (m), response node.
+    double GetTiempoCierre() const;
+    void SetTiempoCierre(double Segundos);
+    double GetTiempoSimulacionAriete() const;
+    void SetTiempoSimulacionAriete(double Segundos);
+    std::string GetNodoValvulaAriete() const;
+    void SetNodoValvulaAriete(const std::string& ID);
+    double GetCeleridad() const;
+    void SetCeleridad(double Celeridad);
+    double GetIntervaloAriete() const;
+    void SetIntervaloAriete(double Longitud);
+    std::string GetNodoSenal() const;
+    void SetNodoSenal(const std::string& ID);
 
     // ---- Junctions, reservoirs, coordinates -----------------------------------------------
     void AddNodo(const std::string& ID, double X, double Y, double Z, double DemandaBase);
