@@ -225,9 +225,14 @@ void TControlRed::EscribirInpPeriodoExtendido(const std::string& Archivo) {
 }
 
 void TControlRed::ImportarInp(const std::string& Archivo) {
+    CargarRed([&] { TImportadorInp(*this).ImportarInp(Archivo); });
+}
+
+void TControlRed::CargarRed(const std::function<void()>& Carga) {
     TRespaldoRed respaldo = Respaldar();
     try {
-        TImportadorInp(*this).ImportarInp(Archivo);
+        NuevaRed();
+        Carga();
     } catch (...) {
         Restaurar(respaldo);
         throw;

@@ -72,6 +72,9 @@ public:
     // Builds the network from a toolkit input file; a refused file leaves the network, its
     // patterns and curves, display units and settings as they were.
     void ImportarInp(const std::string& Archivo);
+    // Runs Carga on a new empty network; when it fails, the network, its patterns, curves,
+    // groups, actions, map variables and calculation state come back.
+    void CargarRed(const std::function<void()>& Carga);
     // Writes the current network with its patterns as a toolkit input file, steady or
     // extended-period form.
     void EscribirInp(const std::string& Archivo);

@@ -5,46 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "logica/diseno/AproximadorDiametros.h"
-#include "logica/grupos/Calibra.h"
 #include "logica/red/Patrones.h"
-#include "logica/utilidades/CodificacionTexto.h"
-#include "logica/utilidades/Tokenizer.h"
-#include "tests/logica/red/ControlRedPrueba.h"
-#include "tests/persistencia/CarpetaTemporal.h"
+#include "tests/persistencia/AlmacenRedPrueba.h"
 
 namespace {
 
-class DAONalvoPrueba : public ControlRedPrueba, protected CarpetaPrivada {
-protected:
-    DAONalvoPrueba() {
-        TCalibra::GetInstance().DeleteEscenarios();
-        TDiameterAproximer::GetInstance().Reiniciar();
-    }
-
-    std::string Guardar() {
-        TDAONalvo::GetInstance().NuevaTextoPlano(Ruta("red.red"));
-        return Leer(Ruta("red.red"));
-    }
-
-    // The data rows of one table of a ".red" text.
-    static std::vector<std::string> Filas(const std::string& Texto, const std::string& Tabla) {
-        std::vector<std::string> filas;
-        const std::vector<std::string> lineas = PartirLineas(Texto);
-        bool dentro = false;
-        for (size_t i = 0; i < lineas.size(); ++i) {
-            if (lineas[i] == "[" + Tabla + "]") {
-                dentro = true;
-                ++i;  // the header line
-            } else if (lineas[i] == "[FIN " + Tabla + "]") {
-                return filas;
-            } else if (dentro) {
-                filas.push_back(lineas[i]);
-            }
-        }
-        return filas;
-    }
-};
+using DAONalvoPrueba = AlmacenRedPrueba;
 
 TEST_F(DAONalvoPrueba, RedVaciaGuardaLas35Tablas) {
     const std::string texto = Guardar();
