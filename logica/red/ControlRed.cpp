@@ -33,6 +33,7 @@
 #include "logica/red/Vertice.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/Grafo.h"
+#include "logica/utilidades/Union.h"
 #include "logica/utilidades/ListaOrdenadaAdaptador.h"
 #include "logica/utilidades/Matriz.h"
 #include "logica/utilidades/NalvoError.h"
@@ -207,7 +208,21 @@ TRed& TControlRed::CrearRedBase() {
 
 void TControlRed::SetRed(std::shared_ptr<TRed> Red) {
     Verificar(Red != nullptr, "[TControlRed.SetRed]: la red no existe");
+    ReubicarGrupos(*Red);
     red_ = std::move(Red);
+}
+
+// Runs while the network left behind still lives: its members are read for their IDs.
+void TControlRed::ReubicarGrupos(TRed& Red) {
+    TGrafo& grafo = Red.GetGrafo();
+    const auto enRed = [&grafo](const TAgrupableItem& Miembro) -> TAgrupableItem* {
+        const std::string& id = Miembro.GetID();
+        if (dynamic_cast<const TUnion*>(&Miembro))
+            return grafo.GetListaUniones().Existe(id) ? grafo.GetUnion(id) : nullptr;
+        return grafo.GetListaArcos().Existe(id) ? grafo.GetArco(id) : nullptr;
+    };
+    TListaGenerica& grupos = controlGrupo_->GetListaGrupos();
+    for (int i = 1; i <= grupos.Count(); ++i) static_cast<TGrupo*>(grupos.MoveTo(i))->Reemplazar(enRed);
 }
 
 std::unique_ptr<TRed> TControlRed::GetCopiaRed(const std::string& ID) const { return red_->CreateCopia(ID, fabrica_); }

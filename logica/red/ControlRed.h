@@ -63,7 +63,8 @@ public:
     TRed& GetRed() const { return *red_; }
     // The current network as a shared holder, for callers that swap networks in and out.
     std::shared_ptr<TRed> GetRedCompartida() const { return red_; }
-    // Makes Red current; the network replaced is freed unless another holder shares it.
+    // Makes Red current; the network replaced is freed unless another holder shares it. The
+    // groups' members become the elements of Red with their IDs; those Red lacks leave.
     void SetRed(std::shared_ptr<TRed> Red);
     std::unique_ptr<TRed> GetCopiaRed(const std::string& ID) const;
     // The groups told of deletions and new networks: the controller's own group controller
@@ -640,6 +641,7 @@ private:
         TControlEstado::TBanderas estado;
     };
     TRespaldoRed Respaldar();
+    void ReubicarGrupos(TRed& Red);
     void Restaurar(TRespaldoRed& Respaldo);
 
     // Converted values of a full valve update.
