@@ -15,6 +15,7 @@ class TControlCalculoHidraulico;
 class TControlDinamico;
 class TControlEstado;
 class TControlRed;
+class TDXFLayer;
 class TControlVariable;
 class TMatrizGenerica;
 class TModeloProgresoProceso;
@@ -89,6 +90,23 @@ public:
     // ---- Materials ----------------------------------------------------------------------------
     // In the display unit of pipe roughness.
     double GetRugosidadMaterial(const std::string& Nombre) const;
+
+    // ---- Network store, scenario files and DXF drawings -------------------------------------
+    // A load succeeds whole or leaves the network, its settings and scenarios as they were.
+    void LoadFromTextFile(const std::string& Archivo);
+    void LoadFromAccess(const std::string& Archivo, const std::string& Usuario, const std::string& Clave);
+    void LoadFromInterBase(const std::string& Archivo, const std::string& Usuario, const std::string& Clave);
+    // A failed save leaves an existing ".red" file as it was.
+    void SaveToTextFile(const std::string& Archivo);
+    // A new database file is first a copy of the program folder's template.
+    void SaveToAccess(const std::string& Archivo, const std::string& Usuario, const std::string& Clave);
+    void SaveToInterBase(const std::string& Archivo, const std::string& Usuario, const std::string& Clave);
+    // A scenario named after the file (without its folder) with the operations it describes.
+    void LoadFileCal(const std::string& Archivo);
+    void ImportarDXF(const std::string& Archivo);
+    std::vector<std::unique_ptr<TDXFLayer>>& GetLayersDXF();
+    void ImportarEntidadesDXF(const std::string& ArchivoCotas);
+    void LiberarLectorDXF();
 
 private:
     TControladora();
