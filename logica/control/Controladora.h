@@ -18,6 +18,7 @@ class TControlCalculoHidraulico;
 class TControlDinamico;
 class TControlEstado;
 class TControlRed;
+class TDXFLayer;
 class TControlVariable;
 class TGrupo;
 class THidraObjeto;
@@ -498,6 +499,23 @@ public:
     void SetSimulacionPorDefecto(const std::string& Inicio);
     // The geometric length, and the minor-loss coefficient the defaults give for it.
     void ActualizarLongitudTubo(const std::string& ID);
+
+    // ---- Network store, scenario files and DXF drawings -------------------------------------
+    // A load succeeds whole or leaves the network, its settings and scenarios as they were.
+    void LoadFromTextFile(const std::string& Archivo);
+    void LoadFromAccess(const std::string& Archivo, const std::string& Usuario, const std::string& Clave);
+    void LoadFromInterBase(const std::string& Archivo, const std::string& Usuario, const std::string& Clave);
+    // A failed save leaves an existing ".red" file as it was.
+    void SaveToTextFile(const std::string& Archivo);
+    // A new database file is first a copy of the program folder's template.
+    void SaveToAccess(const std::string& Archivo, const std::string& Usuario, const std::string& Clave);
+    void SaveToInterBase(const std::string& Archivo, const std::string& Usuario, const std::string& Clave);
+    // A scenario named after the file (without its folder) with the operations it describes.
+    void LoadFileCal(const std::string& Archivo);
+    void ImportarDXF(const std::string& Archivo);
+    std::vector<std::unique_ptr<TDXFLayer>>& GetLayersDXF();
+    void ImportarEntidadesDXF(const std::string& ArchivoCotas);
+    void LiberarLectorDXF();
 
 private:
     TControladora();

@@ -240,9 +240,14 @@ void TControlRed::EscribirInpPeriodoExtendido(const std::string& Archivo) {
 }
 
 void TControlRed::ImportarInp(const std::string& Archivo) {
+    CargarRed([&] { TImportadorInp(*this).ImportarInp(Archivo); });
+}
+
+void TControlRed::CargarRed(const std::function<void()>& Carga) {
     TRespaldoRed respaldo = Respaldar();
     try {
-        TImportadorInp(*this).ImportarInp(Archivo);
+        NuevaRed();
+        Carga();
     } catch (...) {
         Restaurar(respaldo);
         throw;
@@ -311,6 +316,20 @@ double TControlRed::GetTemperatura() const { return THidraulica::GetInstance().G
 void TControlRed::SetTemperatura(double Valor) { THidraulica::GetInstance().SetTemperatura(Valor); }
 double TControlRed::GetViscosidad() const { return THidraulica::GetInstance().GetViscosidad(); }
 double TControlRed::GetDifusividad() const { return THidraulica::GetInstance().GetDifusividadMolecular(); }
+double TControlRed::GetTiempoCierre() const { return THidraulica::GetInstance().GetTiempoCierre(); }
+void TControlRed::SetTiempoCierre(double Segundos) { THidraulica::GetInstance().SetTiempoCierre(Segundos); }
+double TControlRed::GetTiempoSimulacionAriete() const { return THidraulica::GetInstance().GetTiempoSimulacionAriete(); }
+void TControlRed::SetTiempoSimulacionAriete(double Segundos) {
+    THidraulica::GetInstance().SetTiempoSimulacionAriete(Segundos);
+}
+std::string TControlRed::GetNodoValvulaAriete() const { return THidraulica::GetInstance().GetNodoValvulaAriete(); }
+void TControlRed::SetNodoValvulaAriete(const std::string& ID) { THidraulica::GetInstance().SetNodoValvulaAriete(ID); }
+double TControlRed::GetCeleridad() const { return THidraulica::GetInstance().GetCeleridad(); }
+void TControlRed::SetCeleridad(double Celeridad) { THidraulica::GetInstance().SetCeleridad(Celeridad); }
+double TControlRed::GetIntervaloAriete() const { return THidraulica::GetInstance().GetIntervaloAriete(); }
+void TControlRed::SetIntervaloAriete(double Longitud) { THidraulica::GetInstance().SetIntervaloAriete(Longitud); }
+std::string TControlRed::GetNodoSenal() const { return THidraulica::GetInstance().GetNodoSenal(); }
+void TControlRed::SetNodoSenal(const std::string& ID) { THidraulica::GetInstance().SetNodoSenal(ID); }
 
 // ---- Junctions, reservoirs, coordinates ---------------------------------------------------
 

@@ -73,6 +73,9 @@ public:
     // Builds the network from a toolkit input file; a refused file leaves the network, its
     // patterns and curves, display units and settings as they were.
     void ImportarInp(const std::string& Archivo);
+    // Runs Carga on a new empty network; when it fails, the network, its patterns, curves,
+    // groups, actions, map variables and calculation state come back.
+    void CargarRed(const std::function<void()>& Carga);
     // Writes the current network with its patterns as a toolkit input file, steady or
     // extended-period form.
     void EscribirInp(const std::string& Archivo);
@@ -93,6 +96,20 @@ public:
     void SetTemperatura(double Valor);
     double GetViscosidad() const;
     double GetDifusividad() const;
+    // Water-hammer settings, stored and returned unchanged: closure and analysed time (s),
+    // node of the closing valve, wave speed (m/s), reach length (m), response node.
+    double GetTiempoCierre() const;
+    void SetTiempoCierre(double Segundos);
+    double GetTiempoSimulacionAriete() const;
+    void SetTiempoSimulacionAriete(double Segundos);
+    std::string GetNodoValvulaAriete() const;
+    void SetNodoValvulaAriete(const std::string& ID);
+    double GetCeleridad() const;
+    void SetCeleridad(double Celeridad);
+    double GetIntervaloAriete() const;
+    void SetIntervaloAriete(double Longitud);
+    std::string GetNodoSenal() const;
+    void SetNodoSenal(const std::string& ID);
 
     // ---- Junctions, reservoirs, coordinates -----------------------------------------------
     void AddNodo(const std::string& ID, double X, double Y, double Z, double DemandaBase);
@@ -602,19 +619,7 @@ public:
     // One row for every link, filled from the pipes.
     void GetTablaReaccionTubos(TMatrizGenerica& Matriz) const;
 
-    // ---- Water hammer (settings stored unchanged: seconds, m/s, metres, junction IDs) -------
-    double GetTiempoCierre() const;
-    void SetTiempoCierre(double Segundos);
-    double GetTiempoSimulacionAriete() const;
-    void SetTiempoSimulacionAriete(double Segundos);
-    std::string GetNodoValvulaAriete() const;
-    void SetNodoValvulaAriete(const std::string& ID);
-    double GetCeleridad() const;
-    void SetCeleridad(double Celeridad);
-    double GetIntervaloAriete() const;
-    void SetIntervaloAriete(double Longitud);
-    std::string GetNodoSenal() const;
-    void SetNodoSenal(const std::string& ID);
+    // ---- Water hammer ---------------------------------------------------------------------
     void CalcularGolpeAriete();
     // n rows of the junction: the time (r - 1) x dt and its "Presion_Ariete", to 4 decimals; then
     // no junction counts as sized for a water-hammer run.

@@ -1,27 +1,9 @@
-// Water hammer through the network controller: the settings kept by the hydraulic constants
-// and the run on the current network.
+// Water hammer through the network controller: the run on the current network and a
+// junction's table.
 #include "logica/calculoHidraulico/GolpeAriete.h"
-#include "logica/calculoHidraulico/Hidraulica.h"
 #include "logica/red/ControlRed.h"
 #include "logica/red/Nodo.h"
 #include "logica/red/Red.h"
-
-namespace {
-THidraulica& Constantes() { return THidraulica::GetInstance(); }
-}  // namespace
-
-double TControlRed::GetTiempoCierre() const { return Constantes().GetTiempoCierre(); }
-void TControlRed::SetTiempoCierre(double Segundos) { Constantes().SetTiempoCierre(Segundos); }
-double TControlRed::GetTiempoSimulacionAriete() const { return Constantes().GetTiempoSimulacionAriete(); }
-void TControlRed::SetTiempoSimulacionAriete(double Segundos) { Constantes().SetTiempoSimulacionAriete(Segundos); }
-std::string TControlRed::GetNodoValvulaAriete() const { return Constantes().GetNodoValvulaAriete(); }
-void TControlRed::SetNodoValvulaAriete(const std::string& ID) { Constantes().SetNodoValvulaAriete(ID); }
-double TControlRed::GetCeleridad() const { return Constantes().GetCeleridad(); }
-void TControlRed::SetCeleridad(double Celeridad) { Constantes().SetCeleridad(Celeridad); }
-double TControlRed::GetIntervaloAriete() const { return Constantes().GetIntervaloAriete(); }
-void TControlRed::SetIntervaloAriete(double Longitud) { Constantes().SetIntervaloAriete(Longitud); }
-std::string TControlRed::GetNodoSenal() const { return Constantes().GetNodoSenal(); }
-void TControlRed::SetNodoSenal(const std::string& ID) { Constantes().SetNodoSenal(ID); }
 
 void TControlRed::CalcularGolpeAriete() {
     TGolpeAriete& ariete = TGolpeAriete::GetInstance();
