@@ -7,9 +7,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <fstream>
 #include <string>
 
+#include "bench/MemoriaProceso.h"
 #include "logica/control/Controladora.h"
 #include "logica/red/ControlRed.h"
 #include "logica/red/Red.h"
@@ -59,13 +59,6 @@ int RedMalla(TControlRed& Control) {
     return retirados;
 }
 
-double LeerMB(const char* campo) {
-    std::ifstream status("/proc/self/status");
-    std::string linea;
-    while (std::getline(status, linea))
-        if (linea.rfind(campo, 0) == 0) return std::stod(linea.substr(std::string(campo).size())) / 1024.0;
-    return 0;
-}
 
 void BM_CalcularEstatico(benchmark::State& state) {
     TControladora& controladora = TControladora::GetInstance();

@@ -36,24 +36,29 @@ void Update(const TComando& c) {
     C().SetValorVariable(c.Parametro(1), c.Parametro(2), c.Parametro(3), valor);
 }
 
-[[noreturn]] void FormatoNoValido(const std::string& Formato) { throw NalvoError("Formato no válido: " + Formato); }
+// The three formats of IMPORTAR and EXPORTAR: the file's operation and the two databases'.
+struct TFormatos {
+    void (TControladora::*inp)(const std::string&);
+    void (TControladora::*access)(const std::string&, const std::string&, const std::string&);
+    void (TControladora::*ib)(const std::string&, const std::string&, const std::string&);
+};
 
-void Importar(const TComando& c) {
+void PorFormato(const TComando& c, const TFormatos& Formatos) {
     const std::string& formato = c.Parametro(1);
     const std::string& archivo = c.Archivo(2);
-    if (formato == "INP") return C().ImportarInp(archivo);
-    if (formato == "ACCESS") return C().LoadFromAccess(archivo, c.Parametro(3), c.Parametro(4));
-    if (formato == "IB") return C().LoadFromInterBase(archivo, c.Parametro(3), c.Parametro(4));
-    FormatoNoValido(formato);
+    if (formato == "INP") return (C().*Formatos.inp)(archivo);
+    if (formato == "ACCESS") return (C().*Formatos.access)(archivo, c.Parametro(3), c.Parametro(4));
+    if (formato == "IB") return (C().*Formatos.ib)(archivo, c.Parametro(3), c.Parametro(4));
+    throw NalvoError("Formato no válido: " + formato);
+}
+
+void Importar(const TComando& c) {
+    PorFormato(c, {&TControladora::ImportarInp, &TControladora::LoadFromAccess, &TControladora::LoadFromInterBase});
 }
 
 void Exportar(const TComando& c) {
-    const std::string& formato = c.Parametro(1);
-    const std::string& archivo = c.Archivo(2);
-    if (formato == "INP") return C().EscribirInpPeriodoExtendido(archivo);
-    if (formato == "ACCESS") return C().SaveToAccess(archivo, c.Parametro(3), c.Parametro(4));
-    if (formato == "IB") return C().SaveToInterBase(archivo, c.Parametro(3), c.Parametro(4));
-    FormatoNoValido(formato);
+    PorFormato(c, {&TControladora::EscribirInpPeriodoExtendido, &TControladora::SaveToAccess,
+                   &TControladora::SaveToInterBase});
 }
 
 // Long form X, Y, Z with a new ID; short form the ID at the origin.

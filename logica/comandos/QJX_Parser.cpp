@@ -117,21 +117,22 @@ int TQJX_Parser::EjecutarArchivo() {
     TControladora::GetInstance().NuevaRed();
     for (const std::string& linea : lineas) {
         if (!linea.empty() && linea[0] == '#') continue;
+        const auto anotarError = [&](const char* Mensaje) {
+            log.push_back(EntradaError(linea, Mensaje, Hora()));
+            ++errores;
+            EscribirLog(log);
+        };
         try {
             EjecutarLinea(linea);
         } catch (const std::exception& e) {
-            log.push_back(EntradaError(linea, e.what(), Hora()));
-            ++errores;
-            EscribirLog(log);
+            anotarError(e.what());
             continue;
         }
         log.push_back(EntradaExito(linea, Hora()));
         try {
             EscribirLog(log);
         } catch (const std::exception& e) {
-            log.push_back(EntradaError(linea, e.what(), Hora()));
-            ++errores;
-            EscribirLog(log);
+            anotarError(e.what());
         }
     }
     return errores;

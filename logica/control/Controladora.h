@@ -527,6 +527,11 @@ private:
         TListaBombasVO bombas;
         TListaValvulasVO valvulas;
     };
+    // Snapshots of the elements of Elementos that Tomar picks, in ID order, each taken out with
+    // Quitar once its groups are noted.
+    template <class T, class VO>
+    void Retirar(std::vector<std::unique_ptr<VO>>& Lista, TListaGenerica& Elementos, bool (*Tomar)(T&),
+                 std::unique_ptr<VO> (*Crear)(T&), void (TControlRed::*Quitar)(const std::string&));
     void RetirarBombas(TListaBombasVO& Bombas);
     void RetirarTubos(TListaTubosVO& Tubos);
     void RetirarValvulas(TListaValvulasVO& Valvulas);

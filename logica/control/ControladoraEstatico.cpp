@@ -30,6 +30,13 @@ std::vector<T*> Elegidos(TListaGenerica& Lista, bool (*Tomar)(T&)) {
     return elegidos;
 }
 
+template <class VO, class T>
+std::unique_ptr<VO> Copia(T& Elemento) {
+    return std::make_unique<VO>(Elemento);
+}
+
+std::unique_ptr<TVO_Valvula> CopiaValvula(TValvula& Valvula) { return TControlValvulaVO::GetInstance().CrearVO(Valvula); }
+
 bool BombaCerrada(TBomba& Bomba) { return !Bomba.GetAbierto(); }
 
 bool TuboSimpleCerrado(TTubo& Tubo) { return !Tubo.GetAbierto() && !dynamic_cast<TValvula*>(&Tubo); }
@@ -100,32 +107,30 @@ void TControladora::VolverAGrupos(const TElementoVO& Elemento) {
         if (controlRed_.ExisteGrupo(grupo)) controlRed_.GetGrupo(grupo).Add(arco);
 }
 
-void TControladora::RetirarBombas(TListaBombasVO& Bombas) {
-    for (TBomba* bomba : Elegidos(controlRed_.GetRed().GetListaBombas(), BombaCerrada)) {
-        auto vo = std::make_unique<TBombaVO_Item>(*bomba);
+template <class T, class VO>
+void TControladora::Retirar(std::vector<std::unique_ptr<VO>>& Lista, TListaGenerica& Elementos, bool (*Tomar)(T&),
+                            std::unique_ptr<VO> (*Crear)(T&), void (TControlRed::*Quitar)(const std::string&)) {
+    for (T* elemento : Elegidos(Elementos, Tomar)) {
+        std::unique_ptr<VO> vo = Crear(*elemento);
         vo->Grupos = GruposDe(vo->GetID());
-        controlRed_.DeleteBomba(vo->GetID());
-        Bombas.push_back(std::move(vo));
+        (controlRed_.*Quitar)(vo->GetID());
+        Lista.push_back(std::move(vo));
     }
+}
+
+void TControladora::RetirarBombas(TListaBombasVO& Bombas) {
+    Retirar(Bombas, controlRed_.GetRed().GetListaBombas(), BombaCerrada, Copia<TBombaVO_Item, TBomba>,
+            &TControlRed::DeleteBomba);
 }
 
 void TControladora::RetirarTubos(TListaTubosVO& Tubos) {
-    for (TTubo* tubo : Elegidos(controlRed_.GetRed().GetListaTubos(), TuboSimpleCerrado)) {
-        auto vo = std::make_unique<TTuboVO_Item>(*tubo);
-        vo->Grupos = GruposDe(vo->GetID());
-        controlRed_.DelTubo(vo->GetID());
-        Tubos.push_back(std::move(vo));
-    }
+    Retirar(Tubos, controlRed_.GetRed().GetListaTubos(), TuboSimpleCerrado, Copia<TTuboVO_Item, TTubo>,
+            &TControlRed::DelTubo);
 }
 
 void TControladora::RetirarValvulas(TListaValvulasVO& Valvulas) {
-    const auto& fabrica = TControlValvulaVO::GetInstance();
-    for (TValvula* valvula : Elegidos(controlRed_.GetRed().GetListaValvulas(), ValvulaFueraDeServicio)) {
-        auto vo = fabrica.CrearVO(*valvula);
-        vo->Grupos = GruposDe(vo->GetID());
-        controlRed_.DeleteValvulaTubo(vo->GetID());
-        Valvulas.push_back(std::move(vo));
-    }
+    Retirar(Valvulas, controlRed_.GetRed().GetListaValvulas(), ValvulaFueraDeServicio, CopiaValvula,
+            &TControlRed::DeleteValvulaTubo);
 }
 
 TListaBombasVO TControladora::GuardarBombas() {
