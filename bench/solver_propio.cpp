@@ -17,6 +17,7 @@
 
 #include <malloc.h>
 
+#include "bench/MemoriaProceso.h"
 #include "logica/calculoHidraulico/CalculoSparseSolver.h"
 #include "logica/calculoHidraulico/ControlCalculoHidraulico.h"
 #include "logica/calculoHidraulico/SparseSolver.h"
@@ -58,14 +59,7 @@ std::unique_ptr<TRed> RedMalla(int n) {
     return red;
 }
 
-// Resident and peak resident memory (MB) of the process; the peak can be reset.
-double LeerMB(const char* campo) {
-    std::ifstream status("/proc/self/status");
-    std::string linea;
-    while (std::getline(status, linea))
-        if (linea.rfind(campo, 0) == 0) return std::stod(linea.substr(std::string(campo).size())) / 1024.0;
-    return 0;
-}
+// The peak resident memory starts again from the present.
 void ReiniciarPico() { std::ofstream("/proc/self/clear_refs") << "5"; }
 double HeapMB() {
     const struct mallinfo2 info = mallinfo2();

@@ -7,8 +7,9 @@ TControlTiempo& TControlTiempo::GetInstance() {
     return instancia;
 }
 
+// Step 0, the start, stands also on a clock with no steps.
 void TControlTiempo::SetTimeIndex(int k) {
-    Verificar(k >= 0 && k < numPasos_, "Assertion failure");
+    Verificar(k == 0 || (k > 0 && k < numPasos_), "Assertion failure");
     indice_ = k;
 }
 

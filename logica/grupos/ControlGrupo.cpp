@@ -129,7 +129,33 @@ void TControlGrupo::DeleteGrupo(const std::string& Nombre) {
     lista_->First();
     while (lista_->GetActual() != it->get()) lista_->Next();
     lista_->Remove();
+    if (respaldando_) apartados_.push_back(std::move(*it));
     grupos_.erase(it);
+}
+
+void TControlGrupo::AbrirRespaldo() {
+    respaldando_ = true;
+    apartados_.clear();
+    respaldo_.clear();
+    for (const auto& g : grupos_) respaldo_.push_back(g.get());
+}
+
+void TControlGrupo::ConfirmarRespaldo() {
+    respaldando_ = false;
+    apartados_.clear();
+    respaldo_.clear();
+}
+
+void TControlGrupo::RestaurarRespaldo() {
+    respaldando_ = false;
+    std::vector<std::unique_ptr<TGrupo>> todos = RetirarGrupos();
+    for (auto& g : apartados_) todos.push_back(std::move(g));
+    apartados_.clear();
+    for (TGrupo* g : respaldo_) {
+        auto it = std::find_if(todos.begin(), todos.end(), [g](const auto& p) { return p.get() == g; });
+        if (it != todos.end()) AddGrupo(std::move(*it));
+    }
+    respaldo_.clear();
 }
 
 void TControlGrupo::RenombrarGrupo(const std::string& Viejo, const std::string& Nuevo) {

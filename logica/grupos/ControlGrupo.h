@@ -33,6 +33,14 @@ public:
     // Takes every group out, handing them over in the order they were added.
     std::vector<std::unique_ptr<TGrupo>> RetirarGrupos();
 
+    // A snapshot of the groups for a change that must succeed whole: while it is open, groups
+    // deleted or replaced are set aside instead of freed. Restaurar puts back exactly the groups
+    // of the snapshot, in their order (groups made since are freed); Confirmar frees what was
+    // set aside. Both close the snapshot.
+    void AbrirRespaldo();
+    void ConfirmarRespaldo();
+    void RestaurarRespaldo();
+
     TGrupo& GetNodosConsecutivos();
     TGrupo& GetTubosConsecutivos();
     TGrupo& GetValvulasConsecutivas();
@@ -87,4 +95,7 @@ private:
     const TListaGenericaFabrica& fabrica_;
     std::unique_ptr<TListaGenerica> lista_;
     std::vector<std::unique_ptr<TGrupo>> grupos_;
+    bool respaldando_ = false;
+    std::vector<TGrupo*> respaldo_;               //!< the groups of the open snapshot, in order
+    std::vector<std::unique_ptr<TGrupo>> apartados_;  //!< deleted while the snapshot is open
 };

@@ -230,6 +230,11 @@ bool TGrupo::Contiene(const TItem* Item) const {
 
 void TGrupo::Vaciar() { miembros_.clear(); }
 
+void TGrupo::Reemplazar(const std::function<TAgrupableItem*(const TAgrupableItem&)>& Nuevo) {
+    for (auto*& miembro : miembros_) miembro = Nuevo(*miembro);
+    std::erase(miembros_, nullptr);
+}
+
 std::unique_ptr<TListaGenerica> TGrupo::GetLista(const TListaGenericaFabrica& Fabrica) const {
     auto lista = Fabrica.CrearLista();
     lista->SetOrdenada(false);

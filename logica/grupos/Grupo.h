@@ -65,6 +65,8 @@ public:
     void Remove(const TItem* Item);
     bool Contiene(const TItem* Item) const;
     void Vaciar();
+    // Each member replaced in place by what Nuevo gives for it; a member it gives null for leaves.
+    void Reemplazar(const std::function<TAgrupableItem*(const TAgrupableItem&)>& Nuevo);
     const std::vector<TAgrupableItem*>& GetMiembros() const { return miembros_; }
 
     // A new list of the factory, sorting off, holding the members in order.

@@ -33,6 +33,7 @@
 #include "logica/red/Vertice.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/Grafo.h"
+#include "logica/utilidades/Union.h"
 #include "logica/utilidades/ListaOrdenadaAdaptador.h"
 #include "logica/utilidades/Matriz.h"
 #include "logica/utilidades/NalvoError.h"
@@ -207,7 +208,21 @@ TRed& TControlRed::CrearRedBase() {
 
 void TControlRed::SetRed(std::shared_ptr<TRed> Red) {
     Verificar(Red != nullptr, "[TControlRed.SetRed]: la red no existe");
+    ReubicarGrupos(*Red);
     red_ = std::move(Red);
+}
+
+// Runs while the network left behind still lives: its members are read for their IDs.
+void TControlRed::ReubicarGrupos(TRed& Red) {
+    TGrafo& grafo = Red.GetGrafo();
+    const auto enRed = [&grafo](const TAgrupableItem& Miembro) -> TAgrupableItem* {
+        const std::string& id = Miembro.GetID();
+        if (dynamic_cast<const TUnion*>(&Miembro))
+            return grafo.GetListaUniones().Existe(id) ? grafo.GetUnion(id) : nullptr;
+        return grafo.GetListaArcos().Existe(id) ? grafo.GetArco(id) : nullptr;
+    };
+    TListaGenerica& grupos = controlGrupo_->GetListaGrupos();
+    for (int i = 1; i <= grupos.Count(); ++i) static_cast<TGrupo*>(grupos.MoveTo(i))->Reemplazar(enRed);
 }
 
 std::unique_ptr<TRed> TControlRed::GetCopiaRed(const std::string& ID) const { return red_->CreateCopia(ID, fabrica_); }
@@ -225,9 +240,14 @@ void TControlRed::EscribirInpPeriodoExtendido(const std::string& Archivo) {
 }
 
 void TControlRed::ImportarInp(const std::string& Archivo) {
+    CargarRed([&] { TImportadorInp(*this).ImportarInp(Archivo); });
+}
+
+void TControlRed::CargarRed(const std::function<void()>& Carga) {
     TRespaldoRed respaldo = Respaldar();
     try {
-        TImportadorInp(*this).ImportarInp(Archivo);
+        NuevaRed();
+        Carga();
     } catch (...) {
         Restaurar(respaldo);
         throw;
@@ -296,6 +316,20 @@ double TControlRed::GetTemperatura() const { return THidraulica::GetInstance().G
 void TControlRed::SetTemperatura(double Valor) { THidraulica::GetInstance().SetTemperatura(Valor); }
 double TControlRed::GetViscosidad() const { return THidraulica::GetInstance().GetViscosidad(); }
 double TControlRed::GetDifusividad() const { return THidraulica::GetInstance().GetDifusividadMolecular(); }
+double TControlRed::GetTiempoCierre() const { return THidraulica::GetInstance().GetTiempoCierre(); }
+void TControlRed::SetTiempoCierre(double Segundos) { THidraulica::GetInstance().SetTiempoCierre(Segundos); }
+double TControlRed::GetTiempoSimulacionAriete() const { return THidraulica::GetInstance().GetTiempoSimulacionAriete(); }
+void TControlRed::SetTiempoSimulacionAriete(double Segundos) {
+    THidraulica::GetInstance().SetTiempoSimulacionAriete(Segundos);
+}
+std::string TControlRed::GetNodoValvulaAriete() const { return THidraulica::GetInstance().GetNodoValvulaAriete(); }
+void TControlRed::SetNodoValvulaAriete(const std::string& ID) { THidraulica::GetInstance().SetNodoValvulaAriete(ID); }
+double TControlRed::GetCeleridad() const { return THidraulica::GetInstance().GetCeleridad(); }
+void TControlRed::SetCeleridad(double Celeridad) { THidraulica::GetInstance().SetCeleridad(Celeridad); }
+double TControlRed::GetIntervaloAriete() const { return THidraulica::GetInstance().GetIntervaloAriete(); }
+void TControlRed::SetIntervaloAriete(double Longitud) { THidraulica::GetInstance().SetIntervaloAriete(Longitud); }
+std::string TControlRed::GetNodoSenal() const { return THidraulica::GetInstance().GetNodoSenal(); }
+void TControlRed::SetNodoSenal(const std::string& ID) { THidraulica::GetInstance().SetNodoSenal(ID); }
 
 // ---- Junctions, reservoirs, coordinates ---------------------------------------------------
 

@@ -63,7 +63,8 @@ public:
     TRed& GetRed() const { return *red_; }
     // The current network as a shared holder, for callers that swap networks in and out.
     std::shared_ptr<TRed> GetRedCompartida() const { return red_; }
-    // Makes Red current; the network replaced is freed unless another holder shares it.
+    // Makes Red current; the network replaced is freed unless another holder shares it. The
+    // groups' members become the elements of Red with their IDs; those Red lacks leave.
     void SetRed(std::shared_ptr<TRed> Red);
     std::unique_ptr<TRed> GetCopiaRed(const std::string& ID) const;
     // The groups told of deletions and new networks: the controller's own group controller
@@ -72,6 +73,9 @@ public:
     // Builds the network from a toolkit input file; a refused file leaves the network, its
     // patterns and curves, display units and settings as they were.
     void ImportarInp(const std::string& Archivo);
+    // Runs Carga on a new empty network; when it fails, the network, its patterns, curves,
+    // groups, actions, map variables and calculation state come back.
+    void CargarRed(const std::function<void()>& Carga);
     // Writes the current network with its patterns as a toolkit input file, steady or
     // extended-period form.
     void EscribirInp(const std::string& Archivo);
@@ -92,6 +96,20 @@ public:
     void SetTemperatura(double Valor);
     double GetViscosidad() const;
     double GetDifusividad() const;
+    // Water-hammer settings, stored and returned unchanged: closure and analysed time (s),
+    // node of the closing valve, wave speed (m/s), reach length (m), response node.
+    double GetTiempoCierre() const;
+    void SetTiempoCierre(double Segundos);
+    double GetTiempoSimulacionAriete() const;
+    void SetTiempoSimulacionAriete(double Segundos);
+    std::string GetNodoValvulaAriete() const;
+    void SetNodoValvulaAriete(const std::string& ID);
+    double GetCeleridad() const;
+    void SetCeleridad(double Celeridad);
+    double GetIntervaloAriete() const;
+    void SetIntervaloAriete(double Longitud);
+    std::string GetNodoSenal() const;
+    void SetNodoSenal(const std::string& ID);
 
     // ---- Junctions, reservoirs, coordinates -----------------------------------------------
     void AddNodo(const std::string& ID, double X, double Y, double Z, double DemandaBase);
@@ -601,6 +619,12 @@ public:
     // One row for every link, filled from the pipes.
     void GetTablaReaccionTubos(TMatrizGenerica& Matriz) const;
 
+    // ---- Water hammer ---------------------------------------------------------------------
+    void CalcularGolpeAriete();
+    // n rows of the junction: the time (r - 1) x dt and its "Presion_Ariete", to 4 decimals; then
+    // no junction counts as sized for a water-hammer run.
+    void GetTablaGolpeArieteNodo(TMatrizGenerica& Matriz, const std::string& NodoID, double dt, int n);
+
     // ---- Checks after hydraulic runs -------------------------------------------------------
     bool CerrarValvulasContraflujo();
     void CalcularCoeficientesBombas();
@@ -623,6 +647,7 @@ private:
         TControlEstado::TBanderas estado;
     };
     TRespaldoRed Respaldar();
+    void ReubicarGrupos(TRed& Red);
     void Restaurar(TRespaldoRed& Respaldo);
 
     // Converted values of a full valve update.

@@ -65,6 +65,7 @@ public:
     // "Presion_Ariete" and "Presion_Señal", one entry a water-hammer step.
     void SetNumPasosAriete(int N);
     bool GetDimensionadoAriete() const { return dimensionadoAriete_; }
+    void OlvidarDimensionAriete() { dimensionadoAriete_ = false; }
     double GetValorAriete(const std::string& Variable, int Paso);
     void SetValorAriete(const std::string& Variable, int Paso, double Valor);
 

@@ -43,6 +43,10 @@ TElArcoNoEsUnTuboException::TElArcoNoEsUnTuboException(const std::string& Arco)
 TNivelTanqueException::TNivelTanqueException(const std::string& Tanque, int Paso, const std::string& Texto)
     : TElementoException(Tanque, "Error en el tanque " + Tanque + ".\n" + Texto), paso_(Paso) {}
 
+TNivelTanqueException TNivelTanqueException::ConMensaje(const std::string& Mensaje) const {
+    return TNivelTanqueException(TMensajeEntero{}, GetID(), paso_, Mensaje);
+}
+
 TNivelesTanquesException::TNivelesTanquesException()
     : NalvoError("Uno o más tanques han violado las restricciones de nivel") {}
 

@@ -108,8 +108,14 @@ class TNivelTanqueException : public TElementoException {
 public:
     TNivelTanqueException(const std::string& Tanque, int Paso, const std::string& Texto);
     int GetPasoTiempo() const { return paso_; }
+    // The same tank and step under another whole message.
+    TNivelTanqueException ConMensaje(const std::string& Mensaje) const;
 
 private:
+    struct TMensajeEntero {};
+    TNivelTanqueException(TMensajeEntero, const std::string& Tanque, int Paso, const std::string& Mensaje)
+        : TElementoException(Tanque, Mensaje), paso_(Paso) {}
+
     int paso_;
 };
 

@@ -37,6 +37,13 @@ TEST_F(ControlTiempoTest, RechazaIndicesFueraDeRangoSinMoverse) {
     }
 }
 
+TEST_F(ControlTiempoTest, SinPasosSoloAceptaElInicio) {
+    reloj.SetNumPasos(0);
+    reloj.SetTimeIndex(0);
+    EXPECT_EQ(reloj.GetTimeIndex(), 0);
+    EXPECT_THROW(reloj.SetTimeIndex(1), NalvoAssertionError);
+}
+
 TEST_F(ControlTiempoTest, ReiniciarVuelveAlEstadoInicial) {
     reloj.SetNumPasos(10);
     reloj.SetTimeIndex(5);

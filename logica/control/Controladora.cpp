@@ -1,0 +1,68 @@
+#include "logica/control/Controladora.h"
+
+#include <filesystem>
+
+#include "logica/calculoHidraulico/ControlCalculoHidraulico.h"
+#include "logica/calculoHidraulico/Resiliencia.h"
+#include "logica/control/ControlDinamico.h"
+#include "logica/control/ControlEstado.h"
+#include "logica/control/ControlMaterial.h"
+#include "logica/grupos/Calibra.h"
+#include "logica/red/ControlRed.h"
+#include "logica/red/ControlVariable.h"
+
+namespace {
+
+TControlRed& ControlRedInicializado() {
+    TControlRed& control = TControlRed::GetInstance();
+    control.Inicializar();
+    return control;
+}
+
+TCalibra& CalibraConEscenarioBase() {
+    TCalibra& calibra = TCalibra::GetInstance();
+    calibra.AddEscenarioDescripcion("Escenario_Base", "Este es el escenario Base (Predefinido)");
+    return calibra;
+}
+
+}  // namespace
+
+TControladora& TControladora::GetInstance() {
+    static TControladora instancia;
+    return instancia;
+}
+
+TControladora::TControladora()
+    : carpetaPrograma_(std::filesystem::current_path().string()),
+      controlRed_(ControlRedInicializado()),
+      estado_(TControlEstado::GetInstance()),
+      calibra_(CalibraConEscenarioBase()),
+      calculadoras_(TControlCalculoHidraulico::GetInstance()),
+      dinamico_(TControlDinamico::GetInstance()),
+      variables_(TControlVariable::GetInstance()),
+      resiliencia_(TResiliencia::GetInstance()) {
+    resiliencia_.SetRugosidadRehabilitacion(GetRugosidadMaterial("PVC"));
+}
+
+void TControladora::NuevaRed() {
+    controlRed_.NuevaRed();
+    estado_.Reiniciar();
+    calibra_.DeleteEscenarios();
+    // The study forgets the network left behind and starts from its default roughness.
+    resiliencia_.SetRed(nullptr);
+    resiliencia_.SetRugosidadRehabilitacion(GetRugosidadMaterial("PVC"));
+}
+
+bool TControladora::GetHidraulicaCalculada() const { return estado_.GetHidraulicaCalculada(); }
+
+bool TControladora::GetPeriodoExtendido() const { return estado_.GetPeriodoExtendido(); }
+
+void TControladora::SetCalculator(const std::string& Nombre) { calculadoras_.SetCalculator(Nombre); }
+
+void TControladora::GetNombreCalculadora(std::string& Nombre) const { calculadoras_.GetNombreCalculadora(Nombre); }
+
+void TControladora::SetEcuacionFriccion(const std::string& Nombre) { calculadoras_.SetEcuacion(Nombre); }
+
+double TControladora::GetRugosidadMaterial(const std::string& Nombre) const {
+    return variables_.ConvertirDesdeSI("TUBO", "RUGOSIDAD", TControlMaterial::GetInstance().GetRugosidad(Nombre) / 1000);
+}

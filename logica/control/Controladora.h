@@ -1,0 +1,562 @@
+#pragma once
+// The application controller: the one object through which the window and the batch scripts
+// reach the network, the calculations and the scenarios. It orchestrates the steady and
+// extended-period runs, taking closed elements out of the network for a run and giving them
+// back afterwards; most other requests it passes on to the network controller.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "logica/control/ControlValvulaVO.h"
+#include "logica/control/TuboVO_Item.h"
+#include "logica/red/ListaIDs.h"
+#include "logica/utilidades/ListaGenerica.h"
+
+class TAgrupableItem;
+class TCalibra;
+class TControlCalculoHidraulico;
+class TControlDinamico;
+class TControlEstado;
+class TControlRed;
+class TDXFLayer;
+class TControlVariable;
+class TGrupo;
+class THidraObjeto;
+class TMarca;
+class TMatriz;
+class TMatrizGenerica;
+class TModeloProgresoProceso;
+class TPatron;
+class TRed;
+class TResiliencia;
+class TUnion;
+struct TResilienciaVO;
+struct TVO_IANC;
+
+// Elements taken out of a run, each list in ID order.
+using TListaTubosVO = std::vector<std::unique_ptr<TTuboVO_Item>>;
+using TListaBombasVO = std::vector<std::unique_ptr<TBombaVO_Item>>;
+using TListaValvulasVO = std::vector<std::unique_ptr<TVO_Valvula>>;
+
+class TControladora {
+public:
+    static TControladora& GetInstance();
+    TControladora(const TControladora&) = delete;
+    TControladora& operator=(const TControladora&) = delete;
+
+    // ---- Life cycle -------------------------------------------------------------------------
+    // An empty current network; no results, no scenarios.
+    void NuevaRed();
+    bool GetHidraulicaCalculada() const;
+    bool GetPeriodoExtendido() const;
+    // The current directory when the controller was created.
+    const std::string& GetCarpetaPrograma() const { return carpetaPrograma_; }
+
+    // ---- Steady run -------------------------------------------------------------------------
+    // The iterations of both passes. Every element taken out is back afterwards, also after a
+    // failure.
+    int CalcularEstatico();
+    // True or raises.
+    bool ValidarRed();
+    TListaBombasVO GuardarBombas();
+    TListaTubosVO GuardarTubos();
+    TListaValvulasVO QuitarValvulasCerradas();
+    // Each tries every element of the list, empties it, and then raises the first failure.
+    void RestaurarTubos(TListaTubosVO& Tubos);
+    void RestaurarBombas(TListaBombasVO& Bombas);
+    void RestaurarValvulas(TListaValvulasVO& Valvulas);
+
+    // ---- Extended period, scenarios, resilience --------------------------------------------
+    // Every clock step on Red, current for the run; the number of steps.
+    int CalcularPeriodoExtendido(const std::shared_ptr<TRed>& Red);
+    int CalcularDinamico();
+    // As RestaurarTubos, each pipe given back with room for Pasos steps of results.
+    void RestaurarTubosPaso(TListaTubosVO& Tubos, int Pasos);
+    void CalcularEscenarios(const std::vector<std::string>& Nombres, const std::vector<std::string>& Tubos,
+                            const std::vector<std::string>& Nodos, TModeloProgresoProceso& Progreso);
+    void GenerarSeriesEscenario(TRed& Red, const std::vector<std::string>& Tubos,
+                                const std::vector<std::string>& Nodos);
+    void GenerarSeriesResultados(const std::vector<std::string>& VariablesTubo,
+                                 const std::vector<std::string>& VariablesNodo, const std::vector<std::string>& Tubos,
+                                 const std::vector<std::string>& Nodos);
+    // Rehabilitation study on a copy named "Resiliencia", kept until the next study.
+    void CalcularResiliencia(TResilienciaVO& Parametros, TModeloProgresoProceso& Progreso);
+    double CalcularIndiceResiliencia(double PresionObjetivo);
+    double GetPotenciaDisipada();
+    double GetPotenciaEntrada();
+    double GetIANC();
+    void AplicarRehabilitacion(int n);
+    void GetTablaRehabilitacion(TMatrizGenerica& Matriz) const;
+    void GetTablaTuberiasRehabilitadas(TMatrizGenerica& Matriz) const;
+    double GetPresionObjetivo() const;
+    double GetRugosidadRehabilitacion() const;
+
+    // ---- Calculator and friction equation of the registry ----------------------------------
+    void SetCalculator(const std::string& Nombre);
+    void GetNombreCalculadora(std::string& Nombre) const;
+    void SetEcuacionFriccion(const std::string& Nombre);
+
+    // ---- Materials ----------------------------------------------------------------------------
+    // In the display unit of pipe roughness.
+    double GetRugosidadMaterial(const std::string& Nombre) const;
+
+    // ---- Passed on to the network controller unchanged, by the same name -------------------
+    void AddAccion(const std::string& Tipo, const std::string& Variable, const std::string& Operacion, double Valor);
+    void AddBomba(const std::string& TuboID, double H1, double H2, double H3, double Q1, double Q2, double Q3);
+    void AddBombaTubo(const std::string& ID, const std::string& UnionIni, const std::string& UnionFin, double H1,
+                      double H2, double H3, double Q1, double Q2, double Q3, double D, double L, double Rugosidad,
+                      double K);
+    void AddCurva(const std::string& ID);
+    void AddMarca(const std::string& ID, const std::string& Texto, double X, double Y);
+    TPatron& AddPatron(const std::string& Nombre);
+    void AddPuntoCurva(const std::string& ID, double X, double Y);
+    void AddVertice(const std::string& ID, const std::string& TuboID, double X, double Y, double Z);
+    void AplicarAccionesSobreGrupos(const std::vector<std::string>& Grupos, const std::vector<std::string>& Acciones);
+    void AsignarPatronATodosLosNodos(int Posicion);
+    void AumentarDecimales();
+    int BuscarBombaEnPunto(double X, double Y, double Tol, double DX, double FX, double DY, double FY) const;
+    int BuscarChequeEnPunto(double X, double Y, double Tol, double DX, double FX, double DY, double FY) const;
+    int BuscarFuenteEnPunto(double X, double Y, double Tol, double DX, double FX, double DY, double FY) const;
+    int BuscarMarcaEnPunto(double X, double Y, double Tol, double DX, double FX, double DY, double FY) const;
+    int BuscarNodoEnPunto(double X, double Y, double Tol, double DX, double FX, double DY, double FY) const;
+    int BuscarTuboEnPunto(double X, double Y, double Tol, double DX, double FX, double DY, double FY) const;
+    int BuscarValvulaEnPunto(double X, double Y, double Tol, double DX, double FX, double DY, double FY) const;
+    int BuscarVBPEnPunto(double X, double Y, double Tol, double DX, double FX, double DY, double FY) const;
+    int BuscarVCCEnPunto(double X, double Y, double Tol, double DX, double FX, double DY, double FY) const;
+    int BuscarVPGEnPunto(double X, double Y, double Tol, double DX, double FX, double DY, double FY) const;
+    int BuscarVRCEnPunto(double X, double Y, double Tol, double DX, double FX, double DY, double FY) const;
+    int BuscarVRPEnPunto(double X, double Y, double Tol, double DX, double FX, double DY, double FY) const;
+    void CalcularCalidad(const std::string& Variable, const std::string& Fuente);
+    void CalcularCoeficientesBombas();
+    void CalcularCoeficientesFugas(TVO_IANC& R);
+    void CalcularConcentracion();
+    void CalcularEdad();
+    void CalcularGolpeAriete();
+    double CalcularLongitudTubo(const std::string& ID) const;
+    void CalcularTrazador(const std::string& ID);
+    void CalcularTrazadorInverso(const std::string& ID);
+    void CargarPatronDeArchivo(int Posicion, const std::string& Archivo);
+    void CargarSeries(const std::string& Archivo);
+    void DelEmbalse(const std::string& ID);
+    void DeleteAccion(const std::string& ID);
+    void DeleteBomba(const std::string& ID);
+    void DeleteCurva(const std::string& ID);
+    void DeleteGrupo(const std::string& Nombre);
+    void DeleteObjeto(int Posicion, const std::string& Tipo);
+    void DeleteObjetoPorID(const std::string& ID, const std::string& Tipo);
+    void DeletePatron(int Posicion);
+    void DeleteValvula(const std::string& ID);
+    void DeleteValvulaTubo(const std::string& ID);
+    void DelMarca(int Posicion);
+    void DelNodo(const std::string& ID);
+    void DelTanque(const std::string& ID);
+    void DelTubo(const std::string& ID);
+    void DelVertice(const std::string& ID);
+    void DelVerticesTubo(const std::string& TuboID);
+    void DisminuirDecimales();
+    bool EsBomba(const std::string& ID) const;
+    void EscribirInpPeriodoExtendido(const std::string& Archivo);
+    bool EsTanque(int Posicion) const;
+    bool EsValvula(const std::string& ID) const;
+    bool ExisteAccion(const std::string& ID) const;
+    bool ExisteGrupo(const std::string& Nombre) const;
+    bool ExistePatron(const std::string& ID) const;
+    bool ExisteSerie(const std::string& Serie) const;
+    bool ExisteSerieDe(const std::string& Escenario, const std::string& Tipo, const std::string& IdElemento,
+                       const std::string& Variable) const;
+    bool ExisteTubo(const std::string& ID) const;
+    void ExportarComparacionSpp(const std::string& Archivo, const std::string& Tipo, const std::string& Variable,
+                                const std::string& Unidad, std::vector<std::string>& Series, bool HorasComunes) const;
+    void ExportarResultadosTiempo(const std::string& Archivo, const std::string& Tipo, const std::string& Variable,
+                                  const std::string& Unidad) const;
+    void ExportarSeriesDat(const std::string& Archivo, const std::string& Variable, const std::string& Unidad,
+                           const std::vector<std::string>& Series) const;
+    void ExportarSeriesSpp(const std::string& Archivo, const std::string& Tipo, const std::string& Variable,
+                           const std::string& Unidad, const std::vector<std::string>& Series) const;
+    std::vector<std::string> GetAccionesPorTipo(const std::string& Tipo) const;
+    double GetAnchoTanque(const std::string& ID) const;
+    double GetAreaPatron(int Posicion) const;
+    std::string GetBombaProp() const;
+    std::unique_ptr<TListaGenerica> GetCaminoMaximoCaudal(const std::string& ID);
+    double GetCeleridad() const;
+    std::string GetCurvaValvulaVRC(const std::string& ValvulaID) const;
+    int GetDecimales() const;
+    std::string GetDescripcionGrupo(const std::string& Nombre) const;
+    double GetDiametroTanque(const std::string& ID) const;
+    double GetDifusividad() const;
+    std::string GetDuracionTexto() const;
+    THidraObjeto* GetElemento(const std::string& ID, const std::string& Tipo) const;
+    std::string GetEmbalseProp() const;
+    std::unique_ptr<TListaGenerica> GetEmbalsesOrdenados() const;
+    std::string GetEstadoTubo(const std::string& ID) const;
+    void GetExtension(double& XMin, double& YMin, double& XMax, double& YMax);
+    std::string GetFormaTanque(const std::string& ID) const;
+    void GetGrillaTanques(TMatrizGenerica& Matriz) const;
+    TGrupo& GetGrupo(const std::string& Nombre) const;
+    TListaGenerica& GetGrupos() const;
+    std::unique_ptr<TListaGenerica> GetGruposPorTipo(const std::string& Tipo) const;
+    std::string GetHoraActual() const;
+    std::string GetHoraInicioTexto() const;
+    std::string GetIDBomba(int Posicion) const;
+    std::string GetIDFuente(int Posicion) const;
+    std::string GetIDNodo(int Posicion) const;
+    std::string GetIDPatron(const std::string& Nombre) const;
+    std::string GetIDPatronPorIndice(int Posicion) const;
+    std::string GetIDTubo(int Posicion) const;
+    std::string GetIDValvula(int Posicion) const;
+    int GetIndiceCheque(const std::string& ID) const;
+    int GetIndiceTanque(const std::string& ID) const;
+    int GetIndiceTiempo() const;
+    int GetIndiceVBP(const std::string& ID) const;
+    int GetIndiceVCC(const std::string& ID) const;
+    int GetIndiceVPG(const std::string& ID) const;
+    int GetIndiceVRC(const std::string& ID) const;
+    int GetIndiceVRP(const std::string& ID) const;
+    double GetIntervaloAriete() const;
+    std::string GetIntervaloTexto() const;
+    double GetLargoTanque(const std::string& ID) const;
+    std::vector<std::string> GetListaAcciones() const;
+    TListaGenerica& GetListaEstadosTubo() const;
+    TListaGenerica& GetListaGrafoVertices() const;
+    TListaIDs GetListaIDBombas() const;
+    TListaIDs GetListaIDCheque() const;
+    TListaIDs GetListaIDCurvas() const;
+    TListaIDs GetListaIDEmbalses() const;
+    TListaIDs GetListaIDNodos() const;
+    TListaIDs GetListaIDTanques() const;
+    TListaIDs GetListaIDTanquesFuentes() const;
+    TListaIDs GetListaIDTubos() const;
+    TListaIDs GetListaIDTubosSimples() const;
+    TListaIDs GetListaIDValvulas() const;
+    TListaIDs GetListaIDVCC() const;
+    TListaIDs GetListaIDVertices() const;
+    TListaIDs GetListaIDVPG() const;
+    TListaIDs GetListaIDVRC() const;
+    TListaIDs GetListaIDVRP() const;
+    std::unique_ptr<TListaGenerica> GetListaNombresPatrones() const;
+    std::unique_ptr<TListaGenerica> GetListaTiempos() const;
+    TListaIDs GetListaTiposObjeto() const;
+    TListaIDs GetListaTiposTanque() const;
+    std::unique_ptr<TListaGenerica> GetListaUniones() const;
+    TMarca* GetMarca(int Posicion) const;
+    TListaGenerica& GetMarcas() const;
+    std::unique_ptr<TMatriz> GetMatrizBombasVariable(const std::string& Variable, double& Mayor, double& Menor) const;
+    std::unique_ptr<TMatriz> GetMatrizEmbalsesVariable(const std::string& Variable, double& Mayor, double& Menor) const;
+    std::unique_ptr<TMatriz> GetMatrizNodosVariable(const std::string& Variable, double& Mayor, double& Menor) const;
+    std::unique_ptr<TMatriz> GetMatrizSerie(const std::string& Serie) const;
+    std::unique_ptr<TMatriz> GetMatrizTanquesVariable(const std::string& Variable, double& Mayor, double& Menor) const;
+    std::unique_ptr<TMatriz> GetMatrizTubosVariable(const std::string& Variable, double& Mayor, double& Menor) const;
+    std::unique_ptr<TMatriz> GetMatrizValvulasVariable(const std::string& Variable, double& Mayor, double& Menor) const;
+    int GetMinNumMultiplicadores() const;
+    double GetMultiplicadorPatron(int Posicion, const std::string& Hora) const;
+    std::string GetNodoFinalTubo(const std::string& ID) const;
+    std::string GetNodoInicialTubo(const std::string& ID) const;
+    std::string GetNodoProp() const;
+    std::string GetNodoSenal() const;
+    int GetNodosExtremos(std::string& Ultimo, std::string& Penultimo) const;
+    std::unique_ptr<TListaGenerica> GetNodosOrdenados() const;
+    std::vector<std::string> GetNodosPresionMenor(double Limite) const;
+    std::string GetNodoValvulaAriete() const;
+    int GetNumEmbalses() const;
+    int GetNumFuentes() const;
+    int GetNumGrupos() const;
+    int GetNumNodos() const;
+    int GetNumPatrones() const;
+    int GetNumTanques() const;
+    int GetNumTubos() const;
+    std::string GetObjetoCurrentUnidad(const std::string& Tipo) const;
+    std::string GetOperacionAccion(const std::string& ID) const;
+    std::unique_ptr<TListaGenerica> GetOperadores() const;
+    double GetPasoCalidad() const;
+    std::string GetPatronNodo(const std::string& ID) const;
+    std::string GetPatronTanque(const std::string& ID) const;
+    void GetRangoZ(double& ZMin, double& ZMax) const;
+    void GetTablaCalidadInicialEmbalses(TMatrizGenerica& Matriz) const;
+    void GetTablaCalidadInicialNodos(TMatrizGenerica& Matriz) const;
+    void GetTablaCalidadInicialTanques(TMatrizGenerica& Matriz) const;
+    void GetTablaCurva(const std::string& ID, TMatrizGenerica& Matriz) const;
+    void GetTablaEmbalses(TMatrizGenerica& Matriz) const;
+    void GetTablaGolpeArieteNodo(TMatrizGenerica& Matriz, const std::string& NodoID, double dt, int n);
+    void GetTablaNodos(TMatrizGenerica& Matriz) const;
+    void GetTablaPatron(int Posicion, TMatrizGenerica& Matriz) const;
+    void GetTablaReaccionTubos(TMatrizGenerica& Matriz) const;
+    void GetTablaResultadosBombas(TMatrizGenerica& Matriz) const;
+    void GetTablaResultadosCheque(TMatrizGenerica& Matriz) const;
+    void GetTablaResultadosEmbalses(TMatrizGenerica& Matriz, int) const;
+    void GetTablaResultadosNodos(TMatrizGenerica& Matriz) const;
+    void GetTablaResultadosTanques(TMatrizGenerica& Matriz) const;
+    void GetTablaResultadosTubos(TMatrizGenerica& Matriz) const;
+    void GetTablaResultadosVBP(TMatrizGenerica& Matriz) const;
+    void GetTablaResultadosVCC(TMatrizGenerica& Matriz) const;
+    void GetTablaResultadosVPG(TMatrizGenerica& Matriz) const;
+    void GetTablaResultadosVRC(TMatrizGenerica& Matriz) const;
+    void GetTablaResultadosVRP(TMatrizGenerica& Matriz) const;
+    void GetTablaTiempoBomba(TMatrizGenerica& Matriz, int Posicion) const;
+    void GetTablaTiempoCheque(TMatrizGenerica& Matriz, int Posicion) const;
+    void GetTablaTiempoNodo(TMatrizGenerica& Matriz, int Posicion) const;
+    void GetTablaTiempoTanque(TMatrizGenerica& Matriz, int Posicion) const;
+    void GetTablaTiempoTubo(TMatrizGenerica& Matriz, int Posicion) const;
+    void GetTablaTiempoVCC(TMatrizGenerica& Matriz, int Posicion) const;
+    void GetTablaTiempoVPG(TMatrizGenerica& Matriz, int Posicion) const;
+    void GetTablaTiempoVRC(TMatrizGenerica& Matriz, int Posicion) const;
+    void GetTablaTiempoVRP(TMatrizGenerica& Matriz, int Posicion) const;
+    void GetTablaTubos(TMatrizGenerica& Matriz) const;
+    void GetTablaValvulasCheque(TMatrizGenerica& Matriz) const;
+    void GetTablaValvulasControlCaudal(TMatrizGenerica& Matriz) const;
+    void GetTablaValvulasPropositoGeneral(TMatrizGenerica& Matriz) const;
+    void GetTablaValvulasReductoras(TMatrizGenerica& Matriz) const;
+    void GetTablaValvulasRegulacion(TMatrizGenerica& Matriz) const;
+    void GetTablaValvulasReguladorasPresion(TMatrizGenerica& Matriz) const;
+    void GetTablaVertices(TMatrizGenerica& Matriz) const;
+    std::string GetTanqueProp() const;
+    double GetTemperatura() const;
+    double GetTiempoCierre() const;
+    double GetTiempoSimulacionAriete() const;
+    std::string GetTipoTanque(const std::string& ID) const;
+    std::string GetTipoUnion(const std::string& ID) const;
+    std::string GetTuboProp() const;
+    std::unique_ptr<TListaGenerica> GetTubosOrdenados() const;
+    double GetValorAccion(const std::string& ID) const;
+    double GetValorMaximo(const std::string& Tipo, const std::string& Variable) const;
+    double GetValorMinimo(const std::string& Tipo, const std::string& Variable) const;
+    double GetValorVariable(const std::string& Tipo, const std::string& Variable, const std::string& ID) const;
+    std::string GetValvulaProp() const;
+    TListaGenerica& GetVarBomba() const;
+    std::string GetVariableAccion(const std::string& ID) const;
+    TListaGenerica& GetVariablesCheque() const;
+    TListaGenerica& GetVariablesEditables(const std::string& Tipo) const;
+    TListaGenerica& GetVariablesNodo() const;
+    TListaGenerica& GetVariablesTanque() const;
+    TListaGenerica& GetVariablesTubo() const;
+    TListaGenerica& GetVariablesVBP() const;
+    TListaGenerica& GetVariablesVCC() const;
+    TListaGenerica& GetVariablesVisibles(const std::string& Tipo) const;
+    TListaGenerica& GetVariablesVPG() const;
+    TListaGenerica& GetVariablesVRC() const;
+    TListaGenerica& GetVariablesVRP() const;
+    TListaGenerica& GetVertices() const;
+    TListaGenerica& GetVerticesTubo(const std::string& TuboID) const;
+    double GetViscosidad() const;
+    void GuardarPatronEnArchivo(int Posicion, const std::string& Archivo) const;
+    void GuardarSeries(const std::string& Archivo, const std::vector<std::string>& Series) const;
+    bool HayPresionMenor(double Limite) const;
+    void ImportarInp(const std::string& Archivo);
+    void ImportarSerieMedida(const std::string& Archivo, const std::string& IdElemento, const std::string& Tipo,
+                             const std::string& Variable, const std::string& Descripcion, const std::string& Unidad);
+    void ImportarSeriesDat(const std::string& Archivo, const std::string& Tipo, const std::string& Variable,
+                           const std::string& Unidad);
+    void ImportarSeriesSpp(const std::string& Archivo, const std::string& Tipo, const std::string& Variable,
+                           const std::string& Unidad);
+    void LimpiarCurva(const std::string& ID);
+    void NewGrupo(const std::string& Nombre, const std::string& Descripcion, const std::string& Tipo,
+                  const std::string& Variable, const std::string& Operador, const std::string& Unidad, double Valor1,
+                  double Valor2);
+    void NewGrupoDeObjetos(const std::string& Nombre, const std::string& Descripcion, const std::string& Tipo,
+                           const std::vector<TAgrupableItem*>& Objetos);
+    void NormalizarPatron(int Posicion);
+    bool PatronSinUso(int Posicion) const;
+    void RecalcularLongitudes();
+    void SetCalidadInicialEmbalse(const std::string& ID, double Cloro, double Edad);
+    void SetCalidadInicialNodo(const std::string& ID, double Cloro, double Edad);
+    void SetCalidadInicialTanque(const std::string& ID, double Cloro, double Edad, double Kb);
+    void SetCeleridad(double Celeridad);
+    void SetDiametroTanque(const std::string& ID, double Diametro);
+    void SetDimensionesTanque(const std::string& ID, double Ancho, double Largo);
+    void SetDuracionTexto(const std::string& Texto);
+    void SetEmbalseProp(const std::string& Variable);
+    void SetEstadoTubo(const std::string& ID, const std::string& Estado);
+    void SetFormaTanque(const std::string& ID, const std::string& Forma);
+    void SetHoraInicioTexto(const std::string& Texto);
+    void SetIndiceTiempo(int Indice);
+    void SetIntervaloAriete(double Longitud);
+    void SetIntervaloTexto(const std::string& Texto);
+    void SetModeloMezclaTanque(const std::string& ID, const std::string& Modelo);
+    void SetNodoProp(const std::string& Variable);
+    void SetNodoSenal(const std::string& ID);
+    void SetNodoValvulaAriete(const std::string& ID);
+    void SetObjetoCurrentUnidad(const std::string& Tipo, const std::string& Variable);
+    void SetParametroMezclaTanque(const std::string& ID, double Fraccion);
+    void SetPasoCalidad(double Minutos);
+    void SetReaccionTubo(const std::string& ID, double Kw, double Kb);
+    void SetTablaPatron(int Posicion, TMatrizGenerica& Matriz);
+    void SetTanqueProp(const std::string& Variable);
+    void SetTiempoCierre(double Segundos);
+    void SetTiempoSimulacionAriete(double Segundos);
+    void SetTrazadorEmbalse(const std::string& ID, double Valor);
+    void SetTrazadorFuente(const std::string& ID, double Valor);
+    void SetTuboProp(const std::string& Variable);
+    void SetValorObjeto(const std::string& Tipo, const std::string& Variable, int Posicion, double Valor);
+    void SetValorVariable(const std::string& Tipo, const std::string& Variable, const std::string& ID, double Valor);
+    bool TieneVertices(const std::string& ID) const;
+    void UpDateEmbalse(const std::string& ID, double X, double Y, double Z, double Carga, double Concentracion);
+    void UpDateNodo(const std::string& ID, const std::string& Patron, double X, double Y, double Z, double DemandaBase,
+                    double CoefEmisor, double ExpEmisor);
+    void UpDateNodoCompleto(const std::string& ID, const std::string& Patron, double X, double Y, double Z,
+                            double DemandaBase, double Trazador, double CoefEmisor, double ExpEmisor);
+    void UpDateTanque(const std::string& ID, const std::string& Tipo, double X, double Y, double Z,
+                      double Concentracion, double NivelMax, double NivelMin, double NivelIni, double CaudalBase,
+                      const std::string& Patron);
+    void UpDateTubo(const std::string& ID, bool SoloUniones, const std::string& UnionIni, const std::string& UnionFin,
+                    double D, double L, double Rugosidad, double K, double Kb, double Kw, const std::string& Estado);
+    void UpDateVertice(const std::string& ID, double X, double Y, double Z);
+    bool VerificarConectividad(std::vector<std::string>& NoConectadas) const;
+    void VerificarNivelesTanquesPaso(int Paso);
+
+    // ---- Passed on to the network controller under another name -----------------------------
+    TListaGenerica& GetVariablesEditablesVisibles(const std::string& Tipo) const;
+    void NewGrupoUnion(const std::string& A, const std::string& B);
+    void NewGrupoInterseccion(const std::string& A, const std::string& B);
+    void NewGrupoDiferencia(const std::string& A, const std::string& B);
+    void UpDateBombaCompleta(const std::string& ID, const std::string& UnionIni, const std::string& UnionFin,
+                             const std::string& Estado, double D, double L, double Rugosidad, double K, double H1,
+                             double H2, double H3, double Q1, double Q2, double Q3);
+    std::vector<std::string> GetSeriesEscenario(const std::string& Tipo, const std::string& Variable) const;
+    void CambiarNombreGrupo(const std::string& Nombre, const std::string& Nuevo);
+    void EliminarSerie(const std::string& Serie);
+    void EliminarSeries(const std::vector<std::string>& Series);
+    std::vector<std::string> GetListaSeriesMedidas() const;
+    std::vector<std::string> GetSeriesElemento(const std::string& Tipo, const std::string& Variable,
+                                               const std::string& IdElemento) const;
+    std::vector<std::string> GetSeriesMedidas(const std::string& Tipo, const std::string& Variable) const;
+
+    // ---- Passed on with an error prefix -----------------------------------------------------
+    void AddValvula(const std::string& Tipo, const std::string& TuboID);
+    void AddValvulaEnPosicion(const std::string& Tipo, const std::string& TuboID, double Posicion, double ZValvula);
+    void UpdateValvula(const std::string& ID, bool SoloUniones, const std::string& UnionIni,
+                       const std::string& UnionFin, double D, double L, double Rugosidad, double K, double Posicion,
+                       double ZValvula, const std::string& Estado);
+    void UpdateValvulaPosicion(const std::string& ID, double Posicion, double ZValvula);
+    void UpdateValvulaVRP(const std::string& ID, double Posicion, double ZValvula, double PObjetivo);
+    void UpdateValvulaVRPCompleta(const std::string& ID, const std::string& UnionIni, const std::string& UnionFin,
+                                  bool SoloUniones, double D, double L, double Rugosidad, double K, double Posicion,
+                                  double ZValvula, double PObjetivo, const std::string& Estado);
+    void UpdateValvulaVBPPosicion(const std::string& ID, double Posicion, double ZValvula, double CaidaPresion);
+    void UpdateValvulaVBPCompleta(const std::string& ID, const std::string& UnionIni, const std::string& UnionFin,
+                                  bool SoloUniones, double D, double L, double Rugosidad, double K, double Posicion,
+                                  double ZValvula, double CaidaPresion, const std::string& Estado);
+    void UpdateValvulaVCC(const std::string& ID, double Posicion, double ZValvula, double QObjetivo);
+    void UpdateValvulaVCCCompleta(const std::string& ID, const std::string& UnionIni, const std::string& UnionFin,
+                                  bool SoloUniones, double D, double L, double Rugosidad, double K, double Posicion,
+                                  double ZValvula, double QObjetivo, const std::string& Estado);
+    void UpdateVPG(const std::string& ID, double Posicion, double ZValvula, double Alpha, double Beta, double Gamma);
+    void UpdateVPGCompleta(const std::string& ID, const std::string& UnionIni, const std::string& UnionFin,
+                           bool SoloUniones, double D, double L, double Rugosidad, double K, double Posicion,
+                           double ZValvula, double Alpha, double Beta, double Gamma, const std::string& Estado);
+    void UpdateValvulaVRC(const std::string& ID, const std::string& Curva, double Posicion, double ZValvula,
+                          double Apertura);
+    void UpdateValvulaVRCCompleta(const std::string& ID, const std::string& Curva, const std::string& UnionIni,
+                                  const std::string& UnionFin, bool SoloUniones, double D, double L, double Rugosidad,
+                                  double K, double Posicion, double ZValvula, double Apertura,
+                                  const std::string& Estado);
+    void UpdateBomba(const std::string& ID, double H1, double H2, double H3, double Q1, double Q2, double Q3);
+    void LoadMatrixBombas(TMatrizGenerica& Matriz) const;
+
+    // ---- Passed on to the catalogue, the defaults, the materials and the scenarios ----------
+    double ConvertirASI(const std::string& Tipo, const std::string& Variable, double Valor);
+    double ConvertirDesdeSI(const std::string& Tipo, const std::string& Variable, double Valor);
+    const std::string& GetCurrentVariable(const std::string& Tipo);
+    bool EsVariableValida(const std::string& Tipo, const std::string& Variable);
+    TListaGenerica& GetTiposElemento();
+    TListaGenerica& GetListaVariablesVisibles(const std::string& Tipo);
+    const std::string& GetUnidadVariable(const std::string& Tipo, const std::string& Variable);
+    void SetUnidadVariable(const std::string& Tipo, const std::string& Variable, const std::string& Unidad);
+    double GetValorPredeterminado(const std::string& Tipo, const std::string& Variable) const;
+    void SetValorPredeterminado(const std::string& Tipo, const std::string& Variable, double Valor);
+    void LlenarTablaMateriales(TMatrizGenerica& Matriz) const;
+    static std::string NombreArchivo(const std::string& Ruta);
+    static std::string AgregarExtension(const std::string& Ruta, const std::string& Extension);
+    TListaGenerica& GetListaEscenarios();
+    void AddEscenario(const std::string& Nombre, const std::string& Descripcion);
+    std::string GetDescripcionEscenario(const std::string& Nombre);
+    bool ExisteEscenario(const std::string& Nombre);
+    void AddOperacionEscenario(const std::string& Escenario, const std::string& Accion, const std::string& Grupo);
+    void AddOperacionesEscenario(const std::string& Escenario, const std::vector<std::string>& Acciones,
+                                 const std::vector<std::string>& Grupos);
+    void EliminarOperacionEscenario(const std::string& Escenario, const std::string& Clave);
+    std::vector<std::string> GetOperacionesEscenario(const std::string& Escenario);
+    std::string GetAccionOperacion(const std::string& Escenario, const std::string& Clave);
+    std::string GetGrupoOperacion(const std::string& Escenario, const std::string& Clave);
+    std::vector<std::string> GetTiposElementoSeries();
+    std::vector<std::string> GetVariablesSeries(const std::string& Tipo);
+
+    // ---- Operations that add defaults, a prefix or a report ----------------------------------
+    // With PorDefecto, Z and the demand are the defaults, and so are the emitter's values.
+    void AddNodo(const std::string& ID, bool PorDefecto, double X, double Y, double Z, double DemandaBase);
+    void AddEmbalse(const std::string& ID, bool PorDefecto, double X, double Y, double Z, double Carga);
+    // With PorDefecto, D and the roughness are the defaults, and so are Kb and Kw.
+    void AddTubo(const std::string& ID, const std::string& UnionIni, const std::string& UnionFin, double D, double L,
+                 double Rugosidad, double K, bool PorDefecto);
+    void AddTanque(const std::string& ID, const std::string& Tipo, double X, double Y, double Z, bool PorDefecto);
+    void AddValvulaTubo(const std::string& Tipo, const std::string& ID, const std::string& UnionIni,
+                        const std::string& UnionFin, double D, double L, double Rugosidad, double K, bool PorDefecto);
+    std::unique_ptr<TListaGenerica> GetNombresPatrones() const;
+    void GetNombrePatron(const std::string& ID, std::string& Nombre) const;
+    // "NODO", "TUBO" or "EMBALSE".
+    TListaIDs GetListaElementosTipo(const std::string& Tipo) const;
+    // The result table of "NODO", "EMBALSE" or "TUBO" with Variable shown; empty for other kinds.
+    std::unique_ptr<TMatriz> GetReporte(const std::string& Tipo, const std::string& Variable);
+    // Start Inicio, duration "00:10", step "00:15".
+    void SetSimulacionPorDefecto(const std::string& Inicio);
+    // The geometric length, and the minor-loss coefficient the defaults give for it.
+    void ActualizarLongitudTubo(const std::string& ID);
+
+    // ---- Network store, scenario files and DXF drawings -------------------------------------
+    // A load succeeds whole or leaves the network, its settings and scenarios as they were.
+    void LoadFromTextFile(const std::string& Archivo);
+    void LoadFromAccess(const std::string& Archivo, const std::string& Usuario, const std::string& Clave);
+    void LoadFromInterBase(const std::string& Archivo, const std::string& Usuario, const std::string& Clave);
+    // A failed save leaves an existing ".red" file as it was.
+    void SaveToTextFile(const std::string& Archivo);
+    // A new database file is first a copy of the program folder's template.
+    void SaveToAccess(const std::string& Archivo, const std::string& Usuario, const std::string& Clave);
+    void SaveToInterBase(const std::string& Archivo, const std::string& Usuario, const std::string& Clave);
+    // A scenario named after the file (without its folder) with the operations it describes.
+    void LoadFileCal(const std::string& Archivo);
+    void ImportarDXF(const std::string& Archivo);
+    std::vector<std::unique_ptr<TDXFLayer>>& GetLayersDXF();
+    void ImportarEntidadesDXF(const std::string& ArchivoCotas);
+    void LiberarLectorDXF();
+
+private:
+    TControladora();
+
+    // The lists of one steady run; each take-out adds to its list as it goes, so that a
+    // failure midway leaves in the list what is already out.
+    struct TRetirados {
+        TListaTubosVO tubos;
+        TListaBombasVO bombas;
+        TListaValvulasVO valvulas;
+    };
+    // Snapshots of the elements of Elementos that Tomar picks, in ID order, each taken out with
+    // Quitar once its groups are noted.
+    template <class T, class VO>
+    void Retirar(std::vector<std::unique_ptr<VO>>& Lista, TListaGenerica& Elementos, bool (*Tomar)(T&),
+                 std::unique_ptr<VO> (*Crear)(T&), void (TControlRed::*Quitar)(const std::string&));
+    void RetirarBombas(TListaBombasVO& Bombas);
+    void RetirarTubos(TListaTubosVO& Tubos);
+    void RetirarValvulas(TListaValvulasVO& Valvulas);
+    // Pipes, pumps, valves; the first failure is raised after all were tried.
+    void Restaurar(TRetirados& Retirados);
+    // Time index 0, validation, one steady solution; its iterations.
+    int CalcularPaso();
+    void RestaurarTubo(const TTuboVO_Item& Tubo, int Pasos);
+    void RestaurarTubosConPasos(TListaTubosVO& Tubos, int Pasos);
+    void PasosPeriodoExtendido(int Pasos);
+    // The groups of the current network that hold the element with that ID.
+    std::vector<std::string> GruposDe(const std::string& ID) const;
+    void VolverAGrupos(const TElementoVO& Elemento);
+    // The tank warning of the check over the whole run.
+    void VerificarNivelesTanques();
+
+    // In the order the constructor fetches them.
+    std::string carpetaPrograma_;
+    TControlRed& controlRed_;
+    TControlEstado& estado_;
+    TCalibra& calibra_;
+    TControlCalculoHidraulico& calculadoras_;
+    TControlDinamico& dinamico_;
+    TControlVariable& variables_;
+    TResiliencia& resiliencia_;
+    // The network of the last rehabilitation study.
+    std::shared_ptr<TRed> copiaResiliencia_;
+};

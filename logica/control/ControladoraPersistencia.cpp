@@ -1,0 +1,87 @@
+// The application controller's entry points to the network store, ".cal" scenario files and
+// DXF drawings.
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "logica/control/Controladora.h"
+#include "logica/grupos/Calibra.h"
+#include "logica/utilidades/NalvoError.h"
+#include "persistencia/CargadorRed.h"
+#include "persistencia/DAONalvo.h"
+#include "persistencia/LectorArchivosCal.h"
+#include "persistencia/LectorArchivosDXF.h"
+
+namespace {
+
+constexpr const char* kPlantillaAccess = "/NalvoAcD.dll";
+constexpr const char* kPlantillaInterBase = "/NalvoIbD.dll";
+
+// A database file that does not exist yet becomes a byte copy of its template.
+void PrepararArchivo(const std::string& Plantilla, const std::string& Archivo) {
+    if (std::filesystem::exists(Archivo)) return;
+    std::error_code error;
+    if (!std::filesystem::copy_file(Plantilla, Archivo, error))
+        throw NalvoError("EL Archivo " + Plantilla + "\nNO EXISTE\nNO ES POSIBLE CREARLO.");
+}
+
+std::string Parametros(std::initializer_list<std::string> Valores) {
+    std::string texto;
+    for (const std::string& v : Valores) texto += (texto.empty() ? "" : "\t") + v;
+    return texto;
+}
+
+}  // namespace
+
+void TControladora::LoadFromTextFile(const std::string& Archivo) {
+    TCargadorRed(TDAONalvo::GetInstance()).CargarTextoPlano(Archivo);
+}
+
+void TControladora::LoadFromAccess(const std::string& Archivo, const std::string& Usuario, const std::string& Clave) {
+    TCargadorRed(TDAONalvo::GetInstance())
+        .CargarBaseDatos(Parametros({Archivo, carpetaPrograma_ + kPlantillaAccess, Usuario, Clave}),
+                         TDAOGenerico::kAccess);
+}
+
+void TControladora::LoadFromInterBase(const std::string& Archivo, const std::string& Usuario,
+                                      const std::string& Clave) {
+    TCargadorRed(TDAONalvo::GetInstance())
+        .CargarBaseDatos(Parametros({Archivo, Usuario, Clave}), TDAOGenerico::kInterBase);
+}
+
+void TControladora::SaveToTextFile(const std::string& Archivo) { TDAONalvo::GetInstance().NuevaTextoPlano(Archivo); }
+
+void TControladora::SaveToAccess(const std::string& Archivo, const std::string& Usuario, const std::string& Clave) {
+    const std::string plantilla = carpetaPrograma_ + kPlantillaAccess;
+    PrepararArchivo(plantilla, Archivo);
+    TDAONalvo::GetInstance().GuardarEnBaseDatos(Parametros({Archivo, plantilla, Usuario, Clave}),
+                                                 TDAOGenerico::kAccess);
+}
+
+void TControladora::SaveToInterBase(const std::string& Archivo, const std::string& Usuario, const std::string& Clave) {
+    PrepararArchivo(carpetaPrograma_ + kPlantillaInterBase, Archivo);
+    TDAONalvo::GetInstance().GuardarEnBaseDatos(Parametros({Archivo, Usuario, Clave}), TDAOGenerico::kInterBase);
+}
+
+void TControladora::LoadFileCal(const std::string& Archivo) {
+    const std::string escenario = TDAOGenerico::NombreArchivo(Archivo);
+    // A name already taken is refused before the file's groups and actions are made.
+    if (calibra_.ExisteEscenario(escenario)) calibra_.AddEscenario(escenario);
+    std::string ruta = Archivo;
+    std::replace(ruta.begin(), ruta.end(), '\\', '/');
+    auto operaciones = TLectorArchivosCal(ruta).GetOperaciones();
+    calibra_.AddEscenario(escenario);
+    for (auto& operacion : operaciones) calibra_.AddOperacion(escenario, std::move(operacion));
+}
+
+void TControladora::ImportarDXF(const std::string& Archivo) { TLectorArchivosDXF::GetInstance().Leer(Archivo); }
+
+std::vector<std::unique_ptr<TDXFLayer>>& TControladora::GetLayersDXF() {
+    return TLectorArchivosDXF::GetInstance().GetLayers();
+}
+
+void TControladora::ImportarEntidadesDXF(const std::string& ArchivoCotas) {
+    TLectorArchivosDXF::GetInstance().ImportarEntidades(ArchivoCotas);
+}
+
+void TControladora::LiberarLectorDXF() { TLectorArchivosDXF::Destroy(); }

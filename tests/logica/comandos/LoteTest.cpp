@@ -1,0 +1,95 @@
+// Nalvo run as a process on the scripts of tests/data/batch: exit status, log and files.
+#include <sstream>
+#include <vector>
+
+#include "logica/utilidades/FormatoNumerico.h"
+#include "tests/logica/comandos/LotePrueba.h"
+
+namespace {
+
+std::vector<std::string> Lineas(const std::string& Texto) {
+    std::vector<std::string> lineas;
+    std::istringstream in(Texto);
+    for (std::string l; std::getline(in, l);) lineas.push_back(l);
+    return lineas;
+}
+
+// The value of the row of ID in a report file (TAB-separated, ID first).
+double Valor(const std::string& Reporte, const std::string& ID) {
+    for (const std::string& l : Lineas(Reporte)) {
+        std::istringstream campos(l);
+        std::string id, valor;
+        std::getline(campos, id, '\t');
+        std::getline(campos, valor, '\t');
+        if (id == ID) return LeerReal(valor);
+    }
+    ADD_FAILURE() << ID << " no está en\n" << Reporte;
+    return 0;
+}
+
+TEST_F(LotePrueba, GuionAConstruyeCalculaGuardaYAbre) {
+    Guion("a.txt");
+    ASSERT_EQ(Correr("a.txt"), 0) << Log() << EnRun("err.txt");
+    const std::vector<std::string> log = Lineas(Log());
+    EXPECT_EQ(log.size(), 19u);
+    for (const std::string& entrada : log) {
+        EXPECT_EQ(entrada.find("*ERROR"), std::string::npos) << entrada;
+        EXPECT_EQ(entrada.back(), '\r');
+    }
+    const std::string p1 = EnRun("p1.txt");
+    EXPECT_EQ(p1, EnRun("p2.txt"));
+    EXPECT_GT(Valor(p1, "N1"), 19.9);
+    EXPECT_LT(Valor(p1, "N1"), 20);
+    EXPECT_GT(Valor(p1, "N2"), 24.9);
+    EXPECT_LT(Valor(p1, "N2"), 25);
+    EXPECT_EQ(EnRun("a.red"), EnRun("a2.red"));
+}
+
+TEST_F(LotePrueba, GuionBPeriodoExtendidoConOtraUnidad) {
+    Guion("a.txt");
+    Guion("b.txt");
+    Guion("c.txt");
+    ASSERT_EQ(Correr("a.txt"), 0) << Log();
+    ASSERT_EQ(Correr("b.txt"), 0) << Log();
+    const std::string q = EnRun("q.txt");
+    EXPECT_NEAR(Valor(q, "T1"), 13, 0.05) << q;
+    EXPECT_NEAR(Valor(q, "T2"), 8, 0.05) << q;
+    const std::string b = EnRun("b.red");
+    EXPECT_NE(b.find("m^3/s"), std::string::npos);
+    EXPECT_NE(b.find("0.008"), std::string::npos);
+    EXPECT_FALSE(EnRun("a.inp").empty());
+    ASSERT_EQ(Correr("c.txt"), 0) << Log();
+    EXPECT_EQ(EnRun("q2.txt"), q);
+}
+
+TEST_F(LotePrueba, LineaFallidaSeRegistraYElRestoCorre) {
+    Guion("fallo.txt");
+    EXPECT_EQ(Correr("fallo.txt"), 1);
+    const std::vector<std::string> log = Lineas(Log());
+    ASSERT_EQ(log.size(), 5u) << Log();
+    for (int i : {0, 1, 3, 4}) EXPECT_EQ(log[i].find("*ERROR"), std::string::npos) << log[i];
+    EXPECT_NE(log[2].find(" - *ERROR en <DEL_OBJETO\tNODO\tN9> -> \""), std::string::npos) << log[2];
+    EXPECT_NE(log[3].find(" - ADD_TUBO\tR1\tN1"), std::string::npos);
+}
+
+TEST_F(LotePrueba, SoloComentariosNoTocaElLog) {
+    Guion("comentarios.txt");
+    EXPECT_EQ(Correr("comentarios.txt"), 0);
+    EXPECT_FALSE(std::filesystem::exists(carpeta_ / "w" / "QJX_LOG.txt"));
+}
+
+TEST_F(LotePrueba, GuionQueNoSePuedeLeer) {
+    EXPECT_EQ(Correr("no_existe.txt"), 2);
+    EXPECT_NE(EnRun("err.txt").find("no_existe.txt"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(carpeta_ / "w" / "QJX_LOG.txt"));
+}
+
+TEST_F(LotePrueba, SinTanqueBmpNoCorreNada) {
+    Guion("a.txt");
+    std::filesystem::remove(run_ / "Tanque.bmp");
+    EXPECT_EQ(Correr("a.txt"), 2);
+    EXPECT_EQ(EnRun("err.txt"), "Se necesita el archivo Tanque.bmp\n");
+    EXPECT_FALSE(std::filesystem::exists(carpeta_ / "w" / "QJX_LOG.txt"));
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "logica/grupos/Accion.h"
+#include "persistencia/LectorArchivosDXF.h"
+#include "tests/logica/control/ControladoraPrueba.h"
+#include "tests/persistencia/CarpetaTemporal.h"
+
+namespace {
+
+class ControladoraPersistenciaPrueba : public ControladoraPrueba, protected CarpetaPrivada {
+protected:
+    ~ControladoraPersistenciaPrueba() override { controladora.LiberarLectorDXF(); }
+};
+
+TEST_F(ControladoraPersistenciaPrueba, ArchivoCalDaUnEscenarioConSuNombre) {
+    RedBasica();
+    const std::string texto = "[PRIMARIO]\nG1,TUBOS,VALORES,T1,T2\n[ACCION]\nG1,DIAMETRO,MULTIPLICAR,2\n";
+    std::string invertida = Escribir("x.cal", texto);
+    std::replace(invertida.begin(), invertida.end(), '/', '\\');
+    const std::string accion = TAccion::Describir("TUBO", "DIAMETRO", "MULTIPLICACION", 2);
+    for (const std::string& ruta : {Ruta("x.cal"), invertida}) {
+        SCOPED_TRACE(ruta);
+        controladora.LoadFileCal(ruta);
+        ASSERT_TRUE(TCalibra::GetInstance().ExisteEscenario("x.cal"));
+        EXPECT_EQ(TCalibra::GetInstance().GetNombresOperaciones("x.cal"),
+                  std::vector<std::string>{TOperacion::ConstruirNombre(accion, "G1")});
+        TCalibra::GetInstance().DeleteEscenarios();
+        red.DeleteGrupo("G1");
+    }
+    TCalibra::GetInstance().AddEscenario("x.cal");
+    EXPECT_FALSE(Mensaje([&] { controladora.LoadFileCal(Ruta("x.cal")); }).empty());
+    EXPECT_FALSE(red.ExisteGrupo("G1"));
+}
+
+TEST_F(ControladoraPersistenciaPrueba, DibujoDXFEnCuatroPasos) {
+    const std::string dxf = "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  0\nLAYER\n  2\nRED_100mm_pvc\n"
+                            "  0\nENDTAB\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\nRED_100mm_pvc\n"
+                            " 10\n0\n 20\n0\n 30\n0\n 11\n10\n 21\n0\n 31\n0\n  0\nENDSEC\n  0\nEOF\n";
+    controladora.ImportarDXF(Escribir("a.dxf", dxf));
+    ASSERT_EQ(controladora.GetLayersDXF().size(), 1u);
+    controladora.GetLayersDXF()[0]->SetKm(0.5);
+    controladora.ImportarEntidadesDXF("");
+    EXPECT_DOUBLE_EQ(red.GetValorVariable("TUBO", "COEF_MENORES", "1"), 5);
+    EXPECT_TRUE(red.ExisteGrupo("RED_100mm_pvc"));
+    controladora.LiberarLectorDXF();
+    controladora.NuevaRed();
+    controladora.ImportarDXF(Ruta("a.dxf"));
+    controladora.ImportarEntidadesDXF("");
+    EXPECT_EQ(red.GetListaIDNodos()->Count(), 2);
+    EXPECT_TRUE(red.ExisteTubo("1"));
+}
+
+TEST_F(ControladoraPersistenciaPrueba, GuardarYAbrirTextoPlano) {
+    RedBasica();
+    controladora.SaveToTextFile(Ruta("red.red"));
+    controladora.NuevaRed();
+    controladora.LoadFromTextFile(Ruta("red.red"));
+    EXPECT_EQ(red.GetNumNodos(), 3);
+    EXPECT_EQ(red.GetNumTubos(), 3);
+}
+
+TEST_F(ControladoraPersistenciaPrueba, BasesDeDatos) {
+    RedBasica();
+    const std::string carpeta = controladora.GetCarpetaPrograma();
+    ASSERT_FALSE(std::filesystem::exists(carpeta + "/NalvoIbD.dll"));
+    EXPECT_EQ(Mensaje([&] { controladora.SaveToInterBase(Ruta("red.gdb"), "SYSDBA", "clave"); }),
+              "EL Archivo " + carpeta + "/NalvoIbD.dll\nNO EXISTE\nNO ES POSIBLE CREARLO.");
+    EXPECT_FALSE(std::filesystem::exists(Ruta("red.gdb")));
+
+    const std::string mensaje = Mensaje([&] { controladora.LoadFromAccess(Ruta("falta.mdb"), "admin", "clave"); });
+    EXPECT_EQ(mensaje.find("clave"), std::string::npos);
+    EXPECT_FALSE(mensaje.empty());
+    EXPECT_EQ(red.GetNumNodos(), 3);
+}
+
+}  // namespace
