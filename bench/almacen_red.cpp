@@ -1,6 +1,5 @@
-// Saving and opening a network as a ".red" file: a generated looped grid of 1,000 and 10,000
-// junctions (pipes to the right and downwards, a reservoir, a vertex on every tenth pipe), built
-// through the network controller. Counters: the file's size (MB) and the process's peak
+// Saving and opening a network as a ".red" file: generated looped grids of 1,000 and 10,000
+// junctions with closed pipes, pumps, valves and vertices, built through the network controller. Counters: the file's size (MB) and the process's peak
 // resident memory (MB, VmHWM: run one case a process for a clean peak).
 #include <benchmark/benchmark.h>
 
@@ -17,26 +16,32 @@
 
 namespace {
 
+// Square grid of n junctions with pipes to the right and downwards, fed by a reservoir at a
+// corner, as the controller's steady-run benchmark builds it: every 50th pipe closed, every
+// 500th a pump, every 400th a pressure-reducing valve, every 700th a regulating valve; a vertex
+// on every tenth pipe.
 void RedMalla(int n) {
     TControlRed& control = TControlRed::GetInstance();
     control.NuevaRed();
     const int lado = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
-    for (int k = 0; k < n; ++k)
-        control.AddNodo("J" + std::to_string(k), k % lado * 100.0, k / lado * 100.0, (k * 7) % 13, 0.05 + (k % 5) * 0.02);
+    auto id = [](int k) { return "J" + std::to_string(k); };
+    for (int k = 0; k < n; ++k) control.AddNodo(id(k), k % lado * 100.0, k / lado * 100.0, (k * 7) % 13, 0.1);
+    int tubos = 0;
+    auto agregar = [&](int a, int b) {
+        const std::string t = "T" + std::to_string(++tubos);
+        control.AddTubo(t, id(a), id(b), 300, 100, 1e-4, 0);
+        if (tubos % 10 == 0) control.AddVertice("X" + std::to_string(tubos), t, a % lado * 100.0 + 50, a / lado * 100.0 + 10, 0);
+        if (tubos % 500 == 0) control.AddBomba(t, 40, 30, 10, 0.01, 0.02, 0.03);
+        else if (tubos % 400 == 0) control.AddValvulaEnPosicion("VRP", t, 50, 0);
+        else if (tubos % 700 == 0) control.AddValvulaEnPosicion("VRC", t, 50, 0);
+        else if (tubos % 50 == 0) control.SetEstadoTubo(t, "CERRADO");
+    };
     for (int k = 0; k < n; ++k) {
-        const double d = 150 + 50 * ((k / lado + 2 * (k % lado)) % 4);
-        if ((k + 1) % lado != 0 && k + 1 < n) {
-            control.AddTubo("H" + std::to_string(k), "J" + std::to_string(k), "J" + std::to_string(k + 1), d, 100,
-                            1e-4, 0);
-            if (k % 10 == 0) control.AddVertice("X" + std::to_string(k), "H" + std::to_string(k), k % lado * 100.0 + 50,
-                                                k / lado * 100.0 + 10, 0);
-        }
-        if (k + lado < n)
-            control.AddTubo("V" + std::to_string(k), "J" + std::to_string(k), "J" + std::to_string(k + lado), d, 100,
-                            1e-4, 0);
+        if ((k + 1) % lado != 0 && k + 1 < n) agregar(k, k + 1);
+        if (k + lado < n) agregar(k, k + lado);
     }
-    control.AddEmbalse("R1", -100, 0, 0, 120);
-    control.AddTubo("A1", "R1", "J0", 1000, 100, 1e-4, 0);
+    control.AddEmbalse("R1", -100, 0, 0, 80);
+    control.AddTubo("A1", "R1", id(0), 1000, 100, 1e-4, 0);
 }
 
 std::string Archivo(int n) {

@@ -39,41 +39,17 @@ void ConMensaje(const std::string& Mensaje, F&& f) {
 
 constexpr const char* kTiposTubo[] = {"TUBO", "VALVULA", "VRP", "VCC", "VPG", "VRC", "CHEQUE", "BOMBA"};
 
-// The (element kind, variable) pairs whose display unit an UNIDADES key sets.
-struct TUnidadGuardada {
-    const char* clave;
-    const char* tipo;  // null: every kind of link
-    const char* variable;
-};
+// The link variables whose unit the table gives for every kind of link.
+bool EsVariableDeEnlace(const TControlRed::TFilaUnidades& Fila) {
+    const std::string variable = Fila.variable;
+    return std::string(Fila.tipo) == "TUBO" && (variable == "DIAMETRO" || variable == "LONGITUD" || variable == "RUGOSIDAD");
+}
 
-constexpr TUnidadGuardada kUnidades[] = {
-    {"X", "UNION", "X"},
-    {"Y", "UNION", "Y"},
-    {"Z", "UNION", "Z"},
-    {"LGH", "EMBALSE", "LGH"},
-    {"DEMANDA_BASE", "NODO", "DEMANDA_BASE"},
-    {"DIAMETRO", nullptr, "DIAMETRO"},
-    {"LONGITUD", nullptr, "LONGITUD"},
-    {"RUGOSIDAD", nullptr, "RUGOSIDAD"},
-    {"CONCENTRACION", "EMBALSE", "CONCENTRACION"},
-    {"P_OBJETIVO", "VRP", "P_OBJETIVO"},
-    {"Q_OBJETIVO", "VCC", "Q_OBJETIVO"},
-    {"CAIDA_PRESION", "VBP", "CAIDA_PRESION"},
-    {"ALPHA", "VPG", "ALPHA"},
-    {"BETA", "VPG", "BETA"},
-    {"GAMMA", "VPG", "GAMMA"},
-    {"H1", "BOMBA", "H1"},
-    {"H2", "BOMBA", "H2"},
-    {"H3", "BOMBA", "H3"},
-    {"Q1", "BOMBA", "Q1"},
-    {"Q2", "BOMBA", "Q2"},
-    {"Q3", "BOMBA", "Q3"},
-    {"PRISMA_PLANO_ALTURA", "PRISMA_PLANO", "ALTURA"},
-    {"PRISMA_PLANO_ANCHO", "PRISMA_PLANO", "ANCHO"},
-    {"PRISMA_PLANO_LARGO", "PRISMA_PLANO", "LARGO"},
-    {"CILINDRO_ALTURA", "CILINDRO", "ALTURA"},
-    {"CILINDRO_DIAMETRO", "CILINDRO", "DIAMETRO"},
-};
+// The kinds whose display unit of the row's variable the row sets.
+std::vector<std::string> TiposDeFila(const TControlRed::TFilaUnidades& Fila) {
+    if (EsVariableDeEnlace(Fila)) return {std::begin(kTiposTubo), std::end(kTiposTubo)};
+    return {Fila.tipo};
+}
 
 // Older keys of the table and the variable each stands for.
 constexpr std::pair<const char*, const char*> kClavesAntiguas[] = {
@@ -92,13 +68,8 @@ constexpr std::pair<const char*, const char*> kClavesAntiguas[] = {
 // Every (kind, variable) whose display unit a load may change.
 std::vector<std::pair<std::string, std::string>> UnidadesTocadas() {
     std::vector<std::pair<std::string, std::string>> pares;
-    for (const auto& u : kUnidades) {
-        if (u.tipo) {
-            pares.emplace_back(u.tipo, u.variable);
-            continue;
-        }
-        for (const char* tipo : kTiposTubo) pares.emplace_back(tipo, u.variable);
-    }
+    for (const auto& fila : TControlRed::GetFilasUnidades())
+        for (const std::string& tipo : TiposDeFila(fila)) pares.emplace_back(tipo, fila.variable);
     pares.emplace_back("NODO", "Coeficiente_Emisor");
     return pares;
 }
@@ -211,16 +182,11 @@ void TCargadorRed::LoadUnidadesFromDB() {
         std::transform(clave.begin(), clave.end(), clave.begin(), [](unsigned char c) { return std::toupper(c); });
         for (const auto& [antigua, variable] : kClavesAntiguas)
             if (clave == antigua) clave = variable;
-        const auto u = std::find_if(std::begin(kUnidades), std::end(kUnidades),
-                                    [&](const auto& x) { return clave == x.clave; });
-        if (u == std::end(kUnidades))
+        const auto& filas = TControlRed::GetFilasUnidades();
+        const auto u = std::find_if(filas.begin(), filas.end(), [&](const auto& x) { return clave == x.clave; });
+        if (u == filas.end())
             throw NalvoError("[TControladora.LoadUnidadesFromDB]: ID = " + clave + " Ya no es valido.");
-        const std::string unidad = f.GetCelda(2);
-        if (u->tipo) {
-            Catalogo().SetUnidad(u->tipo, u->variable, unidad);
-            return;
-        }
-        for (const char* tipo : kTiposTubo) Catalogo().SetUnidad(tipo, u->variable, unidad);
+        for (const std::string& tipo : TiposDeFila(*u)) Catalogo().SetUnidad(tipo, u->variable, f.GetCelda(2));
     });
 }
 

@@ -1165,13 +1165,8 @@ void TControlRed::SetUnidadDiametro(const std::string& Unidad) { SetUnidadTubos(
 void TControlRed::SetUnidadLongitud(const std::string& Unidad) { SetUnidadTubos("LONGITUD", Unidad); }
 void TControlRed::SetUnidadRugosidad(const std::string& Unidad) { SetUnidadTubos("RUGOSIDAD", Unidad); }
 
-void TControlRed::GetTablaUnidades(TMatrizGenerica& Matriz) const {
-    struct TFila {
-        const char* clave;
-        const char* tipo;
-        const char* variable;
-    };
-    static constexpr TFila filas[] = {
+const std::vector<TControlRed::TFilaUnidades>& TControlRed::GetFilasUnidades() {
+    static const std::vector<TFilaUnidades> filas = {
         {"X", "UNION", "X"},
         {"Y", "UNION", "Y"},
         {"Z", "UNION", "Z"},
@@ -1199,10 +1194,15 @@ void TControlRed::GetTablaUnidades(TMatrizGenerica& Matriz) const {
         {"CILINDRO_ALTURA", "CILINDRO", "ALTURA"},
         {"CILINDRO_DIAMETRO", "CILINDRO", "DIAMETRO"},
     };
+    return filas;
+}
+
+void TControlRed::GetTablaUnidades(TMatrizGenerica& Matriz) const {
+    const auto& filas = GetFilasUnidades();
     Matriz.SetNumColumnas(2);
-    Matriz.SetNumFilas(static_cast<int>(std::size(filas)));
+    Matriz.SetNumFilas(static_cast<int>(filas.size()));
     int fila = 1;
-    for (const TFila& f : filas) {
+    for (const TFilaUnidades& f : filas) {
         Matriz.SetCelda(1, fila, f.clave);
         Matriz.SetCelda(2, fila, Catalogo().GetUnidad(f.tipo, f.variable));
         ++fila;

@@ -356,6 +356,14 @@ public:
     void SetUnidadLongitud(const std::string& Unidad);
     void SetUnidadRugosidad(const std::string& Unidad);
     void GetTablaUnidades(TMatrizGenerica& Matriz) const;
+    // The rows of the unit table in order: the key, and the element kind and variable whose
+    // display unit it names.
+    struct TFilaUnidades {
+        const char* clave;
+        const char* tipo;
+        const char* variable;
+    };
+    static const std::vector<TFilaUnidades>& GetFilasUnidades();
     double ConvertirASI(const std::string& Tipo, const std::string& Variable, double Valor) const;
     double ConvertirDesdeSI(const std::string& Tipo, const std::string& Variable, double Valor) const;
 

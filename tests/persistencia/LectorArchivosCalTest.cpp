@@ -15,18 +15,14 @@ namespace {
 
 class LectorCalPrueba : public ControlRedPrueba, protected CarpetaPrivada {
 protected:
-    // Junctions N1 (demand 0.0015), N2 (0.005), N3 (0); reservoir E1; pipes T1, T2, T3.
+    // The basic network with base demands N1 0.0015 and N2 0.005.
     LectorCalPrueba() { Construir(); }
 
     void Construir() {
         control.NuevaRed();
-        control.AddNodo("N1", 0, 0, 10, 0.0015);
-        control.AddNodo("N2", 100, 0, 20, 0.005);
-        control.AddNodo("N3", 200, 0, 30, 0);
-        control.AddEmbalse("E1", 0, 100, 50, 60);
-        control.AddTubo("T1", "N1", "N2", 0.2, 100, 0.0001, 0);
-        control.AddTubo("T2", "N2", "N3", 0.2, 100, 0.0001, 0);
-        control.AddTubo("T3", "E1", "N1", 0.2, 100, 0.0001, 0);
+        RedBasica();
+        control.SetValorVariable("NODO", "DEMANDA_BASE", "N1", 0.0015);
+        control.SetValorVariable("NODO", "DEMANDA_BASE", "N2", 0.005);
     }
 
     std::vector<std::unique_ptr<TOperacion>> LeerCal(const std::string& Texto) {
