@@ -31,3 +31,12 @@ public:
 
     std::unique_ptr<TRed> red;
 };
+
+// A looped network that the own solvers size comfortably: R feeds A, the loop A-B-D-C-A.
+inline RedDiseno RedLazo(double D = 0.3) {
+    RedDiseno r;
+    r.Embalse("R", 60).Nodo("A", 10).Nodo("B", 12).Nodo("C", 8).Nodo("D", 15);
+    r.Tubo("T1", "R", "A", 500, D).Tubo("T2", "A", "B", 400, D).Tubo("T3", "A", "C", 400, D);
+    r.Tubo("T4", "B", "D", 300, D).Tubo("T5", "C", "D", 300, D);
+    return r;
+}
