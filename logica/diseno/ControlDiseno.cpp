@@ -224,33 +224,40 @@ void TControlDiseno::AumentarTubosPorCriterio(int Criterio) {
     Calcular(4);
 }
 
-void TControlDiseno::DisminuirDiametros() {
-    const double Pmin = GetPresionMinimaDiseno();
+TGrupo& TControlDiseno::GrupoTubos() {
     const std::vector<TTubo*> tubos = Tubos();
     grupos_.NewGrupoDeObjetos("Tubo_Hdif", ".", "TUBO", std::vector<TAgrupableItem*>(tubos.begin(), tubos.end()));
-    TGrupo& grupo = grupos_.GetGrupo("Tubo_Hdif");
     red_->CalcularPerdidasReales();
-    TGrupoTubo::Ordenar(grupo, "DistanciaMinima");
-    const std::vector<TAgrupableItem*> orden = grupo.GetMiembros();
+    return grupos_.GetGrupo("Tubo_Hdif");
+}
+
+void TControlDiseno::DisminuirEnOrden(const std::function<std::vector<TTubo*>()>& Orden) {
+    const double Pmin = GetPresionMinimaDiseno();
     bool primero = true;
-    std::size_t sinCambio;
+    bool bajo;
     do {
-        sinCambio = 0;
-        for (auto it = orden.rbegin(); it != orden.rend(); ++it) {
-            auto& tubo = static_cast<TTubo&>(**it);
-            if (aproximador_.EsDiametroMinimo(tubo)) {
-                ++sinCambio;
-                continue;
-            }
-            aproximador_.DisminuirDiametro(tubo);
+        bajo = false;
+        for (TTubo* tubo : Orden()) {
+            if (aproximador_.EsDiametroMinimo(*tubo)) continue;
+            aproximador_.DisminuirDiametro(*tubo);
             Calcular(primero ? 2 : 3);
             primero = false;
-            if (red_->GetPresionMinima() >= Pmin) continue;
-            aproximador_.AumentarDiametro(tubo);
-            ++sinCambio;
+            if (red_->GetPresionMinima() >= Pmin)
+                bajo = true;
+            else
+                aproximador_.AumentarDiametro(*tubo);
         }
-    } while (sinCambio < orden.size());
+    } while (bajo);
     Calcular(4);
+}
+
+void TControlDiseno::DisminuirDiametros() {
+    TGrupo& grupo = GrupoTubos();
+    TGrupoTubo::Ordenar(grupo, "DistanciaMinima");
+    std::vector<TTubo*> orden;
+    for (auto it = grupo.GetMiembros().rbegin(); it != grupo.GetMiembros().rend(); ++it)
+        orden.push_back(static_cast<TTubo*>(*it));
+    DisminuirEnOrden([&] { return orden; });
 }
 
 // ---- OPUS -----------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // of hydraulic runs they made. A method that fails gives every pipe back the diameter and
 // roughness it had when the outermost method started.
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,6 +84,28 @@ public:
     // "Diseño con OPUS": tree, ideal heads, optimal flows, continuous diameters and, with
     // discrete diameters, rounding, raising by criterion and lowering.
     int DisenoOPUS(TRed& Red);
+    // "Superficie de Gradiente Optimo": ideal heads from the optimal plane, then up to five
+    // passes sizing every pipe for its ideal loss.
+    int DisenoSOGH(TRed& Red);
+    // "Diseño Rápido": SOGH, the next commercial size, the raising pass and the lowering pass.
+    int DisenoRapido(TRed& Red);
+    // Raises the pipe of largest unit loss until the minimum pressure holds.
+    int DisenoPrAumentar(TRed& Red);
+    // The lowering pass, farthest pipes first.
+    int DisenoPrDisminuir(TRed& Red);
+    // "Aumentar y Disminuir DIametros": raising by the criterion, then lowering.
+    int DisenoAYDD(TRed& Red);
+    // Every non-commercial pipe to the nearest commercial size; no run.
+    int DisenoAproximarComercial(TRed& Red);
+    // From the largest size everywhere, pipes lowered in random order while the pressure holds.
+    int DisenoPlanoOptimo(TRed& Red);
+    // Random commercial sizes, raised and lowered; the network cost.
+    double DisenoAleatorio(TRed& Red);
+    // The suggested sag of the optimal head line for the network of the last SetRed; the
+    // pipes keep their diameters.
+    double CalcularFlechaSugerida();
+    // Shuffles the indices with the process-wide random source.
+    static void Barajar(std::vector<int>& Indices);
     // Reduces the design to the tree: GetListaArbol then holds the pipes outside it.
     int GenerarArbol(TRed& Red, bool CaudalesEmisores);
     const std::vector<TTubo*>& GetListaArbol() const { return listaArbol_; }
@@ -122,6 +145,22 @@ private:
 
     // The pipe the criterion raises next; null when there is none.
     TTubo* ElegirTuboAumento(int Criterio);
+    // The work group "Tubo_Hdif" of every pipe, after the actual losses are stored.
+    TGrupo& GrupoTubos();
+    // Passes over the pipes in the order each pass asks for: every pipe not at the smallest
+    // size goes one size down and back up unless the minimum pressure holds; it ends after a
+    // pass that lowers nothing.
+    void DisminuirEnOrden(const std::function<std::vector<TTubo*>()>& Orden);
+    void AumentarPorPerdidaUnitaria();
+    void DisminuirAleatorio();
+    // Ideal heads of the nodes from the plane, with the smallest size and a demand of 0.05 on
+    // every node; diameters and demands come back, also on failure.
+    void CalcularSuperficieOptima();
+    void AjustarDiametrosSOGH();
+    int DisenoAleatorioBase(TRed& Red);
+    double CalcularDistanciaRelativa();
+    double CalcularAsimetriaDemanda();
+    void AsignarDiametrosPorDistancia(const std::vector<double>& Distancias);
     // The nodes whose ideal head is above no neighbour's.
     std::unique_ptr<TListaGenerica> GetSumiderosIdeales() const;
     void Redondear();
@@ -149,6 +188,7 @@ private:
     bool rugosidadDeArchivo_ = true;
     double rugosidadDiseno_ = 0;
     int profundidad_ = 0;
+    double rangoDistancias_ = 0;
 
     double flechaOPUS_ = 0;
     bool presionMayor_ = false;
