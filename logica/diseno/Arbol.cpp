@@ -59,14 +59,17 @@ TArbol::TArbol(TRed& Red, double PresionMinima, double TerminoPendiente, double 
     TDatosNodoArbol raiz;
     raiz.id = kRaiz;
     raiz_ = std::make_unique<TNodoArbol>(raiz, coeficientes_, nullptr);
+    for (TItem* item : RedAuxiliar::Elementos(Red.GetGrafo().GetListaUniones()))
+        uniones_.emplace(item->GetID(), static_cast<TUnion*>(item));
     AgregarFuentes();
 }
 
 void TArbol::AgregarFuentes() {
     for (TItem* item : RedAuxiliar::Elementos(red_.GetListaFuentes())) {
         auto* fuente = static_cast<TFuente*>(item);
-        TDatosNodoArbol datos{fuente->GetID(), true, 0, 0, fuente->GetZ(), GetVecinosNodo(fuente->GetID())};
+        TDatosNodoArbol datos{fuente->GetID(), true, 0, 0, fuente->GetZ()};
         TNodoArbol& nodo = raiz_->AddHijo(std::make_unique<TNodoArbol>(datos, coeficientes_, raiz_.get()));
+        nodo.SetVecinos(GetVecinosNodo(fuente->GetID()));
         nodo.SetLGH(fuente->GetValor("LGH"));
         crecidos_[nodo.GetID()] = &nodo;
         frontera_.push_back(&nodo);
@@ -75,17 +78,29 @@ void TArbol::AgregarFuentes() {
 
 std::vector<std::string> TArbol::GetVecinosNodo(const std::string& ID) const {
     std::vector<std::string> vecinos;
-    for (TItem* item : RedAuxiliar::Elementos(*red_.GetUnion(ID)->GetUnionesVecinas()))
+    for (TItem* item : RedAuxiliar::Elementos(*Union(ID).GetUnionesVecinas()))
         if (dynamic_cast<TNodo*>(item)) vecinos.push_back(item->GetID());
     return vecinos;
 }
 
-TArbol::TCandidato TArbol::CrearNodo(TNodo& J, TNodoArbol& Padre, TArco& Arco, std::vector<std::string> Vecinos) const {
+TUnion& TArbol::Union(const std::string& ID) const {
+    const auto it = uniones_.find(ID);
+    Verificar(it != uniones_.end(), "Assertion failure");
+    return *it->second;
+}
+
+TNodo& TArbol::Nodo(const std::string& ID) const {
+    auto* nodo = dynamic_cast<TNodo*>(&Union(ID));
+    Verificar(nodo != nullptr, "Assertion failure");
+    return *nodo;
+}
+
+TArbol::TCandidato TArbol::CrearNodo(TNodo& J, TNodoArbol& Padre, TArco& Arco) const {
     const double longitud = static_cast<TTubo&>(Arco).GetLongitud();
     if (!(longitud > 0))
         throw NalvoError("[TArbol.CrecerArbol] El tubo " + Arco.GetID() + " del árbol tiene longitud " +
                          FormatearReal(longitud) + "; debe ser mayor a 0");
-    TDatosNodoArbol datos{J.GetID(), false, longitud, J.GetDemandaBase(), J.GetZ(), std::move(Vecinos)};
+    TDatosNodoArbol datos{J.GetID(), false, longitud, J.GetDemandaBase(), J.GetZ()};
     return {std::make_unique<TNodoArbol>(datos, coeficientes_, &Padre), &Arco};
 }
 
@@ -124,16 +139,16 @@ std::string TArbol::NodosFuera() const {
 void TArbol::BuscarCandidatos(bool CaudalesEmisores) {
     candidatos_.clear();
     Recorrer(*raiz_, [&](TNodoArbol& t) {
-        for (const std::string& vecino : t.GetVecinos()) {
-            if (crecidos_.count(vecino)) continue;
-            TUnion* b = red_.GetUnion(t.GetID());
-            TNodo* j = red_.GetNodo(vecino);
-            TArco* arco = red_.GetArcoEntreUniones(b, j);
+        // A neighbour once in the tree never is a candidate again.
+        std::vector<std::string> vecinos = t.GetVecinos();
+        std::erase_if(vecinos, [&](const std::string& v) { return crecidos_.count(v) > 0; });
+        if (vecinos.size() != t.GetVecinos().size()) t.SetVecinos(vecinos);
+        for (const std::string& vecino : vecinos) {
+            TNodo* j = &Nodo(vecino);
+            TArco* arco = red_.GetArcoEntreUniones(&Union(t.GetID()), j);
             Verificar(arco != nullptr, "Assertion failure");
             if (t.EsFuente() && !(j->GetZ() + presionMinima_ < t.GetLGH())) continue;
-            std::vector<std::string> vecinos = GetVecinosNodo(vecino);
-            std::erase(vecinos, t.GetID());
-            TCandidato candidato = CrearNodo(*j, t, *arco, std::move(vecinos));
+            TCandidato candidato = CrearNodo(*j, t, *arco);
             if (CaudalesEmisores)
                 candidato.nodo->SetEmisor(j->GetCoeficienteEmisor(), j->GetExponenteEmisor(), presionMinima_);
             const bool infinito = EsInfinito(candidato.nodo->CalcularRelacion());
@@ -161,6 +176,9 @@ void TArbol::UnirMejorCandidato() {
     ramas_.push_back(padre->GetID());
     ramas_.push_back(elegido.nodo->GetID());
     TNodoArbol& nodo = Unir(std::move(elegido), true);
+    std::vector<std::string> vecinos = GetVecinosNodo(nodo.GetID());
+    std::erase(vecinos, padre->GetID());
+    nodo.SetVecinos(std::move(vecinos));
     crecidos_[nodo.GetID()] = &nodo;
     const auto mismoID = [&](const TNodoArbol* n) { return n->GetID() == nodo.GetID(); };
     if (std::none_of(frontera_.begin(), frontera_.end(), mismoID)) frontera_.push_back(&nodo);
@@ -175,7 +193,7 @@ bool TArbol::BuscarCandidatosLazo() {
     for (std::size_t p = 0; p < frontera_.size(); ++p) {
         TNodoArbol& i = *frontera_[p];
         if (i.EsFuente()) continue;
-        TNodo* ni = red_.GetNodo(i.GetID());
+        TNodo* ni = &Nodo(i.GetID());
         std::vector<std::size_t> siguientes;
         for (TItem* item : RedAuxiliar::Elementos(*ni->GetUnionesVecinas())) {
             const auto it = posicion.find(item->GetID());
@@ -185,11 +203,11 @@ bool TArbol::BuscarCandidatosLazo() {
         siguientes.erase(std::unique(siguientes.begin(), siguientes.end()), siguientes.end());
         for (std::size_t q : siguientes) {
             TNodoArbol& j = *frontera_[q];
-            TNodo* nj = red_.GetNodo(j.GetID());
+            TNodo* nj = &Nodo(j.GetID());
             TArco* arco = red_.GetArcoEntreUniones(ni, nj);
             if (!arco || arco->GetMarcado()) continue;
             for (auto [nodo, padre] : {std::pair{nj, &i}, std::pair{ni, &j}}) {
-                TCandidato candidato = CrearNodo(*nodo, *padre, *arco, {});
+                TCandidato candidato = CrearNodo(*nodo, *padre, *arco);
                 candidato.nodo->CalcularRelacion();
                 candidatos_.push_back(std::move(candidato));
             }
@@ -207,14 +225,14 @@ void TArbol::UnirMejorCandidatoLazo() {
 }
 
 void TArbol::CerrarVecinos(const std::string& ID) {
-    TNodo* elegido = red_.GetNodo(ID);
+    TNodo* elegido = &Nodo(ID);
     for (TItem* item : RedAuxiliar::Elementos(*elegido->GetUnionesVecinas())) {
         if (!dynamic_cast<TNodo*>(item)) continue;
         TArco* arco = red_.GetTuboEntreUniones(elegido, static_cast<TUnion*>(item));
         if (arco->GetMarcado()) continue;
         TNodoArbol* padre = Buscar(item->GetID());
         Verificar(padre != nullptr, "Assertion failure");
-        Unir(CrearNodo(*elegido, *padre, *arco, {}), false);
+        Unir(CrearNodo(*elegido, *padre, *arco), false);
     }
 }
 

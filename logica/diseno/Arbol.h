@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "logica/diseno/NodoArbol.h"
@@ -40,7 +41,10 @@ private:
         TArco* arco;
     };
     // A node of junction J under Padre over the arc; a pipe of length 0 or less is refused.
-    TCandidato CrearNodo(TNodo& J, TNodoArbol& Padre, TArco& Arco, std::vector<std::string> Vecinos) const;
+    TCandidato CrearNodo(TNodo& J, TNodoArbol& Padre, TArco& Arco) const;
+    TUnion& Union(const std::string& ID) const;
+    // The junction of the ID (the ID of a reservoir or tank is refused).
+    TNodo& Nodo(const std::string& ID) const;
     // Attaches the node under its parent and marks the arc; the flow follows when Propagar.
     TNodoArbol& Unir(TCandidato Candidato, bool Propagar);
     void BuscarCandidatos(bool CaudalesEmisores);
@@ -68,5 +72,6 @@ private:
     std::vector<TNodoArbol*> frontera_;
     std::vector<std::string> ramas_;
     // The growth node of each ID: during growth every ID stands once.
-    std::map<std::string, TNodoArbol*> crecidos_;
+    std::unordered_map<std::string, TNodoArbol*> crecidos_;
+    std::unordered_map<std::string, TUnion*> uniones_;
 };

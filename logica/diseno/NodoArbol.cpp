@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -19,8 +20,13 @@ TNodoArbol::TNodoArbol(const TDatosNodoArbol& Datos, const TCoeficientesArbol& C
       distancia_(Padre ? Padre->distancia_ + Datos.longitud : Datos.longitud),
       z_(Datos.z),
       coeficientes_(Coeficientes),
-      padre_(Padre),
-      vecinos_(Datos.vecinos) {}
+      exponenteCosto_(Coeficientes.e1 / Coeficientes.exponenteCaudal),
+      tope_(Datos.longitud * Coeficientes.c1 * std::pow(kDiametroPenalizado, Coeficientes.e1)),
+      padre_(Padre) {
+    if (Padre && !fuente_)
+        factorPendiente_ =
+            std::pow((Padre->z_ - z_) / longitud_ + coeficientes_.terminoPendiente, coeficientes_.exponentePendiente);
+}
 
 void TNodoArbol::SetEmisor(double Coeficiente, double Exponente, double Presion) {
     conEmisores_ = true;
@@ -29,20 +35,22 @@ void TNodoArbol::SetEmisor(double Coeficiente, double Exponente, double Presion)
     presion_ = Presion;
 }
 
-double TNodoArbol::FactorPendiente() const {
-    return std::pow((padre_->z_ - z_) / longitud_ + coeficientes_.terminoPendiente, coeficientes_.exponentePendiente);
-}
-
 double TNodoArbol::CostoTramo(double Caudal) const {
-    return longitud_ * coeficientes_.c1 *
-           std::pow(Caudal / FactorPendiente(), coeficientes_.e1 / coeficientes_.exponenteCaudal);
+    return longitud_ * coeficientes_.c1 * std::pow(Caudal / factorPendiente_, exponenteCosto_);
 }
 
 double TNodoArbol::CostoIncremental(double Q) const {
-    double F = CostoTramo(Q + caudal_);
-    if (F > longitud_ * coeficientes_.c1 * std::pow(kDiametroPenalizado, coeficientes_.e1)) F *= kPenalizacion;
-    const double incremento = F - costo_;
-    return padre_->fuente_ ? incremento : incremento + padre_->CostoIncremental(Q);
+    std::vector<double> incrementos;
+    for (const TNodoArbol* n = this;; n = n->padre_) {
+        double F = n->CostoTramo(Q + n->caudal_);
+        if (F > n->tope_) F *= kPenalizacion;
+        incrementos.push_back(F - n->costo_);
+        if (n->padre_->fuente_) break;
+    }
+    // Summed from the source down, as each node adds its parent's increment to its own.
+    double total = incrementos.back();
+    for (auto it = incrementos.rbegin() + 1; it != incrementos.rend(); ++it) total = *it + total;
+    return total;
 }
 
 double TNodoArbol::CalcularRelacion() {
@@ -56,9 +64,11 @@ double TNodoArbol::CalcularRelacion() {
 }
 
 void TNodoArbol::PropagarCaudal(double Q) {
-    caudal_ += Q;
-    costo_ = CostoTramo(caudal_);
-    if (!padre_->fuente_) padre_->PropagarCaudal(Q);
+    for (TNodoArbol* n = this;; n = n->padre_) {
+        n->caudal_ += Q;
+        n->costo_ = n->CostoTramo(n->caudal_);
+        if (n->padre_->fuente_) return;
+    }
 }
 
 TNodoArbol& TNodoArbol::AddHijo(std::unique_ptr<TNodoArbol> Hijo) {

@@ -24,7 +24,6 @@ struct TDatosNodoArbol {
     double longitud = 0;
     double demanda = 0;
     double z = 0;
-    std::vector<std::string> vecinos;
 };
 
 class TNodoArbol : public TItem {
@@ -42,7 +41,9 @@ public:
     double GetRelacion() const { return relacion_; }
     TNodoArbol* GetPadre() const { return padre_; }
     const std::vector<std::unique_ptr<TNodoArbol>>& GetHijos() const { return hijos_; }
+    // IDs of the neighbouring junctions still to be reached through this node.
     const std::vector<std::string>& GetVecinos() const { return vecinos_; }
+    void SetVecinos(std::vector<std::string> Vecinos) { vecinos_ = std::move(Vecinos); }
 
     double GetLGH() const { return lgh_; }
     void SetLGH(double H) { lgh_ = H; }
@@ -66,7 +67,6 @@ public:
     double GetLGHFuente() const;
 
 private:
-    double FactorPendiente() const;
     // The cost of carrying Caudal over the node's own pipe.
     double CostoTramo(double Caudal) const;
 
@@ -76,6 +76,9 @@ private:
     double distancia_;
     double z_;
     TCoeficientesArbol coeficientes_;
+    double exponenteCosto_;
+    double tope_;  //!< cost over which the pipe is penalised (its diameter above 1.016)
+    double factorPendiente_ = 1;
     double costo_ = 0;
     double caudal_ = 0;
     double relacion_ = 0;
