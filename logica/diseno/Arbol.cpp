@@ -120,7 +120,8 @@ std::vector<std::string> TArbol::CrecerArbol(bool CaudalesEmisores) {
             throw NalvoError("[TArbol.CrecerArbol] No se pueden unir al árbol los nodos: " + NodosFuera());
         UnirMejorCandidato();
     }
-    while (BuscarCandidatosLazo()) UnirMejorCandidatoLazo();
+    const std::vector<TParLazo> pares = ParesLazo();
+    while (BuscarCandidatosLazo(pares)) UnirMejorCandidatoLazo();
     frontera_ = Hojas();
     std::vector<std::string> ids;
     for (const TNodoArbol* hoja : frontera_) ids.push_back(hoja->GetID());
@@ -185,8 +186,8 @@ void TArbol::UnirMejorCandidato() {
     std::erase(frontera_, padre);
 }
 
-bool TArbol::BuscarCandidatosLazo() {
-    candidatos_.clear();
+std::vector<TArbol::TParLazo> TArbol::ParesLazo() const {
+    std::vector<TParLazo> pares;
     std::map<std::string, std::size_t> posicion;
     for (std::size_t p = 0; p < frontera_.size(); ++p)
         if (!frontera_[p]->EsFuente()) posicion.emplace(frontera_[p]->GetID(), p);
@@ -204,13 +205,20 @@ bool TArbol::BuscarCandidatosLazo() {
         for (std::size_t q : siguientes) {
             TNodoArbol& j = *frontera_[q];
             TNodo* nj = &Nodo(j.GetID());
-            TArco* arco = red_.GetArcoEntreUniones(ni, nj);
-            if (!arco || arco->GetMarcado()) continue;
-            for (auto [nodo, padre] : {std::pair{nj, &i}, std::pair{ni, &j}}) {
-                TCandidato candidato = CrearNodo(*nodo, *padre, *arco);
-                candidato.nodo->CalcularRelacion();
-                candidatos_.push_back(std::move(candidato));
-            }
+            if (TArco* arco = red_.GetArcoEntreUniones(ni, nj)) pares.push_back({&i, &j, ni, nj, arco});
+        }
+    }
+    return pares;
+}
+
+bool TArbol::BuscarCandidatosLazo(const std::vector<TParLazo>& Pares) {
+    candidatos_.clear();
+    for (const TParLazo& par : Pares) {
+        if (par.arco->GetMarcado()) continue;
+        for (auto [nodo, padre] : {std::pair{par.nj, par.i}, std::pair{par.ni, par.j}}) {
+            TCandidato candidato = CrearNodo(*nodo, *padre, *par.arco);
+            candidato.nodo->CalcularRelacion();
+            candidatos_.push_back(std::move(candidato));
         }
     }
     return !candidatos_.empty();

@@ -51,7 +51,18 @@ private:
     // The first candidate of infinite ratio, otherwise the first of largest ratio.
     std::size_t MejorCandidato() const;
     void UnirMejorCandidato();
-    bool BuscarCandidatosLazo();
+    // Two leaves joined by an open pipe, the earlier one in the frontier first.
+    struct TParLazo {
+        TNodoArbol* i;
+        TNodoArbol* j;
+        TNodo* ni;
+        TNodo* nj;
+        TArco* arco;
+    };
+    // The pairs of leaves that may close a loop; the frontier does not change while loops close.
+    std::vector<TParLazo> ParesLazo() const;
+    // Both candidates of every pair whose pipe is still free.
+    bool BuscarCandidatosLazo(const std::vector<TParLazo>& Pares);
     void UnirMejorCandidatoLazo();
     // The nodes of the chosen junction under every tree neighbour whose pipe is still free.
     void CerrarVecinos(const std::string& ID);
