@@ -3,6 +3,7 @@
 // and the suggested sag.
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 #include "tests/logica/diseno/ControlDisenoPrueba.h"
 #include "tests/logica/utilidades/MensajePrueba.h"
@@ -56,20 +57,20 @@ TEST_F(ControlDisenoPrueba, FallaEnLaSuperficieDevuelveDiametrosYDemandas) {
 
 TEST_F(ControlDisenoPrueba, LasBombasSeRechazanSinCambiarNada) {
     const struct {
-        int (TControlDiseno::*metodo)(TRed&);
+        std::function<int(TRed&)> metodo;
         const char* mensaje;
     } casos[] = {
-        {&TControlDiseno::DisenoSOGH, TControlDiseno::kMensajeBombasComa},
-        {&TControlDiseno::DisenoRapido, TControlDiseno::kMensajeBombasComa},
-        {&TControlDiseno::DisenoPrAumentar, TControlDiseno::kMensajeBombasComa},
-        {&TControlDiseno::DisenoPrDisminuir, TControlDiseno::kMensajeBombasComa},
-        {&TControlDiseno::DisenoAYDD, TControlDiseno::kMensajeBombas},
+        {[&](TRed& R) { return diseno.DisenoSOGH(R); }, TControlDiseno::kMensajeBombasComa},
+        {[&](TRed& R) { return diseno.DisenoRapido(R); }, TControlDiseno::kMensajeBombasComa},
+        {[&](TRed& R) { return diseno.DisenoPrAumentar(R); }, TControlDiseno::kMensajeBombasComa},
+        {[&](TRed& R) { return diseno.DisenoPrDisminuir(R); }, TControlDiseno::kMensajeBombasComa},
+        {[&](TRed& R) { return diseno.DisenoAYDD(R); }, TControlDiseno::kMensajeBombas},
     };
     for (const auto& c : casos) {
         RedDiseno r = RedLazo(0.175);
         r.red->AddBombaCompleta("B1", "R", "A", 50, 45, 30, 0, 0.05, 0.1, 0.3, 1, 0.0001, 0);
         const auto diametros = Diametros(r);
-        EXPECT_EQ(Mensaje([&] { (diseno.*c.metodo)(*r.red); }), c.mensaje);
+        EXPECT_EQ(Mensaje([&] { c.metodo(*r.red); }), c.mensaje);
         EXPECT_EQ(Diametros(r), diametros);
     }
 }
