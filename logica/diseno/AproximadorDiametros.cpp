@@ -1,14 +1,28 @@
 #include "logica/diseno/AproximadorDiametros.h"
 
 #include <algorithm>
+#include <cmath>
+#include <system_error>
 
+#include "logica/diseno/DAODiametros.h"
+#include "logica/diseno/EspacioBusqueda.h"
 #include "logica/red/ControlVariable.h"
-#include "logica/red/Tubo.h"
+#include "logica/red/Red.h"
+#include "logica/red/RedAuxiliar.h"
+#include "logica/utilidades/Aleatorio.h"
 #include "logica/utilidades/NalvoError.h"
 
 namespace {
 
 const std::string kPorDefecto = "Diámetros por Defecto";
+const std::string kArchivoDiametros = "Diametros.txt";
+
+// The folder of the running program; empty when it cannot be told.
+std::filesystem::path CarpetaPrograma() {
+    std::error_code error;
+    const std::filesystem::path programa = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : programa.parent_path();
+}
 
 // Letter case folded for ASCII and for the accented Latin letters of UTF-8 (U+00C0-U+00DE).
 std::string Plegar(const std::string& Texto) {
@@ -33,11 +47,41 @@ TDiameterAproximer& TDiameterAproximer::GetInstance() {
     return instancia;
 }
 
-TDiameterAproximer::TDiameterAproximer() { CrearConjuntosPredeterminados(); }
+TDiameterAproximer::TDiameterAproximer() {
+    const std::filesystem::path carpeta = CarpetaPrograma();
+    if (carpeta.empty())
+        CrearConjuntosPredeterminados();
+    else
+        CargarArchivoDiametros(carpeta);
+}
 
 void TDiameterAproximer::Reiniciar() {
     conjuntos_.clear();
+    tubos_.clear();
+    errorArchivo_.clear();
     CrearConjuntosPredeterminados();
+}
+
+void TDiameterAproximer::CargarArchivoDiametros(const std::filesystem::path& Carpeta) {
+    conjuntos_.clear();
+    errorArchivo_.clear();
+    const std::filesystem::path archivo = Carpeta / kArchivoDiametros;
+    if (std::filesystem::exists(archivo)) {
+        try {
+            TDAODiametros& dao = TDAODiametros::GetInstance();
+            dao.AbrirTextoPlano(archivo.string());
+            conjuntos_ = dao.LeerConjuntos();
+        } catch (const std::exception& e) {
+            conjuntos_.clear();
+            errorArchivo_ = "[TDiameterAproximer.CargarArchivoDiametros] " + archivo.string() + "\n" + e.what();
+        }
+    }
+    CrearConjuntosPredeterminados();
+}
+
+void TDiameterAproximer::SetRed(TRed& Red) {
+    tubos_.clear();
+    for (TItem* item : RedAuxiliar::Elementos(Red.GetListaTubos())) tubos_.push_back(static_cast<TTubo*>(item));
 }
 
 void TDiameterAproximer::CrearConjuntosPredeterminados() {
@@ -97,6 +141,7 @@ void TDiameterAproximer::SetConjuntoDiametros(const std::string& Nombre) {
     TControlVariable& catalogo = TControlVariable::GetInstance();
     catalogo.SetUnidad("TUBO", "DIAMETRO", conjunto.GetUnidad());
     auto copia = std::make_unique<TConjuntoDiametros>(conjunto);
+    copia->Ordenar();
     copia->Escalar(catalogo.ConvertirASI("TUBO", "DIAMETRO", 1));
     copia->SetUnidad(TControlVariable::GetUnidadSI("DIAMETRO"));
     seleccionado_ = std::move(copia);
@@ -105,6 +150,14 @@ void TDiameterAproximer::SetConjuntoDiametros(const std::string& Nombre) {
 void TDiameterAproximer::SetDiametrosPorDefecto() {
     if (!ExisteConjunto(kPorDefecto)) CrearConjuntosPredeterminados();
     SetConjuntoDiametros(kPorDefecto);
+}
+
+std::vector<double> TDiameterAproximer::GetDiametrosConjunto(const std::string& Nombre) const {
+    return GetConjunto(Nombre).GetDiametros();
+}
+
+std::string TDiameterAproximer::GetUnidadConjunto(const std::string& Nombre) const {
+    return GetConjunto(Nombre).GetUnidad();
 }
 
 int TDiameterAproximer::GetIndiceDiametro(double D) const {
@@ -136,3 +189,76 @@ void TDiameterAproximer::DisminuirDiametro(TTubo& Tubo) const {
 void TDiameterAproximer::AumentarDiametro(TTubo& Tubo) const {
     Tubo.SetDiametro(GetDiametroSiguiente(Tubo.GetDiametro()));
 }
+
+double TDiameterAproximer::DiametroVerificado(int I) const {
+    Verificar(I >= 0 && I < GetNumDiametros(), "Assertion failure");
+    return GetDiametro(I);
+}
+
+double TDiameterAproximer::GetDiametroDesplazado(int Desplazamiento, double D) const {
+    const int j = GetIndiceDiametro(D) + Desplazamiento;
+    return GetDiametro(std::clamp(j, 0, GetNumDiametros() - 1));
+}
+
+double TDiameterAproximer::GetDiametroVecino(double D) const {
+    const int k = GetNumDiametros();
+    const int j = std::max(GetIndiceDiametro(D), 0);
+    if (j == 0) return DiametroVerificado(1);
+    if (j == k - 1) return DiametroVerificado(k - 2);
+    return DiametroVerificado(TAleatorio::GetInstance().Uniforme() >= 0.5 ? j + 1 : j - 1);
+}
+
+double TDiameterAproximer::GetDiametroVecinoTubo(int P) const {
+    Verificar(P >= 0 && P < static_cast<int>(tubos_.size()), "Assertion failure");
+    return GetDiametroVecino(tubos_[static_cast<std::size_t>(P)]->GetDiametro());
+}
+
+double TDiameterAproximer::GetDiametroAleatorio() const {
+    const double u = TAleatorio::GetInstance().Uniforme();
+    return DiametroVerificado(static_cast<int>(std::nearbyint(u * (GetNumDiametros() - 1))));
+}
+
+template <class F>
+void TDiameterAproximer::CambiarTodos(F Nuevo) const {
+    for (TTubo* tubo : tubos_) tubo->SetDiametro(Nuevo(tubo->GetDiametro()));
+}
+
+void TDiameterAproximer::AproximarTodosAlAnterior() const {
+    CambiarTodos([&](double D) { return GetDiametroAnterior(D); });
+}
+
+void TDiameterAproximer::AproximarTodosAlSiguiente() const {
+    CambiarTodos([&](double D) { return GetDiametroSiguiente(D); });
+}
+
+void TDiameterAproximer::AsignarDiametroMinimo() const {
+    const double minimo = GetDiametroMinimo();
+    CambiarTodos([&](double) { return minimo; });
+}
+
+void TDiameterAproximer::AproximarPotencial(double Exponente) const {
+    CambiarTodos([&](double D) {
+        if (EsComercial(D)) return D;
+        const double anterior = GetDiametroAnterior(D);
+        const double siguiente = GetDiametroSiguiente(D);
+        const double x = std::pow(D, Exponente);
+        return std::abs(x - std::pow(anterior, Exponente)) > std::abs(x - std::pow(siguiente, Exponente)) ? siguiente
+                                                                                                          : anterior;
+    });
+}
+
+void TDiameterAproximer::CrearEspacioBusqueda(int Ancho) const {
+    for (int i = 0; i < TEspacioBusqueda::GetInstance().GetNumTubos(); ++i) RestringirTubo(i, Ancho);
+}
+
+void TDiameterAproximer::RestringirTubo(int I, int Ancho) const {
+    Verificar(I >= 0 && I < static_cast<int>(tubos_.size()), "Assertion failure");
+    std::vector<bool>& fila = TEspacioBusqueda::GetInstance().GetFila(I);
+    const int k = GetNumDiametros();
+    Verificar(static_cast<int>(fila.size()) == k, "Assertion failure");
+    const int j = GetIndiceDiametro(tubos_[static_cast<std::size_t>(I)]->GetDiametro());
+    std::fill(fila.begin(), fila.end(), false);
+    for (int i = std::max(j - Ancho, 0); i <= std::min(j + Ancho, k - 1); ++i) fila[static_cast<std::size_t>(i)] = true;
+}
+
+void TDiameterAproximer::ReiniciarEspacioBusqueda() const { TEspacioBusqueda::GetInstance().Llenar(); }

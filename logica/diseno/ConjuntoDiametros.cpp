@@ -1,5 +1,6 @@
 #include "logica/diseno/ConjuntoDiametros.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "logica/utilidades/NalvoError.h"
@@ -17,3 +18,5 @@ double TConjuntoDiametros::GetDiametro(int I) const {
 void TConjuntoDiametros::Escalar(double Factor) {
     for (double& d : diametros_) d *= Factor;
 }
+
+void TConjuntoDiametros::Ordenar() { std::sort(diametros_.begin(), diametros_.end()); }

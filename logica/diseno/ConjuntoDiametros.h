@@ -15,6 +15,8 @@ public:
     double GetDiametro(int I) const;
     const std::vector<double>& GetDiametros() const { return diametros_; }
     void Escalar(double Factor);
+    // Ascending order.
+    void Ordenar();
 
 private:
     std::string nombre_;

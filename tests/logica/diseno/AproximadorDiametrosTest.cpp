@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "logica/diseno/AproximadorDiametros.h"
+#include "logica/diseno/EspacioBusqueda.h"
+#include "logica/utilidades/Aleatorio.h"
 #include "logica/red/ControlVariable.h"
 #include "logica/red/Nodo.h"
 #include "logica/red/Red.h"
@@ -21,7 +23,23 @@ protected:
     static void Reiniciar() {
         TControlVariable::GetInstance().Restablecer();
         TDiameterAproximer::GetInstance().Reiniciar();
+        TAleatorio::GetInstance().SetSemilla(TAleatorio::kSemillaInicial);
     }
+    // One pipe per diameter, T1, T2, ... in the network's pipe list; the approximator works on them.
+    TRed& RedConDiametros(const std::vector<double>& Diametros) {
+        red.AddNodoDatos("N1", 0, 0, 0, 0);
+        red.AddNodoDatos("N2", 1, 0, 0, 0);
+        for (std::size_t i = 0; i < Diametros.size(); ++i)
+            red.AddTubo("T" + std::to_string(i + 1), "N1", "N2", Diametros[i], 10, 0, 0);
+        ap.SetRed(red);
+        return red;
+    }
+    std::vector<double> Diametros() const {
+        std::vector<double> d;
+        for (int i = 1; i <= red.GetListaTubos().Count(); ++i) d.push_back(red.GetTuboPorIndice(i)->GetDiametro());
+        return d;
+    }
+    TRed red{"R", TListaOrdenadaFabrica::GetInstance()};
     static std::string Mensaje(const std::function<void()>& F) {
         try {
             F();
@@ -98,6 +116,108 @@ TEST_F(AproximadorPrueba, ConjuntosPropiosYErrores) {
     ap.SetDiametrosPorDefecto();
     EXPECT_EQ(ap.GetNombresConjuntos().back(), "Benchmarck Balerma");
     EXPECT_EQ(ap.GetNombreConjuntoActual(), "Diámetros por Defecto");
+}
+
+TEST_F(AproximadorPrueba, TodosLosTubosDeLaRed) {
+    const std::vector<double> inicial{0.175, 0.2, 0.03, 1.9, 0.16};
+    const struct {
+        const char* caso;
+        std::function<void()> aplicar;
+        std::vector<double> esperado;
+    } casos[] = {
+        {"siguiente", [&] { ap.AproximarTodosAlSiguiente(); }, {0.2, 0.25, 0.05, 1.8, 0.2}},
+        {"anterior", [&] { ap.AproximarTodosAlAnterior(); }, {0.15, 0.15, 0.05, 1.8, 0.15}},
+        {"minimo", [&] { ap.AsignarDiametroMinimo(); }, {0.05, 0.05, 0.05, 0.05, 0.05}},
+        {"cercano", [&] { ap.AproximarAlMasCercano(); }, {0.15, 0.2, 0.05, 1.8, 0.15}},
+        {"potencia 1", [&] { ap.AproximarPotencial(1); }, {0.15, 0.2, 0.05, 1.8, 0.15}},
+        {"potencia 0", [&] { ap.AproximarPotencial(0); }, {0.15, 0.2, 0.05, 1.8, 0.15}},
+        {"potencia 0.5", [&] { ap.AproximarPotencial(0.5); }, {0.2, 0.2, 0.05, 1.8, 0.15}},
+    };
+    RedConDiametros(inicial);
+    for (const auto& c : casos) {
+        for (std::size_t i = 0; i < inicial.size(); ++i)
+            red.GetTuboPorIndice(static_cast<int>(i) + 1)->SetDiametro(inicial[i]);
+        c.aplicar();
+        const std::vector<double> d = Diametros();
+        for (std::size_t i = 0; i < d.size(); ++i) EXPECT_DOUBLE_EQ(d[i], c.esperado[i]) << c.caso << " T" << i + 1;
+    }
+    EXPECT_FALSE(ap.EsDiametroMinimo(*red.GetTubo("T1")));
+    ap.AsignarDiametroMinimo();
+    EXPECT_TRUE(ap.EsDiametroMinimo(*red.GetTubo("T1")));
+}
+
+TEST_F(AproximadorPrueba, DesplazadoVecinoYAleatorio) {
+    const struct {
+        int desplazamiento;
+        double d, esperado;
+    } desplazados[] = {{2, 0.2, 0.3}, {-1, 0.2, 0.15}, {-5, 0.1, 0.05}, {5, ap.GetDiametro(16), 1.8}, {1, 0.175, 0.05}};
+    for (const auto& c : desplazados)
+        EXPECT_DOUBLE_EQ(ap.GetDiametroDesplazado(c.desplazamiento, c.d), c.esperado) << c.d << " " << c.desplazamiento;
+
+    EXPECT_DOUBLE_EQ(ap.GetDiametroVecino(0.05), 0.075);
+    EXPECT_DOUBLE_EQ(ap.GetDiametroVecino(0.175), 0.075);
+    EXPECT_DOUBLE_EQ(ap.GetDiametroVecino(1.8), 1.5);
+    for (int i = 0; i < 20; ++i) {
+        const double v = ap.GetDiametroVecino(0.2);
+        EXPECT_TRUE(v == 0.15 || v == 0.25) << v;
+    }
+    RedConDiametros({0.2, 1.8});
+    EXPECT_DOUBLE_EQ(ap.GetDiametroVecinoTubo(1), 1.5);
+
+    TAleatorio::GetInstance().SetSemilla(7);
+    const double u = TAleatorio::GetInstance().Uniforme();
+    TAleatorio::GetInstance().SetSemilla(7);
+    EXPECT_DOUBLE_EQ(ap.GetDiametroAleatorio(), ap.GetDiametro(static_cast<int>(std::nearbyint(u * 18))));
+
+    ap.AddConjuntoDiametros("Uno", "Metros", {0.3});
+    ap.SetConjuntoDiametros("Uno");
+    EXPECT_TRUE(Mensaje([&] { ap.GetDiametroVecino(0.3); }).starts_with("Assertion failure ("));
+    EXPECT_DOUBLE_EQ(ap.GetDiametroAleatorio(), 0.3);
+}
+
+TEST_F(AproximadorPrueba, UniformeEnElIntervaloYReproducible) {
+    TAleatorio& azar = TAleatorio::GetInstance();
+    azar.SetSemilla(3);
+    std::vector<double> primera;
+    for (int i = 0; i < 1000; ++i) {
+        primera.push_back(azar.Uniforme());
+        EXPECT_GE(primera.back(), 0);
+        EXPECT_LT(primera.back(), 1);
+    }
+    azar.SetSemilla(3);
+    for (double v : primera) EXPECT_EQ(azar.Uniforme(), v);
+}
+
+TEST_F(AproximadorPrueba, EspacioDeBusqueda) {
+    RedConDiametros({0.05, 0.2, 0.175, 1.8});
+    TEspacioBusqueda& espacio = TEspacioBusqueda::GetInstance();
+    espacio.SetDimensiones(4, 19);
+    ap.CrearEspacioBusqueda(1);
+    const auto permitidos = [&](int i) {
+        std::vector<int> indices;
+        const std::vector<bool>& fila = espacio.GetFila(i);
+        for (std::size_t j = 0; j < fila.size(); ++j)
+            if (fila[j]) indices.push_back(static_cast<int>(j));
+        return indices;
+    };
+    EXPECT_EQ(permitidos(0), (std::vector<int>{0, 1}));
+    EXPECT_EQ(permitidos(1), (std::vector<int>{3, 4, 5}));
+    EXPECT_EQ(permitidos(2), (std::vector<int>{0}));
+    EXPECT_EQ(permitidos(3), (std::vector<int>{17, 18}));
+    ap.RestringirTubo(2, 3);
+    EXPECT_EQ(permitidos(2), (std::vector<int>{0, 1, 2}));
+    ap.ReiniciarEspacioBusqueda();
+    EXPECT_EQ(permitidos(1).size(), 19u);
+}
+
+TEST_F(AproximadorPrueba, ConjuntoDesordenadoSeOrdenaAlSeleccionarlo) {
+    ap.AddConjuntoDiametros("Desordenado", "Milimetros", {300, 100, 200});
+    ap.SetConjuntoDiametros("Desordenado");
+    EXPECT_EQ(ap.GetDiametros(), (std::vector<double>{0.1, 0.2, 0.3}));
+    EXPECT_DOUBLE_EQ(ap.GetDiametroSiguiente(0.15), 0.2);
+    EXPECT_DOUBLE_EQ(ap.GetDiametroAnterior(0.15), 0.1);
+    EXPECT_EQ(ap.GetDiametrosConjunto("desordenado"), (std::vector<double>{300, 100, 200}));
+    EXPECT_EQ(ap.GetUnidadConjunto("Desordenado"), "Milimetros");
 }
 
 }  // namespace
