@@ -226,8 +226,11 @@ void TControlRed::EscribirInpPeriodoExtendido(const std::string& Archivo) {
 
 void TControlRed::ImportarInp(const std::string& Archivo) {
     TRespaldoRed respaldo = Respaldar();
+    avisoImportacion_.clear();
     try {
-        TImportadorInp(*this).ImportarInp(Archivo);
+        TImportadorInp importador(*this);
+        importador.ImportarInp(Archivo);
+        avisoImportacion_ = importador.GetAviso();
     } catch (...) {
         Restaurar(respaldo);
         throw;

@@ -72,6 +72,8 @@ public:
     // Builds the network from a toolkit input file; a refused file leaves the network, its
     // patterns and curves, display units and settings as they were.
     void ImportarInp(const std::string& Archivo);
+    // What the last accepted import could not keep as its file had it; empty when nothing.
+    const std::string& GetAvisoImportacion() const { return avisoImportacion_; }
     // Writes the current network with its patterns as a toolkit input file, steady or
     // extended-period form.
     void EscribirInp(const std::string& Archivo);
@@ -657,6 +659,7 @@ private:
 
     const TListaGenericaFabrica* fabrica_;
     std::shared_ptr<TRed> red_;
+    std::string avisoImportacion_;
     // Built by the constructor, which must not reach GetInstance: the group code calls it.
     std::unique_ptr<TControlGrupo> controlGrupo_;
     std::unique_ptr<TAccionesRed> acciones_;
