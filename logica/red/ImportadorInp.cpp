@@ -15,6 +15,7 @@
 #include "logica/red/Tanque.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/LorvanFile.h"
+#include "logica/utilidades/ManejoTiempo.h"
 #include "logica/utilidades/NalvoError.h"
 #include "logica/utilidades/UnidadConverter.h"
 #include "logica/utilidades/UtilidadesNumericas.h"
@@ -112,6 +113,16 @@ void TresPuntosBomba(std::vector<double>& Xs, std::vector<double>& Ys) {
     Ys.resize(4, 0.0);
 }
 
+// Clock time of the day as "hh:mm" from the file's time and its optional AM/PM: 12 AM is
+// midnight and 12 PM noon.
+std::string HoraDelDia(const std::string& Hora, const std::string& Sufijo) {
+    constexpr int32_t kMediodia = 12 * 60;
+    int32_t minutos = TManejoTiempo::GetTimeStringAsInteger(Hora);
+    if (Sufijo == "AM" && minutos >= kMediodia) minutos -= kMediodia;
+    if (Sufijo == "PM" && minutos < kMediodia) minutos += kMediodia;
+    return TManejoTiempo::MinutosAHora(minutos);
+}
+
 }  // namespace
 
 struct TImportadorInp::TTablas {
@@ -119,7 +130,7 @@ struct TImportadorInp::TTablas {
     bool HazenWilliams = false;
     std::vector<TPatronInp> Patrones;
     TMatrixString Nodos{0, 0}, Embalses{0, 0}, Tanques{0, 0}, Coordenadas{0, 0}, Tuberias{0, 0}, Etiquetas{0, 0},
-        Curvas{0, 0}, Emisores{0, 0}, Valvulas{0, 0}, Bombas{0, 0}, Estados{0, 0}, Vertices{0, 0}, Tiempos{0, 0};
+        Curvas{0, 0}, Emisores{0, 0}, Valvulas{0, 0}, Bombas{0, 0}, Estados{0, 0}, Vertices{0, 0}, Tiempos{0, 0}, Mezclas{0, 0};
 };
 
 TMatrixString TImportadorInp::LeerTablaInp(int Columnas, const std::string& Nombre, LorvanFile& Lector) {
@@ -286,7 +297,8 @@ void TImportadorInp::Leer(const std::filesystem::path& Archivo, TTablas& T) {
     T.Bombas = LeerTablaInp(5, "PUMPS", lector);
     T.Estados = LeerTablaInp(2, "STATUS", lector);
     T.Vertices = LeerTablaInp(3, "VERTICES", lector);
-    T.Tiempos = LeerTablaInp(3, "TIMES", lector);
+    T.Tiempos = LeerTablaInp(4, "TIMES", lector);
+    T.Mezclas = LeerTablaInp(3, "MIXING", lector);
     T.Patrones = ImportarPatronesInp(Archivo, ids);
 }
 
@@ -336,6 +348,7 @@ void TImportadorInp::Aplicar(const TTablas& T) {
     ImportarNodosInp(T.Nodos);
     ImportarEmbalsesInp(T.Embalses);
     ImportarTanquesInp(T.Tanques);
+    ImportarMezclasInp(T.Mezclas);
     ImportarCoordenadasInp(T.Coordenadas);
     UbicarSinCoordenadas(T);
     ImportarTuberiasInp(T.Tuberias, T.HazenWilliams);
@@ -376,12 +389,28 @@ void TImportadorInp::ImportarTanquesInp(const TMatrixString& T) {
         const double z = LeerReal(T.GetValor(r, 1)), diametro = LeerReal(T.GetValor(r, 5));
         const double inicial = LeerReal(T.GetValor(r, 2));
         AddTanqueInp(id, LeerReal(T.GetValor(r, 3)), LeerReal(T.GetValor(r, 4)), inicial);
+        // The format's default mixing, unless [MIXING] says otherwise.
+        control_.GetRedActual().GetTanquePorID(id)->SetModeloMezcla("MEZCLA_COMPLETA");
         control_.SetValorVariable("TANQUE", "Z", id, z);
         // Given again over the elevation, the level makes the head Z + level.
         control_.SetValorVariable("TANQUE", "NIVEL_INI", id, inicial);
         // The diameter is in the file's length unit, the one of the levels.
         control_.GetRedActual().GetTanquePorID(id)->SetValor("DIAMETRO",
                                                               control_.ConvertirASI("TANQUE", "NIVEL_MAX", diametro));
+    });
+}
+
+void TImportadorInp::ImportarMezclasInp(const TMatrixString& T) {
+    static constexpr std::pair<const char*, const char*> kModelos[] = {
+        {"MIXED", "MEZCLA_COMPLETA"}, {"2COMP", "DOBLE_COMPARTIMIENTO"}, {"FIFO", "MEZCLA_FIFO"}, {"LIFO", "MEZCLA_LIFO"}};
+    PorFilas(T, "No se pudo importar la tabla [MIXING] Id : ", false, [&](int r) {
+        TTanque* tanque = control_.GetRedActual().GetTanquePorID(T.GetValor(r, 0));
+        const std::string modelo = Mayusculas(T.GetValor(r, 1));
+        const auto* m = std::find_if(std::begin(kModelos), std::end(kModelos),
+                                     [&](const auto& k) { return modelo == k.first; });
+        if (m == std::end(kModelos)) throw NalvoError(T.GetValor(r, 1) + " no es un modelo de mezcla INP");
+        tanque->SetModeloMezcla(m->second);
+        if (!T.GetValor(r, 2).empty()) tanque->SetFraccionMezcla(LeerReal(T.GetValor(r, 2)));
     });
 }
 
@@ -534,7 +563,8 @@ void TImportadorInp::ImportarTiemposInp(const TMatrixString& T) {
             const std::string clave = Mayusculas(T.GetValor(r, 0)), segunda = Mayusculas(T.GetValor(r, 1));
             if (clave == "DURATION") simulacion.SetDuracionTexto(T.GetValor(r, 1));
             if (clave == "HYDRAULIC" && segunda == "TIMESTEP") simulacion.SetPasoTexto(T.GetValor(r, 2));
-            if (clave == "START" && segunda == "CLOCKTIME") simulacion.SetInicioTexto(T.GetValor(r, 2));
+            if (clave == "START" && segunda == "CLOCKTIME")
+                simulacion.SetInicioTexto(HoraDelDia(T.GetValor(r, 2), Mayusculas(T.GetValor(r, 3))));
         }
     } catch (const std::exception& e) {
         throw NalvoError(std::string("No se pudo importar la tabla [TIMES]\n") + e.what());

@@ -59,6 +59,8 @@ private:
     void ImportarEstadosInp(const TMatrixString& T);
     void ImportarVerticesInp(const TMatrixString& T);
     void ImportarTiemposInp(const TMatrixString& T);
+    // Tank mixing models; a tank the section leaves out keeps complete mixing.
+    void ImportarMezclasInp(const TMatrixString& T);
     void AddTanqueInp(const std::string& ID, double Minimo, double Maximo, double Inicial);
 
     // A pressure setting of the file in the display unit set for it: metres of water in SI

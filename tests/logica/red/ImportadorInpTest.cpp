@@ -15,6 +15,8 @@
 #include "logica/red/Nodo.h"
 #include "logica/red/Patron.h"
 #include "logica/red/Patrones.h"
+#include "logica/red/Red.h"
+#include "logica/red/Tanque.h"
 #include "logica/red/Tubo.h"
 #include "logica/red/Valvula.h"
 #include "logica/utilidades/Marca.h"
@@ -328,6 +330,36 @@ TEST_F(ImportadorInpPrueba, CurvasDeBombaYValvulaDeUsoGeneral) {
         EXPECT_NEAR(SI("VPG", "ALPHA", "V1"), 600, 1e-6);
         EXPECT_NEAR(SI("VPG", "BETA", "V1"), 0, 1e-6);
         EXPECT_NEAR(SI("VPG", "GAMMA", "V1"), 0, 1e-6);
+    }
+}
+
+TEST_F(ImportadorInpPrueba, HoraDeArranqueConAmYPm) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"12 am", "00:00"}, {"12 pm", "12:00"}, {"1 pm", "13:00"}, {"6:30 AM", "06:30"}, {"11:15 PM", "23:15"},
+        {"14:00", "14:00"}, {"12", "12:00"}};
+    for (const auto& [hora, esperada] : casos) {
+        std::string texto = TArchivoInp().Texto();
+        texto.replace(texto.find("Start ClockTime\t12 am"), 21, std::string("Start ClockTime\t") + hora);
+        control.ImportarInp(Escribir(texto));
+        EXPECT_EQ(TSimulacion::GetInstance().GetInicioTexto(), esperada) << hora;
+    }
+}
+
+TEST_F(ImportadorInpPrueba, MezclaDeLosTanques) {
+    const struct {
+        const char* mezcla;
+        const char* modelo;
+        double fraccion;
+    } casos[] = {{"", "MEZCLA_COMPLETA", 0}, {"[MIXING]\nT1\tMIXED\n\n", "MEZCLA_COMPLETA", 0},
+                 {"[MIXING]\nT1\t2COMP\t0.4\n\n", "DOBLE_COMPARTIMIENTO", 0.4},
+                 {"[MIXING]\nT1\tFIFO\n\n", "MEZCLA_FIFO", 0}, {"[MIXING]\nT1\tLIFO\n\n", "MEZCLA_LIFO", 0}};
+    for (const auto& c : casos) {
+        TArchivoInp archivo;
+        archivo.Extra = c.mezcla;
+        control.ImportarInp(Escribir(archivo.Texto()));
+        const TTanque* tanque = control.GetRedActual().GetTanquePorID("T1");
+        EXPECT_EQ(tanque->GetModeloMezcla(), c.modelo) << c.mezcla;
+        EXPECT_DOUBLE_EQ(tanque->GetFraccionMezcla(), c.fraccion) << c.mezcla;
     }
 }
 
