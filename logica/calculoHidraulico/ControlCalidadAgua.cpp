@@ -55,11 +55,13 @@ void TControlCalidadAgua::Calcular() {
     try {
         metodo_->Inicializar();
         CalcularTolerancia();
-        for (int i = 0; i < n; ++i) {
+        // Step 0 holds the initial state; the state at the end of step i belongs to step i + 1.
+        metodo_->RegistrarResultados();
+        for (int i = 0; i + 1 < n; ++i) {
             grafo_.SetPaso(i);
             metodo_->Avanzar(T);
-            metodo_->RegistrarResultados();
             reloj_.Avanzar();
+            metodo_->RegistrarResultados();
         }
     } catch (...) {
         metodo_->LimpiarTubos();

@@ -9,3 +9,11 @@ TRutaEmbebida::TRutaEmbebida(const TListaGenericaFabrica* Fabrica)
 void TRutaEmbebida::AddArco(TArco* Arco) { arcos_->Add(Arco); }
 
 void TRutaEmbebida::AddUnion(TUnion* Union) { uniones_->Add(Union); }
+
+std::string TRutaEmbebida::GetIDUltimoArco() { return arcos_->MoveTo(arcos_->Count())->GetID(); }
+
+double TRutaEmbebida::GetVelocidadMedia() {
+    double suma = 0;
+    for (int i = 1; i <= arcos_->Count(); ++i) suma += static_cast<TArco*>(arcos_->MoveTo(i))->GetValor("VELOCIDAD");
+    return suma / arcos_->Count();
+}

@@ -240,11 +240,16 @@ void TControlRed::EscribirInpPeriodoExtendido(const std::string& Archivo) {
 }
 
 void TControlRed::ImportarInp(const std::string& Archivo) {
-    CargarRed([&] { TImportadorInp(*this).ImportarInp(Archivo); });
+    CargarRed([&] {
+        TImportadorInp importador(*this);
+        importador.ImportarInp(Archivo);
+        avisoImportacion_ = importador.GetAviso();
+    });
 }
 
 void TControlRed::CargarRed(const std::function<void()>& Carga) {
     TRespaldoRed respaldo = Respaldar();
+    avisoImportacion_.clear();
     try {
         NuevaRed();
         Carga();

@@ -76,6 +76,8 @@ public:
     // Runs Carga on a new empty network; when it fails, the network, its patterns, curves,
     // groups, actions, map variables and calculation state come back.
     void CargarRed(const std::function<void()>& Carga);
+    // What the last accepted import could not keep as its file had it; empty when nothing.
+    const std::string& GetAvisoImportacion() const { return avisoImportacion_; }
     // Writes the current network with its patterns as a toolkit input file, steady or
     // extended-period form.
     void EscribirInp(const std::string& Archivo);
@@ -690,6 +692,7 @@ private:
 
     const TListaGenericaFabrica* fabrica_;
     std::shared_ptr<TRed> red_;
+    std::string avisoImportacion_;
     // Built by the constructor, which must not reach GetInstance: the group code calls it.
     std::unique_ptr<TControlGrupo> controlGrupo_;
     std::unique_ptr<TAccionesRed> acciones_;

@@ -33,6 +33,8 @@ constexpr int kMaxMultiplicadores = 1000000;
 
 std::string R(double v) { return FormatearReal(v); }
 
+constexpr double kMinutosDia = 24 * 60;
+
 std::string Campos(std::initializer_list<std::string> campos) {
     std::string linea;
     for (const auto& c : campos) {
@@ -234,9 +236,11 @@ void TEscritorInp::EscribirPatronesInp(std::vector<std::string>& Lineas, bool Pe
         for (int k = 1; k <= patrones_->GetCount(); ++k) {
             TPatron& patron = patrones_->GetPatronPorIndice(k);
             VerificarID(patron.GetID(), "El patrón");
-            // Multipliers from clock time 0: the toolkit applies the start through "Pattern Start".
+            // One multiplier a step over the whole day from clock time 0 (a constant pattern needs
+            // one): the toolkit applies the start through "Pattern Start" and wraps after the last
+            // multiplier written.
             int n = 0;
-            for (double u = 0; n == 0 || u < patron.GetTiempoMaximo(); u += paso) {
+            for (double u = 0; n == 0 || (patron.GetCount() > 1 && u < kMinutosDia); u += paso) {
                 if (++n > kMaxMultiplicadores)
                     throw NalvoError("[TControlRed.EscribirInpPeriodoExtendido]: el patrón " + patron.GetID() +
                                      " necesita demasiados multiplicadores para el paso de tiempo");

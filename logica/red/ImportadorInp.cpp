@@ -1,6 +1,7 @@
 #include "logica/red/ImportadorInp.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "logica/calculoHidraulico/ControlEpanet.h"
@@ -11,9 +12,12 @@
 #include "logica/red/Nodo.h"
 #include "logica/red/Patrones.h"
 #include "logica/red/Red.h"
+#include "logica/red/Tanque.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/LorvanFile.h"
+#include "logica/utilidades/ManejoTiempo.h"
 #include "logica/utilidades/NalvoError.h"
+#include "logica/utilidades/UnidadConverter.h"
 #include "logica/utilidades/UtilidadesNumericas.h"
 
 namespace {
@@ -31,6 +35,12 @@ constexpr TUnidadesInp kUnidades[] = {
     {"CFS", false, ""},
 };
 
+// Elevations, heads and levels, read in metres or feet as the file's unit system says.
+constexpr std::pair<const char*, const char*> kCotas[] = {
+    {"UNION", "Z"},          {"EMBALSE", "LGH"},      {"TANQUE", "LGH"},
+    {"TANQUE", "NIVEL_INI"}, {"TANQUE", "NIVEL_MAX"}, {"TANQUE", "NIVEL_MIN"},
+};
+
 // Every display unit an import may change, as (kind, variable).
 const std::vector<std::pair<std::string, std::string>>& UnidadesTocadas() {
     static const auto lista = [] {
@@ -41,6 +51,9 @@ const std::vector<std::pair<std::string, std::string>>& UnidadesTocadas() {
                             {"NODO", "Coeficiente_Emisor"}, {"NODO", "DEMANDA_BASE"}, {"VCC", "Q_OBJETIVO"},
                             {"VPG", "CAUDAL"}})
             l.emplace_back(t, v);
+        for (auto [t, v] : kCotas) l.emplace_back(t, v);
+        // A change of the union's Z reaches these.
+        for (const char* t : {"NODO", "EMBALSE", "TANQUE"}) l.emplace_back(t, "Z");
         return l;
     }();
     return lista;
@@ -75,6 +88,41 @@ void PorFilas(const TMatrixString& T, const std::string& Titulo, bool Numerada, 
     }
 }
 
+// The file's curve points (position 0 unused) as the three points of the program's pump: a
+// single point (Q, H) is the format's one-point curve, shutoff head 1.33334 H and maximum
+// flow 2 Q; two points get their midpoint, since the toolkit joins them by a straight line; more
+// points keep the first three.
+// A field the format lets a line leave out (demand, minor loss) reads as 0.
+double LeerOpcional(const std::string& Texto) { return Texto.empty() ? 0 : LeerReal(Texto); }
+
+constexpr double kAlturaCierre = 1.33334;
+// Nominal diameter of an imported pump, in metres (the file gives none).
+constexpr double kDiametroBomba = 0.3048;
+// Feet of water in one psi, as the format converts pressures.
+constexpr double kPiesPorPsi = 1 / 0.4333;
+
+void TresPuntosBomba(std::vector<double>& Xs, std::vector<double>& Ys) {
+    if (Xs.size() == 2) {
+        Xs = {0, 0, Xs[1], 2 * Xs[1]};
+        Ys = {0, kAlturaCierre * Ys[1], Ys[1], 0};
+    } else if (Xs.size() == 3) {
+        Xs.insert(Xs.begin() + 2, (Xs[1] + Xs[2]) / 2);
+        Ys.insert(Ys.begin() + 2, (Ys[1] + Ys[2]) / 2);
+    }
+    Xs.resize(4, 0.0);
+    Ys.resize(4, 0.0);
+}
+
+// Clock time of the day as "hh:mm" from the file's time and its optional AM/PM: 12 AM is
+// midnight and 12 PM noon.
+std::string HoraDelDia(const std::string& Hora, const std::string& Sufijo) {
+    constexpr int32_t kMediodia = 12 * 60;
+    int32_t minutos = TManejoTiempo::GetTimeStringAsInteger(Hora);
+    if (Sufijo == "AM" && minutos >= kMediodia) minutos -= kMediodia;
+    if (Sufijo == "PM" && minutos < kMediodia) minutos += kMediodia;
+    return TManejoTiempo::MinutosAHora(minutos);
+}
+
 }  // namespace
 
 struct TImportadorInp::TTablas {
@@ -82,21 +130,22 @@ struct TImportadorInp::TTablas {
     bool HazenWilliams = false;
     std::vector<TPatronInp> Patrones;
     TMatrixString Nodos{0, 0}, Embalses{0, 0}, Tanques{0, 0}, Coordenadas{0, 0}, Tuberias{0, 0}, Etiquetas{0, 0},
-        Curvas{0, 0}, Emisores{0, 0}, Valvulas{0, 0}, Bombas{0, 0}, Estados{0, 0}, Vertices{0, 0}, Tiempos{0, 0};
+        Curvas{0, 0}, Emisores{0, 0}, Valvulas{0, 0}, Bombas{0, 0}, Estados{0, 0}, Vertices{0, 0}, Tiempos{0, 0}, Mezclas{0, 0};
 };
 
 TMatrixString TImportadorInp::LeerTablaInp(int Columnas, const std::string& Nombre, LorvanFile& Lector) {
     try {
-        if (!Lector.BuscarEtiqueta(Nombre))
-            throw NalvoError("La sección [" + Nombre + "] no está en el archivo");
-        const std::string separadores = Nombre == "OPTIONS" ? "\t;" : " \t;";
+        // A section the file leaves out reads as empty.
+        if (!Lector.BuscarEtiqueta(Nombre)) return TMatrixString(0, Columnas);
+        const std::string separadores = " \t;\r";
         std::vector<std::vector<std::string>> filas;
         for (; !Lector.Eof(); Lector.Siguiente()) {
             std::string linea = Lector.GetLinea();
-            if (!linea.empty() && linea[0] == ';') continue;
             linea = linea.substr(0, linea.find(';'));
-            if (!linea.empty() && linea.back() == '\r') linea.pop_back();
-            if (linea.find_first_not_of(" \t\r") == std::string::npos) break;
+            const size_t inicio = linea.find_first_not_of(" \t\r");
+            // Blank and comment lines are skipped; the next section's label ends this one.
+            if (inicio == std::string::npos) continue;
+            if (linea[inicio] == '[') break;
             std::vector<std::string> campos;
             size_t i = 0;
             while ((i = linea.find_first_not_of(separadores, i)) != std::string::npos) {
@@ -150,8 +199,17 @@ void TImportadorInp::ConvertirCurvaVPG(std::vector<double>& Xs, std::vector<doub
     for (double& y : Ys) y = control_.ConvertirASI("VPG", "PERDIDAS_TOTALES", y);
 }
 
+double TImportadorInp::PresionInp(double Valor) const {
+    if (si_) return Valor;
+    // psi to feet of water by the format's factor, then to the display unit "PSI".
+    const auto& conversor = TUnidadConverter::GetInstance();
+    const double metros = conversor.ConvertirPorNombre("Pies", "Metros", Valor * kPiesPorPsi);
+    return conversor.ConvertirPorNombre("M.C.A.", "PSI", metros);
+}
+
 void TImportadorInp::LoadUnitsFromInpString(const std::string& Codigo) {
     const TUnidadesInp& u = BuscarUnidades(Codigo);
+    si_ = u.si;
     auto& catalogo = TControlVariable::GetInstance();
     control_.SetUnidadDiametro(u.si ? "Milimetros" : "Pulgadas");
     control_.SetUnidadLongitud(u.si ? "Metros" : "Pies");
@@ -159,6 +217,7 @@ void TImportadorInp::LoadUnitsFromInpString(const std::string& Codigo) {
     catalogo.SetUnidad("VRP", "P_OBJETIVO", u.si ? "M.C.A." : "PSI");
     catalogo.SetUnidad("VBP", "CAIDA_PRESION", u.si ? "M.C.A." : "PSI");
     catalogo.SetUnidad("VPG", "PERDIDAS_TOTALES", u.si ? "Metros" : "Pies");
+    for (auto [tipo, variable] : kCotas) catalogo.SetUnidad(tipo, variable, u.si ? "Metros" : "Pies");
     if (u.si) catalogo.SetUnidad("NODO", "Coeficiente_Emisor", "(Lps)/m^x");
     for (auto [tipo, variable] : {std::pair{"NODO", "DEMANDA_BASE"}, {"VCC", "Q_OBJETIVO"}, {"VPG", "CAUDAL"}})
         catalogo.SetUnidad(tipo, variable, u.caudal);
@@ -238,7 +297,8 @@ void TImportadorInp::Leer(const std::filesystem::path& Archivo, TTablas& T) {
     T.Bombas = LeerTablaInp(5, "PUMPS", lector);
     T.Estados = LeerTablaInp(2, "STATUS", lector);
     T.Vertices = LeerTablaInp(3, "VERTICES", lector);
-    T.Tiempos = LeerTablaInp(3, "TIMES", lector);
+    T.Tiempos = LeerTablaInp(4, "TIMES", lector);
+    T.Mezclas = LeerTablaInp(3, "MIXING", lector);
     T.Patrones = ImportarPatronesInp(Archivo, ids);
 }
 
@@ -288,7 +348,9 @@ void TImportadorInp::Aplicar(const TTablas& T) {
     ImportarNodosInp(T.Nodos);
     ImportarEmbalsesInp(T.Embalses);
     ImportarTanquesInp(T.Tanques);
+    ImportarMezclasInp(T.Mezclas);
     ImportarCoordenadasInp(T.Coordenadas);
+    UbicarSinCoordenadas(T);
     ImportarTuberiasInp(T.Tuberias, T.HazenWilliams);
     ImportarEtiquetasInp(T.Etiquetas);
     ImportarEmisoresInp(T.Emisores);
@@ -302,7 +364,7 @@ void TImportadorInp::Aplicar(const TTablas& T) {
 void TImportadorInp::ImportarNodosInp(const TMatrixString& T) {
     PorFilas(T, "No se pudo importar la tabla [JUNCTIONS] Id: ", false, [&](int r) {
         const std::string& id = T.GetValor(r, 0);
-        control_.AddNodo(id, 0, 0, LeerReal(T.GetValor(r, 1)), LeerReal(T.GetValor(r, 2)));
+        control_.AddNodo(id, 0, 0, LeerReal(T.GetValor(r, 1)), LeerOpcional(T.GetValor(r, 2)));
         if (!T.GetValor(r, 3).empty()) control_.SetPatronNodo(id, T.GetValor(r, 3));
     });
 }
@@ -325,9 +387,30 @@ void TImportadorInp::ImportarTanquesInp(const TMatrixString& T) {
     PorFilas(T, "No se pudo importar la tabla [TANKS] Id : ", false, [&](int r) {
         const std::string& id = T.GetValor(r, 0);
         const double z = LeerReal(T.GetValor(r, 1)), diametro = LeerReal(T.GetValor(r, 5));
-        AddTanqueInp(id, LeerReal(T.GetValor(r, 3)), LeerReal(T.GetValor(r, 4)), LeerReal(T.GetValor(r, 2)));
+        const double inicial = LeerReal(T.GetValor(r, 2));
+        AddTanqueInp(id, LeerReal(T.GetValor(r, 3)), LeerReal(T.GetValor(r, 4)), inicial);
+        // The format's default mixing, unless [MIXING] says otherwise.
+        control_.GetRedActual().GetTanquePorID(id)->SetModeloMezcla("MEZCLA_COMPLETA");
         control_.SetValorVariable("TANQUE", "Z", id, z);
-        control_.SetValorVariable("TANQUE", "DIAMETRO", id, diametro);
+        // Given again over the elevation, the level makes the head Z + level.
+        control_.SetValorVariable("TANQUE", "NIVEL_INI", id, inicial);
+        // The diameter is in the file's length unit, the one of the levels.
+        control_.GetRedActual().GetTanquePorID(id)->SetValor("DIAMETRO",
+                                                              control_.ConvertirASI("TANQUE", "NIVEL_MAX", diametro));
+    });
+}
+
+void TImportadorInp::ImportarMezclasInp(const TMatrixString& T) {
+    static constexpr std::pair<const char*, const char*> kModelos[] = {
+        {"MIXED", "MEZCLA_COMPLETA"}, {"2COMP", "DOBLE_COMPARTIMIENTO"}, {"FIFO", "MEZCLA_FIFO"}, {"LIFO", "MEZCLA_LIFO"}};
+    PorFilas(T, "No se pudo importar la tabla [MIXING] Id : ", false, [&](int r) {
+        TTanque* tanque = control_.GetRedActual().GetTanquePorID(T.GetValor(r, 0));
+        const std::string modelo = Mayusculas(T.GetValor(r, 1));
+        const auto* m = std::find_if(std::begin(kModelos), std::end(kModelos),
+                                     [&](const auto& k) { return modelo == k.first; });
+        if (m == std::end(kModelos)) throw NalvoError(T.GetValor(r, 1) + " no es un modelo de mezcla INP");
+        tanque->SetModeloMezcla(m->second);
+        if (!T.GetValor(r, 2).empty()) tanque->SetFraccionMezcla(LeerReal(T.GetValor(r, 2)));
     });
 }
 
@@ -337,23 +420,56 @@ void TImportadorInp::ImportarCoordenadasInp(const TMatrixString& T) {
     });
 }
 
+void TImportadorInp::UbicarSinCoordenadas(const TTablas& T) {
+    std::set<std::string> ubicadas;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (int r = 0; r < T.Coordenadas.GetNumFilas(); ++r) {
+        const double x = LeerReal(T.Coordenadas.GetValor(r, 1)), y = LeerReal(T.Coordenadas.GetValor(r, 2));
+        if (ubicadas.empty()) x0 = x1 = x, y0 = y1 = y;
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        ubicadas.insert(T.Coordenadas.GetValor(r, 0));
+    }
+    std::vector<std::string> faltan;
+    for (const TMatrixString* tabla : {&T.Nodos, &T.Embalses, &T.Tanques})
+        for (int r = 0; r < tabla->GetNumFilas(); ++r)
+            if (!ubicadas.count(tabla->GetValor(r, 0))) faltan.push_back(tabla->GetValor(r, 0));
+    if (faltan.empty()) return;
+    const int columnas = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(faltan.size()))));
+    const double lado = std::max(x1 - x0, y1 - y0);
+    const double paso = ubicadas.empty() || lado <= 0 ? kPasoMalla : lado / columnas;
+    const double yInicio = ubicadas.empty() ? 0 : y0 - paso;
+    for (size_t i = 0; i < faltan.size(); ++i) {
+        const int fila = static_cast<int>(i) / columnas, columna = static_cast<int>(i) % columnas;
+        control_.SetXYUnion(faltan[i], x0 + columna * paso, yInicio - fila * paso);
+    }
+}
+
 void TImportadorInp::ImportarTuberiasInp(const TMatrixString& T, bool HazenWilliams) {
     bool primero = true;
+    double coeficiente = 0;
+    int distintos = 0;
     PorFilas(T, "No se pudo importar la tabla [PIPES] Id : ", false, [&](int r) {
         const std::string& id = T.GetValor(r, 0);
         const double rugosidad = LeerReal(T.GetValor(r, 5));
         // Under H-W the column holds the Hazen-Williams coefficient, the program's single one.
         if (HazenWilliams) {
             Verificar(rugosidad > 0, "El coeficiente de Hazen-Williams debe ser positivo");
-            if (primero) TControlVersion::GetInstance().SetCoeficienteHWPorDefecto(rugosidad);
+            if (primero) {
+                coeficiente = rugosidad;
+                TControlVersion::GetInstance().SetCoeficienteHWPorDefecto(rugosidad);
+            }
+            if (rugosidad != coeficiente) ++distintos;
             primero = false;
         }
         control_.AddTubo(id, T.GetValor(r, 1), T.GetValor(r, 2), LeerReal(T.GetValor(r, 4)),
-                         LeerReal(T.GetValor(r, 3)), HazenWilliams ? 0 : rugosidad, LeerReal(T.GetValor(r, 6)));
+                         LeerReal(T.GetValor(r, 3)), HazenWilliams ? 0 : rugosidad, LeerOpcional(T.GetValor(r, 6)));
         const std::string estado = Mayusculas(T.GetValor(r, 7));
         if (estado == "CLOSED") control_.GetRedActual().CerrarTubo(id);
         if (estado == "CV") control_.AddValvula("CHEQUE", id);
     });
+    if (distintos > 0)
+        aviso_ = "Todos los tubos usan el coeficiente de Hazen-Williams C = " + FormatearReal(coeficiente) +
+                 " del primer tubo; " + std::to_string(distintos) + " tubos tenían otro coeficiente";
 }
 
 void TImportadorInp::ImportarEtiquetasInp(const TMatrixString& T) {
@@ -376,15 +492,15 @@ void TImportadorInp::ImportarValvulasInp(const TMatrixString& T, const TMatrixSt
     PorFilas(T, "No se pudo importar la tabla [VALVES] Id : ", false, [&](int r) {
         const std::string& id = T.GetValor(r, 0);
         const std::string tipo = GetTipoValvulaDeInp(Mayusculas(T.GetValor(r, 4)));
-        const double d = LeerReal(T.GetValor(r, 3)), k = LeerReal(T.GetValor(r, 6));
+        const double d = LeerReal(T.GetValor(r, 3)), k = LeerOpcional(T.GetValor(r, 6));
         if (tipo.empty()) {
             control_.AddTubo(id, T.GetValor(r, 1), T.GetValor(r, 2), d, 0, 0, k);
             return;
         }
         control_.AddValvulaTubo(tipo, id, T.GetValor(r, 1), T.GetValor(r, 2), d, 0.001, 0.0001, k);
         const std::string& ajuste = T.GetValor(r, 5);
-        if (tipo == "VRP") control_.SetValorVariable(tipo, "P_OBJETIVO", id, LeerReal(ajuste));
-        if (tipo == "VBP") control_.SetValorVariable(tipo, "CAIDA_PRESION", id, LeerReal(ajuste));
+        if (tipo == "VRP") control_.SetValorVariable(tipo, "P_OBJETIVO", id, PresionInp(LeerReal(ajuste)));
+        if (tipo == "VBP") control_.SetValorVariable(tipo, "CAIDA_PRESION", id, PresionInp(LeerReal(ajuste)));
         if (tipo == "VCC") control_.SetValorVariable(tipo, "Q_OBJETIVO", id, LeerReal(ajuste));
         if (tipo == "VRC")
             control_.SetValorVariable(tipo, "COEF_MENORES", id,
@@ -405,11 +521,13 @@ void TImportadorInp::ImportarValvulasInp(const TMatrixString& T, const TMatrixSt
 void TImportadorInp::ImportarBombasInp(const TMatrixString& T, const TMatrixString& Curvas) {
     PorFilas(T, "No se pudo importar la tabla [PUMPS] Id : ", false, [&](int r) {
         std::vector<double> xs, ys;
+        if (Mayusculas(T.GetValor(r, 3)) == "POWER")
+            throw NalvoError("La bomba " + T.GetValor(r, 0) +
+                             " es de potencia constante (POWER): no se admiten bombas de potencia constante");
         MatrizAVectores(GetPuntosCurvaInp(T.GetValor(r, 4), Curvas), xs, ys);
         Verificar(xs.size() > 1, "La curva " + T.GetValor(r, 4) + " no existe");
         ConvertirCurvaVPG(xs, ys);
-        xs.resize(4, 0.0);
-        ys.resize(4, 0.0);
+        TresPuntosBomba(xs, ys);
         // The points go in SI; AddBombaTubo takes them in the pump's display units.
         double q[3], h[3];
         for (int i = 0; i < 3; ++i) {
@@ -417,8 +535,9 @@ void TImportadorInp::ImportarBombasInp(const TMatrixString& T, const TMatrixStri
             q[i] = control_.ConvertirDesdeSI("BOMBA", "Q" + n, xs[i + 1]);
             h[i] = control_.ConvertirDesdeSI("BOMBA", "H" + n, ys[i + 1]);
         }
+        // No length, so no pipe loss; a diameter the own solvers can divide by.
         control_.AddBombaTubo(T.GetValor(r, 0), T.GetValor(r, 1), T.GetValor(r, 2), h[0], h[1], h[2], q[0], q[1],
-                              q[2], 0, 0, 0, 0);
+                              q[2], control_.ConvertirDesdeSI("BOMBA", "DIAMETRO", kDiametroBomba), 0, 0, 0);
     });
 }
 
@@ -444,7 +563,8 @@ void TImportadorInp::ImportarTiemposInp(const TMatrixString& T) {
             const std::string clave = Mayusculas(T.GetValor(r, 0)), segunda = Mayusculas(T.GetValor(r, 1));
             if (clave == "DURATION") simulacion.SetDuracionTexto(T.GetValor(r, 1));
             if (clave == "HYDRAULIC" && segunda == "TIMESTEP") simulacion.SetPasoTexto(T.GetValor(r, 2));
-            if (clave == "START" && segunda == "CLOCKTIME") simulacion.SetInicioTexto(T.GetValor(r, 2));
+            if (clave == "START" && segunda == "CLOCKTIME")
+                simulacion.SetInicioTexto(HoraDelDia(T.GetValor(r, 2), Mayusculas(T.GetValor(r, 3))));
         }
     } catch (const std::exception& e) {
         throw NalvoError(std::string("No se pudo importar la tabla [TIMES]\n") + e.what());

@@ -16,6 +16,10 @@ public:
 
     // The import; failure: "Error al importar el archivo\n" + the inner message.
     void ImportarInp(const std::filesystem::path& Archivo);
+    // What an accepted import could not keep as the file had it (empty when nothing).
+    const std::string& GetAviso() const { return aviso_; }
+    // Spacing of the grid on which unions without coordinates are placed when no union has any.
+    static constexpr double kPasoMalla = 100;
 
     // Rows of the section's data lines, Columnas fields each (blank fields read empty).
     static TMatrixString LeerTablaInp(int Columnas, const std::string& Nombre, LorvanFile& Lector);
@@ -44,6 +48,9 @@ private:
     void ImportarEmbalsesInp(const TMatrixString& T);
     void ImportarTanquesInp(const TMatrixString& T);
     void ImportarCoordenadasInp(const TMatrixString& T);
+    // Unions the file gives no coordinates: a square grid below the placed ones, spaced so that
+    // the grid is as wide as they are.
+    void UbicarSinCoordenadas(const TTablas& T);
     void ImportarTuberiasInp(const TMatrixString& T, bool HazenWilliams);
     void ImportarEtiquetasInp(const TMatrixString& T);
     void ImportarEmisoresInp(const TMatrixString& T);
@@ -52,7 +59,15 @@ private:
     void ImportarEstadosInp(const TMatrixString& T);
     void ImportarVerticesInp(const TMatrixString& T);
     void ImportarTiemposInp(const TMatrixString& T);
+    // Tank mixing models; a tank the section leaves out keeps complete mixing.
+    void ImportarMezclasInp(const TMatrixString& T);
     void AddTanqueInp(const std::string& ID, double Minimo, double Maximo, double Inicial);
 
+    // A pressure setting of the file in the display unit set for it: metres of water in SI
+    // files, psi in US ones, where a psi is 1 / 0.4333 feet of water as the format defines it.
+    double PresionInp(double Valor) const;
+
     TControlRed& control_;
+    std::string aviso_;
+    bool si_ = true;
 };

@@ -460,9 +460,11 @@ TEST_F(RedCalidadPrueba, ADayOfChlorineAndAgeThroughTheRunControl) {
     TControlCalidadAgua::CalcularCalidad(*red_, "CLORO", "");
     EXPECT_EQ(TPoolSegementos::GetInstance().GetNumLibres(), TPoolSegementos::GetInstance().GetNumSegmentos());
     TNodo* b = red_->GetNodo("b");
-    // results written at their own step: step 0 holds the first hour's water, not a stale value
-    EXPECT_GT(b->GetValorEnPaso("CLORO", 0), 0.9);
-    for (int k = 0; k < n; ++k) {
+    // results written at the step whose time they belong to: step 0 holds the initial state,
+    // the water at the end of the first hour is at step 1
+    EXPECT_EQ(b->GetValorEnPaso("CLORO", 0), b->GetValor("CLORO0"));
+    EXPECT_GT(b->GetValorEnPaso("CLORO", 1), 0.9);
+    for (int k = 1; k < n; ++k) {
         EXPECT_LE(b->GetValorEnPaso("CLORO", k), 1.0) << k;
         EXPECT_GT(b->GetValorEnPaso("CLORO", k), 0.5) << k;
     }

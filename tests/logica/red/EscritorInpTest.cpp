@@ -2,12 +2,15 @@
 // curve against golden files, the Hazen-Williams column, and the IDs and emitters refused.
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <vector>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "logica/calculoHidraulico/ControlCalculoHidraulico.h"
+#include "logica/control/Simulacion.h"
 #include "logica/red/EscritorInp.h"
 #include "logica/red/Nodo.h"
 #include "logica/red/Tubo.h"
@@ -63,6 +66,36 @@ TEST_F(EscritorInpPrueba, GuardaElArchivoConFinesDeLineaCRLF) {
     std::filesystem::remove(archivo);
     EXPECT_EQ(texto.rfind("[TITLE]\r\n\r\n[JUNCTIONS]\r\n", 0), 0u);
     EXPECT_EQ(texto.substr(texto.size() - 9), "[END]\r\n\r\n");
+}
+
+TEST_F(EscritorInpPrueba, PatronesConTodosSusMultiplicadoresDelDia) {
+    // "H": 24 hourly values 1..24; "B": 12 values every 2 h; "U": one value, a constant.
+    patrones.AddPatron("H", "HORARIO");
+    patrones.AddPatron("B", "BIHORARIO");
+    patrones.AddPatron("U", "UNICO");
+    int numero = 10;
+    for (int h = 0; h < 24; ++h) patrones.AddMultiplicador(std::to_string(++numero), "H", h * 60, h + 1);
+    for (int h = 0; h < 12; ++h) patrones.AddMultiplicador(std::to_string(++numero), "B", h * 120, 1);
+    patrones.AddMultiplicador(std::to_string(++numero), "U", 0, 0.7);
+    const struct {
+        const char* paso;
+        int multiplicadores;
+    } casos[] = {{"01:00", 24}, {"00:30", 48}, {"02:00", 12}};
+    for (const auto& c : casos) {
+        TSimulacion::GetInstance().SetPasoTexto(c.paso);
+        std::istringstream texto(TEscritorInp(*red, &patrones).GenerarTexto(true));
+        std::map<std::string, std::vector<std::string>> valores;
+        std::string linea;
+        while (std::getline(texto, linea) && linea.rfind("[PATTERNS]", 0) != 0) {}
+        while (std::getline(texto, linea) && linea != "\r") {
+            const auto tab = linea.find('\t');
+            if (linea[0] != ';') valores[linea.substr(0, tab)].push_back(linea.substr(tab + 1, linea.size() - tab - 2));
+        }
+        for (const char* id : {"H", "B"}) EXPECT_EQ(valores[id].size(), size_t(c.multiplicadores)) << c.paso << id;
+        EXPECT_EQ(valores["U"], std::vector<std::string>{"0.7"}) << c.paso;
+        if (std::string(c.paso) == "01:00") EXPECT_EQ(valores["H"].back(), "24");
+    }
+    TSimulacion::GetInstance().Reiniciar();
 }
 
 TEST_F(EscritorInpPrueba, HazenWilliamsEscribeElCoeficientePorDefecto) {

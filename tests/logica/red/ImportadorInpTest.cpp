@@ -15,6 +15,8 @@
 #include "logica/red/Nodo.h"
 #include "logica/red/Patron.h"
 #include "logica/red/Patrones.h"
+#include "logica/red/Red.h"
+#include "logica/red/Tanque.h"
 #include "logica/red/Tubo.h"
 #include "logica/red/Valvula.h"
 #include "logica/utilidades/Marca.h"
@@ -89,29 +91,25 @@ protected:
     fs::path carpeta;
 };
 
-TEST(LeerTablaInp, CortaComentariosCompletaColumnasYTerminaEnLineaVacia) {
+TEST(LeerTablaInp, CortaComentariosCompletaColumnasYTerminaEnLaSiguienteSeccion) {
     const fs::path ruta = fs::temp_directory_path() / ("tabla_inp_" + std::to_string(::getpid()) + ".inp");
-    std::ofstream(ruta, std::ios::binary) << "[PIPES]\r\n;comentario\r\nP1  N1\tN2 ;resto\r\nP2\tA\tB\tC\tD\r\n"
-                                             "[OPTIONS]\r\nUnits\tLPS\r\nSpecific Gravity\t1\r\n\r\nX\tY\r\n";
+    std::ofstream(ruta, std::ios::binary) << "[PIPES]\r\n;comentario\r\nP1  N1\tN2 ;resto\r\n\r\nP2\tA\tB\tC\tD\r\n"
+                                             "[OPTIONS]\r\nUnits   GPM\r\nSpecific Gravity\t1\r\n\r\nX\tY\r\n";
     LorvanFile lector;
     lector.LoadFromFile(ruta);
     const TMatrixString tubos = TImportadorInp::LeerTablaInp(3, "PIPES", lector);
-    // The next section's label line, with no empty line before it, reads as a data row, and
-    // so do the lines after it up to the empty line.
-    ASSERT_EQ(tubos.GetNumFilas(), 5);
+    // Blank and comment lines are skipped; the next section's label ends the section.
+    ASSERT_EQ(tubos.GetNumFilas(), 2);
     EXPECT_EQ(tubos.GetValor(0, 1), "N1");
     EXPECT_EQ(tubos.GetValor(0, 2), "N2");
     EXPECT_EQ(tubos.GetValor(1, 2), "B");
-    EXPECT_EQ(tubos.GetValor(2, 0), "[OPTIONS]");
+    // Options are split at blanks too, as the format is defined.
     const TMatrixString opciones = TImportadorInp::LeerTablaInp(2, "OPTIONS", lector);
-    ASSERT_EQ(opciones.GetNumFilas(), 2);
-    EXPECT_EQ(opciones.GetValor(1, 0), "Specific Gravity");
-    try {
-        TImportadorInp::LeerTablaInp(2, "CURVES", lector);
-        FAIL();
-    } catch (const NalvoError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("No se pudo leer la tabla CURVES.\n", 0), 0u);
-    }
+    ASSERT_EQ(opciones.GetNumFilas(), 3);
+    EXPECT_EQ(opciones.GetValor(0, 1), "GPM");
+    EXPECT_EQ(opciones.GetValor(1, 0), "Specific");
+    // A section the file leaves out reads as empty.
+    EXPECT_EQ(TImportadorInp::LeerTablaInp(2, "CURVES", lector).GetNumFilas(), 0);
     fs::remove(ruta);
 }
 
@@ -238,7 +236,6 @@ TEST_F(ImportadorInpPrueba, ArchivoRechazadoDejaRedUnidadesYAjustes) {
         {curva.Texto(), "Error al importar patrones\n"},
         {vpg.Texto(), "No se pudo importar la tabla [VALVES] Id : V1\n"},
         {etiqueta.Texto(), "No se pudo importar la tabla [LABELS] Id : 1\n"},
-        {"[JUNCTIONS]\nJ1\t1\t1\n\n[OPTIONS]\nUnits\tLPS\n", "No se pudo importar la tabla de Patrones"},
     };
     // What a new network resets: groups, actions, map variables, calculation state.
     control.NewGrupoDeElementos("G", "", "NODO", {"N1", "N2"});
@@ -307,19 +304,85 @@ TEST_F(ImportadorInpPrueba, EstadoAbiertoConservaValvulaYBomba) {
     EXPECT_EQ(control.GetEstadoTubo("V1"), "CERRADO");
 }
 
-TEST_F(ImportadorInpPrueba, BombaDeUnPuntoYValvulaDeUsoGeneral) {
+TEST_F(ImportadorInpPrueba, CurvasDeBombaYValvulaDeUsoGeneral) {
+    // Pump points (Q1, H1), (Q2, H2), (Q3, H3) in SI from curve 1, given in litres per second:
+    // one point is the format's one-point curve (shutoff 1.33334 H, maximum flow 2 Q), two get
+    // their midpoint, more keep three.
+    const struct {
+        const char* curva;
+        double q[3], h[3];
+    } casos[] = {
+        {"1\t100\t30", {0, 0.1, 0.2}, {1.33334 * 30, 30, 0}},
+        {"1\t0\t40\n1\t100\t20", {0, 0.05, 0.1}, {40, 30, 20}},
+        {"1\t50\t40\n1\t100\t30\n1\t150\t15\n1\t200\t1", {0.05, 0.1, 0.15}, {40, 30, 15}},
+    };
+    for (const auto& c : casos) {
+        TArchivoInp archivo;
+        // Curve 2 is the loss parabola 600 Q^2 (SI), given in litres per second.
+        archivo.CurvaBomba = std::string(c.curva) + "\n2\t50\t1.5\n2\t100\t6\n2\t200\t24";
+        archivo.TipoValvula = "GPV";
+        archivo.AjusteValvula = "2";
+        control.ImportarInp(Escribir(archivo.Texto()));
+        for (int i = 0; i < 3; ++i) {
+            const std::string n = std::to_string(i + 1);
+            EXPECT_NEAR(SI("BOMBA", "Q" + n, "PU1"), c.q[i], 1e-12) << c.curva << " Q" << n;
+            EXPECT_NEAR(SI("BOMBA", "H" + n, "PU1"), c.h[i], 1e-12) << c.curva << " H" << n;
+        }
+        EXPECT_NEAR(SI("VPG", "ALPHA", "V1"), 600, 1e-6);
+        EXPECT_NEAR(SI("VPG", "BETA", "V1"), 0, 1e-6);
+        EXPECT_NEAR(SI("VPG", "GAMMA", "V1"), 0, 1e-6);
+    }
+}
+
+TEST_F(ImportadorInpPrueba, HoraDeArranqueConAmYPm) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"12 am", "00:00"}, {"12 pm", "12:00"}, {"1 pm", "13:00"}, {"6:30 AM", "06:30"}, {"11:15 PM", "23:15"},
+        {"14:00", "14:00"}, {"12", "12:00"}};
+    for (const auto& [hora, esperada] : casos) {
+        std::string texto = TArchivoInp().Texto();
+        texto.replace(texto.find("Start ClockTime\t12 am"), 21, std::string("Start ClockTime\t") + hora);
+        control.ImportarInp(Escribir(texto));
+        EXPECT_EQ(TSimulacion::GetInstance().GetInicioTexto(), esperada) << hora;
+    }
+}
+
+TEST_F(ImportadorInpPrueba, MezclaDeLosTanques) {
+    const struct {
+        const char* mezcla;
+        const char* modelo;
+        double fraccion;
+    } casos[] = {{"", "MEZCLA_COMPLETA", 0}, {"[MIXING]\nT1\tMIXED\n\n", "MEZCLA_COMPLETA", 0},
+                 {"[MIXING]\nT1\t2COMP\t0.4\n\n", "DOBLE_COMPARTIMIENTO", 0.4},
+                 {"[MIXING]\nT1\tFIFO\n\n", "MEZCLA_FIFO", 0}, {"[MIXING]\nT1\tLIFO\n\n", "MEZCLA_LIFO", 0}};
+    for (const auto& c : casos) {
+        TArchivoInp archivo;
+        archivo.Extra = c.mezcla;
+        control.ImportarInp(Escribir(archivo.Texto()));
+        const TTanque* tanque = control.GetRedActual().GetTanquePorID("T1");
+        EXPECT_EQ(tanque->GetModeloMezcla(), c.modelo) << c.mezcla;
+        EXPECT_DOUBLE_EQ(tanque->GetFraccionMezcla(), c.fraccion) << c.mezcla;
+    }
+}
+
+TEST_F(ImportadorInpPrueba, BombaDePotenciaConstanteRechazada) {
+    std::string texto = TArchivoInp().Texto();
+    texto.replace(texto.find("HEAD 1"), 6, "POWER 50");
+    EXPECT_EQ(ErrorDe(Escribir(texto)), "Error al importar el archivo\nNo se pudo importar la tabla [PUMPS] Id : PU1\n"
+                                        "La bomba PU1 es de potencia constante (POWER): no se admiten bombas de "
+                                        "potencia constante");
+}
+
+TEST_F(ImportadorInpPrueba, HazenWilliamsConVariosCoeficientesAvisa) {
     TArchivoInp archivo;
-    // Curve 2 is the loss parabola 600 Q^2 (SI), given in litres per second.
-    archivo.CurvaBomba = "1\t100\t30\n2\t50\t1.5\n2\t100\t6\n2\t200\t24";
-    archivo.TipoValvula = "GPV";
-    archivo.AjusteValvula = "2";
+    archivo.Perdidas = "H-W";
+    archivo.PipeP1 = "P1\tR1\tJ1\t1000\t300\t120\t0\tOpen";
     control.ImportarInp(Escribir(archivo.Texto()));
-    EXPECT_NEAR(SI("BOMBA", "Q1", "PU1"), 0.1, 1e-12);
-    EXPECT_NEAR(SI("BOMBA", "H1", "PU1"), 30, 1e-12);
-    for (const char* v : {"Q2", "Q3", "H2", "H3"}) EXPECT_EQ(SI("BOMBA", v, "PU1"), 0) << v;
-    EXPECT_NEAR(SI("VPG", "ALPHA", "V1"), 600, 1e-6);
-    EXPECT_NEAR(SI("VPG", "BETA", "V1"), 0, 1e-6);
-    EXPECT_NEAR(SI("VPG", "GAMMA", "V1"), 0, 1e-6);
+    EXPECT_EQ(control.GetAvisoImportacion(),
+              "Todos los tubos usan el coeficiente de Hazen-Williams C = 120 del primer tubo; 2 tubos tenían otro "
+              "coeficiente");
+    archivo.Perdidas = "D-W";
+    control.ImportarInp(Escribir(archivo.Texto()));
+    EXPECT_EQ(control.GetAvisoImportacion(), "");
 }
 
 TEST_F(ImportadorInpPrueba, SinTanquesNiEmbalsesYDuracionCero) {
