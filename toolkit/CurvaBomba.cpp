@@ -6,7 +6,6 @@
 
 namespace {
 constexpr double kPequeno = 1.0e-6;
-constexpr double kCaudalMinimoPotencia = 1.0e-3;  // cfs
 // Head (ft) times flow (cfs) of one horsepower of water power.
 constexpr double kHpAPiesCaudal = 8.814;
 }  // namespace
@@ -74,27 +73,26 @@ TCurvaBomba TCurvaBomba::DesdePotencia(double potenciaHp)
 
 TCurvaBomba::TGanancia TCurvaBomba::Ganancia(double q, double w) const
 {
-    const double aq = std::max(q, kPequeno);
+    // the gain is that of the flow's size, whatever its direction
+    const double aq = std::max(std::abs(q), kPequeno);
     switch (tipo_) {
     case TTipo::Potencia: {
         const double bw = b_ * std::pow(w, 2.0 - c_);
         return {w * w * a_ - bw * std::pow(aq, c_), -c_ * bw * std::pow(aq, c_ - 1.0)};
     }
     case TTipo::Puntos: {
-        // segment of the scaled flow, the end segments extended
+        // straight line of the segment of the scaled flow, the end segments extended
         const double qs = aq / w;
         std::size_t k = 1;
         while (k + 1 < x_.size() && qs > x_[k]) ++k;
         const double pendiente = (y_[k] - y_[k - 1]) / (x_[k] - x_[k - 1]);
-        return {w * w * (y_[k - 1] + pendiente * (qs - x_[k - 1])), w * pendiente};
+        const double h0 = y_[k - 1] - pendiente * x_[k - 1];
+        return {w * w * h0 + w * pendiente * q, w * pendiente};
     }
     case TTipo::PotenciaConstante: {
-        // h = k / q, continued below a small flow along its tangent so that a trial flow
-        // at or below zero still points the iteration back to positive flows
-        const double k = kHpAPiesCaudal * potencia_ * w;
-        const double qb = std::max(q, kCaudalMinimoPotencia);
-        const double pendiente = -k / (qb * qb);
-        return {k / qb + pendiente * (q - qb), pendiente};
+        // h q = power, scaled by the cube of the speed
+        const double k = kHpAPiesCaudal * potencia_ * w * w * w;
+        return {k / aq, -k / (aq * aq)};
     }
     }
     return {};

@@ -1,7 +1,7 @@
 // Head-loss laws, pump curve fitting and the sparse solver.
 #include "toolkit/CurvaBomba.h"
 #include "toolkit/LeyesHidraulicas.h"
-#include "toolkit/SolverHidraulico.h"
+#include "toolkit/CholeskyDisperso.h"
 
 #include <gtest/gtest.h>
 
@@ -103,10 +103,10 @@ TEST(CurvaBomba, CurvasQueElToolkitRechaza)
     for (const auto& m : malas) EXPECT_FALSE(TCurvaBomba::DesdePuntos(m).EsValida());
 }
 
-TEST(SolverHidraulico, ResuelveConPatronAnalizadoUnaVez)
+TEST(CholeskyDisperso, ResuelveConPatronAnalizadoUnaVez)
 {
     // chain 0 - 1 - 2 with node 2 also tied to a known head (row -1)
-    TSolverHidraulico s;
+    TCholeskyDisperso s;
     s.Preparar(3, {{0, 1}, {1, 2}, {2, -1}, {1, 0}});
     for (double escala : {1.0, 3.0}) {
         s.Limpiar();

@@ -1,8 +1,8 @@
-#include "toolkit/SolverHidraulico.h"
+#include "toolkit/CholeskyDisperso.h"
 
 #include <algorithm>
 
-void TSolverHidraulico::Preparar(int numFilas, const std::vector<std::pair<int, int>>& ramas)
+void TCholeskyDisperso::Preparar(int numFilas, const std::vector<std::pair<int, int>>& ramas)
 {
     numFilas_ = numFilas;
     ramas_ = ramas;
@@ -31,17 +31,17 @@ void TSolverHidraulico::Preparar(int numFilas, const std::vector<std::pair<int, 
     factor_.analyzePattern(matriz_);
 }
 
-void TSolverHidraulico::Limpiar()
+void TCholeskyDisperso::Limpiar()
 {
     std::fill(matriz_.valuePtr(), matriz_.valuePtr() + matriz_.nonZeros(), 0.0);
 }
 
-void TSolverHidraulico::SumarDiagonal(int fila, double valor)
+void TCholeskyDisperso::SumarDiagonal(int fila, double valor)
 {
     if (fila >= 0) matriz_.valuePtr()[posDiagonal_[fila]] += valor;
 }
 
-void TSolverHidraulico::SumarRama(int k, double p)
+void TCholeskyDisperso::SumarRama(int k, double p)
 {
     auto [a, b] = ramas_[k];
     if (a == b) return;
@@ -50,7 +50,7 @@ void TSolverHidraulico::SumarRama(int k, double p)
     if (posRama_[k] >= 0) matriz_.valuePtr()[posRama_[k]] -= p;
 }
 
-bool TSolverHidraulico::Resolver(const Eigen::VectorXd& b, Eigen::VectorXd& x)
+bool TCholeskyDisperso::Resolver(const Eigen::VectorXd& b, Eigen::VectorXd& x)
 {
     if (numFilas_ == 0) {
         x.resize(0);
