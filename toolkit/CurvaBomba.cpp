@@ -73,12 +73,13 @@ TCurvaBomba TCurvaBomba::DesdePotencia(double potenciaHp)
 
 TCurvaBomba::TGanancia TCurvaBomba::Ganancia(double q, double w) const
 {
-    // the gain is that of the flow's size, whatever its direction
+    // The gradient is that of the flow's size; the gain is continued through zero flow as
+    // an odd function about the shutoff head, so that a reverse flow gives more gain.
     const double aq = std::max(std::abs(q), kPequeno);
     switch (tipo_) {
     case TTipo::Potencia: {
-        const double bw = b_ * std::pow(w, 2.0 - c_);
-        return {w * w * a_ - bw * std::pow(aq, c_), -c_ * bw * std::pow(aq, c_ - 1.0)};
+        const double bw = b_ * std::pow(w, 2.0 - c_) * std::pow(aq, c_ - 1.0);
+        return {w * w * a_ - bw * q, -c_ * bw};
     }
     case TTipo::Puntos: {
         // straight line of the segment of the scaled flow, the end segments extended
@@ -91,8 +92,8 @@ TCurvaBomba::TGanancia TCurvaBomba::Ganancia(double q, double w) const
     }
     case TTipo::PotenciaConstante: {
         // h q = power, scaled by the cube of the speed
-        const double k = kHpAPiesCaudal * potencia_ * w * w * w;
-        return {k / aq, -k / (aq * aq)};
+        const double k = kHpAPiesCaudal * potencia_ * w * w * w / (aq * aq);
+        return {k * q, -k};
     }
     }
     return {};
