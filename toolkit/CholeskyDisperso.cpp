@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace nalvoend {
+
 void TCholeskyDisperso::Preparar(int numFilas, const std::vector<std::pair<int, int>>& ramas)
 {
     numFilas_ = numFilas;
@@ -61,3 +63,5 @@ bool TCholeskyDisperso::Resolver(const Eigen::VectorXd& b, Eigen::VectorXd& x)
     x = factor_.solve(b);
     return factor_.info() == Eigen::Success && x.allFinite();
 }
+
+}  // namespace nalvoend

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace nalvoend {
+
 class TCholeskyDisperso : public TSistemaLineal {
 public:
     void Preparar(int numFilas, const std::vector<std::pair<int, int>>& ramas) override;
@@ -27,3 +29,5 @@ private:
     std::vector<std::pair<int, int>> ramas_;
     Eigen::SimplicialLDLT<TMatriz, Eigen::Lower, Eigen::AMDOrdering<int>> factor_;
 };
+
+}  // namespace nalvoend

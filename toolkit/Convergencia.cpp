@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace nalvoend {
+
 void TBalance::SumarCambio(double cambio, double caudal)
 {
     sumaCambio_ += std::abs(cambio);
@@ -26,3 +28,5 @@ bool TBalance::Convergio(const TOpciones& opciones) const
            (opciones.errorCarga <= 0.0 || maxCarga_ <= opciones.errorCarga) &&
            (opciones.cambioCaudal <= 0.0 || maxCambio_ <= opciones.cambioCaudal);
 }
+
+}  // namespace nalvoend

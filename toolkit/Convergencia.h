@@ -5,6 +5,8 @@
 // FLOWCHANGE.
 #include "toolkit/Proyecto.h"
 
+namespace nalvoend {
+
 class TBalance {
 public:
     // A link's or emitter's flow change and its flow after the change.
@@ -24,3 +26,5 @@ private:
     double maxCambio_ = 0.0;
     double maxCarga_ = 0.0;
 };
+
+}  // namespace nalvoend

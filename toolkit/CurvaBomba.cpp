@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+namespace nalvoend {
+
 namespace {
 constexpr double kPequeno = 1.0e-6;
 // Head (ft) times flow (cfs) of one horsepower of water power.
@@ -129,3 +131,5 @@ double TCurvaBomba::GetCaudalMaximo(double w) const
     }
     return 0.0;
 }
+
+}  // namespace nalvoend

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace nalvoend {
+
 class TCurvaBomba {
 public:
     enum class TTipo { Potencia, Puntos, PotenciaConstante };
@@ -41,3 +43,5 @@ private:
     double qDiseno_ = 0.0;
     std::vector<double> x_, y_;            // multi-point curve
 };
+
+}  // namespace nalvoend

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace nalvoend {
+
 // Status of a link during a run; the closed kinds come first. CerradoCarga: a pump that
 // cannot deliver the head asked of it; CerradoTemporal: closed by a full or empty tank;
 // AbiertoSinControl: an FCV that cannot hold its flow and acts as an open valve.
@@ -20,3 +22,5 @@ struct TEstadoHidraulico {
     std::vector<double> velocidad;  // relative speed of each pump (1 for other links)
     std::vector<TEstado> estado;    // link status
 };
+
+}  // namespace nalvoend

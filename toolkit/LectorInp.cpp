@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace nalvoend {
+
 using namespace codigos;
 
 namespace {
@@ -874,3 +876,5 @@ void TLectorInp::PrepararResultados() {
                                                    : l.rugosidad;
     }
 }
+
+}  // namespace nalvoend

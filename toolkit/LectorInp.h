@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+namespace nalvoend {
+
 class TLectorInp {
 public:
     enum class TSeccion {
@@ -99,3 +101,5 @@ private:
     std::string detalle_;            // field named by the last error of a section reader
     std::optional<TLineaInp> lineaTraza_;  // "Quality Trace" option, checked after the nodes
 };
+
+}  // namespace nalvoend

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace nalvoend {
+
 using namespace codigos;
 
 TLectorOpciones::TLectorOpciones(TProyecto& proyecto) : p_(proyecto) {}
@@ -204,3 +206,5 @@ void TLectorOpciones::PasarOpcionesAInternas() {
     o.errorCarga /= p_.factores.longitud;
     o.cambioCaudal /= p_.factores.caudal;
 }
+
+}  // namespace nalvoend

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace nalvoend {
+
 class TLectorOpciones {
 public:
     explicit TLectorOpciones(TProyecto& proyecto);
@@ -26,3 +28,5 @@ public:
 private:
     TProyecto& p_;
 };
+
+}  // namespace nalvoend

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace nalvoend {
+
 namespace leyes {
 
 namespace {
@@ -109,3 +111,5 @@ TPerdida PerdidaMenor(double m, double q)
 }
 
 }  // namespace leyes
+
+}  // namespace nalvoend

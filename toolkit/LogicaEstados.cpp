@@ -2,6 +2,8 @@
 
 #include "toolkit/LeyesHidraulicas.h"
 
+namespace nalvoend {
+
 TLogicaEstados::TLogicaEstados(const TProyecto& proyecto, const std::vector<TCurvaBomba>& curvas,
                                const std::vector<int>& curvaDe)
     : proyecto_(proyecto), curvas_(curvas), curvaDe_(curvaDe)
@@ -157,3 +159,5 @@ bool TLogicaEstados::VerificarLineas(TEstadoHidraulico& e) const
     }
     return cambio;
 }
+
+}  // namespace nalvoend

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace nalvoend {
+
 class TLogicaEstados {
 public:
     static constexpr double kHTol = 0.0005;  // ft
@@ -40,3 +42,5 @@ private:
     const std::vector<TCurvaBomba>& curvas_;
     const std::vector<int>& curvaDe_;
 };
+
+}  // namespace nalvoend

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <deque>
 
+namespace nalvoend {
+
 namespace {
 constexpr double kQCero = 1.0e-6;  // cfs, flow of a closed link at start
 }  // namespace
@@ -222,3 +224,5 @@ long TMotorHidraulico::Avanzar()
     tiempo_ += paso;
     return paso;
 }
+
+}  // namespace nalvoend

@@ -10,6 +10,8 @@
 
 #include <vector>
 
+namespace nalvoend {
+
 class TMotorHidraulico : public TEstadoSolver {
 public:
     // Warnings and errors of a hydraulic step, with the toolkit's codes.
@@ -50,3 +52,5 @@ private:
     long tiempo_ = 0;
     bool inicializado_ = false;
 };
+
+}  // namespace nalvoend

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace nalvoend {
+
 class TSistemaLineal {
 public:
     virtual ~TSistemaLineal() = default;
@@ -23,3 +25,5 @@ public:
     // Solves A x = b; false when the system is singular.
     virtual bool Resolver(const Eigen::VectorXd& b, Eigen::VectorXd& x) = 0;
 };
+
+}  // namespace nalvoend

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace nalvoend {
+
 namespace {
 
 constexpr double kCBig = 1.0e8;    // conductance of a held head; resistance of a closed link
@@ -280,3 +282,5 @@ TSolverEstacionario::TSolucion TSolverEstacionario::Resolver()
     solucion.convergio = balance.Convergio(op);
     return solucion;
 }
+
+}  // namespace nalvoend

@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+namespace nalvoend {
+
 class TSolverEstacionario {
 public:
     TSolverEstacionario(TProyecto& proyecto, TEstadoHidraulico& estado,
@@ -63,3 +65,5 @@ private:
     std::vector<double> pEmisor_, yEmisor_;
     Eigen::VectorXd b_, x_;
 };
+
+}  // namespace nalvoend

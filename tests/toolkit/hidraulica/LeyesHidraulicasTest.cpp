@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+using namespace nalvoend;
+
 namespace {
 
 using leyes::TFormula;
