@@ -106,10 +106,8 @@ double TCurvaBomba::GetAlturaMaxima(double w) const
     switch (tipo_) {
     case TTipo::Potencia:
         return w * w * a_;
-    case TTipo::Puntos: {
-        const double pendiente = (y_[1] - y_[0]) / (x_[1] - x_[0]);
-        return w * w * (y_[0] - pendiente * x_[0]);
-    }
+    case TTipo::Puntos:
+        return w * w * y_.front();  // the head of the first point, as the reference takes it
     case TTipo::PotenciaConstante:
         return std::numeric_limits<double>::infinity();
     }
@@ -121,11 +119,8 @@ double TCurvaBomba::GetCaudalMaximo(double w) const
     switch (tipo_) {
     case TTipo::Potencia:
         return w * std::pow(a_ / b_, 1.0 / c_);
-    case TTipo::Puntos: {
-        const std::size_t n = x_.size();
-        const double pendiente = (y_[n - 1] - y_[n - 2]) / (x_[n - 1] - x_[n - 2]);
-        return w * (x_[n - 1] - y_[n - 1] / pendiente);
-    }
+    case TTipo::Puntos:
+        return w * x_.back();
     case TTipo::PotenciaConstante:
         return std::numeric_limits<double>::infinity();
     }

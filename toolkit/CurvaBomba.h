@@ -27,7 +27,8 @@ public:
     };
     TGanancia Ganancia(double q, double w) const;
 
-    // Shutoff head and largest flow at relative speed w (both unbounded for constant power).
+    // Shutoff head and largest flow at relative speed w (both unbounded for constant power);
+    // for a multi-point curve, the head of its first point and the flow of its last.
     double GetAlturaMaxima(double w) const;
     double GetCaudalMaximo(double w) const;
     // Flow of the design point (the initial flow of a run).

@@ -91,7 +91,8 @@ TEST(CurvaBomba, TresPuntosYCurvaDePuntos)
     ASSERT_TRUE(puntos.EsValida());
     EXPECT_EQ(puntos.GetTipo(), TCurvaBomba::TTipo::Puntos);
     EXPECT_NEAR(puntos.Ganancia(2.5, 1.0).h, 75.0, 1e-12);
-    EXPECT_NEAR(puntos.GetAlturaMaxima(1.0), 110.0, 1e-12);
+    // the shutoff head of a multi-point curve is the head of its first point, not extrapolated
+    EXPECT_NEAR(puntos.GetAlturaMaxima(1.0), 100.0, 1e-12);
 }
 
 TEST(CurvaBomba, CurvasQueElToolkitRechaza)
