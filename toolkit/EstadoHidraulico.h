@@ -9,8 +9,9 @@ namespace nalvoend {
 
 // Status of a link during a run; the closed kinds come first. CerradoCarga: a pump that
 // cannot deliver the head asked of it; CerradoTemporal: closed by a full or empty tank;
-// AbiertoSinControl: an FCV that cannot hold its flow and acts as an open valve.
-enum class TEstado { CerradoCarga, CerradoTemporal, Cerrado, Abierto, Activo, AbiertoSinControl };
+// AbiertoSinControl: an FCV that cannot hold its flow and acts as an open valve;
+// AbiertoSinPresion: a PRV or PSV that cannot hold its pressure and acts as an open valve.
+enum class TEstado { CerradoCarga, CerradoTemporal, Cerrado, Abierto, Activo, AbiertoSinControl, AbiertoSinPresion };
 
 inline bool EstaCerrado(TEstado e) { return e <= TEstado::Cerrado; }
 

@@ -64,6 +64,8 @@ TEstado TLogicaEstados::EstadoPRV(int k, const TEstadoHidraulico& e) const
         if (h1 >= hset + kHTol && h2 < hset - kHTol) return TEstado::Activo;
         if (h1 < hset - kHTol && h1 > h2 + kHTol) return TEstado::Abierto;
         return TEstado::Cerrado;
+    case TEstado::AbiertoSinPresion:
+        return q < -kQTol ? TEstado::Cerrado : TEstado::AbiertoSinPresion;
     default:
         return e.estado[k];
     }
@@ -88,6 +90,8 @@ TEstado TLogicaEstados::EstadoPSV(int k, const TEstadoHidraulico& e) const
         if (h2 > hset + kHTol && h1 > h2 + kHTol) return TEstado::Abierto;
         if (h1 >= hset + kHTol && h1 > h2 + kHTol) return TEstado::Activo;
         return TEstado::Cerrado;
+    case TEstado::AbiertoSinPresion:
+        return q < -kQTol ? TEstado::Cerrado : TEstado::AbiertoSinPresion;
     default:
         return e.estado[k];
     }

@@ -144,25 +144,48 @@ bool TMotorHidraulico::HayNodosDesconectados() const
     return false;
 }
 
+bool TMotorHidraulico::HayBombasFueraDeRango() const
+{
+    // a pump that cannot deliver the head, runs backwards or beyond its curve's flow
+    for (std::size_t k = 0; k < proyecto_.lineas.size(); ++k) {
+        if (proyecto_.lineas[k].tipo != TTipoLinea::Bomba) continue;
+        if (e_.estado[k] == TEstado::CerradoCarga) return true;
+        const double q = e_.caudal[k];
+        const double maximo = solver_.Curva(static_cast<int>(k)).GetCaudalMaximo(e_.velocidad[k]);
+        if (!EstaCerrado(e_.estado[k]) && (q < 0.0 || q > maximo)) return true;
+    }
+    return false;
+}
+
+bool TMotorHidraulico::HayValvulasSinControl() const
+{
+    return std::any_of(e_.estado.begin(), e_.estado.end(), [](TEstado e) {
+        return e == TEstado::AbiertoSinControl || e == TEstado::AbiertoSinPresion;
+    });
+}
+
+bool TMotorHidraulico::HayPresionNegativa() const
+{
+    for (int j = 0; j < proyecto_.nUniones; ++j) {
+        if (e_.demanda[j] > 0.0 && e_.carga[j] < proyecto_.nodos[j].elevacion) return true;
+    }
+    return false;
+}
+
 int TMotorHidraulico::Avisos(const TSolverEstacionario::TSolucion& solucion) const
 {
+    // in the reference engine's order of checks: the last that applies is the step's code
+    const std::pair<int, bool> avisos[] = {
+        {kAvisoInestable, solucion.convergio && solucion.ensayos > std::max(proyecto_.opciones.ensayos, 1)},
+        {kAvisoDesconectado, HayNodosDesconectados()},
+        {kAvisoPresionNegativa, HayPresionNegativa()},
+        {kAvisoValvulas, HayValvulasSinControl()},
+        {kAvisoBombas, HayBombasFueraDeRango()},
+        {kAvisoDesequilibrio, !solucion.convergio},
+    };
     int aviso = 0;
-    if (!solucion.convergio) aviso = kAvisoDesequilibrio;
-    else if (solucion.ensayos > std::max(proyecto_.opciones.ensayos, 1)) aviso = kAvisoInestable;
-    if (HayNodosDesconectados()) aviso = kAvisoDesconectado;
-    for (std::size_t k = 0; k < proyecto_.lineas.size(); ++k) {
-        const TLinea& l = proyecto_.lineas[k];
-        if (l.tipo == TTipoLinea::Bomba &&
-            (e_.estado[k] == TEstado::CerradoCarga ||
-             (!EstaCerrado(e_.estado[k]) && e_.caudal[k] > solver_.Curva(static_cast<int>(k)).GetCaudalMaximo(e_.velocidad[k])))) {
-            aviso = kAvisoBombas;
-        }
-    }
-    for (std::size_t k = 0; k < proyecto_.lineas.size(); ++k) {
-        if (e_.estado[k] == TEstado::AbiertoSinControl) aviso = kAvisoValvulas;
-    }
-    for (int j = 0; j < proyecto_.nUniones; ++j) {
-        if (e_.demanda[j] > 0.0 && e_.carga[j] < proyecto_.nodos[j].elevacion) aviso = kAvisoPresionNegativa;
+    for (const auto& [codigo, aplica] : avisos) {
+        if (aplica) aviso = codigo;
     }
     return aviso;
 }

@@ -40,6 +40,9 @@ private:
     void ActualizarCondiciones();
     int Avisos(const TSolverEstacionario::TSolucion& solucion) const;
     bool HayNodosDesconectados() const;
+    bool HayPresionNegativa() const;
+    bool HayValvulasSinControl() const;
+    bool HayBombasFueraDeRango() const;
     void GuardarResultados();
     long PasoTanques(long paso) const;
     double CaudalNetoNodo(int nodo) const;

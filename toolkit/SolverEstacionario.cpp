@@ -46,6 +46,11 @@ TSolverEstacionario::TSolverEstacionario(TProyecto& proyecto, TEstadoHidraulico&
     CalcularCoeficientesLineas();
     coef_.assign(nLineas, {});
     exceso_.assign(proyecto_.nodos.size(), 0.0);
+    lineasDe_.assign(proyecto_.nodos.size(), {});
+    for (int k = 0; k < nLineas; ++k) {
+        lineasDe_[proyecto_.lineas[k].nodo1].push_back(k);
+        lineasDe_[proyecto_.lineas[k].nodo2].push_back(k);
+    }
     pEmisor_.assign(proyecto_.nUniones, 0.0);
     yEmisor_.assign(proyecto_.nUniones, 0.0);
     b_.resize(proyecto_.nUniones);
@@ -237,6 +242,53 @@ bool TSolverEstacionario::Ensayar(double relajacion, TBalance& balance)
     return true;
 }
 
+bool TSolverEstacionario::LiberarValvula()
+{
+    const int nNodos = static_cast<int>(proyecto_.nodos.size());
+    // nodes reached from a fixed head, a held head or an emitter through links in the system
+    auto separa = [this](int k) {
+        const TTipoLinea tipo = proyecto_.lineas[k].tipo;
+        return EsReguladora(k) && e_.estado[k] == TEstado::Activo && tipo != TTipoLinea::FCV;
+    };
+    std::vector<bool> anclado(nNodos, false);
+    std::vector<int> pila;
+    for (int i = 0; i < nNodos; ++i) {
+        if (i >= proyecto_.nUniones || proyecto_.nodos[i].coefEmisor > 0.0) anclado[i] = true;
+    }
+    for (std::size_t k = 0; k < proyecto_.lineas.size(); ++k) {
+        if (!separa(static_cast<int>(k))) continue;
+        const TLinea& l = proyecto_.lineas[k];
+        anclado[l.tipo == TTipoLinea::PRV ? l.nodo2 : l.nodo1] = true;
+    }
+    for (int i = 0; i < nNodos; ++i) {
+        if (anclado[i]) pila.push_back(i);
+    }
+    while (!pila.empty()) {
+        const int i = pila.back();
+        pila.pop_back();
+        for (int k : lineasDe_[i]) {
+            if (separa(k)) continue;
+            const TLinea& l = proyecto_.lineas[k];
+            const int otro = l.nodo1 == i ? l.nodo2 : l.nodo1;
+            if (!anclado[otro]) {
+                anclado[otro] = true;
+                pila.push_back(otro);
+            }
+        }
+    }
+    for (int i = 0; i < proyecto_.nUniones; ++i) {
+        if (anclado[i]) continue;
+        for (int k : lineasDe_[i]) {
+            const TLinea& l = proyecto_.lineas[k];
+            if (!EsValvula(l.tipo)) continue;
+            if (!EsReguladora(k) || e_.estado[k] != TEstado::Activo) return false;
+            e_.estado[k] = l.tipo == TTipoLinea::FCV ? TEstado::AbiertoSinControl : TEstado::AbiertoSinPresion;
+            return true;
+        }
+    }
+    return false;
+}
+
 TSolverEstacionario::TSolucion TSolverEstacionario::Resolver()
 {
     for (const TLinea& l : proyecto_.lineas) {
@@ -257,9 +309,13 @@ TSolverEstacionario::TSolucion TSolverEstacionario::Resolver()
     int siguienteVerificacion = op.frecuenciaVerificacion;
     TBalance balance;
     while (solucion.ensayos < total) {
-        const int ensayo = ++solucion.ensayos;
         balance = {};
-        if (!Ensayar(relajacion, balance)) return solucion;
+        if (!Ensayar(relajacion, balance)) {
+            // the trial is repeated once an isolating valve is released
+            if (LiberarValvula()) continue;
+            return solucion;
+        }
+        const int ensayo = ++solucion.ensayos;
         // PRVs and PSVs are checked after every trial, or, with DAMPLIMIT, once the error
         // is below it (and the later trials are damped)
         relajacion = 1.0;

@@ -52,6 +52,10 @@ private:
     void SumarReguladora(int k);
     void SumarEmisores();
     bool Ensayar(double relajacion, TBalance& balance);
+    // After a singular system: the first junction cut off from every fixed head by active
+    // PRVs or PSVs releases the valve that isolates it (it acts as an open valve). False when
+    // no such valve is found.
+    bool LiberarValvula();
 
     TProyecto& proyecto_;
     TEstadoHidraulico& e_;
@@ -63,6 +67,7 @@ private:
     std::vector<TCoeficiente> coef_;
     std::vector<double> exceso_;        // inflow less outflow of each node in a trial
     std::vector<double> pEmisor_, yEmisor_;
+    std::vector<std::vector<int>> lineasDe_;  // links of each node, in link order
     Eigen::VectorXd b_, x_;
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 // Differential comparison of the toolkit against the EPANET 2.2 reference engine (epanet-js
 // under Node.js, installed by tests/toolkit/oraculo/instalar.sh): heads within 0.01 file
-// units and flows within 0.1 % (floor 0.01 flow units) at every hydraulic time, at the
-// file's accuracy and again at a tight one; skipped when the engine is not installed.
+// units, flows within 0.1 % (floor 0.01 flow units) and the same warning code of ENrunH at
+// every hydraulic time, at the file's accuracy and again at a tight one; skipped when the
+// engine is not installed.
 #include "toolkit/nalvoend.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ namespace fs = std::filesystem;
 inline const fs::path kOraculo = fs::path(TOOLKIT_DATOS).parent_path() / "oraculo";
 
 struct TInstante {
+    int aviso = 0;  // warning code of ENrunH
     std::map<std::string, double> cargas, caudales, estados, perdidas;
 };
 using TSerie = std::map<long, TInstante>;
@@ -48,7 +50,7 @@ inline TSerie Referencia(const fs::path& entrada)
         std::string tipo, id;
         s >> tipo;
         if (tipo == "T") {
-            s >> t;
+            s >> t >> serie[t].aviso;
             continue;
         }
         double valor = 0.0, estado = 0.0, perdida = 0.0;
@@ -82,8 +84,10 @@ inline TSerie Toolkit(const fs::path& entrada, const TInstante& ids)
     }
     for (int paso = 0; paso < 10000; ++paso) {
         long t = 0;
-        EXPECT_LE(ENrunH(&t), 6);
+        const int aviso = ENrunH(&t);
+        EXPECT_LE(aviso, 6);
         TInstante& instante = serie[t];
+        instante.aviso = aviso;
         for (const auto& [id, valor] : ids.cargas) {
             int i = 0;
             double h = NAN;
@@ -122,14 +126,18 @@ protected:
     }
     void TearDown() override { fs::remove_all(carpeta_); }
 
-    // Comparar at the file's accuracy and again at Accuracy 1e-8 with 500 trials.
+    // Comparar at the file's accuracy and again at Accuracy 1e-8 with 500 trials. At that
+    // accuracy a fully open valve without loss leaves a rounding noise in the relative flow
+    // change that may decide "unbalanced" differently, so the warnings are compared once.
     void CompararPrecisiones(const std::string& nombre, const std::string& texto)
     {
         Comparar(nombre, texto);
+        compararAvisos_ = false;
         const std::string fina = "\n[OPTIONS]\nAccuracy 0.00000001\nTrials 500\n";
         const auto fin = texto.find("[END]");
         Comparar(nombre + "_fina", fin == std::string::npos ? texto + fina
                                                           : std::string(texto).insert(fin, fina + "\n"));
+        compararAvisos_ = true;
     }
 
     // Solves the file with both engines and compares every common hydraulic time.
@@ -149,6 +157,8 @@ protected:
         for (const auto& [t, x] : ref) {
             const auto it = nuestra.find(t);
             if (it == nuestra.end()) continue;
+            if (compararAvisos_ && it->second.aviso != x.aviso && fallos++ < 10)
+                ADD_FAILURE() << nombre << " t=" << t << " warning " << it->second.aviso << " vs " << x.aviso;
             for (const auto& [id, h] : x.cargas) {
                 const double mia = it->second.cargas.at(id);
                 if (std::abs(mia - h) > tolCarga && fallos++ < 10)
@@ -169,6 +179,7 @@ protected:
     }
 
     fs::path carpeta_;
+    bool compararAvisos_ = true;
 };
 
 }  // namespace oraculo

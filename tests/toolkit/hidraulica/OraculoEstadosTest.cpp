@@ -194,6 +194,37 @@ Headloss H-W
 [END]
 )";
 
+// A PRV that stays open, an FCV that cannot deliver its flow and a PSV whose upstream head
+// cannot reach its setting, this last leaving its downstream nodes without a source.
+const char* kValvulasQueAislan = R"(
+[JUNCTIONS]
+A1 10 0
+A2 5 2
+A3 4 1
+B1 10 0
+B2 5 3
+C1 10 0
+C2 5 1
+C3 3 2
+[RESERVOIRS]
+R1 30
+R2 60
+[PIPES]
+PA R1 A1 500 150 120
+QA A2 A3 200 100 120
+PB R1 B1 500 150 120
+PC R1 C1 500 150 120
+QC C2 C3 300 100 120
+[VALVES]
+VA A1 A2 100 PRV 40
+VB B1 B2 100 FCV 5
+VC C1 C2 100 PSV 30
+[OPTIONS]
+Units LPS
+Headloss H-W
+[END]
+)";
+
 // Grid of lado x lado junctions in three pressure zones split by rows of PRVs, fed by three
 // reservoirs and a tank, with every fifth pipe a check valve.
 std::string MallaRetencionesYReductoras(int lado)
@@ -244,6 +275,11 @@ TEST_F(Oraculo, BombasDePotenciaConstanteAntesDeReductoras)
 TEST_F(Oraculo, ReguladoraDeCaudalConFlujoInverso)
 {
     CompararPrecisiones("fcv_inversa", kFcvInversa);
+}
+
+TEST_F(Oraculo, ValvulasQueDejanNodosSinFuente)
+{
+    CompararPrecisiones("valvulas_aislan", kValvulasQueAislan);
 }
 
 TEST_F(Oraculo, TanquesQueSeLlenanYVacianVariasVeces)
