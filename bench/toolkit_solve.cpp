@@ -1,5 +1,8 @@
-// Toolkit speed: open and solve generated grid networks of growing size, and a 24-hour
-// extended period. Counters: open and solve seconds, peak resident memory (MB).
+// Toolkit speed: open and solve generated grid networks of growing size, and whole
+// extended-period runs (a 100 x 100 grid over 24 h; a 3,025-junction network with 12 pumps
+// and 6 tanks over 48 h). Counters: open and solve seconds, per-step milliseconds, peak
+// resident memory (MB).
+#include "tests/toolkit/hidraulica/RedesGeneradas.h"
 #include "toolkit/nalvoend.h"
 
 #include <benchmark/benchmark.h>
@@ -86,15 +89,19 @@ void AbrirYResolver(benchmark::State& state)
 }
 BENCHMARK(AbrirYResolver)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
-void PeriodoExtendido24h(benchmark::State& state)
+// A whole run: open, every hydraulic step to the end, close.
+void CorrerPeriodoExtendido(benchmark::State& state, const fs::path& red)
 {
-    const fs::path red = RedMalla(static_cast<int>(state.range(0)));
     const std::string informe = red.string() + ".rpt";
     long pasos = 0;
+    double abrir = 0.0, correr = 0.0;
     for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
         if (ENopen(red.c_str(), informe.c_str(), "") != 0) state.SkipWithError("ENopen failed");
         ENopenH();
         ENinitH(0);
+        abrir += Segundos(t0);
+        t0 = std::chrono::steady_clock::now();
         long t = 0, paso = 0;
         pasos = 0;
         do {
@@ -102,15 +109,32 @@ void PeriodoExtendido24h(benchmark::State& state)
             ENnextH(&paso);
             ++pasos;
         } while (paso > 0);
+        correr += Segundos(t0);
         ENcloseH();
         ENclose();
     }
     fs::remove(red);
     fs::remove(informe);
+    const double n = static_cast<double>(state.iterations());
     state.counters["pasos"] = static_cast<double>(pasos);
+    state.counters["abrir_s"] = abrir / n;
+    state.counters["por_paso_ms"] = 1000.0 * correr / n / static_cast<double>(pasos);
     state.counters["memoria_pico_MB"] = MemoriaPicoMB();
 }
+
+void PeriodoExtendido24h(benchmark::State& state)
+{
+    CorrerPeriodoExtendido(state, RedMalla(static_cast<int>(state.range(0))));
+}
 BENCHMARK(PeriodoExtendido24h)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BombasYTanques48h(benchmark::State& state)
+{
+    const fs::path ruta = fs::temp_directory_path() / ("nalvoend_bench_" + std::to_string(::getpid()) + "_bombas.inp");
+    std::ofstream(ruta) << redes::RedConBombasYTanques(55, 12, 6);
+    CorrerPeriodoExtendido(state, ruta);
+}
+BENCHMARK(BombasYTanques48h)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

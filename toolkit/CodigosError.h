@@ -2,6 +2,8 @@
 // Error codes of the toolkit's functions and of its input files, numbered as the EPANET 2.2
 // toolkit numbers them. The warnings of a hydraulic step are TMotorHidraulico's.
 
+namespace nalvoend {
+
 namespace codigos {
 
 constexpr int kMemoriaInsuficiente = 101;
@@ -41,3 +43,5 @@ constexpr int kEntradaIlegible = 302;
 constexpr int kInformeNoEscribible = 303;
 
 }  // namespace codigos
+
+}  // namespace nalvoend

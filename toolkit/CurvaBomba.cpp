@@ -4,9 +4,10 @@
 #include <cmath>
 #include <limits>
 
+namespace nalvoend {
+
 namespace {
 constexpr double kPequeno = 1.0e-6;
-constexpr double kCaudalMinimoPotencia = 1.0e-3;  // cfs
 // Head (ft) times flow (cfs) of one horsepower of water power.
 constexpr double kHpAPiesCaudal = 8.814;
 }  // namespace
@@ -74,27 +75,27 @@ TCurvaBomba TCurvaBomba::DesdePotencia(double potenciaHp)
 
 TCurvaBomba::TGanancia TCurvaBomba::Ganancia(double q, double w) const
 {
-    const double aq = std::max(q, kPequeno);
+    // The gradient is that of the flow's size; the gain is continued through zero flow as
+    // an odd function about the shutoff head, so that a reverse flow gives more gain.
+    const double aq = std::max(std::abs(q), kPequeno);
     switch (tipo_) {
     case TTipo::Potencia: {
-        const double bw = b_ * std::pow(w, 2.0 - c_);
-        return {w * w * a_ - bw * std::pow(aq, c_), -c_ * bw * std::pow(aq, c_ - 1.0)};
+        const double bw = b_ * std::pow(w, 2.0 - c_) * std::pow(aq, c_ - 1.0);
+        return {w * w * a_ - bw * q, -c_ * bw};
     }
     case TTipo::Puntos: {
-        // segment of the scaled flow, the end segments extended
+        // straight line of the segment of the scaled flow, the end segments extended
         const double qs = aq / w;
         std::size_t k = 1;
         while (k + 1 < x_.size() && qs > x_[k]) ++k;
         const double pendiente = (y_[k] - y_[k - 1]) / (x_[k] - x_[k - 1]);
-        return {w * w * (y_[k - 1] + pendiente * (qs - x_[k - 1])), w * pendiente};
+        const double h0 = y_[k - 1] - pendiente * x_[k - 1];
+        return {w * w * h0 + w * pendiente * q, w * pendiente};
     }
     case TTipo::PotenciaConstante: {
-        // h = k / q, continued below a small flow along its tangent so that a trial flow
-        // at or below zero still points the iteration back to positive flows
-        const double k = kHpAPiesCaudal * potencia_ * w;
-        const double qb = std::max(q, kCaudalMinimoPotencia);
-        const double pendiente = -k / (qb * qb);
-        return {k / qb + pendiente * (q - qb), pendiente};
+        // h q = power, scaled by the cube of the speed
+        const double k = kHpAPiesCaudal * potencia_ * w * w * w / (aq * aq);
+        return {k * q, -k};
     }
     }
     return {};
@@ -105,10 +106,8 @@ double TCurvaBomba::GetAlturaMaxima(double w) const
     switch (tipo_) {
     case TTipo::Potencia:
         return w * w * a_;
-    case TTipo::Puntos: {
-        const double pendiente = (y_[1] - y_[0]) / (x_[1] - x_[0]);
-        return w * w * (y_[0] - pendiente * x_[0]);
-    }
+    case TTipo::Puntos:
+        return w * w * y_.front();  // the head of the first point, as the reference takes it
     case TTipo::PotenciaConstante:
         return std::numeric_limits<double>::infinity();
     }
@@ -120,13 +119,12 @@ double TCurvaBomba::GetCaudalMaximo(double w) const
     switch (tipo_) {
     case TTipo::Potencia:
         return w * std::pow(a_ / b_, 1.0 / c_);
-    case TTipo::Puntos: {
-        const std::size_t n = x_.size();
-        const double pendiente = (y_[n - 1] - y_[n - 2]) / (x_[n - 1] - x_[n - 2]);
-        return w * (x_[n - 1] - y_[n - 1] / pendiente);
-    }
+    case TTipo::Puntos:
+        return w * x_.back();
     case TTipo::PotenciaConstante:
         return std::numeric_limits<double>::infinity();
     }
     return 0.0;
 }
+
+}  // namespace nalvoend

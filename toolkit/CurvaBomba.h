@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace nalvoend {
+
 class TCurvaBomba {
 public:
     enum class TTipo { Potencia, Puntos, PotenciaConstante };
@@ -25,7 +27,8 @@ public:
     };
     TGanancia Ganancia(double q, double w) const;
 
-    // Shutoff head and largest flow at relative speed w (both unbounded for constant power).
+    // Shutoff head and largest flow at relative speed w (both unbounded for constant power);
+    // for a multi-point curve, the head of its first point and the flow of its last.
     double GetAlturaMaxima(double w) const;
     double GetCaudalMaximo(double w) const;
     // Flow of the design point (the initial flow of a run).
@@ -41,3 +44,5 @@ private:
     double qDiseno_ = 0.0;
     std::vector<double> x_, y_;            // multi-point curve
 };
+
+}  // namespace nalvoend

@@ -2,6 +2,7 @@
 // Reader of EPANET 2.x input files: every section, keywords without case, fields split at
 // blanks and TABs, ";" comments, sections in any order and repeated. Values are converted to
 // the internal units of TProyecto.
+#include "toolkit/LectorOpciones.h"
 #include "toolkit/Proyecto.h"
 
 #include <initializer_list>
@@ -9,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace nalvoend {
 
 class TLectorInp {
 public:
@@ -48,7 +51,6 @@ private:
     void Recorrer(std::initializer_list<TSeccion> secciones, F&& leer);
 
     int LeerOpcion(const TLineaInp& l);
-    int LeerTiempo(const TLineaInp& l);
     int LeerPatron(const TLineaInp& l);
     int LeerCurva(const TLineaInp& l);
     int LeerUnion(const TLineaInp& l);
@@ -79,12 +81,12 @@ private:
     int Nodo(const std::string& id, int& nodo);
     int Linea(const std::string& id, int& linea);
     int Patron(const std::string& id, int& patron);
-    void AjustarTiempos();
     void VerificarRed();
     void VerificarValvulas();
     void PrepararResultados();
 
     TProyecto* p_ = nullptr;
+    std::optional<TLectorOpciones> opciones_;
     // A data line found by Partir; its fields are split when a section reader needs them.
     struct TRenglon {
         TSeccion seccion;
@@ -99,3 +101,5 @@ private:
     std::string detalle_;            // field named by the last error of a section reader
     std::optional<TLineaInp> lineaTraza_;  // "Quality Trace" option, checked after the nodes
 };
+
+}  // namespace nalvoend

@@ -3,15 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+namespace nalvoend {
+
 namespace leyes {
 
 namespace {
 
 constexpr double kExponenteHW = 1.852;
 
+// Below the smallest gradient the law is continued as a straight line through zero.
 TPerdida ConSigno(double q, double h, double g)
 {
-    return {q < 0.0 ? -h : h, std::max(g, kGradienteMinimo)};
+    if (g < kGradienteMinimo) {
+        g = kGradienteMinimo;
+        h = g * std::abs(q);
+    }
+    return {q < 0.0 ? -h : h, g};
 }
 
 }  // namespace
@@ -104,3 +111,5 @@ TPerdida PerdidaMenor(double m, double q)
 }
 
 }  // namespace leyes
+
+}  // namespace nalvoend

@@ -3,6 +3,8 @@
 // user manual states them: Hazen-Williams, Darcy-Weisbach (friction factor by flow regime),
 // Chezy-Manning and minor losses.
 
+namespace nalvoend {
+
 namespace leyes {
 
 constexpr double kGravedad = 32.2;           // ft/s2
@@ -41,3 +43,5 @@ TPerdida PerdidaTubo(TFormula formula, double r, double m, double diametro, doub
 TPerdida PerdidaMenor(double m, double q);
 
 }  // namespace leyes
+
+}  // namespace nalvoend

@@ -1,15 +1,16 @@
 #pragma once
-// Hydraulic solution of an open project: the global gradient algorithm with EPANET 2.2's
-// convergence rules and link status logic, and the extended-period clock. Kept in the
-// project (TProyecto::solver) between ENopenH and ENcloseH.
+// Extended-period hydraulics of an open project: the clock, the demands, reservoir heads and
+// pump speeds of each time, the tank levels between times, and the warnings of each step.
+// Each time is solved by the steady solver. Kept in the project (TProyecto::solver) between
+// ENopenH and ENcloseH.
 
-#include "toolkit/CurvaBomba.h"
+#include "toolkit/EstadoHidraulico.h"
 #include "toolkit/Proyecto.h"
-#include "toolkit/SolverHidraulico.h"
-
-#include <Eigen/Core>
+#include "toolkit/SolverEstacionario.h"
 
 #include <vector>
+
+namespace nalvoend {
 
 class TMotorHidraulico : public TEstadoSolver {
 public:
@@ -33,72 +34,26 @@ public:
     long Avanzar();
     long GetTiempo() const { return tiempo_; }
 
-    // Internal status of a link. Closed kinds come first.
-    enum class TEstado { Cerrado, CerradoTemporal, CerradoCarga, Abierto, AbiertoSinControl, Activo };
-
 private:
-    struct TCoeficiente {
-        double p = 0.0;  // conductance dq/d(dh)
-        double y = 0.0;  // flow correction
-        // Active PRV / PSV: the head of the downstream / upstream node is held.
-        int nodoFijado = -1;
-        double cargaFijada = 0.0;
-        bool ley = false;  // from a head-loss law (open pipe, pump or valve)
-    };
-
-    // Convergence measures of a trial.
-    struct TError {
-        double relativo = 0.0;    // sum |dq| / sum |q|
-        double maxCambio = 0.0;   // largest |dq| of a link, cfs
-        double maxCarga = 0.0;    // largest head imbalance of a link, ft
-    };
-
-    int Fila(int nodo) const { return nodo < proyecto_.nUniones ? nodo : -1; }
     bool EsTanque(int nodo) const { return proyecto_.nodos[nodo].tipo == TTipoNodo::Tanque; }
-    // A tank written with diameter 0 keeps its level, as in the reference engine, even with a
-    // volume curve.
-    bool NivelVariable(int nodo) const { return EsTanque(nodo) && proyecto_.nodos[nodo].diametro > 0.0; }
-    static bool EstaCerrado(TEstado e) { return e <= TEstado::CerradoCarga; }
-    const TCurvaBomba& Curva(int k) const { return curvas_[curvaDe_[k]]; }
 
-    void CalcularCoeficientesLineas();
     void ActualizarCondiciones();
-    TCoeficiente Coeficiente(int k) const;
-    double CargaConsigna(int k) const;
-    double CaudalPorContinuidad(int k, int nodo) const;
-
-    bool Ensayar(double relajacion, TError& error);
-    bool Convergio(const TError& error) const;
-    bool VerificarValvulas();
-    bool VerificarLineas();
-    bool VerificarTanques();
-    TEstado EstadoRetencion(int k) const;
-    TEstado EstadoBomba(int k) const;
-    TEstado EstadoFCV(int k) const;
-    TEstado EstadoPRV(int k) const;
-    TEstado EstadoPSV(int k) const;
-
-    int Avisos() const;
+    int Avisos(const TSolverEstacionario::TSolucion& solucion) const;
     bool HayNodosDesconectados() const;
+    bool HayPresionNegativa() const;
+    bool HayValvulasSinControl() const;
+    bool HayBombasFueraDeRango() const;
     void GuardarResultados();
     long PasoTanques(long paso) const;
     double CaudalNetoNodo(int nodo) const;
 
     TProyecto& proyecto_;
-    TSolverHidraulico solver_;
+    TEstadoHidraulico e_;
+    TSolverEstacionario solver_;
     std::vector<std::vector<std::pair<int, int>>> adyacentes_;  // (link, +1 end node / -1 start node)
-    std::vector<TCurvaBomba> curvas_;   // one per pump
-    std::vector<int> curvaDe_;          // link -> its pump curve, -1 for other links
-    std::vector<double> r_, m_;           // friction and minor-loss coefficients of each link
-    std::vector<bool> fijo_;              // status set by the file, not by the status logic
-    std::vector<TEstado> estado_, estadoPrevio_;
-    std::vector<double> caudal_, velocidad_;
-    std::vector<TCoeficiente> coef_;
-    std::vector<double> carga_, demanda_, emisor_, pEmisor_, yEmisor_;
-    std::vector<double> volumen_;         // tanks, ft3
-    Eigen::VectorXd b_, x_;
+    std::vector<double> volumen_;  // tanks, ft3
     long tiempo_ = 0;
     bool inicializado_ = false;
-    bool convergio_ = true;
-    bool inestable_ = false;
 };
+
+}  // namespace nalvoend

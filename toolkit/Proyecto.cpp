@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace nalvoend {
+
 using namespace codigos;
 
 namespace {
@@ -171,3 +173,5 @@ double NivelTanque(const TNodo& tanque, double volumen) {
     if (tanque.area <= 0.0) return tanque.nivelMin;
     return tanque.nivelMin + (volumen - tanque.volumenMin) / tanque.area;
 }
+
+}  // namespace nalvoend

@@ -14,6 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace nalvoend {
+
 enum class TTipoNodo { Union, Embalse, Tanque };
 
 // Same order as the toolkit's link types.
@@ -251,3 +253,5 @@ int CalcularGeometriaTanque(TProyecto& proyecto, TNodo& tanque);
 // Volume (ft3) of a tank at a level (ft above its elevation) and the reverse.
 double VolumenTanque(const TNodo& tanque, double nivel);
 double NivelTanque(const TNodo& tanque, double volumen);
+
+}  // namespace nalvoend

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 
+namespace nalvoend {
+
 using namespace codigos;
 
 namespace {
@@ -131,3 +133,5 @@ int TVerificadorReglas::Accion(const std::vector<std::string>& campos, std::stri
     if (atributo == "STATUS") return EnLista(MayusculasInp(campos[5]), kEstados) ? 0 : kSintaxis;
     return LeerNumeroInp(campos[5], v) ? 0 : kValorIlegal;
 }
+
+}  // namespace nalvoend

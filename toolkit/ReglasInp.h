@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace nalvoend {
+
 class TVerificadorReglas {
 public:
     explicit TVerificadorReglas(const TProyecto& proyecto) : proyecto_(proyecto) {}
@@ -27,3 +29,5 @@ private:
     const TProyecto& proyecto_;
     TParte parte_ = TParte::Fuera;
 };
+
+}  // namespace nalvoend

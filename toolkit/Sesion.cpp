@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+namespace nalvoend {
+
 using namespace codigos;
 
 namespace {
@@ -78,3 +80,5 @@ void TSesion::Informar(std::string_view linea) {
     informe_ << linea << "\n";
     informe_.flush();
 }
+
+}  // namespace nalvoend

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace nalvoend {
+
 class TSesion {
 public:
     static TSesion& GetInstance();
@@ -30,3 +32,5 @@ private:
     std::unique_ptr<TProyecto> proyecto_;
     std::ofstream informe_;
 };
+
+}  // namespace nalvoend

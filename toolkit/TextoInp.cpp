@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+namespace nalvoend {
+
 TCamposInp PartirLineaInp(std::string_view linea) {
     TCamposInp r;
     size_t i = 0;
@@ -108,3 +110,5 @@ bool LeerTiempoInp(const std::vector<std::string>& campos, size_t desde, long& s
     segundos = static_cast<long>(s);
     return true;
 }
+
+}  // namespace nalvoend

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace nalvoend {
+
 // Fields of one line: split at blanks and TABs, a double-quoted text being one field (without
 // its quotes); the text after the first ";" outside quotes is the comment.
 struct TCamposInp {
@@ -25,3 +27,5 @@ bool LeerNumeroInp(std::string_view campo, double& valor);
 // hours, a number with SEC, MIN, HOURS or DAYS, or a clock time with AM or PM. Seconds,
 // rounded; false when the fields are not a time.
 bool LeerTiempoInp(const std::vector<std::string>& campos, size_t desde, long& segundos);
+
+}  // namespace nalvoend

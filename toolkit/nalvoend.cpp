@@ -11,7 +11,8 @@
 #include <new>
 #include <string>
 
-using namespace codigos;
+using namespace nalvoend;
+using namespace nalvoend::codigos;
 
 namespace {
 

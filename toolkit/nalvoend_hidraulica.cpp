@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <memory>
 
-using namespace codigos;
+using namespace nalvoend;
+using namespace nalvoend::codigos;
 
 namespace {
 

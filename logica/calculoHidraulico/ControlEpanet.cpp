@@ -58,24 +58,49 @@ TToolkitNalvoend& ToolkitReal() {
     return toolkit;
 }
 
-struct TVariableToolkit {
-    int codigo;
+// Toolkit codes: the largest warning of a hydraulic step (above it the codes are errors),
+// which is also the negative-pressures warning, and "no network data".
+constexpr int kMaxAviso = 6;
+constexpr int kAvisoPresionNegativa = 6;
+constexpr int kSinDatosRed = 102;
+
+struct TUnidadToolkit {
+    TMagnitudToolkit magnitud;
     double factor;
 };
 
+// Program unit per unit of the toolkit's file (flows in L/s, diameters in mm, lengths and
+// heads in m, pressures in m of water): the only place these factors are written.
+constexpr TUnidadToolkit kUnidades[] = {
+    {TMagnitudToolkit::SinCambio, 1.0},
+    {TMagnitudToolkit::Diametro, 0.001},
+    {TMagnitudToolkit::Caudal, 0.001},
+    {TMagnitudToolkit::Presion, 9806.0},
+};
+
+struct TVariableToolkit {
+    int codigo;
+    TMagnitudToolkit magnitud;
+};
+
 const std::map<std::string, TVariableToolkit>& VariablesTubo() {
+    using M = TMagnitudToolkit;
     static const std::map<std::string, TVariableToolkit> mapa = {
-        {"DIAMETRO", {0, 0.001}},    {"LONGITUD", {1, 1}}, {"RUGOSIDAD", {2, 1}},          {"COEF_MENORES", {3, 1}},
-        {"CAUDAL", {8, 0.001}},      {"VELOCIDAD", {9, 1}}, {"PERDIDAS_TOTALES", {10, 1}},
+        {"DIAMETRO", {EN_DIAMETER, M::Diametro}},     {"LONGITUD", {EN_LENGTH, M::SinCambio}},
+        {"RUGOSIDAD", {EN_ROUGHNESS, M::SinCambio}},  {"COEF_MENORES", {EN_MINORLOSS, M::SinCambio}},
+        {"CAUDAL", {EN_FLOW, M::Caudal}},             {"VELOCIDAD", {EN_VELOCITY, M::SinCambio}},
+        {"PERDIDAS_TOTALES", {EN_HEADLOSS, M::SinCambio}},
     };
     return mapa;
 }
 
 const std::map<std::string, TVariableToolkit>& VariablesNodo() {
+    using M = TMagnitudToolkit;
     static const std::map<std::string, TVariableToolkit> mapa = {
-        {"Z", {0, 1}},          {"DEMANDA_BASE", {1, 0.001}}, {"Coeficiente_Emisor", {3, 1}},
-        {"DEMANDA_ACTUAL", {9, 0.001}}, {"LGH", {10, 1}},    {"PRESION", {11, 9806}},
-        {"CONCENTRACION", {12, 1}},     {"TRAZADOR", {12, 1}},
+        {"Z", {EN_ELEVATION, M::SinCambio}},         {"DEMANDA_BASE", {EN_BASEDEMAND, M::Caudal}},
+        {"Coeficiente_Emisor", {EN_EMITTER, M::SinCambio}}, {"DEMANDA_ACTUAL", {EN_DEMAND, M::Caudal}},
+        {"LGH", {EN_HEAD, M::SinCambio}},             {"PRESION", {EN_PRESSURE, M::Presion}},
+        {"CONCENTRACION", {EN_QUALITY, M::SinCambio}}, {"TRAZADOR", {EN_QUALITY, M::SinCambio}},
     };
     return mapa;
 }
@@ -89,12 +114,12 @@ double LeerVariable(const std::map<std::string, TVariableToolkit>& Variables, co
     if (it == Variables.end()) throw TEpanetException(-1);
     double valor = 0;
     Leer(it->second.codigo, valor);
-    return Redondear(valor * it->second.factor);
+    return Redondear(valor * TControlEpanet::FactorUnidad(it->second.magnitud));
 }
 
-// A pattern look-up: code 102 (no network data) is tolerated, any other error raised.
+// A pattern look-up: "no network data" is tolerated, any other error raised.
 void ComprobarPatron(int Codigo) {
-    if (Codigo != 0 && Codigo != 102) throw TEpanetException(Codigo);
+    if (Codigo != 0 && Codigo != kSinDatosRed) throw TEpanetException(Codigo);
 }
 
 std::string Codigo(int c) { return "Code = " + std::to_string(c); }
@@ -149,6 +174,12 @@ std::string TEpanetException::MensajeCodigo(int Codigo) {
 
 TControlEpanet::TControlEpanet() : toolkit_(&ToolkitReal()) {}
 
+double TControlEpanet::FactorUnidad(TMagnitudToolkit Magnitud) {
+    for (const TUnidadToolkit& u : kUnidades)
+        if (u.magnitud == Magnitud) return u.factor;
+    return 1.0;
+}
+
 TControlEpanet& TControlEpanet::GetInstance() {
     static TControlEpanet instancia;
     return instancia;
@@ -189,21 +220,21 @@ int TControlEpanet::Cerrar() { return toolkit_->ENclose(); }
 
 int TControlEpanet::ResolverH() {
     const int codigo = toolkit_->ENsolveH();
-    if (codigo > 6) throw TEpanetException(codigo);
+    if (codigo > kMaxAviso) throw TEpanetException(codigo);
     aviso_ = codigo;
     return codigo;
 }
 
 void TControlEpanet::AbrirHidraulica() {
     int codigo = toolkit_->ENopenH();
-    if (codigo == 0) codigo = toolkit_->ENinitH(0);
+    if (codigo == 0) codigo = toolkit_->ENinitH(EN_NOSAVE);
     if (codigo != 0) throw TEpanetException(codigo);
 }
 
 long TControlEpanet::CorrerPaso() {
     long t = 0;
     const int codigo = toolkit_->ENrunH(t);
-    if (codigo > 6) throw TEpanetException(codigo);
+    if (codigo > kMaxAviso) throw TEpanetException(codigo);
     if (codigo != 0) aviso_ = codigo;
     return t;
 }
@@ -225,12 +256,12 @@ void TControlEpanet::Evaluar(int Modo) {
     if (Modo == 2) {
         const int abierto = toolkit_->ENopenH();
         Verificar(abierto == 0, Codigo(abierto));
-        const int iniciado = toolkit_->ENinitH(0);
+        const int iniciado = toolkit_->ENinitH(EN_NOSAVE);
         if (iniciado != 0) throw TEpanetException(iniciado);
     }
     long t = 0;
     const int corrido = toolkit_->ENrunH(t);
-    if (corrido != 0 && corrido != 6) throw TEpanetException(corrido);
+    if (corrido != 0 && corrido != kAvisoPresionNegativa) throw TEpanetException(corrido);
     aviso_ = corrido;
     long paso = 0;
     const int siguiente = toolkit_->ENnextH(paso);
@@ -239,7 +270,7 @@ void TControlEpanet::Evaluar(int Modo) {
 
 double TControlEpanet::GetLGHNodo(int Indice) {
     double valor = 0;
-    const int codigo = toolkit_->ENgetnodevalue(Indice, 10, valor);
+    const int codigo = toolkit_->ENgetnodevalue(Indice, EN_HEAD, valor);
     Verificar(codigo == 0, Codigo(codigo));
     return valor;
 }
@@ -273,15 +304,15 @@ void TControlEpanet::SetValorNodo(const std::string& ID, int Parametro, double V
                                FormatearReal(Valor));
 }
 
-void TControlEpanet::SetLGHEmbalse(const std::string& ID, double LGH) { SetValorNodo(ID, 0, LGH, "LGH = "); }
+void TControlEpanet::SetLGHEmbalse(const std::string& ID, double LGH) { SetValorNodo(ID, EN_ELEVATION, LGH, "LGH = "); }
 
 void TControlEpanet::SetCoeficienteEmisor(const std::string& ID, double Valor) {
-    SetValorNodo(ID, 3, Valor, "Coeficiente Fugas = ");
+    SetValorNodo(ID, EN_EMITTER, Valor, "Coeficiente Fugas = ");
 }
 
 void TControlEpanet::SetDiametro(int Indice, double D) {
-    const double milimetros = D * 1000;
-    const int codigo = toolkit_->ENsetlinkvalue(Indice, 0, milimetros);
+    const double milimetros = D * (1.0 / FactorUnidad(TMagnitudToolkit::Diametro));
+    const int codigo = toolkit_->ENsetlinkvalue(Indice, EN_DIAMETER, milimetros);
     Verificar(codigo == 0, Codigo(codigo) + "\nDiametro = " + FormatearReal(milimetros));
 }
 
@@ -291,9 +322,9 @@ int TControlEpanet::LeerTiemposPatron(const std::string& PatronID, long& PasoPat
     PasoPatron = 0;
     InicioPatron = 0;
     ComprobarPatron(toolkit_->ENgetpatternindex(PatronID, indice));
-    ComprobarPatron(toolkit_->ENgettimeparam(0, duracion));
-    ComprobarPatron(toolkit_->ENgettimeparam(4, InicioPatron));
-    ComprobarPatron(toolkit_->ENgettimeparam(3, PasoPatron));
+    ComprobarPatron(toolkit_->ENgettimeparam(EN_DURATION, duracion));
+    ComprobarPatron(toolkit_->ENgettimeparam(EN_PATTERNSTART, InicioPatron));
+    ComprobarPatron(toolkit_->ENgettimeparam(EN_PATTERNSTEP, PasoPatron));
     if (PasoPatron == 0) return 0;
     return static_cast<int>(duracion / PasoPatron);
 }

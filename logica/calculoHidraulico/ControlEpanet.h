@@ -8,6 +8,10 @@
 
 #include "logica/utilidades/NalvoError.h"
 
+// Quantities exchanged with the toolkit whose units differ between the program and the
+// toolkit's file; SinCambio for those in the same unit on both sides.
+enum class TMagnitudToolkit { SinCambio, Diametro, Caudal, Presion };
+
 // The toolkit calls the bridge uses; the real library by default, a fake in tests.
 class TToolkit {
 public:
@@ -49,6 +53,9 @@ private:
 class TControlEpanet {
 public:
     static TControlEpanet& GetInstance();
+
+    // Program unit per unit of the toolkit's file for a quantity.
+    static double FactorUnidad(TMagnitudToolkit Magnitud);
 
     // Toolkit to call from now on; nullptr goes back to the real library.
     void SetToolkit(TToolkit* Toolkit);

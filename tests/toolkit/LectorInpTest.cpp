@@ -6,6 +6,8 @@
 
 #include <string>
 
+using namespace nalvoend;
+
 namespace {
 
 using casos_inp::kRed;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace nalvoend;
+
 namespace {
 
 TProyecto ProyectoConBomba(std::vector<double> x, std::vector<double> y,

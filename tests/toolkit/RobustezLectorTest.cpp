@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+using namespace nalvoend;
+
 namespace {
 
 std::string LeerDatos(const std::string& nombre) {

@@ -1,11 +1,13 @@
 // Head-loss laws, pump curve fitting and the sparse solver.
 #include "toolkit/CurvaBomba.h"
 #include "toolkit/LeyesHidraulicas.h"
-#include "toolkit/SolverHidraulico.h"
+#include "toolkit/CholeskyDisperso.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+using namespace nalvoend;
 
 namespace {
 
@@ -89,7 +91,8 @@ TEST(CurvaBomba, TresPuntosYCurvaDePuntos)
     ASSERT_TRUE(puntos.EsValida());
     EXPECT_EQ(puntos.GetTipo(), TCurvaBomba::TTipo::Puntos);
     EXPECT_NEAR(puntos.Ganancia(2.5, 1.0).h, 75.0, 1e-12);
-    EXPECT_NEAR(puntos.GetAlturaMaxima(1.0), 110.0, 1e-12);
+    // the shutoff head of a multi-point curve is the head of its first point, not extrapolated
+    EXPECT_NEAR(puntos.GetAlturaMaxima(1.0), 100.0, 1e-12);
 }
 
 TEST(CurvaBomba, CurvasQueElToolkitRechaza)
@@ -103,10 +106,10 @@ TEST(CurvaBomba, CurvasQueElToolkitRechaza)
     for (const auto& m : malas) EXPECT_FALSE(TCurvaBomba::DesdePuntos(m).EsValida());
 }
 
-TEST(SolverHidraulico, ResuelveConPatronAnalizadoUnaVez)
+TEST(CholeskyDisperso, ResuelveConPatronAnalizadoUnaVez)
 {
     // chain 0 - 1 - 2 with node 2 also tied to a known head (row -1)
-    TSolverHidraulico s;
+    TCholeskyDisperso s;
     s.Preparar(3, {{0, 1}, {1, 2}, {2, -1}, {1, 0}});
     for (double escala : {1.0, 3.0}) {
         s.Limpiar();

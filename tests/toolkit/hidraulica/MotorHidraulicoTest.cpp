@@ -6,6 +6,8 @@
 #include <cmath>
 #include <functional>
 
+using namespace nalvoend;
+
 namespace {
 
 constexpr double kG = 32.2;

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace nalvoend {
+
 class TRedPrueba {
 public:
     TRedPrueba()
@@ -127,3 +129,5 @@ private:
     }
     TMotorHidraulico* motor_ = nullptr;
 };
+
+}  // namespace nalvoend

@@ -1,5 +1,5 @@
 // Solves an input file with the reference engine (EPANET 2.2 through epanet-js) and prints,
-// for every hydraulic time: "T <seconds> <code of runH>", then "N <id> <head> <demand>" per
+// for every hydraulic time: "T <seconds> <warning of runH>", then "N <id> <head> <demand>" per
 // node and "L <id> <flow> <status> <headloss>" per link, in file units.
 // Usage: node resolver.cjs <input file>
 const fs = require('fs');
@@ -17,11 +17,22 @@ async function principal() {
   const nNodos = p.getCount(CountType.NodeCount);
   const nLineas = p.getCount(CountType.LinkCount);
   const salida = [];
+  // the engine reports a warning of runH as a message "(Warning n)" instead of a code
+  let aviso = 0;
+  for (const canal of ['warn', 'log', 'error']) {
+    const original = console[canal];
+    console[canal] = (...args) => {
+      const m = /\(Warning (\d+)\)/.exec(args.join(' '));
+      if (m) aviso = Number(m[1]);
+      else original(...args);
+    };
+  }
   p.openH();
   p.initH(InitHydOption.NoSave);
   for (let vueltas = 0; vueltas < 100000; ++vueltas) {
+    aviso = 0;
     const t = p.runH();
-    salida.push(`T ${t}`);
+    salida.push(`T ${t} ${aviso}`);
     for (let i = 1; i <= nNodos; ++i) {
       salida.push(`N ${p.getNodeId(i)} ${p.getNodeValue(i, NodeProperty.Head)} ` +
                   `${p.getNodeValue(i, NodeProperty.Demand)}`);

@@ -1,8 +1,10 @@
-#include "toolkit/SolverHidraulico.h"
+#include "toolkit/CholeskyDisperso.h"
 
 #include <algorithm>
 
-void TSolverHidraulico::Preparar(int numFilas, const std::vector<std::pair<int, int>>& ramas)
+namespace nalvoend {
+
+void TCholeskyDisperso::Preparar(int numFilas, const std::vector<std::pair<int, int>>& ramas)
 {
     numFilas_ = numFilas;
     ramas_ = ramas;
@@ -31,17 +33,17 @@ void TSolverHidraulico::Preparar(int numFilas, const std::vector<std::pair<int, 
     factor_.analyzePattern(matriz_);
 }
 
-void TSolverHidraulico::Limpiar()
+void TCholeskyDisperso::Limpiar()
 {
     std::fill(matriz_.valuePtr(), matriz_.valuePtr() + matriz_.nonZeros(), 0.0);
 }
 
-void TSolverHidraulico::SumarDiagonal(int fila, double valor)
+void TCholeskyDisperso::SumarDiagonal(int fila, double valor)
 {
     if (fila >= 0) matriz_.valuePtr()[posDiagonal_[fila]] += valor;
 }
 
-void TSolverHidraulico::SumarRama(int k, double p)
+void TCholeskyDisperso::SumarRama(int k, double p)
 {
     auto [a, b] = ramas_[k];
     if (a == b) return;
@@ -50,7 +52,7 @@ void TSolverHidraulico::SumarRama(int k, double p)
     if (posRama_[k] >= 0) matriz_.valuePtr()[posRama_[k]] -= p;
 }
 
-bool TSolverHidraulico::Resolver(const Eigen::VectorXd& b, Eigen::VectorXd& x)
+bool TCholeskyDisperso::Resolver(const Eigen::VectorXd& b, Eigen::VectorXd& x)
 {
     if (numFilas_ == 0) {
         x.resize(0);
@@ -61,3 +63,5 @@ bool TSolverHidraulico::Resolver(const Eigen::VectorXd& b, Eigen::VectorXd& x)
     x = factor_.solve(b);
     return factor_.info() == Eigen::Success && x.allFinite();
 }
+
+}  // namespace nalvoend
