@@ -46,6 +46,9 @@ void SeleccionarItemCombo(QComboBox& combo, const std::string& texto);
 EstructuraVector LeerVectorGrilla(const QTableWidget& grilla);
 // Row count = elements + 1; element k goes to column 0 of row k + 1; row 0 is the header.
 void LlenarGrillaVector(const EstructuraVector& vector, QTableWidget& grilla);
+// Button-face background and green text: how every result of the calculators is shown.
+void ColorearResultado(QWidget& control);
+
 // Blanks every cell at or below the row and at or right of the column.
 void LimpiarGrilla(QTableWidget& grilla, int fila, int columna);
 

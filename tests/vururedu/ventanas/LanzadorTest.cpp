@@ -148,8 +148,10 @@ TEST_F(Lanzador, ProgramasOpensTheStartUpGroupMenus) {
 // Every entry of every group menu: its window class, created once or on each click, modal or not.
 // Entries of calculators that this build lacks are offered disabled.
 TEST_F(Lanzador, MenuToWindowTable) {
-    const std::set<std::string> construidas{"TFORProg01CompSimples", "TFORProg02aFactorNewton",
-                                            "TFORProg02bFactorNewtonRaphson", "TFORProg03PotSimples"};
+    const std::set<std::string> construidas{
+        "TFORProg01CompSimples", "TFORProg02aFactorNewton", "TFORProg02bFactorNewtonRaphson", "TFORProg03PotSimples",
+        "TFORProg07SelBomba",    "TFORProg08CompSerie",     "TFORProg09PotSerie",             "TFORProg11CompParalelo",
+        "TFORProg12PotParalelo"};
     TFormMenuGrupo* menus[] = {&app.Diseno(), &app.Potencia(), &app.Comprobacion(), &app.FactorFriccion()};
     for (TFormMenuGrupo* menu : menus) {
         for (const TEntradaMenu& entrada : menu->Descripcion().entradas) {
@@ -168,6 +170,41 @@ TEST_F(Lanzador, MenuToWindowTable) {
             EXPECT_EQ(segunda == primera, entrada.creacion == TCreacionVentana::UnaVez);
             segunda->hide();
         }
+    }
+    EXPECT_TRUE(mensajes.Textos().empty());
+}
+
+// The power menu keeps its calculators: numbers and grid cells stay, each showing sets the
+// units and the fluid back to their first choices.
+TEST_F(Lanzador, PowerCalculatorsAreKeptBetweenOpenings) {
+    struct Caso {
+        const char* entrada;
+        const char* campo;
+        const char* combo;
+    };
+    const Caso casos[] = {{"ImageTSerie", "txtEficiencia", "cmbCabeza"},
+                          {"ImageTParalelo", "txtH1", "UntH1"},
+                          {"ImageBombaTuberias", "txtZ2", "UntZ2"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.entrada);
+        Pulsar(app.Potencia(), c.entrada);
+        QWidget* ventana = Ultima();
+        ASSERT_NE(ventana, nullptr);
+        Pulsar(*ventana, "btnEjemplo");
+        Pulsar(*ventana, "btnCalcular");
+        const std::string campo = Texto(*ventana, c.campo);
+        Elegir(*ventana, c.combo, "Pascales");
+        Elegir(*ventana, "cmbFluido", "Agua a 30ºC");
+        ventana->hide();
+        Pulsar(app.Potencia(), c.entrada);
+        EXPECT_EQ(Ultima(), ventana);
+        EXPECT_EQ(Texto(*ventana, c.campo), campo);
+        EXPECT_EQ(Control<QComboBox>(*ventana, c.combo).currentText(), "Metros de agua");
+        EXPECT_EQ(Control<QComboBox>(*ventana, "cmbFluido").currentText(), "Agua a 15ºC");
+        if (auto* tuberias = qobject_cast<TFormCalculadoraTuberias*>(ventana)) {
+            EXPECT_NE(tuberias->GrillaTubos().Celda(1, 1), "");
+        }
+        ventana->hide();
     }
     EXPECT_TRUE(mensajes.Textos().empty());
 }
