@@ -4,6 +4,7 @@
 #include "vururedu/ventanas/FORProg01CompSimples.h"
 #include "vururedu/ventanas/FORProg02FactorFriccion.h"
 #include "vururedu/ventanas/FORProg03PotSimples.h"
+#include "vururedu/ventanas/FORProg04DisSimples.h"
 #include "vururedu/ventanas/FORProg07SelBomba.h"
 #include "vururedu/ventanas/FORProg08CompSerie.h"
 #include "vururedu/ventanas/FORProg09PotSerie.h"
@@ -47,6 +48,8 @@ void TAplicacionVururedu::RegistrarVentanas() {
     catalogo_.Registrar("TFORProg02aFactorNewton", Fabrica<TFORProg02aFactorNewton>(servicios_));
     catalogo_.Registrar("TFORProg02bFactorNewtonRaphson", Fabrica<TFORProg02bFactorNewtonRaphson>(servicios_));
     catalogo_.Registrar("TFORProg03PotSimples", Fabrica<TFORProg03PotSimples>(servicios_));
+    catalogo_.Registrar("TFORProg04DisSimples", Fabrica<TFORProg04DisSimples>(servicios_));
+    catalogo_.Registrar("TFORProg05DisSimplesAltas", Fabrica<TFORProg05DisSimplesAltas>(servicios_));
     catalogo_.Registrar("TFORProg07SelBomba", Fabrica<TFORProg07SelBomba>(servicios_));
     catalogo_.Registrar("TFORProg08CompSerie", Fabrica<TFORProg08CompSerie>(servicios_));
     catalogo_.Registrar("TFORProg09PotSerie", Fabrica<TFORProg09PotSerie>(servicios_));

@@ -6,21 +6,12 @@
 #include <QVBoxLayout>
 
 #include "interfaz/servicios/GuardiaEventos.h"
+#include "vururedu/ventanas/InterfaceUtils.h"
 #include "vururedu/ventanas/CurvasBomba.h"
 #include "vururedu/ventanas/EsquemaTuberia.h"
 #include "vururedu/ventanas/SelBomba.h"
 
 namespace vururedu {
-
-namespace {
-
-QPushButton* NuevoBoton(QWidget& padre, const QString& texto, const char* nombre) {
-    auto* boton = new QPushButton(texto, &padre);
-    boton->setObjectName(nombre);
-    return boton;
-}
-
-}  // namespace
 
 TFORProg07SelBomba::TFORProg07SelBomba(TServiciosInterfaz& servicios, QWidget* padre)
     : TFormCalculadora(servicios, padre, "TFORProg07SelBomba", "Selección Óptima Bomba - Tubería") {

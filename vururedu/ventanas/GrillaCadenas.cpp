@@ -37,15 +37,19 @@ private:
     TGrillaCadenas& grilla_;
 };
 
-TGrillaCadenas::TGrillaCadenas(const char* nombre, QWidget* padre, bool editable)
-    : QTableWidget(padre), editable_(editable) {
+TGrillaCadenas::TGrillaCadenas(const char* nombre, QWidget* padre, bool editable, int filasFijas, int columnasFijas)
+    : QTableWidget(padre), filasFijas_(filasFijas), columnasFijas_(columnasFijas) {
     setObjectName(nombre);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     horizontalHeader()->setDefaultSectionSize(96);
-    setEditTriggers(editable ? kEdicion : QAbstractItemView::NoEditTriggers);
+    PermitirEdicion(editable);
     setItemDelegate(new TEditorCeldas(*this));
+}
+
+void TGrillaCadenas::PermitirEdicion(bool permitir) {
+    setEditTriggers(permitir ? kEdicion : QAbstractItemView::NoEditTriggers);
 }
 
 std::string TGrillaCadenas::Celda(int fila, int columna) const {
@@ -57,9 +61,10 @@ void TGrillaCadenas::FijarCelda(int fila, int columna, const std::string& texto)
     QTableWidgetItem* celda = item(fila, columna);
     if (!celda) {
         celda = new QTableWidgetItem;
-        const bool fija = fila == 0 || columna == 0;
-        if (fija || !editable_) celda->setFlags(celda->flags() & ~Qt::ItemIsEditable);
-        if (fija) celda->setBackground(kFijas);
+        if (fila < filasFijas_ || columna < columnasFijas_) {
+            celda->setFlags(celda->flags() & ~Qt::ItemIsEditable);
+            celda->setBackground(kFijas);
+        }
         setItem(fila, columna, celda);
     }
     celda->setText(QString::fromStdString(texto));
@@ -69,9 +74,10 @@ void TGrillaCadenas::Preparar(const std::vector<std::string>& encabezado, int n)
     setColumnCount(static_cast<int>(encabezado.size()));
     setRowCount(n + 1);
     for (int c = 0; c < columnCount(); ++c) FijarCelda(0, c, encabezado[c]);
-    for (int i = 1; i <= n; ++i) FijarCelda(i, 0, std::to_string(i));
+    if (columnasFijas_ > 0)
+        for (int i = 1; i <= n; ++i) FijarCelda(i, 0, std::to_string(i));
     for (int i = 1; i <= n; ++i)
-        for (int c = 1; c < columnCount(); ++c)
+        for (int c = columnasFijas_; c < columnCount(); ++c)
             if (!item(i, c)) FijarCelda(i, c, "");
     AjustarAltura();
 }
@@ -80,7 +86,7 @@ std::vector<std::vector<std::string>> TGrillaCadenas::Filas(int n) const {
     std::vector<std::vector<std::string>> filas;
     for (int i = 1; i <= n; ++i) {
         std::vector<std::string> fila;
-        for (int c = 1; c < columnCount(); ++c) fila.push_back(Celda(i, c));
+        for (int c = columnasFijas_; c < columnCount(); ++c) fila.push_back(Celda(i, c));
         filas.push_back(std::move(fila));
     }
     return filas;

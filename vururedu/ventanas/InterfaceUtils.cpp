@@ -85,6 +85,12 @@ void LlenarGrillaVector(const EstructuraVector& vector, QTableWidget& grilla) {
         grilla.setItem(static_cast<int>(k) + 1, 0, new QTableWidgetItem(QString::fromStdString(FormatearReal(vector[k]))));
 }
 
+QPushButton* NuevoBoton(QWidget& padre, const QString& texto, const char* nombre) {
+    auto* boton = new QPushButton(texto, &padre);
+    boton->setObjectName(nombre);
+    return boton;
+}
+
 void ColorearResultado(QWidget& control) {
     QPalette paleta = control.palette();
     paleta.setColor(QPalette::Base, paleta.color(QPalette::Button));

@@ -151,7 +151,7 @@ TEST_F(Lanzador, MenuToWindowTable) {
     const std::set<std::string> construidas{
         "TFORProg01CompSimples", "TFORProg02aFactorNewton", "TFORProg02bFactorNewtonRaphson", "TFORProg03PotSimples",
         "TFORProg07SelBomba",    "TFORProg08CompSerie",     "TFORProg09PotSerie",             "TFORProg11CompParalelo",
-        "TFORProg12PotParalelo"};
+        "TFORProg12PotParalelo", "TFORProg04DisSimples",  "TFORProg05DisSimplesAltas"};
     TFormMenuGrupo* menus[] = {&app.Diseno(), &app.Potencia(), &app.Comprobacion(), &app.FactorFriccion()};
     for (TFormMenuGrupo* menu : menus) {
         for (const TEntradaMenu& entrada : menu->Descripcion().entradas) {
