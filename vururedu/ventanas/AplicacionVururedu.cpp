@@ -44,6 +44,10 @@ void TAplicacionVururedu::RegistrarVentanas() {
     catalogo_.Registrar("TFORDisAdvertencia", [this](QWidget& propietario) -> QDialog* {
         return new TFORDisAdvertencia(servicios_, catalogo_, &propietario);
     });
+    catalogo_.Registrar("TForMenuSeleccionDisSerie", [this](QWidget& propietario) -> QDialog* {
+        return new TForMenuSeleccionDisSerie(servicios_, catalogo_, &propietario);
+    });
+    catalogo_.Registrar("TFORProg10Dis2Serie", Fabrica<TFORProg10Dis2Serie>(servicios_));
     catalogo_.Registrar("TFORProg01CompSimples", Fabrica<TFORProg01CompSimples>(servicios_));
     catalogo_.Registrar("TFORProg02aFactorNewton", Fabrica<TFORProg02aFactorNewton>(servicios_));
     catalogo_.Registrar("TFORProg02bFactorNewtonRaphson", Fabrica<TFORProg02bFactorNewtonRaphson>(servicios_));

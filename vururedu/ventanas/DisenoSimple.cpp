@@ -1,6 +1,7 @@
 #include "vururedu/ventanas/DisenoSimple.h"
 
 #include "logica/utilidades/FormatoNumerico.h"
+#include "vururedu/Diseno2Serie.h"
 #include "vururedu/Formato.h"
 #include "vururedu/HydraulicUtils.h"
 
@@ -84,6 +85,22 @@ TRespuestaDisenoSimple CalcularDisenoSimple(TProgramaDisenoSimple programa, cons
             r.error = "Inconsistencia en los datos";
         else
             r.respuesta.mensajes.push_back("Inconsistencia en los datos");
+    }
+    return r;
+}
+
+TRespuestaCalculadora CalcularDiseno2Serie(const TPeticionDisenoSimple& p,
+                                           const std::function<TListaDiametros()>& lista) {
+    TRespuestaCalculadora r;
+    try {
+        const double H = (p.hTotal.SI() - p.hLlegada.SI()) * kPascalAMetroAgua;
+        TDiseno2Serie diseno(DiametrosParaDiseno(lista()), p.caudal.SI(), p.rugosidad.SI(), H, p.longitud.SI(),
+                             p.coefMenores, p.densidad.SI(), p.viscosidad.SI());
+        diseno.Disenar();
+        r.resultados = {Formatear4(diseno.GetDiametro1() * 1000), Formatear4(diseno.GetDiametro2() * 1000),
+                        Formatear4(diseno.GetLongitud1()), Formatear4(diseno.GetLongitud2())};
+    } catch (const std::exception& e) {
+        r.mensajes.push_back(e.what());
     }
     return r;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Programs 04 and 05 below their windows: the real and the commercial diameter of a single
-// pipe that carries a design flow with the energy available.
+// Programs 04, 05 and 10(2) below their windows: the real and the commercial diameter of a
+// single pipe that carries a design flow with the energy available, or the two neighbouring
+// diameters of a line that uses that energy exactly.
 #include "vururedu/Notificador.h"
 #include "vururedu/ventanas/DiametrosPagina.h"
 #include "vururedu/ventanas/ReglasCalculadora.h"
@@ -38,5 +39,11 @@ TRespuestaDisenoSimple CalcularDisenoSimple(TProgramaDisenoSimple programa, cons
                                             const EstructuraVector& diametros, TNotificador* notificador);
 
 const TEjemplo& EjemploDisenoSimple(TProgramaDisenoSimple programa);
+
+// Program 10(2): the first and second diameters (mm) and their lengths (m) on the list the
+// function gives (read inside the calculation). Any failure, of the list included, is a
+// message box with its text; the results are then left as they were.
+TRespuestaCalculadora CalcularDiseno2Serie(const TPeticionDisenoSimple& p,
+                                           const std::function<TListaDiametros()>& lista);
 
 }  // namespace vururedu

@@ -24,9 +24,9 @@ private:
 
 }  // namespace
 
-TFormDisenoSimple::TFormDisenoSimple(TServiciosInterfaz& servicios, QWidget* padre, const char* clase,
-                                     const QString& titulo, TProgramaDisenoSimple programa)
-    : TFormCalculadora(servicios, padre, clase, titulo), programa_(programa), paginas_(new QTabWidget(this)) {
+TFormDisenoTuberia::TFormDisenoTuberia(TServiciosInterfaz& servicios, QWidget* padre, const char* clase,
+                                       const QString& titulo, const TEjemplo& ejemplo)
+    : TFormCalculadora(servicios, padre, clase, titulo), ejemplo_(ejemplo), paginas_(new QTabWidget(this)) {
     auto* disposicion = new QVBoxLayout(this);
     disposicion->addWidget(paginas_);
     auto* datos = new QWidget(paginas_);
@@ -37,6 +37,7 @@ TFormDisenoSimple::TFormDisenoSimple(TServiciosInterfaz& servicios, QWidget* pad
     paginas_->addTab(diametros_, "Diámetros para el diseño");
 
     const auto [izquierda, derecha, botones] = DosColumnas(*datos);
+    derecha_ = &derecha;
     QGroupBox* grupo = nullptr;
     QGridLayout& tuberia = NuevoGrupo(*datos, "Datos Tubería", &grupo);
     AgregarDato(tuberia, "Rugosidad", "txtRugosidad", "UntRugosidad", "Rugosidad");
@@ -53,9 +54,50 @@ TFormDisenoSimple::TFormDisenoSimple(TServiciosInterfaz& servicios, QWidget* pad
     izquierda.addWidget(grupo);
     AgregarEstado(izquierda);
     izquierda.addStretch();
-
     AgregarMuestra(derecha, "Muestra de los datos solicitados", TEsquemaTuberia::TTipo::Comprobacion);
-    auto* tipo = new QGroupBox("Tipo de Resultado", datos);
+
+    QPushButton* cargar = NuevoBoton(*datos, "Cargar Ejemplo 2.3", "btnEjemplo");
+    QPushButton* calcular = NuevoBoton(*datos, "Calcular", "btnCalcular");
+    calcular->setToolTip("Oprima para resolver");
+    QPushButton* cerrar = NuevoBoton(*datos, "Cerrar", "btnCancelar");
+    botones.addWidget(cargar);
+    botones.addStretch();
+    botones.addWidget(calcular);
+    botones.addWidget(cerrar);
+    connect(calcular, &QPushButton::clicked, this, &TFormDisenoTuberia::btnCalcularClick);
+    connect(cargar, &QPushButton::clicked, this, &TFormDisenoTuberia::btnEjemploClick);
+    connect(cerrar, &QPushButton::clicked, this, &TFormDisenoTuberia::btnCancelarClick);
+    connect(&Combo("cmbFluido"), &QComboBox::activated, this, &TFormDisenoTuberia::cmbFluidoSelect);
+}
+
+std::optional<TPeticionDisenoSimple> TFormDisenoTuberia::LeerPeticion(const char* total, const char* llegada) {
+    estado_->clear();
+    const auto v = LeerCampos({"txtRugosidad", "txtLongitud", "txtCoefMenores", "txtHTotal", "txtHLlegada", "txtCaudal",
+                               "txtDensidad", "txtViscosidad"},
+                              {"rugosidad", "longitud", "coeficiente de pérdidas menores", total, llegada, "caudal",
+                               "densidad", "viscosidad"});
+    if (!v) return std::nullopt;
+    return TPeticionDisenoSimple{Dato((*v)[0], "UntRugosidad"), Dato((*v)[1], "UntLongitud"),
+                                 (*v)[2],                       Dato((*v)[3], "UntHTotal"),
+                                 Dato((*v)[4], "UntHLlegada"),  Dato((*v)[5], "UntCaudal"),
+                                 Dato((*v)[6], "UntDensidad"),  Dato((*v)[7], "UntViscosidad")};
+}
+
+void TFormDisenoTuberia::showEvent(QShowEvent* evento) {
+    TFormCalculadora::showEvent(evento);
+    EjecutarSeguro(servicios_.mensajes, [&] { diametros_->Preparar(); });
+}
+
+void TFormDisenoTuberia::btnEjemploClick() {
+    EjecutarSeguro(servicios_.mensajes, [&] { CargarEjemplo(ejemplo_); });
+}
+
+TFormDisenoSimple::TFormDisenoSimple(TServiciosInterfaz& servicios, QWidget* padre, const char* clase,
+                                     const QString& titulo, TProgramaDisenoSimple programa)
+    : TFormDisenoTuberia(servicios, padre, clase, titulo, EjemploDisenoSimple(programa)), programa_(programa) {
+    QVBoxLayout& derecha = ColumnaResultados();
+    QWidget& datos = *Paginas().widget(0);
+    auto* tipo = new QGroupBox("Tipo de Resultado", &datos);
     auto* radios = new QHBoxLayout(tipo);
     auto* verComercial = new QRadioButton("Comercial", tipo);
     verComercial->setObjectName("rdbtnComercial");
@@ -80,20 +122,8 @@ TFormDisenoSimple::TFormDisenoSimple(TServiciosInterfaz& servicios, QWidget* pad
     real_->hide();
     derecha.addStretch();
 
-    QPushButton* ejemplo = NuevoBoton(*datos, "Cargar Ejemplo 2.3", "btnEjemplo");
-    QPushButton* calcular = NuevoBoton(*datos, "Calcular", "btnCalcular");
-    calcular->setToolTip("Oprima para resolver");
-    QPushButton* cerrar = NuevoBoton(*datos, "Cerrar", "btnCancelar");
-    botones.addWidget(ejemplo);
-    botones.addStretch();
-    botones.addWidget(calcular);
-    botones.addWidget(cerrar);
-    connect(calcular, &QPushButton::clicked, this, &TFormDisenoSimple::btnCalcularClick);
-    connect(ejemplo, &QPushButton::clicked, this, &TFormDisenoSimple::btnEjemploClick);
-    connect(cerrar, &QPushButton::clicked, this, &TFormDisenoSimple::btnCancelarClick);
     connect(verComercial, &QRadioButton::clicked, this, &TFormDisenoSimple::rdbtnRealClick);
     connect(verReal_, &QRadioButton::clicked, this, &TFormDisenoSimple::rdbtnRealClick);
-    connect(&Combo("cmbFluido"), &QComboBox::activated, this, &TFormDisenoSimple::cmbFluidoSelect);
 }
 
 QGroupBox& TFormDisenoSimple::PanelResultados(const QString& titulo, const char* nombre,
@@ -109,37 +139,20 @@ QGroupBox& TFormDisenoSimple::PanelResultados(const QString& titulo, const char*
     return *panel;
 }
 
-void TFormDisenoSimple::showEvent(QShowEvent* evento) {
-    TFormCalculadora::showEvent(evento);
-    EjecutarSeguro(servicios_.mensajes, [&] { diametros_->Preparar(); });
-}
-
 void TFormDisenoSimple::rdbtnRealClick() {
     real_->setVisible(verReal_->isChecked());
     comercial_->setVisible(!verReal_->isChecked());
 }
 
-void TFormDisenoSimple::btnEjemploClick() {
-    EjecutarSeguro(servicios_.mensajes, [&] { CargarEjemplo(EjemploDisenoSimple(programa_)); });
-}
-
 void TFormDisenoSimple::btnCalcularClick() {
     EjecutarSeguro(servicios_.mensajes, [&] {
-        estado_->clear();
-        const auto v = LeerCampos({"txtRugosidad", "txtLongitud", "txtCoefMenores", "txtHTotal", "txtHLlegada",
-                                   "txtCaudal", "txtDensidad", "txtViscosidad"},
-                                  {"rugosidad", "longitud", "coeficiente de pérdidas menores", "altura total",
-                                   "altura de llegada", "caudal", "densidad", "viscosidad"});
-        if (!v) return;
-        const TPeticionDisenoSimple p{Dato((*v)[0], "UntRugosidad"), Dato((*v)[1], "UntLongitud"),
-                                      (*v)[2],                       Dato((*v)[3], "UntHTotal"),
-                                      Dato((*v)[4], "UntHLlegada"),  Dato((*v)[5], "UntCaudal"),
-                                      Dato((*v)[6], "UntDensidad"),  Dato((*v)[7], "UntViscosidad")};
-        ComprobarRangosDisenoSimple(programa_, p);
+        const auto p = LeerPeticion("altura total", "altura de llegada");
+        if (!p) return;
+        ComprobarRangosDisenoSimple(programa_, *p);
         // A list that is empty or holds a diameter of 0 or less is refused before any design.
-        const EstructuraVector lista = DiametrosParaDiseno(diametros_->ObtenerDiametrosDiseno());
+        const EstructuraVector lista = DiametrosParaDiseno(PaginaDiametros().ObtenerDiametrosDiseno());
         TNotificadorMensajes avisos(servicios_.mensajes);
-        const TRespuestaDisenoSimple r = CalcularDisenoSimple(programa_, p, lista, &avisos);
+        const TRespuestaDisenoSimple r = CalcularDisenoSimple(programa_, *p, lista, &avisos);
         EscribirResultados(r.respuesta.resultados);
         const char* reynolds[] = {"txtResReynoldsReal", "txtResReynoldsCom"};
         for (std::size_t i = 0; i < r.reynolds.size(); ++i)
@@ -158,5 +171,31 @@ TFORProg04DisSimples::TFORProg04DisSimples(TServiciosInterfaz& servicios, QWidge
 TFORProg05DisSimplesAltas::TFORProg05DisSimplesAltas(TServiciosInterfaz& servicios, QWidget* padre)
     : TFormDisenoSimple(servicios, padre, "TFORProg05DisSimplesAltas",
                         "Diseño de Vururedu Simples con Altas Pérdidas Menores", TProgramaDisenoSimple::Prog05) {}
+
+TFORProg10Dis2Serie::TFORProg10Dis2Serie(TServiciosInterfaz& servicios, QWidget* padre)
+    : TFormDisenoTuberia(servicios, padre, "TFORProg10Dis2Serie", "Diseño de Vururedu Simples",
+                         EjemploDisenoSimple(TProgramaDisenoSimple::Prog04)) {
+    QGroupBox* grupo = nullptr;
+    QGridLayout& resultados = NuevoGrupo(*Paginas().widget(0), "Resultados para los diámetros y longitudes", &grupo);
+    AgregarResultado(resultados, "Diámetro 1", "txtResDiametro1", "mm");
+    AgregarResultado(resultados, "Diámetro 2", "txtResDiametro2", "mm");
+    AgregarResultado(resultados, "Longitud 1", "txtResLongitud1", "m");
+    AgregarResultado(resultados, "Longitud 2", "txtResLongitud2", "m");
+    ColumnaResultados().addWidget(grupo);
+    ColumnaResultados().addStretch();
+}
+
+void TFORProg10Dis2Serie::btnCalcularClick() {
+    EjecutarSeguro(servicios_.mensajes, [&] {
+        const auto p = LeerPeticion("cabeza total", "cabeza de llegada");
+        if (!p) return;
+        // The same checks and messages as program 05.
+        ComprobarRangosDisenoSimple(TProgramaDisenoSimple::Prog05, *p);
+        const TRespuestaCalculadora r =
+            CalcularDiseno2Serie(*p, [&] { return PaginaDiametros().ObtenerDiametrosDiseno(); });
+        if (!r.resultados.empty()) EscribirResultados(r.resultados);
+        for (const std::string& m : r.mensajes) servicios_.mensajes.Mostrar(m);
+    });
+}
 
 }  // namespace vururedu

@@ -151,7 +151,7 @@ TEST_F(Lanzador, MenuToWindowTable) {
     const std::set<std::string> construidas{
         "TFORProg01CompSimples", "TFORProg02aFactorNewton", "TFORProg02bFactorNewtonRaphson", "TFORProg03PotSimples",
         "TFORProg07SelBomba",    "TFORProg08CompSerie",     "TFORProg09PotSerie",             "TFORProg11CompParalelo",
-        "TFORProg12PotParalelo", "TFORProg04DisSimples",  "TFORProg05DisSimplesAltas"};
+        "TFORProg12PotParalelo", "TFORProg04DisSimples",  "TFORProg05DisSimplesAltas",      "TForMenuSeleccionDisSerie"};
     TFormMenuGrupo* menus[] = {&app.Diseno(), &app.Potencia(), &app.Comprobacion(), &app.FactorFriccion()};
     for (TFormMenuGrupo* menu : menus) {
         for (const TEntradaMenu& entrada : menu->Descripcion().entradas) {
@@ -253,6 +253,37 @@ TEST_F(Lanzador, WarningLabelsBlinkThreeTicksOnOneTickOff) {
         }
         EXPECT_EQ(patron, "VVV-VVV-");
     }
+}
+
+// The series-design choice is kept by the design menu; each click of 10(2) opens a new window
+// beside it, and its warning blinks as on the group menus.
+TEST_F(Lanzador, SeriesDesignChoiceOpensANewTwoDiameterWindowOnEveryClick) {
+    Pulsar(app.Diseno(), "ImageTSerie");
+    auto* eleccion = qobject_cast<TForMenuSeleccionDisSerie*>(Ultima());
+    ASSERT_NE(eleccion, nullptr);
+    EXPECT_EQ(eleccion->windowTitle(), "Selección de diseño");
+    EXPECT_TRUE(ventanas.Mostradas().back().modal);
+    EXPECT_FALSE(Control<QToolButton>(*eleccion, "ImageSerie").isEnabled());  // program 10 not here yet
+    Pulsar(*eleccion, "Image1por2");
+    QWidget* primera = Ultima();
+    Pulsar(*eleccion, "Image1por2");
+    EXPECT_NE(Ultima(), primera);
+    EXPECT_EQ(SinEspacioDeNombres(Ultima()->metaObject()->className()), "TFORProg10Dis2Serie");
+    EXPECT_FALSE(ventanas.Mostradas().back().modal);
+    EXPECT_EQ(Ultima()->parent(), eleccion);
+    eleccion->hide();
+    Pulsar(app.Diseno(), "ImageTSerie");
+    EXPECT_EQ(Ultima(), eleccion);
+
+    eleccion->Timer().stop();
+    EXPECT_EQ(eleccion->Timer().interval(), 400);
+    std::string patron;
+    for (int tick = 0; tick < 8; ++tick) {
+        eleccion->TimerTimer();
+        patron += Control<QLabel>(*eleccion, "lblAdvertencia1").isHidden() ? '-' : 'V';
+    }
+    EXPECT_EQ(patron, "VVV-VVV-");  // 1200 ms shown, 400 ms hidden
+    GuardarPantalla(*eleccion, "vururedu_seleccion_diseno_serie");
 }
 
 TEST_F(Lanzador, GroupMenusPictures) {

@@ -38,6 +38,7 @@ protected:
 
 using Prog04 = DisenoSimple<TFORProg04DisSimples>;
 using Prog05 = DisenoSimple<TFORProg05DisSimplesAltas>;
+using Prog10Dos = DisenoSimple<TFORProg10Dis2Serie>;
 
 TEST_F(Prog04, Example23RealAndCommercialDiameters) {
     EXPECT_EQ(ventana.windowTitle(), "Diseño de Vururedu Simples");
@@ -118,6 +119,32 @@ TEST_F(Prog05, Example23HighMinorLosses) {
     EXPECT_EQ(Texto(ventana, "txtResCaudalCom"), "137.1");
     EXPECT_TRUE(Control<QLabel>(ventana, "lblEstado").text().contains("; Precisión: 1E-7"));
     GuardarPantalla(ventana, "vururedu_prog05_diseno_altas_perdidas");
+}
+
+TEST_F(Prog10Dos, Example23InTwoDiametersThatUseTheWholeHead) {
+    EXPECT_EQ(ventana.windowTitle(), "Diseño de Vururedu Simples");
+    Pulsar(ventana, "btnEjemplo");
+    Calcular();
+    EXPECT_TRUE(mensajes.Textos().empty());
+    const char* const resultados[] = {"txtResDiametro1", "txtResDiametro2", "txtResLongitud1", "txtResLongitud2"};
+    std::vector<std::string> textos;
+    for (const char* e : resultados) textos.push_back(Texto(ventana, e));
+    EXPECT_EQ(textos, (std::vector<std::string>{"300", "250", "126", "24.03"}));
+    // The two lengths make the line (each shown to four figures).
+    EXPECT_NEAR(Numero(ventana, "txtResLongitud1") + Numero(ventana, "txtResLongitud2"), 150, 0.05);
+    GuardarPantalla(ventana, "vururedu_prog10_2_diseno_dos_diametros");
+
+    Pulsar(ventana.PaginaDiametros(), "rdbtnDiamUsuario");
+    Control<TGrillaCadenas>(ventana, "stgDiametros").FijarCelda(1, 0, "300");
+    Calcular();
+    ASSERT_EQ(mensajes.Textos().size(), 1u);
+    EXPECT_EQ(mensajes.Textos()[0].rfind("No hay diámetro menor al diseño inicial: ", 0), 0u) << mensajes.Textos()[0];
+    EXPECT_EQ(Texto(ventana, "txtResDiametro2"), "250");  // the results stay
+
+    Escribir(ventana, "txtHTotal", "2,2");
+    mensajes.Limpiar();
+    Calcular();
+    EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{"Error en el dato: cabeza total"});
 }
 
 // The design menu keeps program 04: typed numbers stay, the fluid and the units reset.
