@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <deque>
+#include <functional>
 #include <vector>
 
 class IServicioVentanas {
@@ -25,13 +26,15 @@ struct TVentanaMostrada {
 };
 
 // Shows each window without waiting and answers modal showings from a script
-// (QDialog::Rejected when the script is exhausted).
+// (QDialog::Rejected when the script is exhausted); a queued action fills the next modal window
+// before its showing returns, as the user would.
 class TServicioVentanasGuion : public IServicioVentanas {
 public:
     int MostrarModal(QDialog& ventana) override;
     void Mostrar(QWidget& ventana) override;
 
     void Responder(int resultado);
+    void AlMostrarModal(std::function<void(QDialog&)> accion);
     const std::vector<TVentanaMostrada>& Mostradas() const { return mostradas_; }
     // The last window shown, or null.
     QWidget* Ultima() const;
@@ -39,4 +42,5 @@ public:
 private:
     std::vector<TVentanaMostrada> mostradas_;
     std::deque<int> resultados_;
+    std::deque<std::function<void(QDialog&)>> acciones_;
 };

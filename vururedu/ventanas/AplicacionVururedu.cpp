@@ -4,6 +4,12 @@
 #include "vururedu/ventanas/FORProg01CompSimples.h"
 #include "vururedu/ventanas/FORProg02FactorFriccion.h"
 #include "vururedu/ventanas/FORProg03PotSimples.h"
+#include "vururedu/ventanas/FORProg04DisSimples.h"
+#include "vururedu/ventanas/FORProg07SelBomba.h"
+#include "vururedu/ventanas/FORProg08CompSerie.h"
+#include "vururedu/ventanas/FORProg09PotSerie.h"
+#include "vururedu/ventanas/FORProg11CompParalelo.h"
+#include "vururedu/ventanas/FORProg12PotParalelo.h"
 
 namespace vururedu {
 
@@ -38,10 +44,21 @@ void TAplicacionVururedu::RegistrarVentanas() {
     catalogo_.Registrar("TFORDisAdvertencia", [this](QWidget& propietario) -> QDialog* {
         return new TFORDisAdvertencia(servicios_, catalogo_, &propietario);
     });
+    catalogo_.Registrar("TForMenuSeleccionDisSerie", [this](QWidget& propietario) -> QDialog* {
+        return new TForMenuSeleccionDisSerie(servicios_, catalogo_, &propietario);
+    });
+    catalogo_.Registrar("TFORProg10Dis2Serie", Fabrica<TFORProg10Dis2Serie>(servicios_));
     catalogo_.Registrar("TFORProg01CompSimples", Fabrica<TFORProg01CompSimples>(servicios_));
     catalogo_.Registrar("TFORProg02aFactorNewton", Fabrica<TFORProg02aFactorNewton>(servicios_));
     catalogo_.Registrar("TFORProg02bFactorNewtonRaphson", Fabrica<TFORProg02bFactorNewtonRaphson>(servicios_));
     catalogo_.Registrar("TFORProg03PotSimples", Fabrica<TFORProg03PotSimples>(servicios_));
+    catalogo_.Registrar("TFORProg04DisSimples", Fabrica<TFORProg04DisSimples>(servicios_));
+    catalogo_.Registrar("TFORProg05DisSimplesAltas", Fabrica<TFORProg05DisSimplesAltas>(servicios_));
+    catalogo_.Registrar("TFORProg07SelBomba", Fabrica<TFORProg07SelBomba>(servicios_));
+    catalogo_.Registrar("TFORProg08CompSerie", Fabrica<TFORProg08CompSerie>(servicios_));
+    catalogo_.Registrar("TFORProg09PotSerie", Fabrica<TFORProg09PotSerie>(servicios_));
+    catalogo_.Registrar("TFORProg11CompParalelo", Fabrica<TFORProg11CompParalelo>(servicios_));
+    catalogo_.Registrar("TFORProg12PotParalelo", Fabrica<TFORProg12PotParalelo>(servicios_));
 }
 
 }  // namespace vururedu

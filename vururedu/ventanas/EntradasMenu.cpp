@@ -48,6 +48,14 @@ const TDescripcionMenu& MenuFactorFriccion() {
     return menu;
 }
 
+const TDescripcionMenu& MenuSeleccionDisSerie() {
+    static const TDescripcionMenu menu{
+        "TForMenuSeleccionDisSerie", "Selección de diseño", "Diseño de tuberías en serie", 400,
+        {{"ImageSerie", "Tuberías en serie", "TFORProg10DisSerie", kCadaClic, false},
+         {"Image1por2", "Una tubería con dos diámetros", "TFORProg10Dis2Serie", kCadaClic, false}}};
+    return menu;
+}
+
 const TDescripcionMenu& MenuProgramas() {
     static const TDescripcionMenu menu{
         "TFORInicioProgramitas", "Programas", "Programas de cálculo de tuberías", 0,

@@ -32,6 +32,8 @@ const TDescripcionMenu& MenuDiseno();
 const TDescripcionMenu& MenuPotencia();
 const TDescripcionMenu& MenuComprobacion();
 const TDescripcionMenu& MenuFactorFriccion();
+// The series-design choice: program 10 or 10(2), a new window beside it on every click.
+const TDescripcionMenu& MenuSeleccionDisSerie();
 // The "Programas" window (no warning).
 const TDescripcionMenu& MenuProgramas();
 // The three lines of the blinking warning.

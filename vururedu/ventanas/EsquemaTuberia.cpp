@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <map>
 
 namespace vururedu {
 
@@ -35,22 +36,31 @@ void TEsquemaTuberia::paintEvent(QPaintEvent*) {
     p.setPen(Qt::darkGray);
     p.drawText(QRect(width() - 70, yDatum + 2, 62, 18), Qt::AlignRight, "Dátum");
 
-    if (tipo_ == TTipo::Comprobacion) {
-        const QRect tanque(40, 30, 70, 80);
-        p.fillRect(tanque.adjusted(0, 14, 0, 0), kAgua);
-        p.setPen(QPen(kTubo, 2));
-        p.drawPolyline(QPolygon({tanque.topLeft(), tanque.bottomLeft(), tanque.bottomRight(), tanque.topRight()}));
-        Cota(p, 22, yDatum, tanque.top() + 14, "H");
-        const QPoint inicio(tanque.right(), tanque.bottom() - 8), fin(width() - 50, yDatum - 38);
-        p.setPen(QPen(kTubo, 7, Qt::SolidLine, Qt::FlatCap));
-        p.drawLine(inicio, fin);
-        Cota(p, fin.x() + 14, yDatum, fin.y(), "z2");
-        p.setPen(Qt::black);
-        p.drawText(QRect(inicio.x() + 20, inicio.y() - 34, 170, 18), Qt::AlignLeft, "D, Ks, L");
-        p.drawText(QRect(inicio.x() + 4, inicio.y() + 6, 40, 18), Qt::AlignLeft, "Km");
-        p.drawText(QRect(fin.x() - 40, fin.y() - 26, 40, 18), Qt::AlignRight, "Q →");
-        return;
-    }
+    using TPintura = void (TEsquemaTuberia::*)(QPainter&, int);
+    static const std::map<TTipo, TPintura> kPinturas{{TTipo::Comprobacion, &TEsquemaTuberia::PintarComprobacion},
+                                                     {TTipo::Potencia, &TEsquemaTuberia::PintarPotencia},
+                                                     {TTipo::Serie, &TEsquemaTuberia::PintarSerie},
+                                                     {TTipo::Paralelo, &TEsquemaTuberia::PintarParalelo}};
+    (this->*kPinturas.at(tipo_))(p, yDatum);
+}
+
+void TEsquemaTuberia::PintarComprobacion(QPainter& p, int yDatum) {
+    const QRect tanque(40, 30, 70, 80);
+    p.fillRect(tanque.adjusted(0, 14, 0, 0), kAgua);
+    p.setPen(QPen(kTubo, 2));
+    p.drawPolyline(QPolygon({tanque.topLeft(), tanque.bottomLeft(), tanque.bottomRight(), tanque.topRight()}));
+    Cota(p, 22, yDatum, tanque.top() + 14, "H");
+    const QPoint inicio(tanque.right(), tanque.bottom() - 8), fin(width() - 50, yDatum - 38);
+    p.setPen(QPen(kTubo, 7, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(inicio, fin);
+    Cota(p, fin.x() + 14, yDatum, fin.y(), "z2");
+    p.setPen(Qt::black);
+    p.drawText(QRect(inicio.x() + 20, inicio.y() - 34, 170, 18), Qt::AlignLeft, "D, Ks, L");
+    p.drawText(QRect(inicio.x() + 4, inicio.y() + 6, 40, 18), Qt::AlignLeft, "Km");
+    p.drawText(QRect(fin.x() - 40, fin.y() - 26, 40, 18), Qt::AlignRight, "Q →");
+}
+
+void TEsquemaTuberia::PintarPotencia(QPainter& p, int yDatum) {
     const QPoint punto1(50, yDatum - 30), bomba(120, yDatum - 30), punto2(width() - 60, 58);
     p.setPen(QPen(kTubo, 7, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(punto1, bomba);
@@ -73,6 +83,47 @@ void TEsquemaTuberia::paintEvent(QPaintEvent*) {
     p.setPen(Qt::darkBlue);
     p.drawText(QRect(punto1.x() + 3, punto1.y() - 34, 30, 18), Qt::AlignLeft, "H1");
     p.drawText(QRect(punto2.x() - 32, punto2.y() - 28, 26, 18), Qt::AlignRight, "H2");
+}
+
+void TEsquemaTuberia::PintarSerie(QPainter& p, int yDatum) {
+    const QRect tanque(20, 30, 54, 70);
+    p.fillRect(tanque.adjusted(0, 12, 0, 0), kAgua);
+    p.setPen(QPen(kTubo, 2));
+    p.drawPolyline(QPolygon({tanque.topLeft(), tanque.bottomLeft(), tanque.bottomRight(), tanque.topRight()}));
+    const int y = yDatum - 40, tramo = (width() - tanque.right() - 30) / 3;
+    for (int i = 0; i < 3; ++i) {
+        const int x0 = tanque.right() + i * tramo, x1 = x0 + tramo;
+        p.setPen(QPen(kTubo, 9 - 2 * i, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(x0, y, x1, y);
+        p.setPen(Qt::black);
+        p.drawText(QRect(x0, y - 28, tramo, 18), Qt::AlignCenter, QString("D%1, L%1").arg(i + 1));
+        p.setPen(QPen(Qt::darkBlue, 1));
+        p.drawLine(x1, y + 4, x1, y + 24);
+        p.drawLine(x1 - 4, y + 18, x1, y + 24);
+        p.drawLine(x1 + 4, y + 18, x1, y + 24);
+        p.drawText(QRect(x1 - 20, y + 24, 40, 16), Qt::AlignCenter, QString("q%1").arg(i + 1));
+    }
+    Cota(p, 10, yDatum, tanque.top() + 12, "H");
+}
+
+void TEsquemaTuberia::PintarParalelo(QPainter& p, int yDatum) {
+    const QPoint inicio(50, yDatum - 80), fin(width() - 50, yDatum - 80);
+    const int separaciones[] = {-50, 0, 50};
+    for (int i = 0; i < 3; ++i) {
+        const int dy = separaciones[i];
+        p.setPen(QPen(kTubo, 7 - 2 * i, Qt::SolidLine, Qt::FlatCap));
+        const QPoint a(inicio.x() + 40, inicio.y() + dy), b(fin.x() - 40, fin.y() + dy);
+        p.drawPolyline(QPolygon({inicio, a, b, fin}));
+        p.setPen(Qt::black);
+        p.drawText(QRect(a.x(), a.y() - 20, b.x() - a.x(), 18), Qt::AlignCenter, QString("Tubería %1").arg(i + 1));
+    }
+    p.setPen(QPen(kTubo, 2));
+    p.setBrush(kAgua);
+    p.drawEllipse(inicio, 6, 6);
+    p.drawEllipse(fin, 6, 6);
+    p.setBrush(Qt::NoBrush);
+    Cota(p, inicio.x() - 26, yDatum, inicio.y(), "H1");
+    Cota(p, fin.x() + 14, yDatum, fin.y(), "H2");
 }
 
 }  // namespace vururedu

@@ -1,6 +1,8 @@
 #pragma once
-// The picture of the problem a single-pipe calculator solves, drawn with its symbols.
+// The picture of the problem a calculator solves, drawn with its symbols.
 #include <QWidget>
+
+class QPainter;
 
 namespace vururedu {
 
@@ -10,6 +12,8 @@ public:
     enum class TTipo {
         Comprobacion,  // a tank drives the flow through the pipe down to the arrival point
         Potencia,      // a pump lifts the flow from point 1 to point 2
+        Serie,         // pipes one after another, an outflow leaving at each joint
+        Paralelo,      // pipes side by side between the same two points
     };
 
     TEsquemaTuberia(TTipo tipo, QWidget* padre);
@@ -19,6 +23,11 @@ protected:
     void paintEvent(QPaintEvent* evento) override;
 
 private:
+    void PintarComprobacion(QPainter& p, int yDatum);
+    void PintarPotencia(QPainter& p, int yDatum);
+    void PintarSerie(QPainter& p, int yDatum);
+    void PintarParalelo(QPainter& p, int yDatum);
+
     TTipo tipo_;
 };
 

@@ -12,11 +12,7 @@ namespace vururedu {
 
 TFORProg01CompSimples::TFORProg01CompSimples(TServiciosInterfaz& servicios, QWidget* padre)
     : TFormCalculadora(servicios, padre, "TFORProg01CompSimples", "Comprobación de Vururedu Simples") {
-    auto* disposicion = new QVBoxLayout(this);
-    auto* columnas = new QHBoxLayout;
-    disposicion->addLayout(columnas);
-    auto* datos = new QVBoxLayout;
-    columnas->addLayout(datos);
+    const auto [datos, derecha, botones] = DosColumnas(*this);
 
     QGroupBox* grupo = nullptr;
     QGridLayout& tuberia = NuevoGrupo(*this, "Datos Tubería", &grupo);
@@ -24,36 +20,30 @@ TFORProg01CompSimples::TFORProg01CompSimples(TServiciosInterfaz& servicios, QWid
     AgregarDato(tuberia, "Rugosidad", "txtRugosidad", "UntRugosidad", "Rugosidad", "Ks");
     AgregarDato(tuberia, "Longitud", "txtLongitud", "UntLongitud", "Longitud", "L");
     AgregarDato(tuberia, "Coerficiente de\npérdidas menores", "txtCoefMenores", nullptr, "", "Km");
-    datos->addWidget(grupo);
+    datos.addWidget(grupo);
     QGridLayout& fluido = NuevoGrupo(*this, "Datos del fluido", &grupo);
     AgregarFluido(fluido);
-    datos->addWidget(grupo);
+    datos.addWidget(grupo);
     QGridLayout& energia = NuevoGrupo(*this, "Datos Energía Disponible", &grupo);
     AgregarDato(energia, "Total", "txtHTotal", "UntHTotal", "Presión")
         .setToolTip("Cabeza de Energía total disponible;  Altura de la lámina de agua con respecto al dátum");
     AgregarDato(energia, "Llegada", "txtHLlegada", "UntHLlegada", "Presión")
         .setToolTip("Altura de llegada o energía mínima de llegada si tiene sumada la presión requerida al final del "
                     "sistema");
-    datos->addWidget(grupo);
-    AgregarEstado(*datos);
-    datos->addStretch();
+    datos.addWidget(grupo);
+    AgregarEstado(datos);
+    datos.addStretch();
 
-    auto* derecha = new QVBoxLayout;
-    columnas->addLayout(derecha);
-    auto* muestra = new QGroupBox("Muestra de los datos solicitados", this);
-    (new QVBoxLayout(muestra))->addWidget(new TEsquemaTuberia(TEsquemaTuberia::TTipo::Comprobacion, muestra));
-    derecha->addWidget(muestra);
+    AgregarMuestra(derecha, "Muestra de los datos solicitados", TEsquemaTuberia::TTipo::Comprobacion);
     QGridLayout& resultados = NuevoGrupo(*this, "Resultados", &grupo);
     AgregarResultado(resultados, "Caudal", "txtResCaudal", "l/s");
     AgregarResultado(resultados, "Velocidad", "txtResVelocidad", "m/s");
     AgregarResultado(resultados, "Número de Reynolds", "txtResReynolds", "");
     AgregarResultado(resultados, "Pérdidas por Fricción", "txtResFriccion", "mca");
     AgregarResultado(resultados, "Pérdidas Menores", "txtResMenores", "mca");
-    derecha->addWidget(grupo);
-    derecha->addStretch();
+    derecha.addWidget(grupo);
+    derecha.addStretch();
 
-    auto* botones = new QHBoxLayout;
-    disposicion->addLayout(botones);
     auto* calcular = new QPushButton("Calcular", this);
     calcular->setObjectName("btnCalcular");
     calcular->setToolTip("Oprima para resolver");
@@ -61,10 +51,10 @@ TFORProg01CompSimples::TFORProg01CompSimples(TServiciosInterfaz& servicios, QWid
     ejemplo->setObjectName("BtnEjemplo");
     auto* cerrar = new QPushButton("Cerrar", this);
     cerrar->setObjectName("BtnCancelar");
-    botones->addWidget(ejemplo);
-    botones->addStretch();
-    botones->addWidget(calcular);
-    botones->addWidget(cerrar);
+    botones.addWidget(ejemplo);
+    botones.addStretch();
+    botones.addWidget(calcular);
+    botones.addWidget(cerrar);
     connect(calcular, &QPushButton::clicked, this, &TFORProg01CompSimples::btnCalcularClick);
     connect(ejemplo, &QPushButton::clicked, this, &TFORProg01CompSimples::BtnEjemploClick);
     connect(cerrar, &QPushButton::clicked, this, &TFORProg01CompSimples::BtnCancelarClick);

@@ -15,49 +15,41 @@ TFORProg02FactorFriccion::TFORProg02FactorFriccion(TServiciosInterfaz& servicios
                                                    const QString& titulo, TMetodoFactorFriccion metodo,
                                                    const TBotones& nombres)
     : TFormCalculadora(servicios, padre, clase, titulo), metodo_(metodo) {
-    auto* disposicion = new QVBoxLayout(this);
-    auto* columnas = new QHBoxLayout;
-    disposicion->addLayout(columnas);
-    auto* izquierda = new QVBoxLayout;
-    auto* derecha = new QVBoxLayout;
-    columnas->addLayout(izquierda);
-    columnas->addLayout(derecha);
+    const auto [izquierda, derecha, botones] = DosColumnas(*this);
 
     QGroupBox* grupo = nullptr;
     QGridLayout& datos = NuevoGrupo(*this, "Datos", &grupo);
     AgregarDato(datos, "Diámetro", "txtDiametro", "UntDiametro", "Diámetro");
     AgregarDato(datos, "Rugosidad", "txtRugosidad", "UntRugosidad", "Diámetro");
     AgregarDato(datos, "Caudal", "txtCaudal", "ComboBoxUnidadesCaudal", "Caudal");
-    izquierda->addWidget(grupo);
+    izquierda.addWidget(grupo);
     QGridLayout& fluido = NuevoGrupo(*this, "Datos del fluido", &grupo);
     AgregarFluido(fluido);
-    izquierda->addWidget(grupo);
-    izquierda->addStretch();
+    izquierda.addWidget(grupo);
+    izquierda.addStretch();
 
     QGridLayout& precision = NuevoGrupo(*this, "Precisión", &grupo);
     AgregarDato(precision, "Semilla del Factor de Fricción", "txtSemilla");
     AgregarDato(precision, "Decimales a Comparar", "txtDecimales");
-    derecha->addWidget(grupo);
+    derecha.addWidget(grupo);
     QGridLayout& resultados = NuevoGrupo(*this, "Resultados", &grupo);
     AgregarResultado(resultados, "Rugosidad Relativa", "txtResRugRel", "");
     AgregarResultado(resultados, "Factor de Fricción", "txtResFactorF", "");
     AgregarResultado(resultados, "Número de iteraciones", "txtResIteraciones", "");
-    derecha->addWidget(grupo);
-    AgregarEstado(*derecha);
-    derecha->addStretch();
+    derecha.addWidget(grupo);
+    AgregarEstado(derecha);
+    derecha.addStretch();
 
-    auto* botones = new QHBoxLayout;
-    disposicion->addLayout(botones);
     auto* calcular = new QPushButton("Calcular", this);
     calcular->setObjectName(nombres.calcular);
     auto* ejemplo = new QPushButton("Cargar Ejemplo 2.2", this);
     ejemplo->setObjectName(nombres.ejemplo);
     auto* cerrar = new QPushButton("Cerrar", this);
     cerrar->setObjectName(nombres.cerrar);
-    botones->addWidget(ejemplo);
-    botones->addStretch();
-    botones->addWidget(calcular);
-    botones->addWidget(cerrar);
+    botones.addWidget(ejemplo);
+    botones.addStretch();
+    botones.addWidget(calcular);
+    botones.addWidget(cerrar);
     connect(calcular, &QPushButton::clicked, this, &TFORProg02FactorFriccion::Calcular);
     connect(ejemplo, &QPushButton::clicked, this, &TFORProg02FactorFriccion::CargarEjemplo22);
     connect(cerrar, &QPushButton::clicked, this, &QDialog::close);

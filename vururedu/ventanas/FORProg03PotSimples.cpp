@@ -13,13 +13,7 @@ namespace vururedu {
 TFORProg03PotSimples::TFORProg03PotSimples(TServiciosInterfaz& servicios, QWidget* padre)
     : TFormCalculadora(servicios, padre, "TFORProg03PotSimples",
                        "Cálculo de la potencia requerida en vururedu simples") {
-    auto* disposicion = new QVBoxLayout(this);
-    auto* columnas = new QHBoxLayout;
-    disposicion->addLayout(columnas);
-    auto* izquierda = new QVBoxLayout;
-    auto* derecha = new QVBoxLayout;
-    columnas->addLayout(izquierda);
-    columnas->addLayout(derecha);
+    const auto [izquierda, derecha, botones] = DosColumnas(*this);
 
     QGroupBox* grupo = nullptr;
     QGridLayout& tuberia = NuevoGrupo(*this, "Datos Tubería", &grupo);
@@ -27,11 +21,11 @@ TFORProg03PotSimples::TFORProg03PotSimples(TServiciosInterfaz& servicios, QWidge
     AgregarDato(tuberia, "Rugosidad", "txtRugosidad", "UntRugosidad", "Rugosidad");
     AgregarDato(tuberia, "Longitud", "txtLongitud", "UntLongitud", "Longitud");
     AgregarDato(tuberia, "Coeficiente de\npérdidas menores", "txtCoefMenores");
-    izquierda->addWidget(grupo);
+    izquierda.addWidget(grupo);
     QGridLayout& fluido = NuevoGrupo(*this, "Datos del fluido", &grupo);
     AgregarFluido(fluido);
     AgregarDato(fluido, "Caudal", "txtCaudal", "UntCaudal", "Caudal");
-    izquierda->addWidget(grupo);
+    izquierda.addWidget(grupo);
     QGridLayout& energia = NuevoGrupo(*this, "Datos Energía", &grupo);
     AgregarDato(energia, "H1", "txtH1", "UntH1", "Presión", "Altura de presión en el punto 1");
     AgregarDato(energia, "Z1", "txtZ1", "UntZ1", "Presión", "Cota del punto 1");
@@ -39,34 +33,30 @@ TFORProg03PotSimples::TFORProg03PotSimples(TServiciosInterfaz& servicios, QWidge
     AgregarDato(energia, "Z2", "txtZ2", "UntZ2", "Presión", "Cota del punto 2");
     AgregarDato(energia, "Eficiencia Bomba", "txtEficiencia");
     energia.addWidget(new QLabel("%", grupo), energia.rowCount() - 1, 2);
-    izquierda->addWidget(grupo);
-    AgregarEstado(*izquierda);
-    izquierda->addStretch();
+    izquierda.addWidget(grupo);
+    AgregarEstado(izquierda);
+    izquierda.addStretch();
 
-    auto* muestra = new QGroupBox("Muestra de los Datos Solicitados", this);
-    (new QVBoxLayout(muestra))->addWidget(new TEsquemaTuberia(TEsquemaTuberia::TTipo::Potencia, muestra));
-    derecha->addWidget(muestra);
+    AgregarMuestra(derecha, "Muestra de los Datos Solicitados", TEsquemaTuberia::TTipo::Potencia);
     QGridLayout& resultados = NuevoGrupo(*this, "Resultados", &grupo);
     AgregarResultado(resultados, "Altura de Presión", "txtResCabeza", "mca");
     AgregarResultado(resultados, "Potencia", "txtResPotencia", "kW");
     AgregarResultado(resultados, "Número de Reynolds", "txtResReynolds", "");
     AgregarResultado(resultados, "Pérdidas por fricción", "txtResFriccion", "mca");
     AgregarResultado(resultados, "Pérdidas menores", "txtResMenores", "mca");
-    derecha->addWidget(grupo);
-    derecha->addStretch();
+    derecha.addWidget(grupo);
+    derecha.addStretch();
 
-    auto* botones = new QHBoxLayout;
-    disposicion->addLayout(botones);
     auto* ejemplo = new QPushButton("Cargar Ejemplo 2.2", this);
     ejemplo->setObjectName("ButtonEjemplo");
     auto* calcular = new QPushButton("Calcular", this);
     calcular->setObjectName("ButtonCalcular");
     auto* cerrar = new QPushButton("Cerrar", this);
     cerrar->setObjectName("ButtonCerrar");
-    botones->addWidget(ejemplo);
-    botones->addStretch();
-    botones->addWidget(calcular);
-    botones->addWidget(cerrar);
+    botones.addWidget(ejemplo);
+    botones.addStretch();
+    botones.addWidget(calcular);
+    botones.addWidget(cerrar);
     connect(calcular, &QPushButton::clicked, this, &TFORProg03PotSimples::ButtonCalcularClick);
     connect(ejemplo, &QPushButton::clicked, this, &TFORProg03PotSimples::ButtonEjemploClick);
     connect(cerrar, &QPushButton::clicked, this, &TFORProg03PotSimples::ButtonCerrarClick);

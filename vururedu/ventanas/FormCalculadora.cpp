@@ -1,7 +1,5 @@
 #include "vururedu/ventanas/FormCalculadora.h"
 
-#include <QPalette>
-
 #include "interfaz/servicios/GuardiaEventos.h"
 #include "logica/utilidades/NalvoError.h"
 #include "vururedu/ventanas/InterfaceUtils.h"
@@ -32,6 +30,25 @@ TDato TFormCalculadora::Dato(double valor, const std::string& combo) const {
     return {valor, Combo(combo).currentText().toStdString()};
 }
 
+TFormCalculadora::TColumnas TFormCalculadora::DosColumnas(QWidget& pagina) {
+    auto* disposicion = new QVBoxLayout(&pagina);
+    auto* columnas = new QHBoxLayout;
+    disposicion->addLayout(columnas);
+    auto* izquierda = new QVBoxLayout;
+    auto* derecha = new QVBoxLayout;
+    columnas->addLayout(izquierda);
+    columnas->addLayout(derecha);
+    auto* botones = new QHBoxLayout;
+    disposicion->addLayout(botones);
+    return {*izquierda, *derecha, *botones};
+}
+
+void TFormCalculadora::AgregarMuestra(QVBoxLayout& columna, const QString& titulo, TEsquemaTuberia::TTipo tipo) {
+    auto* muestra = new QGroupBox(titulo, columna.parentWidget());
+    (new QVBoxLayout(muestra))->addWidget(new TEsquemaTuberia(tipo, muestra));
+    columna.addWidget(muestra);
+}
+
 QGridLayout& TFormCalculadora::NuevoGrupo(QWidget& padre, const QString& titulo, QGroupBox** grupo) {
     auto* caja = new QGroupBox(titulo, &padre);
     auto* rejilla = new QGridLayout(caja);
@@ -52,18 +69,11 @@ QLineEdit& TFormCalculadora::AgregarDato(QGridLayout& grupo, const QString& titu
     campo->setObjectName(edit);
     campo->setMinimumWidth(90);
     grupo.addWidget(campo, fila, 1);
-    if (combo) {
-        auto* unidades = new QComboBox(padre);
-        unidades->setObjectName(combo);
-        unidades->setMinimumContentsLength(14);
-        unidades->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        grupo.addWidget(unidades, fila, 2);
-        unidades_.emplace_back(unidades, cantidad);
-    }
+    if (combo) grupo.addWidget(&NuevasUnidades(*padre, combo, cantidad), fila, 2);
     return *campo;
 }
 
-void TFormCalculadora::AgregarFluido(QGridLayout& grupo) {
+void TFormCalculadora::AgregarFluido(QGridLayout& grupo, const char* unidadDensidad, const char* unidadViscosidad) {
     QWidget* padre = grupo.parentWidget();
     const int fila = grupo.rowCount();
     grupo.addWidget(new QLabel("Fluido", padre), fila, 0);
@@ -71,8 +81,10 @@ void TFormCalculadora::AgregarFluido(QGridLayout& grupo) {
     fluido->setObjectName("cmbFluido");
     grupo.addWidget(fluido, fila, 1, 1, 2);
     unidades_.emplace_back(fluido, "Fluido");
-    AgregarDato(grupo, "Densidad", "txtDensidad", "UntDensidad", "Densidad");
-    AgregarDato(grupo, "Viscosidad", "txtViscosidad", "UntViscosidad", "Viscosidad");
+    AgregarDato(grupo, "Densidad", "txtDensidad", unidadDensidad, "Densidad");
+    AgregarDato(grupo, "Viscosidad", "txtViscosidad", unidadViscosidad, "Viscosidad");
+    unidadDensidad_ = &Combo(unidadDensidad);
+    unidadViscosidad_ = &Combo(unidadViscosidad);
 }
 
 QLineEdit& TFormCalculadora::AgregarResultado(QGridLayout& grupo, const QString& titulo, const char* edit,
@@ -90,6 +102,25 @@ QLineEdit& TFormCalculadora::AgregarResultado(QGridLayout& grupo, const QString&
     return *campo;
 }
 
+QComboBox& TFormCalculadora::AgregarUnidad(QGridLayout& grupo, const QString& titulo, const char* combo,
+                                           const std::string& cantidad) {
+    QWidget* padre = grupo.parentWidget();
+    const int fila = grupo.rowCount();
+    grupo.addWidget(new QLabel(titulo, padre), fila, 0);
+    QComboBox& unidades = NuevasUnidades(*padre, combo, cantidad);
+    grupo.addWidget(&unidades, fila, 1);
+    return unidades;
+}
+
+QComboBox& TFormCalculadora::NuevasUnidades(QWidget& padre, const char* combo, const std::string& cantidad) {
+    auto* unidades = new QComboBox(&padre);
+    unidades->setObjectName(combo);
+    unidades->setMinimumContentsLength(14);
+    unidades->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    unidades_.emplace_back(unidades, cantidad);
+    return *unidades;
+}
+
 QLabel& TFormCalculadora::AgregarEstado(QLayout& disposicion) {
     estado_ = new QLabel(this);
     estado_->setObjectName("lblEstado");
@@ -104,28 +135,25 @@ void TFormCalculadora::showEvent(QShowEvent* evento) {
 }
 
 void TFormCalculadora::PrepararControles() {
-    for (QLineEdit* campo : resultados_) {
-        QPalette paleta = campo->palette();
-        paleta.setColor(QPalette::Base, paleta.color(QPalette::Button));
-        paleta.setColor(QPalette::Text, Qt::darkGreen);
-        campo->setPalette(paleta);
-    }
+    for (QLineEdit* campo : resultados_) ColorearResultado(*campo);
     for (const auto& [combo, cantidad] : unidades_) LlenarComboUnidades(*combo, cantidad);
     AplicarFluido();
 }
 
 void TFormCalculadora::AplicarFluido() {
+    Verificar(unidadDensidad_ && unidadViscosidad_, "Faltan los datos del fluido");
     SeleccionarFluido(Combo("cmbFluido").currentText().toStdString(), Edit("txtDensidad"), Edit("txtViscosidad"),
-                      Combo("UntDensidad"), Combo("UntViscosidad"));
+                      *unidadDensidad_, *unidadViscosidad_);
 }
 
 void TFormCalculadora::CargarEjemplo(const TEjemplo& ejemplo) {
+    // The fluid first: choosing "Otro" unlocks density and viscosity, which the example may then write.
+    if (!ejemplo.fluido.empty()) SeleccionarItemCombo(Combo("cmbFluido"), ejemplo.fluido);
+    AplicarFluido();
     for (const TValorEjemplo& v : ejemplo.valores) {
         if (!v.edit.empty()) Edit(v.edit).setText(QString::fromStdString(v.texto));
         if (!v.combo.empty()) SeleccionarItemCombo(Combo(v.combo), v.unidad);
     }
-    if (!ejemplo.fluido.empty()) SeleccionarItemCombo(Combo("cmbFluido"), ejemplo.fluido);
-    AplicarFluido();
 }
 
 std::optional<std::vector<double>> TFormCalculadora::LeerCampos(const std::vector<std::string>& nombres,

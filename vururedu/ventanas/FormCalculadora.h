@@ -6,13 +6,16 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "interfaz/servicios/ServiciosInterfaz.h"
+#include "vururedu/ventanas/EsquemaTuberia.h"
 #include "vururedu/ventanas/ReglasCalculadora.h"
 
 namespace vururedu {
@@ -28,12 +31,24 @@ public:
     TDato Dato(double valor, const std::string& combo) const;
 
 protected:
+    // The window (or one of its pages) in two columns of groups over a row of buttons.
+    struct TColumnas {
+        QVBoxLayout& izquierda;
+        QVBoxLayout& derecha;
+        QHBoxLayout& botones;
+    };
+    static TColumnas DosColumnas(QWidget& pagina);
+    // The group with the picture of the problem, in the column.
+    static void AgregarMuestra(QVBoxLayout& columna, const QString& titulo, TEsquemaTuberia::TTipo tipo);
     // A group whose rows are caption, edit and (optionally) unit combo or unit label.
     QGridLayout& NuevoGrupo(QWidget& padre, const QString& titulo, QGroupBox** grupo = nullptr);
     QLineEdit& AgregarDato(QGridLayout& grupo, const QString& titulo, const char* edit, const char* combo = nullptr,
                            const std::string& cantidad = "", const QString& pista = {});
+    // A caption and a unit combo alone (units of a grid's columns).
+    QComboBox& AgregarUnidad(QGridLayout& grupo, const QString& titulo, const char* combo, const std::string& cantidad);
     // The fluid combo with density and viscosity and their unit combos (three rows).
-    void AgregarFluido(QGridLayout& grupo);
+    void AgregarFluido(QGridLayout& grupo, const char* unidadDensidad = "UntDensidad",
+                       const char* unidadViscosidad = "UntViscosidad");
     QLineEdit& AgregarResultado(QGridLayout& grupo, const QString& titulo, const char* edit, const QString& unidad);
     QLabel& AgregarEstado(QLayout& disposicion);
 
@@ -43,6 +58,7 @@ protected:
     void PrepararControles();
     // Density and viscosity of the fluid selected in cmbFluido.
     void AplicarFluido();
+    // Selects the example's fluid (filling density and viscosity), then writes its values and units.
     void CargarEjemplo(const TEjemplo& ejemplo);
 
     // Reads the named edits; a field that is not a number is told as "Error en el dato: " +
@@ -57,8 +73,13 @@ protected:
     QLabel* estado_ = nullptr;
 
 private:
+    // A unit combo filled with the quantity's list at every showing.
+    QComboBox& NuevasUnidades(QWidget& padre, const char* combo, const std::string& cantidad);
+
     std::vector<std::pair<QComboBox*, std::string>> unidades_;  // unit combos and their quantity
     std::vector<QLineEdit*> resultados_;
+    QComboBox* unidadDensidad_ = nullptr;
+    QComboBox* unidadViscosidad_ = nullptr;
 };
 
 }  // namespace vururedu

@@ -1,6 +1,6 @@
 #pragma once
-// The four group menus of the launcher: their entries and the blinking warning about the
-// decimal separator, driven by the menu's timer.
+// The four group menus of the launcher and the series-design choice: their entries and the
+// blinking warning about the decimal separator, driven by the menu's timer.
 #include <QLabel>
 #include <QTimer>
 #include <array>
@@ -54,6 +54,14 @@ class TFormCalculoFactorFriccionU : public TFormMenuGrupo {
 public:
     TFormCalculoFactorFriccionU(TServiciosInterfaz& servicios, TCatalogoVentanas& catalogo, QWidget* padre)
         : TFormMenuGrupo(MenuFactorFriccion(), servicios, catalogo, padre) {}
+};
+
+// The choice between the series design (program 10) and the line of two diameters (10(2)).
+class TForMenuSeleccionDisSerie : public TFormMenuGrupo {
+    Q_OBJECT
+public:
+    TForMenuSeleccionDisSerie(TServiciosInterfaz& servicios, TCatalogoVentanas& catalogo, QWidget* padre)
+        : TFormMenuGrupo(MenuSeleccionDisSerie(), servicios, catalogo, padre) {}
 };
 
 }  // namespace vururedu

@@ -1,6 +1,7 @@
 #include "vururedu/ventanas/InterfaceUtils.h"
 
 #include <QLineEdit>
+#include <QPalette>
 #include <algorithm>
 
 #include "logica/utilidades/FormatoNumerico.h"
@@ -82,6 +83,19 @@ void LlenarGrillaVector(const EstructuraVector& vector, QTableWidget& grilla) {
     if (grilla.columnCount() < 1) grilla.setColumnCount(1);
     for (std::size_t k = 0; k < vector.size(); ++k)
         grilla.setItem(static_cast<int>(k) + 1, 0, new QTableWidgetItem(QString::fromStdString(FormatearReal(vector[k]))));
+}
+
+QPushButton* NuevoBoton(QWidget& padre, const QString& texto, const char* nombre) {
+    auto* boton = new QPushButton(texto, &padre);
+    boton->setObjectName(nombre);
+    return boton;
+}
+
+void ColorearResultado(QWidget& control) {
+    QPalette paleta = control.palette();
+    paleta.setColor(QPalette::Base, paleta.color(QPalette::Button));
+    paleta.setColor(QPalette::Text, Qt::darkGreen);
+    control.setPalette(paleta);
 }
 
 void LimpiarGrilla(QTableWidget& grilla, int fila, int columna) {

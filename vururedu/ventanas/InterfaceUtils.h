@@ -2,6 +2,7 @@
 // Helpers of the calculator windows: reading a form's number edits by name, finding combo
 // items by text, and vectors in the first column of a grid.
 #include <QComboBox>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QWidget>
 #include <string>
@@ -46,6 +47,12 @@ void SeleccionarItemCombo(QComboBox& combo, const std::string& texto);
 EstructuraVector LeerVectorGrilla(const QTableWidget& grilla);
 // Row count = elements + 1; element k goes to column 0 of row k + 1; row 0 is the header.
 void LlenarGrillaVector(const EstructuraVector& vector, QTableWidget& grilla);
+// A button with its caption and control name.
+QPushButton* NuevoBoton(QWidget& padre, const QString& texto, const char* nombre);
+
+// Button-face background and green text: how every result of the calculators is shown.
+void ColorearResultado(QWidget& control);
+
 // Blanks every cell at or below the row and at or right of the column.
 void LimpiarGrilla(QTableWidget& grilla, int fila, int columna);
 

@@ -149,8 +149,10 @@ TEST_F(Lanzador, ProgramasOpensTheStartUpGroupMenus) {
 // Every entry of every group menu: its window class, created once or on each click, modal or not.
 // Entries of calculators that this build lacks are offered disabled.
 TEST_F(Lanzador, MenuToWindowTable) {
-    const std::set<std::string> construidas{"TFORProg01CompSimples", "TFORProg02aFactorNewton",
-                                            "TFORProg02bFactorNewtonRaphson", "TFORProg03PotSimples"};
+    const std::set<std::string> construidas{
+        "TFORProg01CompSimples", "TFORProg02aFactorNewton", "TFORProg02bFactorNewtonRaphson", "TFORProg03PotSimples",
+        "TFORProg07SelBomba",    "TFORProg08CompSerie",     "TFORProg09PotSerie",             "TFORProg11CompParalelo",
+        "TFORProg12PotParalelo", "TFORProg04DisSimples",  "TFORProg05DisSimplesAltas",      "TForMenuSeleccionDisSerie"};
     TFormMenuGrupo* menus[] = {&app.Diseno(), &app.Potencia(), &app.Comprobacion(), &app.FactorFriccion()};
     for (TFormMenuGrupo* menu : menus) {
         for (const TEntradaMenu& entrada : menu->Descripcion().entradas) {
@@ -169,6 +171,41 @@ TEST_F(Lanzador, MenuToWindowTable) {
             EXPECT_EQ(segunda == primera, entrada.creacion == TCreacionVentana::UnaVez);
             segunda->hide();
         }
+    }
+    EXPECT_TRUE(mensajes.Textos().empty());
+}
+
+// The power menu keeps its calculators: numbers and grid cells stay, each showing sets the
+// units and the fluid back to their first choices.
+TEST_F(Lanzador, PowerCalculatorsAreKeptBetweenOpenings) {
+    struct Caso {
+        const char* entrada;
+        const char* campo;
+        const char* combo;
+    };
+    const Caso casos[] = {{"ImageTSerie", "txtEficiencia", "cmbCabeza"},
+                          {"ImageTParalelo", "txtH1", "UntH1"},
+                          {"ImageBombaTuberias", "txtZ2", "UntZ2"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.entrada);
+        Pulsar(app.Potencia(), c.entrada);
+        QWidget* ventana = Ultima();
+        ASSERT_NE(ventana, nullptr);
+        Pulsar(*ventana, "btnEjemplo");
+        Pulsar(*ventana, "btnCalcular");
+        const std::string campo = Texto(*ventana, c.campo);
+        Elegir(*ventana, c.combo, "Pascales");
+        Elegir(*ventana, "cmbFluido", "Agua a 30ºC");
+        ventana->hide();
+        Pulsar(app.Potencia(), c.entrada);
+        EXPECT_EQ(Ultima(), ventana);
+        EXPECT_EQ(Texto(*ventana, c.campo), campo);
+        EXPECT_EQ(Control<QComboBox>(*ventana, c.combo).currentText(), "Metros de agua");
+        EXPECT_EQ(Control<QComboBox>(*ventana, "cmbFluido").currentText(), "Agua a 15ºC");
+        if (auto* tuberias = qobject_cast<TFormCalculadoraTuberias*>(ventana)) {
+            EXPECT_NE(tuberias->GrillaTubos().Celda(1, 1), "");
+        }
+        ventana->hide();
     }
     EXPECT_TRUE(mensajes.Textos().empty());
 }
@@ -217,6 +254,37 @@ TEST_F(Lanzador, WarningLabelsBlinkThreeTicksOnOneTickOff) {
         }
         EXPECT_EQ(patron, "VVV-VVV-");
     }
+}
+
+// The series-design choice is kept by the design menu; each click of 10(2) opens a new window
+// beside it, and its warning blinks as on the group menus.
+TEST_F(Lanzador, SeriesDesignChoiceOpensANewTwoDiameterWindowOnEveryClick) {
+    Pulsar(app.Diseno(), "ImageTSerie");
+    auto* eleccion = qobject_cast<TForMenuSeleccionDisSerie*>(Ultima());
+    ASSERT_NE(eleccion, nullptr);
+    EXPECT_EQ(eleccion->windowTitle(), "Selección de diseño");
+    EXPECT_TRUE(ventanas.Mostradas().back().modal);
+    EXPECT_FALSE(Control<QToolButton>(*eleccion, "ImageSerie").isEnabled());  // program 10 not here yet
+    Pulsar(*eleccion, "Image1por2");
+    QWidget* primera = Ultima();
+    Pulsar(*eleccion, "Image1por2");
+    EXPECT_NE(Ultima(), primera);
+    EXPECT_EQ(SinEspacioDeNombres(Ultima()->metaObject()->className()), "TFORProg10Dis2Serie");
+    EXPECT_FALSE(ventanas.Mostradas().back().modal);
+    EXPECT_EQ(Ultima()->parent(), eleccion);
+    eleccion->hide();
+    Pulsar(app.Diseno(), "ImageTSerie");
+    EXPECT_EQ(Ultima(), eleccion);
+
+    eleccion->Timer().stop();
+    EXPECT_EQ(eleccion->Timer().interval(), 400);
+    std::string patron;
+    for (int tick = 0; tick < 8; ++tick) {
+        eleccion->TimerTimer();
+        patron += Control<QLabel>(*eleccion, "lblAdvertencia1").isHidden() ? '-' : 'V';
+    }
+    EXPECT_EQ(patron, "VVV-VVV-");  // 1200 ms shown, 400 ms hidden
+    GuardarPantalla(*eleccion, "vururedu_seleccion_diseno_serie");
 }
 
 // Each saved picture is the whole menu window, and every entry's place in it shows a picture

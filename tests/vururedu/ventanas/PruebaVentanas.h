@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
@@ -11,11 +13,15 @@
 #include <string>
 
 #include "interfaz/servicios/AplicacionPruebas.h"
+#include "interfaz/servicios/CapturaPantalla.h"
 #include "interfaz/servicios/LanzadorProgramasGuion.h"
 #include "interfaz/servicios/ServicioDialogosGuion.h"
 #include "interfaz/servicios/ServicioMensajesGuion.h"
 #include "interfaz/servicios/ServiciosInterfaz.h"
 #include "logica/utilidades/FormatoNumerico.h"
+#include "vururedu/ventanas/FormCalculadoraTuberias.h"
+
+using vururedu::TGrillaCadenas;
 
 // Darcy friction factor by Colebrook-White (turbulent), iterated to a fixed point: an
 // independent check of the calculators.
@@ -76,3 +82,55 @@ protected:
     TServicioVentanasGuion ventanas;
     TServiciosInterfaz servicios{mensajes, dialogos, lanzador, ventanas};
 };
+
+// Fixture of the windows with the pages "Datos Generales", "Vururedu" and "Resultados".
+template <class TVentana>
+class PruebaTuberias : public PruebaVentanas {
+protected:
+    PruebaTuberias() { ventana.show(); }
+
+    void Calcular() { Pulsar(ventana, "btnCalcular"); }
+    void Ejemplo() { Pulsar(ventana, "btnEjemplo"); }
+    int Pagina() const { return ventana.Paginas().currentIndex(); }
+    void FijarTuberias(int n) { ventana.template findChild<QSpinBox*>()->setValue(n); }
+    void FijarCelda(int fila, int columna, const std::string& texto) {
+        ventana.GrillaTubos().FijarCelda(fila, columna, texto);
+    }
+
+    // Types into a pipe cell through the grid's cell editor and commits the text.
+    void TeclearCelda(int fila, int columna, const std::string& texto) {
+        TGrillaCadenas& grilla = ventana.GrillaTubos();
+        grilla.setCurrentCell(fila, columna);
+        grilla.editItem(grilla.item(fila, columna));
+        auto* editor = grilla.viewport()->template findChild<QLineEdit*>();
+        if (!editor) throw std::runtime_error("No se abrió el editor de la celda");
+        editor->selectAll();  // what is typed replaces the cell's text
+        QTest::keyClicks(editor, QString::fromStdString(texto));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();  // the editor commits and closes through queued calls
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A picture of every page, numbered from 1.
+    void GuardarPaginas(const std::string& nombre) {
+        for (int pagina = 0; pagina < ventana.Paginas().count(); ++pagina) {
+            ventana.Paginas().setCurrentIndex(pagina);
+            GuardarPantalla(ventana, nombre + "_" + std::to_string(pagina + 1));
+        }
+    }
+
+    // Column 1 of the results grid, rows 1..
+    std::vector<std::string> Caudales() {
+        auto& grilla = Control<TGrillaCadenas>(ventana, "stgResultados");
+        std::vector<std::string> caudales;
+        for (int i = 1; i < grilla.rowCount(); ++i) caudales.push_back(grilla.Celda(i, 1));
+        return caudales;
+    }
+
+    TVentana ventana{servicios, nullptr};
+};
+
+// The conversion error of a text that is not a number.
+inline std::string ErrorConversion(const std::string& texto) {
+    return "'" + texto + "' is not a valid floating point value";
+}
