@@ -7,28 +7,22 @@
 
 #include "logica/utilidades/UtilidadesDistancia.h"
 
-TNubePuntos::TLimites TNubePuntos::CalcularLimites() const {
+TNubePuntos::TLimites TNubePuntos::Limites(double (TPunto2D::*X)() const, double (TPunto2D::*Y)() const) const {
     constexpr double inf = std::numeric_limits<double>::infinity();
     TLimites l{inf, inf, -inf, -inf};
     for (const auto& p : puntos_) {
-        l.minX = std::min(l.minX, p->GetX());
-        l.minY = std::min(l.minY, p->GetY());
-        l.maxX = std::max(l.maxX, p->GetX());
-        l.maxY = std::max(l.maxY, p->GetY());
+        l.minX = std::min(l.minX, (*p.*X)());
+        l.minY = std::min(l.minY, (*p.*Y)());
+        l.maxX = std::max(l.maxX, (*p.*X)());
+        l.maxY = std::max(l.maxY, (*p.*Y)());
     }
     return l;
 }
 
+TNubePuntos::TLimites TNubePuntos::CalcularLimites() const { return Limites(&TPunto2D::GetX, &TPunto2D::GetY); }
+
 TNubePuntos::TLimites TNubePuntos::CalcularLimitesRotados() const {
-    constexpr double inf = std::numeric_limits<double>::infinity();
-    TLimites l{inf, inf, -inf, -inf};
-    for (const auto& p : puntos_) {
-        l.minX = std::min(l.minX, p->GetXRotado());
-        l.minY = std::min(l.minY, p->GetYRotado());
-        l.maxX = std::max(l.maxX, p->GetXRotado());
-        l.maxY = std::max(l.maxY, p->GetYRotado());
-    }
-    return l;
+    return Limites(&TPunto2D::GetXRotado, &TPunto2D::GetYRotado);
 }
 
 void TNubePuntos::BuscarExtremosRotados(double Theta, std::vector<TPunto2D*>& Candidatos) {

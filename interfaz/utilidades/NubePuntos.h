@@ -50,6 +50,8 @@ private:
         double minX, minY, maxX, maxY;
     };
 
+    // Bounds of the points over the two coordinates read by X and Y.
+    TLimites Limites(double (TPunto2D::*X)() const, double (TPunto2D::*Y)() const) const;
     TLimites CalcularLimites() const;
     TLimites CalcularLimitesRotados() const;
     void BuscarExtremosRotados(double Theta, std::vector<TPunto2D*>& Candidatos);
