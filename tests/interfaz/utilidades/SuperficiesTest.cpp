@@ -163,7 +163,11 @@ TEST_F(Dibujantes, AConstantSurfacePutsEveryLevelAtItsValue) {
     d.SetResolucion(4, 4);
     d.Dibujar(s, false, nullptr, 0);
     for (const auto& nivel : d.GetSerie().paleta.Niveles()) EXPECT_EQ(nivel.valor, 0);
-    for (const auto& nodo : d.GetSerie().Nodos()) EXPECT_EQ(nodo.color, kColorNegro);  // 0 is filled like any value
+    // 0 is filled like any value, at its own place.
+    for (const auto& nodo : d.GetSerie().Nodos()) EXPECT_EQ(nodo.color, kColorNegro);
+    const auto& nodo = d.GetSerie().Nodos()[6];
+    EXPECT_EQ(nodo.x, 2.5);
+    EXPECT_EQ(nodo.z, 5);
 }
 
 TEST_F(Dibujantes, BlankingLeavesNodesOutsideTheCloudsOutlineAtTheBase) {
