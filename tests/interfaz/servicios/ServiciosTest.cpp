@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QDate>
+#include <QGuiApplication>
 #include <QFocusEvent>
 #include <QImage>
 #include <QLabel>
@@ -21,6 +24,8 @@
 #include "interfaz/servicios/ServicioDialogosGuion.h"
 #include "interfaz/servicios/ServicioMensajesGuion.h"
 #include "interfaz/servicios/ServicioMensajesQt.h"
+#include "interfaz/servicios/ServicioPortapapeles.h"
+#include "interfaz/servicios/ServicioReloj.h"
 #include "interfaz/servicios/ServicioVentanas.h"
 #include "logica/utilidades/NalvoError.h"
 
@@ -204,6 +209,44 @@ TEST_F(Servicios, ScreenshotGoesToTheScreensFolder) {
     QImage imagen(QString::fromStdString(ruta.string()));
     EXPECT_FALSE(imagen.isNull());
     EXPECT_THROW(GuardarPantalla(etiqueta, "../fuera"), NalvoAssertionError);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Reloj, ScriptedClockMovesOnlyWhenToldAndTheQtClockNeverGoesBack) {
+    TServicioRelojGuion guion;
+    EXPECT_EQ(guion.Segundos(), 0);
+    guion.Avanzar(2.5);
+    EXPECT_EQ(guion.Segundos(), 2.5);
+    guion.FijarAhora({2026, 12, 17, 9, 5, 3});
+    EXPECT_EQ(guion.Ahora().minuto, 5);
+
+    AsegurarAplicacion();
+    TServicioRelojQt reloj;
+    const double antes = reloj.Segundos();
+    QTest::qWait(20);
+    EXPECT_GE(reloj.Segundos() - antes, 0.015);
+    const TFechaHora ahora = reloj.Ahora();
+    EXPECT_EQ(ahora.anio, QDate::currentDate().year());
+}
+
+TEST(Portapapeles, TextAndPicturesReachTheClipboardOrTheScript) {
+    AsegurarAplicacion();
+    TServicioPortapapelesQt qt;
+    qt.CopiarTexto("Caudal 12.5");
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "Caudal 12.5");
+    QImage imagen(4, 3, QImage::Format_RGB32);
+    imagen.fill(Qt::blue);
+    qt.CopiarImagen(imagen);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(4, 3));
+
+    TServicioPortapapelesGuion guion;
+    guion.CopiarTexto("a");
+    guion.CopiarImagen(imagen);
+    EXPECT_EQ(guion.Textos(), std::vector<std::string>{"a"});
+    EXPECT_EQ(guion.Imagenes().size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#include "interfaz/graficos/ChartVisualizacion.h"
+
+#include <QPainter>
+
+ChartVisualizacion::ChartVisualizacion(QWidget* Padre) : TGraficoEscena(escena_, Padre) {}
+
+void ChartVisualizacion::Pintar(QPainter& Pintor) const {
+    const TRectanguloPixel a = escena_.AreaGrafico();
+    Pintor.save();
+    Pintor.setClipRect(QRectF(a.izquierda, a.arriba, a.ancho, a.alto));
+    PintarPrimitivas(Pintor, escena_.Primitivas());
+    Pintor.restore();
+    PintarPrimitivas(Pintor, escena_.PrimitivasEjes());
+    if (bandaDesde_) {
+        Pintor.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        Pintor.setBrush(Qt::NoBrush);
+        Pintor.drawRect(QRectF(*bandaDesde_, bandaHasta_).normalized());
+    }
+}
+
+void ChartVisualizacion::mousePressEvent(QMouseEvent* evento) {
+    if (escena_.zoomRectanguloActivo && evento->button() == Qt::LeftButton)
+        bandaDesde_ = bandaHasta_ = evento->position();
+    TGraficoEscena::mousePressEvent(evento);
+}
+
+void ChartVisualizacion::mouseMoveEvent(QMouseEvent* evento) {
+    if (bandaDesde_) {
+        bandaHasta_ = evento->position();
+        update();
+    }
+    TGraficoEscena::mouseMoveEvent(evento);
+}
+
+void ChartVisualizacion::mouseReleaseEvent(QMouseEvent* evento) {
+    if (bandaDesde_ && evento->button() == Qt::LeftButton) {
+        const QPointF hasta = evento->position();
+        escena_.ZoomRectangulo({bandaDesde_->x(), bandaDesde_->y()}, {hasta.x(), hasta.y()});
+        bandaDesde_.reset();
+        update();
+    }
+    TGraficoEscena::mouseReleaseEvent(evento);
+}

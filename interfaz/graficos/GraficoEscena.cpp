@@ -1,0 +1,131 @@
+#include "interfaz/graficos/GraficoEscena.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPolygonF>
+
+namespace {
+
+constexpr Qt::PenStyle kEstilos[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
+
+QPolygonF Poligono(const std::vector<TPuntoPixel>& puntos) {
+    QPolygonF p;
+    for (const auto& q : puntos) p << QPointF(q.x, q.y);
+    return p;
+}
+
+QRectF Caja(const std::vector<TPuntoPixel>& puntos) {
+    return QRectF(QPointF(puntos[0].x, puntos[0].y), QPointF(puntos[1].x, puntos[1].y)).normalized();
+}
+
+QPen Pluma(const TPrimitiva& p) {
+    if (p.colorPluma == kColorNinguno) return Qt::NoPen;
+    return QPen(ColorQt(p.colorPluma), p.anchoPluma, kEstilos[static_cast<int>(p.estiloPluma)]);
+}
+
+QBrush Relleno(const TPrimitiva& p, const QRectF& caja) {
+    if (p.gradiente) {
+        QLinearGradient g(caja.topLeft(), caja.bottomLeft());
+        for (int k = 0; k < 3; ++k) g.setColorAt(k / 2.0, ColorQt(p.gradienteColores[k]));
+        return g;
+    }
+    if (p.colorRelleno == kColorNinguno) return Qt::NoBrush;
+    return ColorQt(p.colorRelleno);
+}
+
+// The label's box against its anchor.
+QRectF CajaEtiqueta(const TPrimitiva& p, const QSizeF& tamano) {
+    const QPointF a(p.puntos[0].x, p.puntos[0].y);
+    switch (p.ancla) {
+    case TAnclaEtiqueta::Encima: return {QPointF(a.x() - tamano.width() / 2, a.y() - tamano.height()), tamano};
+    case TAnclaEtiqueta::Debajo: return {QPointF(a.x() - tamano.width() / 2, a.y()), tamano};
+    case TAnclaEtiqueta::Izquierda: return {QPointF(a.x() - tamano.width(), a.y() - tamano.height() / 2), tamano};
+    }
+    return {};
+}
+
+}  // namespace
+
+QColor ColorQt(TColor Color, double Opacidad) {
+    const TColorItem c(Color);
+    return QColor(c.GetRojo(), c.GetVerde(), c.GetAzul(), static_cast<int>(255 * Opacidad));
+}
+
+TGraficoEscena::TGraficoEscena(TEscenaGrafica& Escena, QWidget* Padre) : QWidget(Padre), escena_(Escena) {
+}
+
+void TGraficoEscena::resizeEvent(QResizeEvent* evento) {
+    escena_.SetTamano(width(), height());
+    QWidget::resizeEvent(evento);
+}
+
+void TGraficoEscena::paintEvent(QPaintEvent*) {
+    QPainter pintor(this);
+    Dibujar(pintor, ColorQt(escena_.colorFondo));
+}
+
+void TGraficoEscena::Dibujar(QPainter& Pintor, QColor Fondo) const {
+    escena_.SetTamano(width(), height());
+    Pintor.fillRect(rect(), Fondo);
+    Pintor.setRenderHint(QPainter::Antialiasing);
+    Pintar(Pintor);
+}
+
+QImage TGraficoEscena::Imagen(bool FondoBlanco) const {
+    QImage imagen(size(), QImage::Format_ARGB32);
+    QPainter pintor(&imagen);
+    Dibujar(pintor, FondoBlanco ? QColor(Qt::white) : ColorQt(escena_.colorFondo));
+    return imagen;
+}
+
+void TGraficoEscena::CopiarImagen(IServicioPortapapeles& Portapapeles) const { Portapapeles.CopiarImagen(Imagen(true)); }
+
+void TGraficoEscena::Pintar(QPainter& Pintor) const { PintarPrimitivas(Pintor, escena_.Primitivas()); }
+
+const QImage& TGraficoEscena::ImagenArchivo(const std::string& Archivo) const {
+    auto it = imagenes_.find(Archivo);
+    if (it == imagenes_.end()) it = imagenes_.emplace(Archivo, QImage(QString::fromStdString(Archivo))).first;
+    return it->second;
+}
+
+void TGraficoEscena::PintarPrimitivas(QPainter& Pintor, const std::vector<TPrimitiva>& Primitivas) const {
+    for (const auto& p : Primitivas) {
+        Pintor.setOpacity(p.opacidad);
+        switch (p.tipo) {
+        case TTipoPrimitiva::Linea:
+            Pintor.setPen(Pluma(p));
+            Pintor.drawLine(QPointF(p.puntos[0].x, p.puntos[0].y), QPointF(p.puntos[1].x, p.puntos[1].y));
+            break;
+        case TTipoPrimitiva::Poligono: {
+            const QPolygonF poligono = Poligono(p.puntos);
+            Pintor.setPen(Pluma(p));
+            Pintor.setBrush(Relleno(p, poligono.boundingRect()));
+            Pintor.drawPolygon(poligono);
+            break;
+        }
+        case TTipoPrimitiva::Elipse:
+            Pintor.setPen(Pluma(p));
+            Pintor.setBrush(Relleno(p, Caja(p.puntos)));
+            Pintor.drawEllipse(Caja(p.puntos));
+            break;
+        case TTipoPrimitiva::Etiqueta: {
+            QFont fuente(QString::fromStdString(p.fuente));
+            fuente.setPointSize(p.tamanoFuente);
+            Pintor.setFont(fuente);
+            const QFontMetricsF medidas(fuente);
+            const QString texto = QString::fromStdString(p.texto);
+            const QRectF caja = CajaEtiqueta(p, QSizeF(medidas.horizontalAdvance(texto) + 4, medidas.height() + 2));
+            Pintor.setPen(Pluma(p));
+            Pintor.setBrush(Relleno(p, caja));
+            Pintor.drawRect(caja);
+            Pintor.setOpacity(1);
+            Pintor.setPen(ColorQt(p.colorTexto));
+            Pintor.drawText(caja, Qt::AlignCenter, texto);
+            break;
+        }
+        case TTipoPrimitiva::Imagen: Pintor.drawImage(Caja(p.puntos), ImagenArchivo(p.texto)); break;
+        }
+    }
+    Pintor.setOpacity(1);
+}

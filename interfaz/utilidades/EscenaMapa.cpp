@@ -1,0 +1,216 @@
+#include "interfaz/utilidades/EscenaMapa.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "logica/utilidades/FormatoNumerico.h"
+
+namespace {
+
+// Margins of the plot area, pixels: left, top, right, bottom.
+constexpr double kMargenConEjes[4] = {60, 12, 20, 30};
+constexpr double kMargenSinEjes[4] = {8, 8, 8, 8};
+constexpr double kSeparacionMarcas = 80;
+constexpr double kLargoMarca = 4;
+// A band smaller than this (pixels) is a click, not a zoom.
+constexpr double kBandaMinima = 3;
+
+// Draws the series of a plan: x across, y up, z ignored.
+class TPintorMapa : public TVisitanteSeries {
+public:
+    TPintorMapa(const TTransformacion2D& t, std::vector<TPrimitiva>& destino) : t_(t), destino_(destino) {}
+
+    void Visitar(const TSerieVectores& s) override {
+        for (const auto& v : s.Segmentos()) {
+            const auto desde = t_.ValorAPixel(v.inicio.x, v.inicio.y);
+            const auto hasta = t_.ValorAPixel(v.x1, v.y1);
+            AgregarVector(destino_, desde, hasta, v.inicio.color, s.anchoPluma, s.altoFlecha, s.anchoFlecha);
+        }
+        for (const auto& v : s.Segmentos()) {
+            const auto medio = t_.ValorAPixel((v.inicio.x + v.x1) / 2, (v.inicio.y + v.y1) / 2);
+            AgregarEtiqueta(destino_, s.marcas, v.inicio.etiqueta, medio);
+        }
+    }
+    void Visitar(const TSeriePuntos& s) override {
+        for (const auto& p : s.Puntos()) AgregarPuntero(destino_, s.puntero, p.color, t_.ValorAPixel(p.x, p.y));
+        Etiquetas(s);
+    }
+    void Visitar(const TSerieImagenes& s) override {
+        for (const auto& p : s.Puntos()) AgregarImagen(destino_, s.imagen, t_.ValorAPixel(p.x, p.y), s.ancho, s.alto);
+        Etiquetas(s);
+    }
+    void Visitar(const TSerieSuperficie&) override {}
+    // Flat contours: the depth of the grid is the plan's y.
+    void Visitar(const TSerieContornos& s) override {
+        for (const auto& curva : s.Curvas())
+            for (const auto& g : curva.segmentos)
+                AgregarVector(destino_, t_.ValorAPixel(g.x0, g.z0), t_.ValorAPixel(g.x1, g.z1), curva.color, 1, 0, 0);
+    }
+
+private:
+    void Etiquetas(const TSeriePuntos& s) {
+        for (const auto& p : s.Puntos()) AgregarEtiqueta(destino_, s.marcas, p.etiqueta, t_.ValorAPixel(p.x, p.y));
+    }
+
+    const TTransformacion2D& t_;
+    std::vector<TPrimitiva>& destino_;
+};
+
+void Ampliar(TEje& e, double v) {
+    e.minimo = std::min(e.minimo, v);
+    e.maximo = std::max(e.maximo, v);
+}
+
+TEje Efectivo(const TEje& eje, const TEje& datos) { return eje.automatico ? datos : eje; }
+
+void Escalar(TEje& e, double factor) {
+    const double centro = (e.minimo + e.maximo) / 2, mitad = (e.maximo - e.minimo) / 2 * factor;
+    e = {false, centro - mitad, centro + mitad};
+}
+
+}  // namespace
+
+TTransformacion2D::TTransformacion2D(TRectanguloPixel Area, double XMin, double XMax, double YMin, double YMax)
+    : area_(Area), xmin_(XMin), xmax_(XMax), ymin_(YMin), ymax_(YMax) {}
+
+TPuntoPixel TTransformacion2D::ValorAPixel(double X, double Y) const {
+    return {area_.izquierda + (X - xmin_) / (xmax_ - xmin_) * area_.ancho,
+            area_.arriba + area_.alto - (Y - ymin_) / (ymax_ - ymin_) * area_.alto};
+}
+
+double TTransformacion2D::PixelAValorX(double Px) const {
+    return xmin_ + (Px - area_.izquierda) / area_.ancho * (xmax_ - xmin_);
+}
+
+double TTransformacion2D::PixelAValorY(double Py) const {
+    return ymin_ + (area_.arriba + area_.alto - Py) / area_.alto * (ymax_ - ymin_);
+}
+
+void TEscenaMapa::RangoDatos(TEje& X, TEje& Y) const {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    X = Y = {true, inf, -inf};
+    for (const auto& s : Series())
+        s->RecorrerPosiciones([&](double x, double y, double z) {
+            Ampliar(X, x);
+            // Grids lie flat on the plan: their depth is the plan's y.
+            Ampliar(Y, dynamic_cast<const TSerieRejilla*>(s.get()) ? z : y);
+        });
+    for (TEje* e : {&X, &Y}) {
+        if (e->minimo > e->maximo) *e = {true, 0, 1};
+        else if (e->minimo == e->maximo) *e = {true, e->minimo - 1, e->maximo + 1};
+    }
+}
+
+TEje TEscenaMapa::RangoX() const {
+    TEje x, y;
+    RangoDatos(x, y);
+    return Efectivo(ejeX, x);
+}
+
+TEje TEscenaMapa::RangoY() const {
+    TEje x, y;
+    RangoDatos(x, y);
+    return Efectivo(ejeY, y);
+}
+
+TRectanguloPixel TEscenaMapa::AreaGrafico() const {
+    const double* m = ejesVisibles ? kMargenConEjes : kMargenSinEjes;
+    return {m[0], m[1], std::max(1.0, GetAncho() - m[0] - m[2]), std::max(1.0, GetAlto() - m[1] - m[3])};
+}
+
+TTransformacion2D TEscenaMapa::Transformacion() const {
+    TEje x, y;
+    RangoDatos(x, y);
+    x = Efectivo(ejeX, x);
+    y = Efectivo(ejeY, y);
+    return {AreaGrafico(), x.minimo, x.maximo, y.minimo, y.maximo};
+}
+
+void TEscenaMapa::GuardarAntesZoom() {
+    if (!antesZoom_) antesZoom_ = std::make_pair(ejeX, ejeY);
+}
+
+void TEscenaMapa::Zoom(double Porcentaje) {
+    TEje x = RangoX(), y = RangoY();
+    GuardarAntesZoom();
+    Escalar(x, 100.0 / Porcentaje);
+    Escalar(y, 100.0 / Porcentaje);
+    ejeX = x;
+    ejeY = y;
+}
+
+void TEscenaMapa::ZoomRectangulo(TPuntoPixel Desde, TPuntoPixel Hasta) {
+    if (!zoomRectanguloActivo) return;
+    if (Hasta.x < Desde.x || Hasta.y < Desde.y) {
+        DeshacerZoom();
+        return;
+    }
+    if (Hasta.x - Desde.x < kBandaMinima || Hasta.y - Desde.y < kBandaMinima) return;
+    const TTransformacion2D t = Transformacion();
+    GuardarAntesZoom();
+    ejeX = {false, t.PixelAValorX(Desde.x), t.PixelAValorX(Hasta.x)};
+    ejeY = {false, t.PixelAValorY(Hasta.y), t.PixelAValorY(Desde.y)};
+}
+
+void TEscenaMapa::DeshacerZoom() {
+    if (!antesZoom_) return;
+    std::tie(ejeX, ejeY) = *antesZoom_;
+    antesZoom_.reset();
+}
+
+std::vector<TPrimitiva> TEscenaMapa::Primitivas() const {
+    std::vector<TPrimitiva> primitivas;
+    const TTransformacion2D t = Transformacion();
+    TPintorMapa pintor(t, primitivas);
+    for (const auto& s : Series()) s->Aceptar(pintor);
+    return primitivas;
+}
+
+std::vector<TPrimitiva> TEscenaMapa::PrimitivasEjes() const {
+    std::vector<TPrimitiva> ejes;
+    if (!ejesVisibles) return ejes;
+    const TRectanguloPixel a = AreaGrafico();
+    const TTransformacion2D t = Transformacion();
+    const double derecha = a.izquierda + a.ancho, abajo = a.arriba + a.alto;
+    const TPuntoPixel esquinas[] = {{a.izquierda, a.arriba}, {derecha, a.arriba}, {derecha, abajo}, {a.izquierda, abajo}};
+    for (int k = 0; k < 4; ++k) AgregarVector(ejes, esquinas[k], esquinas[(k + 1) % 4], kColorNegro, 1, 0, 0);
+    const auto rotulo = [&](TPuntoPixel ancla, TAnclaEtiqueta lado, double valor) {
+        TPrimitiva p;
+        p.tipo = TTipoPrimitiva::Etiqueta;
+        p.puntos = {ancla};
+        p.ancla = lado;
+        p.texto = FormatearReal(valor);
+        p.colorPluma = kColorNinguno;
+        p.tamanoFuente = tamanoFuenteEjes;
+        ejes.push_back(std::move(p));
+    };
+    const TEje x = RangoX(), y = RangoY();
+    for (const double v : MarcasEje(x.minimo, x.maximo, a.ancho, kSeparacionMarcas)) {
+        const double px = t.ValorAPixel(v, y.minimo).x;
+        AgregarVector(ejes, {px, abajo}, {px, abajo + kLargoMarca}, kColorNegro, 1, 0, 0);
+        rotulo({px, abajo + kLargoMarca}, TAnclaEtiqueta::Debajo, v);
+    }
+    for (const double v : MarcasEje(y.minimo, y.maximo, a.alto, kSeparacionMarcas)) {
+        const double py = t.ValorAPixel(x.minimo, v).y;
+        AgregarVector(ejes, {a.izquierda - kLargoMarca, py}, {a.izquierda, py}, kColorNegro, 1, 0, 0);
+        rotulo({a.izquierda - kLargoMarca, py}, TAnclaEtiqueta::Izquierda, v);
+    }
+    return ejes;
+}
+
+std::vector<double> MarcasEje(double Minimo, double Maximo, double Largo, double Separacion) {
+    std::vector<double> marcas;
+    const double rango = Maximo - Minimo;
+    if (!(rango > 0) || !std::isfinite(rango)) return marcas;
+    const double bruto = rango / std::max(1.0, Largo / Separacion);
+    const double magnitud = std::pow(10.0, std::floor(std::log10(bruto)));
+    double paso = 10 * magnitud;
+    for (const double m : {1.0, 2.0, 5.0})
+        if (m * magnitud >= bruto) {
+            paso = m * magnitud;
+            break;
+        }
+    for (double k = std::ceil(Minimo / paso); k * paso <= Maximo; ++k) marcas.push_back(k * paso);
+    return marcas;
+}
