@@ -44,57 +44,62 @@ TEstado TLogicaEstados::EstadoFCV(TEstado actual, double dh, double q, double co
     return actual;
 }
 
-TEstado TLogicaEstados::EstadoPRV(int k, const TEstadoHidraulico& e) const
+TLogicaEstados::TMedidaValvula TLogicaEstados::Medir(int k, const TEstadoHidraulico& e) const
 {
     const TLinea& l = proyecto_.lineas[k];
-    const double hset = proyecto_.nodos[l.nodo2].elevacion + l.consigna;
-    const double h1 = e.carga[l.nodo1];
-    const double h2 = e.carga[l.nodo2];
+    const int controlado = l.tipo == TTipoLinea::PRV ? l.nodo2 : l.nodo1;
     const double q = e.caudal[k];
-    // loss of the valve fully open
-    const double perdida = leyes::CoeficienteMenor(l.coefMenores, l.diametro) * q * q;
-    switch (e.estado[k]) {
+    return {proyecto_.nodos[controlado].elevacion + l.consigna, e.carga[l.nodo1], e.carga[l.nodo2], q,
+            leyes::CoeficienteMenor(l.coefMenores, l.diametro) * q * q};
+}
+
+TEstado TLogicaEstados::EstadoPRV(TEstado actual, const TMedidaValvula& v)
+{
+    switch (actual) {
     case TEstado::Activo:
-        if (q < -kQTol) return TEstado::Cerrado;
-        return h1 - perdida < hset - kHTol ? TEstado::Abierto : TEstado::Activo;
+        return v.h1 - v.perdida < v.hset - kHTol ? TEstado::Abierto : TEstado::Activo;
     case TEstado::Abierto:
-        if (q < -kQTol) return TEstado::Cerrado;
-        return h2 >= hset + kHTol ? TEstado::Activo : TEstado::Abierto;
-    case TEstado::Cerrado:
-        if (h1 >= hset + kHTol && h2 < hset - kHTol) return TEstado::Activo;
-        if (h1 < hset - kHTol && h1 > h2 + kHTol) return TEstado::Abierto;
-        return TEstado::Cerrado;
-    case TEstado::AbiertoSinPresion:
-        return q < -kQTol ? TEstado::Cerrado : TEstado::AbiertoSinPresion;
+        return v.h2 >= v.hset + kHTol ? TEstado::Activo : TEstado::Abierto;
     default:
-        return e.estado[k];
+        if (v.h1 >= v.hset + kHTol && v.h2 < v.hset - kHTol) return TEstado::Activo;
+        if (v.h1 < v.hset - kHTol && v.h1 > v.h2 + kHTol) return TEstado::Abierto;
+        return TEstado::Cerrado;
     }
 }
 
-TEstado TLogicaEstados::EstadoPSV(int k, const TEstadoHidraulico& e) const
+TEstado TLogicaEstados::EstadoPSV(TEstado actual, const TMedidaValvula& v)
 {
-    const TLinea& l = proyecto_.lineas[k];
-    const double hset = proyecto_.nodos[l.nodo1].elevacion + l.consigna;
-    const double h1 = e.carga[l.nodo1];
-    const double h2 = e.carga[l.nodo2];
-    const double q = e.caudal[k];
-    const double perdida = leyes::CoeficienteMenor(l.coefMenores, l.diametro) * q * q;
-    switch (e.estado[k]) {
+    switch (actual) {
     case TEstado::Activo:
-        if (q < -kQTol) return TEstado::Cerrado;
-        return h2 + perdida > hset + kHTol ? TEstado::Abierto : TEstado::Activo;
+        return v.h2 + v.perdida > v.hset + kHTol ? TEstado::Abierto : TEstado::Activo;
     case TEstado::Abierto:
-        if (q < -kQTol) return TEstado::Cerrado;
-        return h1 < hset - kHTol ? TEstado::Activo : TEstado::Abierto;
-    case TEstado::Cerrado:
-        if (h2 > hset + kHTol && h1 > h2 + kHTol) return TEstado::Abierto;
-        if (h1 >= hset + kHTol && h1 > h2 + kHTol) return TEstado::Activo;
-        return TEstado::Cerrado;
-    case TEstado::AbiertoSinPresion:
-        return q < -kQTol ? TEstado::Cerrado : TEstado::AbiertoSinPresion;
+        return v.h1 < v.hset - kHTol ? TEstado::Activo : TEstado::Abierto;
     default:
-        return e.estado[k];
+        if (v.h2 > v.hset + kHTol && v.h1 > v.h2 + kHTol) return TEstado::Abierto;
+        if (v.h1 >= v.hset + kHTol && v.h1 > v.h2 + kHTol) return TEstado::Activo;
+        return TEstado::Cerrado;
     }
+}
+
+TEstado TLogicaEstados::EstadoValvulaPresion(int k, const TEstadoHidraulico& e) const
+{
+    const TEstado actual = e.estado[k];
+    const TMedidaValvula v = Medir(k, e);
+    // a reverse flow closes an active or open valve, and one that cannot hold its pressure
+    const bool inversa = v.q < -kQTol;
+    switch (actual) {
+    case TEstado::Activo:
+    case TEstado::Abierto:
+        if (inversa) return TEstado::Cerrado;
+        break;
+    case TEstado::AbiertoSinPresion:
+        return inversa ? TEstado::Cerrado : actual;
+    case TEstado::Cerrado:
+        break;
+    default:
+        return actual;
+    }
+    return proyecto_.lineas[k].tipo == TTipoLinea::PRV ? EstadoPRV(actual, v) : EstadoPSV(actual, v);
 }
 
 bool TLogicaEstados::VerificarValvulas(TEstadoHidraulico& e) const
@@ -104,7 +109,7 @@ bool TLogicaEstados::VerificarValvulas(TEstadoHidraulico& e) const
         const int i = static_cast<int>(k);
         const TTipoLinea tipo = proyecto_.lineas[k].tipo;
         if ((tipo != TTipoLinea::PRV && tipo != TTipoLinea::PSV) || EsFija(i)) continue;
-        const TEstado nuevo = tipo == TTipoLinea::PRV ? EstadoPRV(i, e) : EstadoPSV(i, e);
+        const TEstado nuevo = EstadoValvulaPresion(i, e);
         cambio = cambio || nuevo != e.estado[k];
         e.estado[k] = nuevo;
     }

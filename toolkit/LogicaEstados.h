@@ -34,8 +34,15 @@ public:
 private:
     TEstado EstadoBomba(int k, const TEstadoHidraulico& e) const;
     static TEstado EstadoFCV(TEstado actual, double dh, double q, double consigna);
-    TEstado EstadoPRV(int k, const TEstadoHidraulico& e) const;
-    TEstado EstadoPSV(int k, const TEstadoHidraulico& e) const;
+    // Heads a PRV or PSV is judged by: its setting as a head, its end heads, its flow and
+    // its loss fully open.
+    struct TMedidaValvula {
+        double hset, h1, h2, q, perdida;
+    };
+    TMedidaValvula Medir(int k, const TEstadoHidraulico& e) const;
+    TEstado EstadoValvulaPresion(int k, const TEstadoHidraulico& e) const;
+    static TEstado EstadoPRV(TEstado actual, const TMedidaValvula& v);
+    static TEstado EstadoPSV(TEstado actual, const TMedidaValvula& v);
     TEstado EstadoTanque(int k, TEstado actual, const TEstadoHidraulico& e) const;
 
     const TProyecto& proyecto_;
