@@ -1,5 +1,6 @@
 #include "logica/red/FusionModularidad.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -14,7 +15,6 @@ TFusionModularidad::TFusionModularidad(std::vector<double> a, std::vector<double
     : a_(std::move(a)),
       eDentro_(std::move(eDentro)),
       e_(a_.size()),
-      version_(a_.size(), 0),
       vivo_(a_.size(), true),
       primero_(a_.size(), -1),
       ultimo_(a_.size(), -1),
@@ -40,31 +40,34 @@ void TFusionModularidad::SetE(int i, int j, double e) {
 double TFusionModularidad::DeltaQ(int i, int j, double e) const {
     const int mayor = std::max(i, j);
     const int menor = std::min(i, j);
-    return 2 * (e - a_[mayor] * a_[menor]);
+    const double dQ = 2 * (e - a_[mayor] * a_[menor]);
+    return std::isnan(dQ) ? -std::numeric_limits<double>::infinity() : dQ;
 }
 
 void TFusionModularidad::Empujar(int i, int j, double e) {
     if (!(e > 0)) return;
-    const int mayor = std::max(i, j);
-    const int menor = std::min(i, j);
-    double dQ = DeltaQ(mayor, menor, e);
-    if (std::isnan(dQ)) dQ = -std::numeric_limits<double>::infinity();
-    monticulo_.push({dQ, mayor, menor, version_[mayor], version_[menor]});
+    monticulo_.push({DeltaQ(i, j, e), std::max(i, j), std::min(i, j)});
 }
 
 void TFusionModularidad::Preparar() {
+    monticulo_ = {};
     for (int i = 0; i < static_cast<int>(e_.size()); ++i)
         for (const auto& [j, e] : e_[i])
             if (j < i) Empujar(i, j, e);
+    paresIniciales_ = std::max(paresIniciales_, monticulo_.size());
+}
+
+void TFusionModularidad::Compactar() {
+    if (monticulo_.size() > 2 * paresIniciales_ + 64) Preparar();
 }
 
 std::optional<TFusionModularidad::TPar> TFusionModularidad::MejorPar(double umbral) {
     while (!monticulo_.empty()) {
-        const TEntrada& t = monticulo_.top();
-        if (vivo_[t.mayor] && vivo_[t.menor] && version_[t.mayor] == t.versionMayor &&
-            version_[t.menor] == t.versionMenor)
-            break;
+        const TEntrada t = monticulo_.top();
+        const auto enlace = vivo_[t.mayor] && vivo_[t.menor] ? e_[t.mayor].find(t.menor) : e_[t.mayor].end();
+        if (enlace != e_[t.mayor].end() && DeltaQ(t.mayor, t.menor, enlace->second) == t.dQ) break;
         monticulo_.pop();
+        if (enlace != e_[t.mayor].end()) Empujar(t.mayor, t.menor, enlace->second);
     }
     if (monticulo_.empty() || !(monticulo_.top().dQ > umbral)) return std::nullopt;
     const TEntrada& t = monticulo_.top();
@@ -85,11 +88,11 @@ void TFusionModularidad::Fusionar(const TPar& par) {
         const double suma = e_[A][k] + eBk;
         e_[A][k] = suma;
         e_[k][A] = suma;
+        Empujar(A, k, suma);
     }
     e_[B].clear();
     vivo_[B] = false;
-    ++version_[A];
-    for (const auto& [k, e] : e_[A]) Empujar(A, k, e);
+    Compactar();
     if (primero_[B] >= 0) {
         if (primero_[A] < 0)
             primero_[A] = primero_[B];

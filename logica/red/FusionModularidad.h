@@ -2,8 +2,10 @@
 // Greedy modularity merging of sectors. Sectors are numbered by creation (0, 1, ...) and keep
 // that order while they merge, so the pair "smallest i, then smallest j" of a scan over the
 // current sectors is the pair with the smallest creation numbers. Linked sector pairs sit in a
-// heap keyed (dQ, higher, lower); each sector keeps its links in a map, so a merge costs about
-// the degrees of the two sectors times log n.
+// heap keyed (dQ, higher, lower); each sector keeps its links in a map. A merge only raises a_A,
+// which lowers dQ of every pair of A whose share stays: such entries stay in the heap as upper
+// bounds and are recomputed when they reach the top. Pairs whose share grows are pushed anew,
+// so a merge costs about the degree of the absorbed sector times log n.
 //   a_i  fraction of link ends in sector i;   e_ii  fraction of links inside it;
 //   e_ij (i > j) half the fraction of links between i and j;   dQ_ij = 2 (e_ij - a_i a_j);
 //   Q = sum over sectors in order of (e_ii - a_i^2).
@@ -43,22 +45,25 @@ private:
     struct TEntrada {
         double dQ;
         int mayor, menor;
-        unsigned versionMayor, versionMenor;
     };
     struct TOrden {
         bool operator()(const TEntrada& x, const TEntrada& y) const;  // y comes first
     };
 
+    // dQ of a linked pair, NaN counted as -inf.
     double DeltaQ(int i, int j, double e) const;
     void Empujar(int i, int j, double e);
+    // Drops the stale entries once they outnumber the linked pairs, so the heap stays within
+    // about twice the links.
+    void Compactar();
 
     std::vector<double> a_;
     std::vector<double> eDentro_;
     std::vector<std::unordered_map<int, double>> e_;  //!< symmetric, linked pairs only
-    std::vector<unsigned> version_;
     std::vector<bool> vivo_;
     std::vector<int> siguienteMiembro_, primero_, ultimo_;
     std::vector<int> miembro_;  //!< junction position of each member slot
     std::priority_queue<TEntrada, std::vector<TEntrada>, TOrden> monticulo_;
     int cuenta_;
+    std::size_t paresIniciales_ = 0;
 };
