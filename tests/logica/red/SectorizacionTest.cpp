@@ -193,6 +193,20 @@ TEST_F(Sectorizacion, CommunitiesOfTheGridAndOfSeparateParts) {
     EXPECT_TRUE(Existe(ArchivoCajasPre) && Existe(ArchivoCajasFin));
 }
 
+TEST_F(Sectorizacion, NetworksWithoutLinksKeepOneSectorPerJunction) {
+    GrafoPrueba sueltas({"a", "b", "c"}, {});
+    const TResultadoCajas c = SectorizarPorCajas(sueltas.grafo, TCriterioPeso::Topologia, 3, 1, Carpeta());
+    EXPECT_EQ(c.sectores, 3);
+    EXPECT_EQ(Lineas(ArchivoCajasFin).at(4), "Q = NAN");
+    const TResultadoComunidades r = SectorizarPorComunidades(sueltas.grafo, 1, 1, Carpeta());
+    EXPECT_EQ(r.sectores, 3);
+    EXPECT_EQ(r.sugerido, 3);
+    EXPECT_EQ(sueltas.Tamanos(), (std::vector<int>{1, 1, 1}));
+    GrafoPrueba vacia({}, {});
+    EXPECT_EQ(SectorizarPorComunidades(vacia.grafo, 1, 1, Carpeta()).sectores, 0);
+    EXPECT_EQ(SectorizarPorCajas(vacia.grafo, TCriterioPeso::Topologia, 3, 1, Carpeta()).sectores, 0);
+}
+
 TEST_F(Sectorizacion, EngineWritesTheFilesOfTheDenseScans) {
     std::mt19937 azar(20261217);
     for (int caso = 0; caso < 150; ++caso) {
