@@ -273,7 +273,7 @@ TEST_F(SectoresEnRed, ReadsTheNetworkAndLeavesTheSectorsOnItsJunctions) {
     std::filesystem::create_directories(carpeta);
     SectorizarPorComunidades(g, 1, 1, carpeta);
     std::filesystem::remove_all(carpeta);
-    for (const std::string& id : {"N1", "N2", "N3"}) EXPECT_EQ(control.GetValorVariable("NODO", "SECTOR", id), 1) << id;
+    for (const char* id : {"N1", "N2", "N3"}) EXPECT_EQ(control.GetValorVariable("NODO", "SECTOR", id), 1) << id;
     EXPECT_EQ(control.GetValorVariable("EMBALSE", "SECTOR", "E1"), 1);
 }
 
