@@ -10,11 +10,13 @@ void TServicioVentanasQt::Mostrar(QWidget& ventana) {
 
 int TServicioVentanasGuion::MostrarModal(QDialog& ventana) {
     mostradas_.push_back({&ventana, true});
+    ventana.setResult(QDialog::Rejected);
     ventana.show();
     if (!acciones_.empty()) {
-        const auto accion = std::move(acciones_.front());
+        const TAccion accion = std::move(acciones_.front());
         acciones_.pop_front();
         accion(ventana);
+        if (!ventana.isVisible()) return ventana.result();
     }
     if (resultados_.empty()) return QDialog::Rejected;
     const int r = resultados_.front();
@@ -29,9 +31,7 @@ void TServicioVentanasGuion::Mostrar(QWidget& ventana) {
 
 void TServicioVentanasGuion::Responder(int resultado) { resultados_.push_back(resultado); }
 
-void TServicioVentanasGuion::AlMostrarModal(std::function<void(QDialog&)> accion) {
-    acciones_.push_back(std::move(accion));
-}
+void TServicioVentanasGuion::Actuar(TAccion accion) { acciones_.push_back(std::move(accion)); }
 
 QWidget* TServicioVentanasGuion::Ultima() const {
     return mostradas_.empty() ? nullptr : mostradas_.back().ventana.data();

@@ -25,16 +25,18 @@ struct TVentanaMostrada {
     bool modal;
 };
 
-// Shows each window without waiting and answers modal showings from a script
-// (QDialog::Rejected when the script is exhausted); a queued action fills the next modal window
-// before its showing returns, as the user would.
+// Shows each window without waiting. A modal showing first runs the next scripted action on the
+// window (type, press a key, choose); when that closes the window its own result is the answer,
+// otherwise the next scripted result (QDialog::Rejected when the script is exhausted).
 class TServicioVentanasGuion : public IServicioVentanas {
 public:
+    using TAccion = std::function<void(QDialog&)>;
+
     int MostrarModal(QDialog& ventana) override;
     void Mostrar(QWidget& ventana) override;
 
     void Responder(int resultado);
-    void AlMostrarModal(std::function<void(QDialog&)> accion);
+    void Actuar(TAccion accion);
     const std::vector<TVentanaMostrada>& Mostradas() const { return mostradas_; }
     // The last window shown, or null.
     QWidget* Ultima() const;
@@ -42,5 +44,5 @@ public:
 private:
     std::vector<TVentanaMostrada> mostradas_;
     std::deque<int> resultados_;
-    std::deque<std::function<void(QDialog&)>> acciones_;
+    std::deque<TAccion> acciones_;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "logica/utilidades/FormatoNumerico.h"
@@ -18,6 +19,14 @@ double TUtilidadesNumericas::Comprobar(double X) {
     if (std::isnan(X)) throw TErrorPuntoFlotante("Invalid floating point operation");
     if (std::isinf(X)) throw TErrorPuntoFlotante("Floating point division by zero");
     return X;
+}
+
+int TUtilidadesNumericas::RedondearEntero(double X) {
+    if (!std::isfinite(X)) return 0;
+    const double r = std::nearbyint(X);
+    if (r <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (r >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(r);
 }
 
 double TUtilidadesNumericas::Redondear(int Decimales, double X) {

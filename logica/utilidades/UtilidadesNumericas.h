@@ -18,6 +18,9 @@ public:
     // produced it: NaN "Invalid floating point operation", an infinity "Floating point division by zero".
     static double Comprobar(double X);
 
+    // X to the nearest integer, halves to even, as a masked processor rounds: NaN and the
+    // infinities give 0; values beyond the integer range give its nearest end.
+    static int RedondearEntero(double X);
     // X to Decimales decimals, halves to even; |X| < 1e-6 gives 0; scaled values outside
     // 1e-10..1e10 are left unrounded.
     static double Redondear(int Decimales, double X);

@@ -42,7 +42,7 @@ protected:
 
     // Saves the shown list under the name typed into the name dialog.
     void Guardar(const std::string& nombre) {
-        ventanas.AlMostrarModal([nombre](QDialog& dialogo) {
+        ventanas.Actuar([nombre](QDialog& dialogo) {
             Escribir(dialogo, "txtNombreGrupo", nombre);
             Pulsar(dialogo, "btnAceptar");
         });

@@ -1,0 +1,20 @@
+#pragma once
+// Fixture of the window kit's widget tests: the application and scripted services.
+#include <gtest/gtest.h>
+
+#include "interfaz/servicios/AplicacionPruebas.h"
+#include "interfaz/servicios/LanzadorProgramasGuion.h"
+#include "interfaz/servicios/ServicioDialogosGuion.h"
+#include "interfaz/servicios/ServicioMensajesGuion.h"
+#include "interfaz/servicios/ServiciosInterfaz.h"
+
+class PruebaKit : public ::testing::Test {
+protected:
+    PruebaKit() { AsegurarAplicacion(); }
+
+    TServicioMensajesGuion mensajes;
+    TServicioDialogosGuion dialogos;
+    TLanzadorProgramasGuion lanzador;
+    TServicioVentanasGuion ventanas;
+    TServiciosInterfaz servicios{mensajes, dialogos, lanzador, ventanas};
+};
