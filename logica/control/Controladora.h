@@ -489,7 +489,8 @@ public:
     void AddTanque(const std::string& ID, const std::string& Tipo, double X, double Y, double Z, bool PorDefecto);
     void AddValvulaTubo(const std::string& Tipo, const std::string& ID, const std::string& UnionIni,
                         const std::string& UnionFin, double D, double L, double Rugosidad, double K, bool PorDefecto);
-    std::unique_ptr<TListaGenerica> GetNombresPatrones() const;
+    // The list and its items are the caller's.
+    TListaIDs GetNombresPatrones() const;
     void GetNombrePatron(const std::string& ID, std::string& Nombre) const;
     // "NODO", "TUBO" or "EMBALSE".
     TListaIDs GetListaElementosTipo(const std::string& Tipo) const;
