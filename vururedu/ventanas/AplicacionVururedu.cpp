@@ -6,6 +6,7 @@
 #include "vururedu/ventanas/FORProg03PotSimples.h"
 #include "vururedu/ventanas/FORProg04DisSimples.h"
 #include "vururedu/ventanas/FORProg07SelBomba.h"
+#include "vururedu/ventanas/FORProg10DisSerie.h"
 #include "vururedu/ventanas/FORProg08CompSerie.h"
 #include "vururedu/ventanas/FORProg09PotSerie.h"
 #include "vururedu/ventanas/FORProg11CompParalelo.h"
@@ -47,6 +48,7 @@ void TAplicacionVururedu::RegistrarVentanas() {
     catalogo_.Registrar("TForMenuSeleccionDisSerie", [this](QWidget& propietario) -> QDialog* {
         return new TForMenuSeleccionDisSerie(servicios_, catalogo_, &propietario);
     });
+    catalogo_.Registrar("TFORProg10DisSerie", Fabrica<TFORProg10DisSerie>(servicios_));
     catalogo_.Registrar("TFORProg10Dis2Serie", Fabrica<TFORProg10Dis2Serie>(servicios_));
     catalogo_.Registrar("TFORProg01CompSimples", Fabrica<TFORProg01CompSimples>(servicios_));
     catalogo_.Registrar("TFORProg02aFactorNewton", Fabrica<TFORProg02aFactorNewton>(servicios_));

@@ -28,7 +28,7 @@ TRespuestaTuberias CalcularCompParalelo(const TPeticionCompParalelo& p) {
     EjecutarEtapa(r, TAvisoEtapa::Error, false, [&] {
         ConPrefijo<TCalculoException>("Error al calcular los caudales ", [&] {
             const double H = (h1.SI() - h2.SI()) * kPascalAMetroAgua;
-            r.caudales = TextosCaudales(ComprobarParalelo(t.D, t.L, t.ks, t.Km, H, densidad.SI(), viscosidad.SI()).Q);
+            r.caudales = TextosMiles(ComprobarParalelo(t.D, t.L, t.ks, t.Km, H, densidad.SI(), viscosidad.SI()).Q);
         });
     });
     return r;

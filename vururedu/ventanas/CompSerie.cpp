@@ -56,7 +56,7 @@ TRespuestaTuberias CalcularCompSerie(const TPeticionCompSerie& p) {
     });
     if (!tuberias) return r;
     EjecutarEtapa(r, TAvisoEtapa::Error, false, [&] {
-        r.caudales = TextosCaudales(ComprobarSerie(t.D, t.L, t.ks, t.Km, t.q, densidad.SI(), viscosidad.SI(),
+        r.caudales = TextosMiles(ComprobarSerie(t.D, t.L, t.ks, t.Km, t.q, densidad.SI(), viscosidad.SI(),
                                                    hLlegada.SI() * kPascalAMetroAgua, hTotal.SI() * kPascalAMetroAgua));
     });
     return r;

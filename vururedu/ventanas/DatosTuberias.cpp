@@ -38,6 +38,7 @@ void LeerFila(const std::vector<std::string>& fila, int i, bool ultima, const TR
         (tuberias.*c.destino)[i - 1] = valor;
     }
     for (const TRangoTuberias& r : reglas.rangos) {
+        if (r.soloUltima && !ultima) continue;
         const double valor = (tuberias.*r.valor)[i - 1];
         if (r.admiteCero ? valor >= 0 : valor > 0) continue;
         const std::string texto = r.antes + std::to_string(i) + r.despues;
@@ -104,7 +105,7 @@ bool EjecutarEtapa(TRespuestaTuberias& respuesta, TAvisoEtapa aviso, bool pagina
     }
 }
 
-std::vector<std::string> TextosCaudales(const std::vector<double>& caudales) {
+std::vector<std::string> TextosMiles(const std::vector<double>& caudales) {
     std::vector<std::string> textos;
     for (double q : caudales) textos.push_back(Formatear4(q * 1000));
     return textos;

@@ -56,6 +56,7 @@ struct TRangoTuberias {
     bool admiteCero;
     std::string antes;
     std::string despues;
+    bool soloUltima = false;  //!< checks the last pipe only
 };
 
 struct TReglasTuberias {
@@ -96,8 +97,8 @@ enum class TAvisoEtapa {
 bool EjecutarEtapa(TRespuestaTuberias& respuesta, TAvisoEtapa aviso, bool paginaTuberias,
                    const std::function<void()>& etapa);
 
-// Flows (m3/s) as the results grid shows them: l/s, four significant figures.
-std::vector<std::string> TextosCaudales(const std::vector<double>& caudales);
+// Values times 1000, four significant figures: flows (m3/s) in l/s, diameters (m) in mm.
+std::vector<std::string> TextosMiles(const std::vector<double>& caudales);
 
 // A worked example of a window with a pipe grid: its fields and its pipe rows (columns 1..);
 // the number of pipes is the number of rows.

@@ -11,7 +11,6 @@ namespace vururedu {
 namespace {
 
 constexpr int kMaximoTuberias = 999;
-const std::vector<std::string> kEncabezadoCaudales{"ID", "Caudal"};
 
 QVBoxLayout& NuevaPagina(QTabWidget& paginas, const char* nombre, const QString& titulo) {
     auto* pagina = new QWidget(&paginas);
@@ -106,10 +105,11 @@ void TFormCalculadoraTuberias::AgregarDatosComprobacion(QVBoxLayout& columna, co
     columna.addStretch();
 }
 
-void TFormCalculadoraTuberias::AgregarGrillaCaudales(const QString& titulo) {
+void TFormCalculadoraTuberias::AgregarGrillaCaudales(const QString& titulo, const std::string& columna) {
+    encabezadoCaudales_ = {"ID", columna};
     resultados_->addWidget(new QLabel(titulo, paginas_->widget(2)));
     caudales_ = new TGrillaCadenas("stgResultados", paginas_->widget(2), false);
-    caudales_->Preparar(kEncabezadoCaudales, 0);
+    caudales_->Preparar(encabezadoCaudales_, 0);
     ColorearResultado(*caudales_);
     resultados_->addWidget(caudales_);
 }
@@ -157,7 +157,7 @@ void TFormCalculadoraTuberias::MostrarRespuestaTuberias(const TRespuestaTuberias
         paginas_->setCurrentIndex(2);
         if (caudales_) {
             const int n = static_cast<int>(respuesta.caudales.size());
-            caudales_->Preparar(kEncabezadoCaudales, n);
+            caudales_->Preparar(encabezadoCaudales_, n);
             for (int i = 1; i <= n; ++i) caudales_->FijarCelda(i, 1, respuesta.caudales[i - 1]);
         }
         EscribirResultados(respuesta.resultados);

@@ -41,6 +41,7 @@ public:
     QTabWidget& Paginas() const { return *paginas_; }
     TGrillaCadenas& GrillaTubos() const { return *tubos_; }
     int NumeroTuberias() const { return numero_->value(); }
+    QSpinBox& Numero() const { return *numero_; }
 
 public slots:
     virtual void btnCalcularClick() = 0;
@@ -60,10 +61,10 @@ protected:
     QGridLayout& Unidades() const { return *unidades_; }
     QVBoxLayout& PaginaResultados() const { return *resultados_; }
     QHBoxLayout& Botones() const { return *botones_; }
-    // The caption and the read-only results grid "ID", "Caudal" on the page "Resultados".
-    void AgregarGrillaCaudales(const QString& titulo);
+    // The caption and the read-only results grid ("ID" and the column) on the page "Resultados".
+    void AgregarGrillaCaudales(const QString& titulo, const std::string& columna = "Caudal");
     // The example's fields, its number of pipes and its rows.
-    void CargarEjemploTuberias(const TEjemploTuberias& ejemplo);
+    virtual void CargarEjemploTuberias(const TEjemploTuberias& ejemplo);
     // An edit's text with the unit of its combo (none when no combo is named).
     TCampoTexto Campo(const char* edit, const char* combo = nullptr) const;
     std::string Unidad(const char* combo) const { return Combo(combo).currentText().toStdString(); }
@@ -83,6 +84,7 @@ private:
     QSpinBox* numero_;
     TGrillaCadenas* tubos_;
     TGrillaCadenas* caudales_ = nullptr;
+    std::vector<std::string> encabezadoCaudales_;
     QLabel* estadoTuberias_;
     QVBoxLayout* datos_;
     QGridLayout* unidades_;

@@ -42,7 +42,7 @@ TRespuestaTuberias CalcularPotParalelo(const TPeticionPotParalelo& p) {
             CalcularPotenciaParalelo(t.D, t.L, t.ks, t.Km, kTolerancia, caudal.SI(), H, mu, rho);
         const double H2 = s.cabezaAguasAbajo;
         r.resultados = {FormatearReal(Redondear(2, H2)), FormatearReal(Redondear(2, H2 * rho * kGravedadPotencia / 1000))};
-        r.caudales = TextosCaudales(s.Q);
+        r.caudales = TextosMiles(s.Q);
     });
     return r;
 }

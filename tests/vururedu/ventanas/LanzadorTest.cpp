@@ -256,22 +256,24 @@ TEST_F(Lanzador, WarningLabelsBlinkThreeTicksOnOneTickOff) {
     }
 }
 
-// The series-design choice is kept by the design menu; each click of 10(2) opens a new window
-// beside it, and its warning blinks as on the group menus.
-TEST_F(Lanzador, SeriesDesignChoiceOpensANewTwoDiameterWindowOnEveryClick) {
+// The series-design choice is kept by the design menu; each click opens a new program 10 or
+// 10(2) window beside it, and its warning blinks as on the group menus.
+TEST_F(Lanzador, SeriesDesignChoiceOpensANewWindowOnEveryClick) {
     Pulsar(app.Diseno(), "ImageTSerie");
     auto* eleccion = qobject_cast<TForMenuSeleccionDisSerie*>(Ultima());
     ASSERT_NE(eleccion, nullptr);
     EXPECT_EQ(eleccion->windowTitle(), "Selección de diseño");
     EXPECT_TRUE(ventanas.Mostradas().back().modal);
-    EXPECT_FALSE(Control<QToolButton>(*eleccion, "ImageSerie").isEnabled());  // program 10 not here yet
-    Pulsar(*eleccion, "Image1por2");
-    QWidget* primera = Ultima();
-    Pulsar(*eleccion, "Image1por2");
-    EXPECT_NE(Ultima(), primera);
-    EXPECT_EQ(SinEspacioDeNombres(Ultima()->metaObject()->className()), "TFORProg10Dis2Serie");
-    EXPECT_FALSE(ventanas.Mostradas().back().modal);
-    EXPECT_EQ(Ultima()->parent(), eleccion);
+    for (const auto& [entrada, clase] : {std::pair{"ImageSerie", "TFORProg10DisSerie"},
+                                         std::pair{"Image1por2", "TFORProg10Dis2Serie"}}) {
+        Pulsar(*eleccion, entrada);
+        QWidget* primera = Ultima();
+        Pulsar(*eleccion, entrada);
+        EXPECT_NE(Ultima(), primera);
+        EXPECT_EQ(SinEspacioDeNombres(Ultima()->metaObject()->className()), clase);
+        EXPECT_FALSE(ventanas.Mostradas().back().modal);
+        EXPECT_EQ(Ultima()->parent(), eleccion);
+    }
     eleccion->hide();
     Pulsar(app.Diseno(), "ImageTSerie");
     EXPECT_EQ(Ultima(), eleccion);

@@ -92,7 +92,7 @@ protected:
     void Calcular() { Pulsar(ventana, "btnCalcular"); }
     void Ejemplo() { Pulsar(ventana, "btnEjemplo"); }
     int Pagina() const { return ventana.Paginas().currentIndex(); }
-    void FijarTuberias(int n) { ventana.template findChild<QSpinBox*>()->setValue(n); }
+    void FijarTuberias(int n) { ventana.Numero().setValue(n); }
     void FijarCelda(int fila, int columna, const std::string& texto) {
         ventana.GrillaTubos().FijarCelda(fila, columna, texto);
     }
