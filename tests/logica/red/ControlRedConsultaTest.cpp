@@ -1,6 +1,8 @@
 // Lookups, counts, hit tests, property access by keyword and units through the controller.
 #include "ControlRedPrueba.h"
 
+#include <functional>
+
 #include "logica/control/ControlEstado.h"
 #include "logica/red/Tubo.h"
 #include "logica/utilidades/Marca.h"
@@ -182,7 +184,9 @@ TEST_F(ControlRedConsulta, VariableDelMapaConComprobacion) {
     for (const auto& caso : casos) {
         const std::string antes = (control.*caso.leer)();
         const std::string invalida = caso.fijar == &TControlRed::SetNodoProp ? "DIAMETRO" : "DEMANDA_BASE";
-        const std::string mensaje = Mensaje([&] { (control.*caso.fijar)(invalida); });
+        // Through mem_fn: GCC 12 with AddressSanitizer misreads a member pointer read inside the lambda.
+        const auto fijar = std::mem_fn(caso.fijar);
+        const std::string mensaje = Mensaje([&] { fijar(control, invalida); });
         EXPECT_TRUE(EmpiezaCon(mensaje, caso.mensaje)) << mensaje;
         EXPECT_EQ((control.*caso.leer)(), antes);
     }
