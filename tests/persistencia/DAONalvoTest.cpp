@@ -92,7 +92,7 @@ TEST_F(DAONalvoPrueba, PatronesSinElPatronCero) {
 TEST_F(DAONalvoPrueba, GuardadoFallidoConservaElArchivo) {
     Escribir("red.red", "antes");
     control.AddMarca("M1", "dos\tpartes", 0, 0);
-    EXPECT_FALSE(Mensaje([&] { TDAONalvo::GetInstance().NuevaTextoPlano(Ruta("red.red")); }).empty());
+    EXPECT_NE(Mensaje([&] { TDAONalvo::GetInstance().NuevaTextoPlano(Ruta("red.red")); }), "(sin error)");
     EXPECT_EQ(Leer(Ruta("red.red")), "antes");
 }
 

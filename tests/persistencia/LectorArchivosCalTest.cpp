@@ -113,7 +113,7 @@ TEST_F(LectorCalPrueba, LineaFallidaNombraSuNumeroYNoDejaNada) {
 }
 
 TEST_F(LectorCalPrueba, ArchivoQueNoExiste) {
-    EXPECT_FALSE(Mensaje([&] { TLectorArchivosCal(Ruta("falta.cal")); }).empty());
+    EXPECT_NE(Mensaje([&] { TLectorArchivosCal(Ruta("falta.cal")); }), "(sin error)");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <functional>
 
-#include "PruebaVururedu.h"
+#include "tests/logica/utilidades/MensajePrueba.h"
 #include "ReferenciaHidraulica.h"
 #include "logica/calculoHidraulico/Hidraulica.h"
 #include "vururedu/CalibracionSimples.h"
@@ -49,12 +49,12 @@ TEST(CalibracionSimples, WithoutMinorLossesTheWholeHeadIsFriction) {
 
 TEST(CalibracionSimples, FailuresCarryTheChainOfMarkers) {
     const TCalibracionSimples poca(0.1, 0.25, 500, 0.1, 1000, 1e-3, 50);
-    EXPECT_EQ(MensajeDe([&] { poca.CalcularKs(); }),
+    EXPECT_EQ(Mensaje([&] { poca.CalcularKs(); }),
               " [CalcularKs] Revise los datos de entrada. Factor de fricción negativo");
     const TCalibracionSimples sinDiametro(0.1, 0, 500, 8, 1000, 1e-3, 5);
-    EXPECT_EQ(MensajeDe([&] { sinDiametro.CalcularKs(); }),
+    EXPECT_EQ(Mensaje([&] { sinDiametro.CalcularKs(); }),
               " [CalcularKs]  [CalcularFfriccion]  [CalcularVel] Floating point division by zero");
-    EXPECT_EQ(MensajeDe([&] { sinDiametro.CalcularHf(); }),
+    EXPECT_EQ(Mensaje([&] { sinDiametro.CalcularHf(); }),
               " [CalcularHf]  [CalcularHm]  [CalcularVel] Floating point division by zero");
 }
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <functional>
 
-#include "PruebaVururedu.h"
+#include "tests/logica/utilidades/MensajePrueba.h"
 #include "ReferenciaHidraulica.h"
 #include "vururedu/Aritmetica.h"
 #include "vururedu/CalculoException.h"
@@ -69,15 +69,15 @@ TEST(FactorFriccion, FixedColebrookIsThirtyOnePasses) {
 }
 
 TEST(FactorFriccion, FailuresCarryTheirMessages) {
-    EXPECT_EQ(MensajeDe([] { factorDeFriccionH_P(0); }), "[factorDeFriccionH_P]:'El número de Reynolds es Cero\n");
-    EXPECT_EQ(MensajeDe([] { factorDeFriccion(0.1, 0, 0); }),
+    EXPECT_EQ(Mensaje([] { factorDeFriccionH_P(0); }), "[factorDeFriccionH_P]:'El número de Reynolds es Cero\n");
+    EXPECT_EQ(Mensaje([] { factorDeFriccion(0.1, 0, 0); }),
               "[factorDeFriccion]:\n[factorDeFriccionH_P]:'El número de Reynolds es Cero\n");
-    EXPECT_EQ(MensajeDe([] { factorDeFriccionEdunlop(0, 0.001, 3000); }),
+    EXPECT_EQ(Mensaje([] { factorDeFriccionEdunlop(0, 0.001, 3000); }),
               "[factorDeFriccionEdunlop]:\nRe = 3000\nKs = 0.001\nd = 0");
-    EXPECT_EQ(MensajeDe([] { factorDeFriccion(0, 0.001, 3000); }),
+    EXPECT_EQ(Mensaje([] { factorDeFriccion(0, 0.001, 3000); }),
               "[factorDeFriccion]:\n[factorDeFriccionEdunlop]:\nRe = 3000\nKs = 0.001\nd = 0");
     // Colebrook on a zero diameter: the division is checked instead of trapping.
-    EXPECT_EQ(MensajeDe([] { factorDeFriccion(0, 0.001, 1e5); }),
+    EXPECT_EQ(Mensaje([] { factorDeFriccion(0, 0.001, 1e5); }),
               "[factorDeFriccion]:\nFloating point division by zero");
 }
 
@@ -85,10 +85,10 @@ TEST(ArithmeticChecks, RaiseWhereTheProcessorTrapped) {
     EXPECT_THROW(VelocidadColebrook(kNuAgua20, 0, 0, 0.3, 1), TAritmeticaException);   // division by zero
     EXPECT_THROW(VelocidadColebrook(kNuAgua20, 0, 100, 0.3, -1), TAritmeticaException);  // sqrt of a negative
     EXPECT_THROW(VelocidadColebrook(kNuAgua20, -1, 100, 0.3, 1), TAritmeticaException);  // log of a negative
-    EXPECT_EQ(MensajeDe([] { Log10(0); }), "Floating point division by zero");
-    EXPECT_EQ(MensajeDe([] { Ln(-1); }), "Invalid floating point operation");
-    EXPECT_EQ(MensajeDe([] { Dividir(0, 0); }), "Invalid floating point operation");
-    EXPECT_EQ(MensajeDe([] { Potencia(1e300, 2); }), "Floating point overflow");
+    EXPECT_EQ(Mensaje([] { Log10(0); }), "Floating point division by zero");
+    EXPECT_EQ(Mensaje([] { Ln(-1); }), "Invalid floating point operation");
+    EXPECT_EQ(Mensaje([] { Dividir(0, 0); }), "Invalid floating point operation");
+    EXPECT_EQ(Mensaje([] { Potencia(1e300, 2); }), "Floating point overflow");
 }
 
 TEST(Perdidas, SignFollowsTheFlowAndZeroFlowLosesNothing) {

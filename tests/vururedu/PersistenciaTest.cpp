@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-#include "PruebaVururedu.h"
+#include "tests/logica/utilidades/MensajePrueba.h"
 #include "logica/utilidades/CodificacionTexto.h"
 #include "logica/utilidades/FormatoNumerico.h"
 
@@ -89,12 +89,12 @@ TEST_F(ArchivoDiametros, RefusalsLeaveTheFileUnchanged) {
     CrearArchivoDiametros(archivo_);
     GuardarGrupoDiametros(archivo_, {110}, "Milímetros", "PVC");
     const std::string antes = Contenido();
-    EXPECT_EQ(MensajeDe([&] { GuardarGrupoDiametros(archivo_, {90}, "Milímetros", "PVC"); }), "Ese grupo ya existe");
-    EXPECT_EQ(MensajeDe([&] { GuardarGrupoDiametros(archivo_, {90}, "Milímetros", ""); }),
+    EXPECT_EQ(Mensaje([&] { GuardarGrupoDiametros(archivo_, {90}, "Milímetros", "PVC"); }), "Ese grupo ya existe");
+    EXPECT_EQ(Mensaje([&] { GuardarGrupoDiametros(archivo_, {90}, "Milímetros", ""); }),
               "Debe poner un nombre al grupo");
-    EXPECT_EQ(MensajeDe([&] { GuardarGrupoDiametros(archivo_, {}, "Milímetros", "PE"); }),
+    EXPECT_EQ(Mensaje([&] { GuardarGrupoDiametros(archivo_, {}, "Milímetros", "PE"); }),
               "Debe haber al menos un diámetro");
-    EXPECT_FALSE(MensajeDe([&] { GuardarGrupoDiametros(archivo_, {90}, "Milímetros", "P\tE"); }).empty());
+    EXPECT_NE(Mensaje([&] { GuardarGrupoDiametros(archivo_, {90}, "Milímetros", "P\tE"); }), "(sin error)");
     EXPECT_EQ(Contenido(), antes);
 }
 
@@ -114,12 +114,12 @@ TEST_F(ArchivoDiametros, WrongHeaderIsRefusedEvenInLetterCase) {
     Escribir("[Diametros]\r\nID\tVALOR\tUNIDADES\tGRUPO\r\n0\t110\tMilímetros\tPVC\r\n");
     const std::string antes = Contenido();
     const char* mensaje = "El archivo no tiene el formato Requerido";
-    EXPECT_EQ(MensajeDe([&] { ListarGruposDiametros(archivo_); }), mensaje);
-    EXPECT_EQ(MensajeDe([&] { GuardarGrupoDiametros(archivo_, {90}, "Milímetros", "PE"); }), mensaje);
-    EXPECT_EQ(MensajeDe([&] { EliminarGruposDiametros({"PVC"}, archivo_); }), mensaje);
+    EXPECT_EQ(Mensaje([&] { ListarGruposDiametros(archivo_); }), mensaje);
+    EXPECT_EQ(Mensaje([&] { GuardarGrupoDiametros(archivo_, {90}, "Milímetros", "PE"); }), mensaje);
+    EXPECT_EQ(Mensaje([&] { EliminarGruposDiametros({"PVC"}, archivo_); }), mensaje);
     EXPECT_EQ(Contenido(), antes);
     fs::remove(archivo_);
-    EXPECT_FALSE(MensajeDe([&] { ListarGruposDiametros(archivo_); }).empty());
+    EXPECT_NE(Mensaje([&] { ListarGruposDiametros(archivo_); }), "(sin error)");
 }
 
 TEST_F(ArchivoDiametros, ADamagedLineLosesNoOtherGroup) {
@@ -134,7 +134,7 @@ TEST_F(ArchivoDiametros, ADamagedLineLosesNoOtherGroup) {
     EXPECT_EQ(avisos.mensajes,
               std::vector<std::string>{"La línea 5 del archivo de diámetros está dañada y se omite: 2\t4\tPulgadas"});
     EXPECT_EQ(LeerGruposDiametros(archivo_, {"PVC", "Acero"})[1].valores, std::vector<double>{6});
-    EXPECT_EQ(MensajeDe([&] { LeerGruposDiametros(archivo_, {"PE"}); }),
+    EXPECT_EQ(Mensaje([&] { LeerGruposDiametros(archivo_, {"PE"}); }),
               "La línea 7 del grupo \"PE\" está dañada: 'abc' no es un diámetro válido");
     // Deleting one group keeps every other line, the damaged ones too.
     EliminarGruposDiametros({"PVC"}, archivo_);
@@ -157,7 +157,7 @@ TEST(GruposDiametros, NamesAndTheVisibleLimit) {
     EXPECT_FALSE(ExisteGrupo("pvc", {"PE", "PVC"}));
     EXPECT_TRUE(ContieneCadena({"a", "b"}, "b"));
     EXPECT_NO_THROW(VerificarGruposVisibles(5));
-    EXPECT_EQ(MensajeDe([] { VerificarGruposVisibles(6); }), "Se pueden ver máximo 5 grupos de diámetros");
+    EXPECT_EQ(Mensaje([] { VerificarGruposVisibles(6); }), "Se pueden ver máximo 5 grupos de diámetros");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <functional>
 
-#include "PruebaVururedu.h"
+#include "tests/logica/utilidades/MensajePrueba.h"
 #include "ReferenciaHidraulica.h"
 #include "vururedu/CalculoException.h"
 #include "vururedu/CompNalvoAbiertas.h"
@@ -85,7 +85,7 @@ TEST(CompNalvoAbiertas, SweepsAreCapped) {
     TCompNalvoAbiertas red = Ejemplo61();
     TCotasAnteriores anteriores(3);
     red.CorregirCabezasNodos(anteriores, kRhoAgua20, kMuAgua20);
-    EXPECT_EQ(MensajeDe([&] { red.ComprobarCabezas(anteriores, kRhoAgua20, kMuAgua20, -1); }),
+    EXPECT_EQ(Mensaje([&] { red.ComprobarCabezas(anteriores, kRhoAgua20, kMuAgua20, -1); }),
               "Corrección de las cabezas de la red: no converge en 1000 iteraciones");
 }
 
@@ -168,30 +168,30 @@ TEST(DisNalvoAbiertas, Example62DesignsFromTheDemands) {
 }
 
 TEST(DisNalvoAbiertas, ChecksOfTheData) {
-    EXPECT_EQ(MensajeDe([] { TDisNalvoAbiertas(2, 0, 1e-3, 0.015, 1.46); }),
+    EXPECT_EQ(Mensaje([] { TDisNalvoAbiertas(2, 0, 1e-3, 0.015, 1.46); }),
               " Error al crear la red La densidad debe ser mayor a 0");
-    EXPECT_EQ(MensajeDe([] { TDisNalvoAbiertas(2, 1000, 0, 0.015, 1.46); }),
+    EXPECT_EQ(Mensaje([] { TDisNalvoAbiertas(2, 1000, 0, 0.015, 1.46); }),
               " Error al crear la red La viscosidad debe ser mayor a 0");
     TDisNalvoAbiertas red(2, 1000, 1e-3, 0.015, 1.46);
-    EXPECT_EQ(MensajeDe([&] { red.AddNodo(0, 2, 10, -1); }), " [AddNodo] 2 El caudal lateral debe ser 0 o mayor");
-    EXPECT_EQ(MensajeDe([&] { red.AddNodo(0, 1, -1, 0); }), " [AddNodo] 1 La cota supuesta debe ser 0 o mayor");
-    EXPECT_EQ(MensajeDe([&] { red.AddTuberia(1, 1, 3, 0, 1, 0, 0, 0, 0); }),
+    EXPECT_EQ(Mensaje([&] { red.AddNodo(0, 2, 10, -1); }), " [AddNodo] 2 El caudal lateral debe ser 0 o mayor");
+    EXPECT_EQ(Mensaje([&] { red.AddNodo(0, 1, -1, 0); }), " [AddNodo] 1 La cota supuesta debe ser 0 o mayor");
+    EXPECT_EQ(Mensaje([&] { red.AddTuberia(1, 1, 3, 0, 1, 0, 0, 0, 0); }),
               " [AddTuberia] 1-3 La longitud debe ser mayor a 0");
-    EXPECT_EQ(MensajeDe([&] { red.AddTuberia(1, 1, 3, 0, 1, 0, -1, 10, 0); }),
+    EXPECT_EQ(Mensaje([&] { red.AddTuberia(1, 1, 3, 0, 1, 0, -1, 10, 0); }),
               " [AddTuberia] 1-3 La rugosidad debe ser mayor o igual a 0");
-    EXPECT_EQ(MensajeDe([&] { red.AddTuberia(1, 1, 3, 0, 1, -1, 0, 10, 0); }),
+    EXPECT_EQ(Mensaje([&] { red.AddTuberia(1, 1, 3, 0, 1, -1, 0, 10, 0); }),
               " [AddTuberia] 1-3 El coeficiente de pérdidas menores debe ser mayor o igual a 0");
-    EXPECT_EQ(MensajeDe([&] { red.AddEmbalse(0, 10); }), " Error al leer la cota del embalse 0");
-    EXPECT_EQ(MensajeDe([&] { red.BuscarIndice(1, 2); }), " [BuscarIndice]  Error en [Buscar Indice] ");
+    EXPECT_EQ(Mensaje([&] { red.AddEmbalse(0, 10); }), " Error al leer la cota del embalse 0");
+    EXPECT_EQ(Mensaje([&] { red.BuscarIndice(1, 2); }), " [BuscarIndice]  Error en [Buscar Indice] ");
 }
 
 TEST(DisNalvoAbiertas, AssumedHeadsMustLieBetweenTheReservoirs) {
     Ejemplo62 alto;
     alto.red.Nodo(1).SetCabeza(150);
-    EXPECT_EQ(MensajeDe([&] { alto.red.ComprobarCotasSupuestas(); }), "Alguna cota supuesta es incorrecta.  Nodo 1 ");
+    EXPECT_EQ(Mensaje([&] { alto.red.ComprobarCotasSupuestas(); }), "Alguna cota supuesta es incorrecta.  Nodo 1 ");
     Ejemplo62 bajo;
     bajo.red.Nodo(2).SetCabeza(50);
-    EXPECT_EQ(MensajeDe([&] { bajo.red.ComprobarCotasSupuestas(); }), "Alguna cota supuesta es incorrecta.  Nodo: 2");
+    EXPECT_EQ(Mensaje([&] { bajo.red.ComprobarCotasSupuestas(); }), "Alguna cota supuesta es incorrecta.  Nodo: 2");
 }
 
 TEST(DisNalvoAbiertas, SingleJunctionKeepsTheGivenFlow) {
@@ -236,7 +236,7 @@ TEST(DisNalvoAbiertas, ALoopIsRefusedInsteadOfWalkedForEver) {
         red.AddTuberia(a, a, b, 0, -1, 1, 1e-4, 100, 0);
         red.AddTuberia(b, b, a, 0, 1, 1, 1e-4, 100, 0);
     }
-    EXPECT_EQ(MensajeDe([&] { red.CalcularQ(1, 0); }),
+    EXPECT_EQ(Mensaje([&] { red.CalcularQ(1, 0); }),
               "La red no es abierta: el nodo 1 se alcanza por más de un camino");
 }
 
@@ -253,7 +253,7 @@ TEST(DisNalvoAbiertas, AFailingSweepIsReportedNotReturnedAsADesign) {
     e.red.AddEmbalse(1, 55);
     e.red.AddEmbalse(2, 55);
     e.red.AddEmbalse(3, 55);
-    const std::string mensaje = MensajeDe([&] { e.red.ComprobarCabezas(anteriores, lista, 0.001); });
+    const std::string mensaje = Mensaje([&] { e.red.ComprobarCabezas(anteriores, lista, 0.001); });
     EXPECT_EQ(mensaje.rfind(" [CorregirCabezasNodos] ", 0), 0u) << mensaje;
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "PruebaVururedu.h"
+#include "tests/logica/utilidades/MensajePrueba.h"
 #include "ReferenciaHidraulica.h"
 #include "vururedu/CalculoException.h"
 #include "vururedu/Diseno2Serie.h"
@@ -55,7 +55,7 @@ TEST(ComprobarSerie, PassCapAndIncompleteData) {
     const Ejemplo51 e;
     TcompSerie serie(4, -1, 28.5, kRhoAgua15, kMuAgua15);
     serie.CargarTuberias(e.D, e.L, e.ks, e.Km, e.q);
-    EXPECT_EQ(MensajeDe([&] { serie.Resolver(); }), "Comprobación en serie: no converge en 10000 iteraciones");
+    EXPECT_EQ(Mensaje([&] { serie.Resolver(); }), "Comprobación en serie: no converge en 10000 iteraciones");
     EXPECT_THROW(serie.CargarTuberias(e.D, e.L, e.ks, e.Km, {0.06}), NalvoError);
 }
 
@@ -86,7 +86,7 @@ TEST(DisenarSerie, Example53) {
 }
 
 TEST(DisenarSerie, ReportsAListThatCannotCarryTheFlow) {
-    EXPECT_EQ(MensajeDe([] {
+    EXPECT_EQ(Mensaje([] {
                   DisenarSerie({350}, {1.5e-6}, {7.9}, {0.3}, kRhoAgua15, kMuAgua15, 5, 0.3, true, {0.05, 0.1});
               }),
               "Tubería 1: ningún diámetro de la lista transporta el caudal de diseño (0.3 m3/s)");
@@ -107,7 +107,7 @@ TEST(ComprobarParalelo, Example55) {
 }
 
 TEST(ComprobarParalelo, ASinglePipeFailureIsReported) {
-    EXPECT_EQ(MensajeDe([] { ComprobarParalelo({0.2, 0}, {627, 627}, {0, 0}, {1, 1}, 26.4, kRhoAgua20, kMuAgua20); }),
+    EXPECT_EQ(Mensaje([] { ComprobarParalelo({0.2, 0}, {627, 627}, {0, 0}, {1, 1}, 26.4, kRhoAgua20, kMuAgua20); }),
               "Error resolviendo la ecuacion 2.3");
 }
 
@@ -136,7 +136,7 @@ TEST(CalcularPotenciaParalelo, OnePipeTakesTheWholeFlowInOnePass) {
 TEST(CalcularPotenciaParalelo, PassCap) {
     TpotenciaParalelo paralelo(2, 0, 0.3, 50, kRhoAgua20, kMuAgua20);
     paralelo.CargarTuberias({0.3, 0.2}, {500, 400}, {3e-5, 3e-5}, {5, 5});
-    EXPECT_EQ(MensajeDe([&] { paralelo.Resolver(); }),
+    EXPECT_EQ(Mensaje([&] { paralelo.Resolver(); }),
               "Reparto del caudal en paralelo: no converge en 10000 iteraciones");
 }
 
@@ -173,11 +173,11 @@ TEST(DisenarParalelo, Example57) {
 }
 
 TEST(DisenarParalelo, FailuresAreReported) {
-    EXPECT_EQ(MensajeDe([] { DisenarParalelo(Ejemplo57(), {0.01, 0.02}); }),
+    EXPECT_EQ(Mensaje([] { DisenarParalelo(Ejemplo57(), {0.01, 0.02}); }),
               "Ningún diámetro de la lista transporta el caudal de la tubería nueva");
     TDatosDisenoParalelo d = Ejemplo57();
     d.tolerancia = 0;
-    EXPECT_EQ(MensajeDe([&] { DisenarParalelo(d, ListaPrograma()); }),
+    EXPECT_EQ(Mensaje([&] { DisenarParalelo(d, ListaPrograma()); }),
               "Diseño de la tubería en paralelo: no converge en 10000 iteraciones");
 }
 
@@ -198,10 +198,10 @@ TEST(Diseno2Serie, Example23SplitsTheLineBetweenTwoDiameters) {
 
 TEST(Diseno2Serie, NeedsADiameterBelowTheDesign) {
     TDiseno2Serie unico({0.3}, 0.12, 1.5e-4, 2.2, 150, 3.3, 999.3, 1.17e-3);
-    EXPECT_EQ(MensajeDe([&] { unico.Disenar(); }), "No hay diámetro menor al diseño inicial: 0.3");
+    EXPECT_EQ(Mensaje([&] { unico.Disenar(); }), "No hay diámetro menor al diseño inicial: 0.3");
     // A list too small for the flow reports the design's own message.
     TDiseno2Serie pequena({0.1, 0.2}, 0.12, 1.5e-4, 2.2, 150, 3.3, 999.3, 1.17e-3);
-    EXPECT_EQ(MensajeDe([&] { pequena.Disenar(); }),
+    EXPECT_EQ(Mensaje([&] { pequena.Disenar(); }),
               "Los diámetros especificados no son suficientes para transportar el caudal de diseño");
     EXPECT_EQ(unico.DiametroInferior(0.3), -1);
     EXPECT_EQ(pequena.DiametroInferior(0.2), 0.1);

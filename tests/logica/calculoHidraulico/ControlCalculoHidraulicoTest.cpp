@@ -4,6 +4,7 @@
 #include "logica/calculoHidraulico/EcuacionFriccionActual.h"
 #include "logica/calculoHidraulico/EcuacionFriccionGenerica.h"
 #include "logica/red/Patrones.h"
+#include "tests/logica/utilidades/MensajePrueba.h"
 
 namespace {
 
@@ -11,15 +12,6 @@ std::string Nombre() {
     std::string nombre;
     TControlCalculoHidraulico::GetInstance().GetNombreCalculadora(nombre);
     return nombre;
-}
-
-std::string MensajeDe(auto&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
 }
 
 }  // namespace
@@ -47,10 +39,10 @@ TEST_F(Registro, SelectsByExactIdentifierAndKeepsTheSelectionOnRefusal) {
     }
     registro.SetCalculator("GAUSS");
     registro.SetEcuacion("S-J");
-    EXPECT_EQ(MensajeDe([&] { registro.SetCalculator("sparse_solver"); }),
+    EXPECT_EQ(Mensaje([&] { registro.SetCalculator("sparse_solver"); }),
               "[TControlCalculoHidraulico.SetCalculator]: sparse_solver NO es un identificador de Calculadora "
               "Hidráulica Válida");
-    EXPECT_EQ(MensajeDe([&] { registro.SetEcuacion("HAZEN"); }),
+    EXPECT_EQ(Mensaje([&] { registro.SetEcuacion("HAZEN"); }),
               "[TControlCalculoHidraulico.SetEcuacion]: HAZENNO es un identificador de Ecuacion Valido");
     EXPECT_EQ(Nombre(), "GAUSS");
     EXPECT_EQ(registro.GetEcuacion().GetID(), "S-J");

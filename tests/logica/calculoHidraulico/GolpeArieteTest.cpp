@@ -11,17 +11,9 @@
 #include "logica/calculoHidraulico/GolpeAriete.h"
 #include "logica/utilidades/Matriz.h"
 #include "logica/utilidades/UtilidadesNumericas.h"
+#include "tests/logica/utilidades/MensajePrueba.h"
 
 namespace {
-
-std::string MensajeDe(auto&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
-}
 
 }  // namespace
 
@@ -114,7 +106,7 @@ TEST_F(GolpeAriete, SettingsThatAreNotPositiveAreRefusedBeforeAnyWork) {
                           {-1, 1, 1000, 100, "El tiempo de cierre no puede ser negativo: -1"}};
     for (const auto& c : casos) {
         Ajustes("V", c.Tc, c.T, c.a, c.dx);
-        EXPECT_EQ(MensajeDe([&] { golpe.SetRed(*red); }), std::string("[TGolpeAriete.SetRed] ") + c.texto);
+        EXPECT_EQ(Mensaje([&] { golpe.SetRed(*red); }), std::string("[TGolpeAriete.SetRed] ") + c.texto);
         EXPECT_EQ(golpe.GetNumPasos(), 11);
         EXPECT_EQ(golpe.GetDeltaT(), 0.1);
         EXPECT_EQ(red->GetNodo("1")->GetValorAriete("Presion_Señal", 3), 7);
@@ -127,7 +119,7 @@ TEST_F(GolpeAriete, AGridWhoseSeriesWouldPassTheLimitIsRefusedWithoutAllocating)
     golpe.SetRed(*red);
     // dt = 1e-6 s over 100 s: 1e8 steps of 10 reals each.
     Ajustes("V", 0, 100, 1000, 0.001);
-    const std::string mensaje = MensajeDe([&] { golpe.SetRed(*red); });
+    const std::string mensaje = Mensaje([&] { golpe.SetRed(*red); });
     EXPECT_EQ(mensaje,
               "[TGolpeAriete.SetRed] El análisis necesita 100000001 pasos de 1E-6 s: sus series ocuparían 7630 MiB, "
               "más que el límite de 512 MiB. Aumente el intervalo o reduzca el tiempo de análisis");
@@ -362,7 +354,7 @@ TEST_F(GolpeAriete, FailuresOfARunCarryTheirCause) {
         Ajustes(c.valvula, 0, 1, 1000, 100);
         golpe.SetRed(*red);
         TControlCalculoHidraulico::GetInstance().ReiniciarContador();
-        const std::string mensaje = MensajeDe([&] { golpe.Calcular(*red, true); });
+        const std::string mensaje = Mensaje([&] { golpe.Calcular(*red, true); });
         EXPECT_EQ(mensaje.substr(0, std::string(c.mensaje).size()), c.mensaje) << c.nombre;
         // An unknown valve junction stops the run before the steady start.
         EXPECT_EQ(TControlCalculoHidraulico::GetInstance().GetNumeroCalculos(), c.corridas) << c.nombre;
@@ -372,7 +364,7 @@ TEST_F(GolpeAriete, FailuresOfARunCarryTheirCause) {
     auto preparada = Tuberia(2, 100);
     Ajustes("V", 0, 1, 1000, 100);
     golpe.SetRed(*preparada);
-    EXPECT_EQ(MensajeDe([&] { golpe.Calcular(*otra, true); }),
+    EXPECT_EQ(Mensaje([&] { golpe.Calcular(*otra, true); }),
               "[TGolpeAriete.Calcular] La red no es la preparada con SetRed");
 }
 
@@ -407,9 +399,9 @@ TEST_F(GolpeAriete, TheJunctionTableListsTimesAndHeadsToFourDecimals) {
         matriz.MoveTo(r);
         EXPECT_EQ(matriz.GetCelda(1), valores[r - 1].second) << r;
     }
-    EXPECT_EQ(MensajeDe([&] { TGolpeAriete::GetTablaNodo(matriz, red->GetListaNodos(), "1", 0.5, 7); }),
+    EXPECT_EQ(Mensaje([&] { TGolpeAriete::GetTablaNodo(matriz, red->GetListaNodos(), "1", 0.5, 7); }),
               "[TGolpeAriete.GetTablaNodo] El paso de tiempo 6 está fuera de la serie de 6 pasos");
-    EXPECT_EQ(MensajeDe([&] { TGolpeAriete::GetTablaNodo(matriz, red->GetListaNodos(), "Z", 0.5, 2); }),
+    EXPECT_EQ(Mensaje([&] { TGolpeAriete::GetTablaNodo(matriz, red->GetListaNodos(), "Z", 0.5, 2); }),
               "[TGolpeAriete.GetTablaNodo] No se encontró el Item con ID = Z");
     EXPECT_EQ(matriz.GetNumFilas(), 6);
 }

@@ -9,6 +9,7 @@
 
 #include "logica/calculoHidraulico/Hidraulica.h"
 #include "logica/utilidades/NalvoError.h"
+#include "tests/logica/utilidades/MensajePrueba.h"
 
 namespace {
 
@@ -26,16 +27,6 @@ protected:
         double x = 8;  // 1 / sqrt(f)
         for (int i = 0; i < 200; ++i) x = -2 * std::log10(ks / (3.7 * D) + 2.51 * x / Re);
         return 1 / (x * x);
-    }
-
-    template <class F>
-    static std::string MensajeDe(F&& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            return e.what();
-        }
-        return "(sin error)";
     }
 
     THidraulica& h = THidraulica::GetInstance();
@@ -102,7 +93,7 @@ TEST_F(HidraulicaTest, ViscosityTableAndQuarticSwitchPoints) {
 TEST_F(HidraulicaTest, TemperatureOutOfRangeIsRefusedAndChangesNothing) {
     h.SetTemperatura(30);
     for (double T : {-0.01, 100.01, -50.0, std::nan("")}) {
-        EXPECT_EQ(MensajeDe([&] { h.SetTemperatura(T); }), "La temperatura debe estar entre 0 y 100 Grados Cº");
+        EXPECT_EQ(Mensaje([&] { h.SetTemperatura(T); }), "La temperatura debe estar entre 0 y 100 Grados Cº");
         EXPECT_EQ(h.GetTemperatura(), 30);
         EXPECT_EQ(h.GetViscosidad(), 8.04e-7);
     }
@@ -140,15 +131,15 @@ TEST_F(HidraulicaTest, FrictionFactorZones) {
 }
 
 TEST_F(HidraulicaTest, FrictionFactorErrorTexts) {
-    EXPECT_THAT(MensajeDe([&] { h.FactorDeFriccion(0.1, 1e-4, 0); }),
+    EXPECT_THAT(Mensaje([&] { h.FactorDeFriccion(0.1, 1e-4, 0); }),
                 StartsWith("[FactorDeFriccion]:\nEl Numero de Reynolds debe ser mayor a cero (Re = 0)"));
-    EXPECT_THAT(MensajeDe([&] { h.FactorDeFriccion(0.1, 1e-4, -2.5); }),
+    EXPECT_THAT(Mensaje([&] { h.FactorDeFriccion(0.1, 1e-4, -2.5); }),
                 StartsWith("[FactorDeFriccion]:\nEl Numero de Reynolds debe ser mayor a cero (Re = -2.5)"));
-    EXPECT_EQ(MensajeDe([] { THidraulica::factorDeFriccionH_P(0); }),
+    EXPECT_EQ(Mensaje([] { THidraulica::factorDeFriccionH_P(0); }),
               "[factorDeFriccionH_P]:\nNúmero de Reynolds es Cero\n");
-    EXPECT_EQ(MensajeDe([&] { h.FactorDeFriccion(0, 1e-3, 3000); }),
+    EXPECT_EQ(Mensaje([&] { h.FactorDeFriccion(0, 1e-3, 3000); }),
               "[FactorDeFriccion]:\n[factorDeFriccionEdunlop]:\nReynolds = 3000\nRugosidad = 0.001\nDiametro = 0");
-    EXPECT_EQ(MensajeDe([&] { h.FactorDeFriccion(1, -1, 5000); }),
+    EXPECT_EQ(Mensaje([&] { h.FactorDeFriccion(1, -1, 5000); }),
               "[FactorDeFriccion]:\n[factorDeFriccionColebrook]:\nLa iteración de Colebrook no converge "
               "(Re = 5000, Rugosidad = -1, Diametro = 1)");
 }
@@ -218,12 +209,12 @@ TEST_F(HidraulicaTest, PressureEmitterAndRetentionTime) {
 }
 
 TEST_F(HidraulicaTest, BrokenArithmeticRaisesInsteadOfGivingNan) {
-    EXPECT_EQ(MensajeDe([&] { h.CalcularVelocidad(1, 0); }), "Floating point division by zero");
-    EXPECT_EQ(MensajeDe([&] { h.CalcularPerdidaDarcyWeisbach(0, 0, 1, 1e-4, 100); }),
+    EXPECT_EQ(Mensaje([&] { h.CalcularVelocidad(1, 0); }), "Floating point division by zero");
+    EXPECT_EQ(Mensaje([&] { h.CalcularPerdidaDarcyWeisbach(0, 0, 1, 1e-4, 100); }),
               "Invalid floating point operation");
-    EXPECT_EQ(MensajeDe([&] { h.CalcularCaudalHazenWilliams(-1, 0.2, 100, 130); }),
+    EXPECT_EQ(Mensaje([&] { h.CalcularCaudalHazenWilliams(-1, 0.2, 100, 130); }),
               "Invalid floating point operation");
-    EXPECT_EQ(MensajeDe([&] { h.CalcularDiametroHazenWilliams(0.1, 130, 100, 0, 0); }),
+    EXPECT_EQ(Mensaje([&] { h.CalcularDiametroHazenWilliams(0.1, 130, 100, 0, 0); }),
               "Floating point division by zero");
 }
 
@@ -262,7 +253,7 @@ TEST_F(HidraulicaTest, DarcyWeisbachInverseProblems) {
 }
 
 TEST_F(HidraulicaTest, FlowForTotalHeadStopsWhenMinorLossesDominate) {
-    EXPECT_EQ(MensajeDe([&] { h.CalcularCaudalPerdidaTotal(10, 0.2, 1, 1e-4, 1000); }),
+    EXPECT_EQ(Mensaje([&] { h.CalcularCaudalPerdidaTotal(10, 0.2, 1, 1e-4, 1000); }),
               "[CalcularCaudalPerdidaTotal]:\nEl caudal para la pérdida total no converge "
               "(H = 10, Diametro = 0.2, Longitud = 1, Rugosidad = 0.0001, K = 1000)");
 }

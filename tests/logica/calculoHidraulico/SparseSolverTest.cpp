@@ -11,6 +11,7 @@
 #include "logica/calculoHidraulico/MatrizDispersaFila.h"
 #include "logica/calculoHidraulico/SparseSolver.h"
 #include "logica/utilidades/MatrizMatematica.h"
+#include "tests/logica/utilidades/MensajePrueba.h"
 
 namespace {
 
@@ -33,25 +34,16 @@ TMatrizMatematica MatrizDensa(const Extremos& ext, int nn, const std::vector<dou
     return M;
 }
 
-std::string MensajeDe(auto&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
-}
-
 }  // namespace
 
 TEST(AdjacencyList, RefusesNegativeIndicesAndGrowsBeyondItsSize) {
     TAdjacencyList lista;
-    EXPECT_EQ(MensajeDe([&] { lista.SetSize(-1); }), "[TAdjacenyList.SetSize] : Tamaño negativo");
+    EXPECT_EQ(Mensaje([&] { lista.SetSize(-1); }), "[TAdjacenyList.SetSize] : Tamaño negativo");
     lista.SetSize(2);
-    EXPECT_EQ(MensajeDe([&] { lista.Add(-1, 0, 1, 0); }), "[TAdjacenyList.Add] : Indice negativo");
-    EXPECT_EQ(MensajeDe([&] { lista.AddBidirectional(0, -2, 0); }),
+    EXPECT_EQ(Mensaje([&] { lista.Add(-1, 0, 1, 0); }), "[TAdjacenyList.Add] : Indice negativo");
+    EXPECT_EQ(Mensaje([&] { lista.AddBidirectional(0, -2, 0); }),
               "[TAdjacenyList.AddBidirectional] : Indice de nodo negativo");
-    EXPECT_EQ(MensajeDe([&] { lista.GetListaDeNodo(2); }), "[TAdjacenyList.GetListaDeNodo] : Indice fuera de rango");
+    EXPECT_EQ(Mensaje([&] { lista.GetListaDeNodo(2); }), "[TAdjacenyList.GetListaDeNodo] : Indice fuera de rango");
     lista.AddBidirectional(0, 4, 7);
     EXPECT_EQ(lista.GetSize(), 5);
     EXPECT_TRUE(lista.Contiene(4, 0));

@@ -32,7 +32,7 @@ TEST_F(ControladoraPersistenciaPrueba, ArchivoCalDaUnEscenarioConSuNombre) {
         red.DeleteGrupo("G1");
     }
     TCalibra::GetInstance().AddEscenario("x.cal");
-    EXPECT_FALSE(Mensaje([&] { controladora.LoadFileCal(Ruta("x.cal")); }).empty());
+    EXPECT_NE(Mensaje([&] { controladora.LoadFileCal(Ruta("x.cal")); }), "(sin error)");
     EXPECT_FALSE(red.ExisteGrupo("G1"));
 }
 

@@ -11,6 +11,7 @@
 #include "logica/red/Patrones.h"
 #include "logica/utilidades/ListaAgregacionAdaptador.h"
 #include "logica/utilidades/NalvoError.h"
+#include "tests/logica/utilidades/MensajePrueba.h"
 
 namespace {
 
@@ -22,15 +23,6 @@ std::vector<std::string> Horas(const TSimulacion& simulacion) {
         lista->DeleteAt(1);
     }
     return horas;
-}
-
-std::string MensajeDe(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(sin error)";
 }
 
 class SimulacionTest : public ::testing::Test {
@@ -94,7 +86,7 @@ TEST_F(SimulacionTest, NumeroDePasosYHorasSegunLosAjustes) {
 TEST_F(SimulacionTest, UnPasoDeCeroMinutosSeRechaza) {
     for (const char* texto : {"00:00", "0", ":"}) {
         SCOPED_TRACE(texto);
-        EXPECT_EQ(MensajeDe([&] { simulacion.SetPasoTexto(texto); }),
+        EXPECT_EQ(Mensaje([&] { simulacion.SetPasoTexto(texto); }),
                   std::string("[TSimulacion.SetPasoTexto]: El paso de tiempo ") + texto +
                       " no es válido, debe ser de al menos un minuto");
     }
@@ -132,7 +124,7 @@ TEST_F(SimulacionTest, MultiplicadoresDeUnPatronEnCadaPaso) {
     patrones.AddMultiplicadorHora("2", "P", "06:00", 1.5);
     patrones.AddMultiplicadorHora("3", "P", "18:00", 1.0);
     TControlDinamico& dinamico = TControlDinamico::GetInstance();
-    EXPECT_EQ(MensajeDe([&] { dinamico.GetValoresPatron("P"); }),
+    EXPECT_EQ(Mensaje([&] { dinamico.GetValoresPatron("P"); }),
               "[TControlDinamico.GetValoresPatron]: No hay patrones asignados");
     dinamico.SetPatrones(&patrones);
 
@@ -158,7 +150,7 @@ TEST_F(SimulacionTest, MultiplicadoresDeUnPatronEnCadaPaso) {
     EXPECT_NEAR(noche[2], 1.375, 1e-12);
 
     EXPECT_DOUBLE_EQ(dinamico.GetValoresPatron("0").front(), 1);
-    EXPECT_EQ(MensajeDe([&] { dinamico.GetValoresPatron("Q"); }),
+    EXPECT_EQ(Mensaje([&] { dinamico.GetValoresPatron("Q"); }),
               "El Item con ID = Q NO está en la Lista");
 }
 

@@ -13,6 +13,7 @@
 #include "logica/red/Red.h"
 #include "logica/red/Tubo.h"
 #include "logica/utilidades/ListaOrdenadaAdaptador.h"
+#include "tests/logica/utilidades/MensajePrueba.h"
 
 namespace {
 
@@ -40,14 +41,6 @@ protected:
         return d;
     }
     TRed red{"R", TListaOrdenadaFabrica::GetInstance()};
-    static std::string Mensaje(const std::function<void()>& F) {
-        try {
-            F();
-        } catch (const std::exception& e) {
-            return e.what();
-        }
-        return {};
-    }
     TDiameterAproximer& ap = TDiameterAproximer::GetInstance();
 };
 

@@ -228,11 +228,11 @@ TEST_F(CalibraPrueba, UnaCorridaSeDetieneEnElEscenarioQueFalla) {
         {"GenerarEscenariosLista", [&] { calibra.GenerarEscenariosLista({"A", "B", "C"}); }},
     };
     for (const auto& corrida : corridas) {
-        EXPECT_FALSE(Mensaje(corrida.generar).empty()) << corrida.corrida;
+        EXPECT_NE(Mensaje(corrida.generar), "(sin error)") << corrida.corrida;
         EXPECT_EQ(Nombres(calibra.GetCopiasEscenarios()), V{"A"}) << corrida.corrida;
     }
     TModeloProgresoProceso progreso;
-    EXPECT_FALSE(Mensaje([&] { calibra.GenerarEscenariosProgreso({"C", "B", "A"}, progreso); }).empty());
+    EXPECT_NE(Mensaje([&] { calibra.GenerarEscenariosProgreso({"C", "B", "A"}, progreso); }), "(sin error)");
     EXPECT_EQ(progreso.GetPaso(), 2);
     EXPECT_EQ(Nombres(calibra.GetCopiasEscenarios()), (V{"A", "C"}));
     EXPECT_EQ(Mensaje([&] { calibra.GenerarEscenariosLista({"X"}); }), "El escenario X no existe");

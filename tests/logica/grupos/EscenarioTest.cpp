@@ -8,19 +8,11 @@
 
 #include "logica/grupos/ControlEscenario.h"
 #include "logica/grupos/Escenario.h"
+#include "tests/logica/utilidades/MensajePrueba.h"
 
 namespace {
 
 using V = std::vector<std::string>;
-
-std::string Mensaje(const std::function<void()>& F) {
-    try {
-        F();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return {};
-}
 
 V Nombres(TListaGenerica& Lista) {
     V ids;

@@ -12,6 +12,7 @@
 
 #include "logica/grupos/Grupo.h"
 #include "logica/utilidades/ListaAgregacionAdaptador.h"
+#include "tests/logica/utilidades/MensajePrueba.h"
 
 namespace {
 
@@ -37,15 +38,6 @@ std::vector<std::string> Orden(const TGrupo& G) {
     std::vector<std::string> ids;
     for (auto* m : G.GetMiembros()) ids.push_back(m->GetID());
     return ids;
-}
-
-std::string Mensaje(const std::function<void()>& F) {
-    try {
-        F();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
 }
 
 class Miembros : public ::testing::Test {

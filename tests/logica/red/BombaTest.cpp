@@ -28,16 +28,16 @@ TEST_F(BombaTest, CadaVariableSeLeeEscribeORefusaSegunSuTabla) {
     bomba->SetCabeza(12);
     EXPECT_EQ(bomba->GetValor("CABEZA_BOMBA"), 12);
     EXPECT_EQ(bomba->GetValorEnPaso("CABEZA_BOMBA", 0), 12);
-    EXPECT_TRUE(EmpiezaCon(MensajeDe([&] { bomba->SetValor("CABEZA_BOMBA", 1); }),
+    EXPECT_TRUE(EmpiezaCon(Mensaje([&] { bomba->SetValor("CABEZA_BOMBA", 1); }),
                            "La variable CABEZA_BOMBA NO esta definida en TTubo"));
     for (const char* nombre : {"ALPHA", "BETA", "GAMMA"}) {
         EXPECT_EQ(bomba->GetValorEnPaso(nombre, 0), 0) << nombre;
-        EXPECT_TRUE(EmpiezaCon(MensajeDe([&] { bomba->GetValor(nombre); }),
+        EXPECT_TRUE(EmpiezaCon(Mensaje([&] { bomba->GetValor(nombre); }),
                                std::string("La variable ") + nombre + " NO esta definida  en TTubo"));
-        EXPECT_TRUE(EmpiezaCon(MensajeDe([&] { bomba->SetValor(nombre, 1); }),
+        EXPECT_TRUE(EmpiezaCon(Mensaje([&] { bomba->SetValor(nombre, 1); }),
                                std::string("La variable ") + nombre + " NO esta definida en TTubo"));
     }
-    EXPECT_TRUE(EmpiezaCon(MensajeDe([&] { bomba->GetValorEnPaso("FOO", 0); }),
+    EXPECT_TRUE(EmpiezaCon(Mensaje([&] { bomba->GetValorEnPaso("FOO", 0); }),
                            "La variable FOO NO esta definida  en TBomba\tLa variable FOO NO esta definida  en TTubo"));
     // The pipe's keywords and group operations.
     bomba->SetCaudal(0, 0.05);
@@ -98,7 +98,7 @@ TEST_F(BombaTest, CurvasQueNoSePuedenAjustar) {
         bomba->SetQ1(caso.hq[3]);
         bomba->SetQ2(caso.hq[4]);
         bomba->SetQ3(caso.hq[5]);
-        const std::string mensaje = MensajeDe([&] { bomba->CalcularCoeficientes(); });
+        const std::string mensaje = Mensaje([&] { bomba->CalcularCoeficientes(); });
         EXPECT_EQ(mensaje, std::string("Imposible calcular los coeficientes de la bomba B1\n") + caso.mensaje);
     }
 }

@@ -126,8 +126,8 @@ TEST_F(ControlRedCalidadPrueba, DatosDeCalidadDeLosElementos) {
     EXPECT_DOUBLE_EQ(Red().GetTanquePorID("K1")->GetFraccionMezcla(), 0.3);
 
     // Lookups refuse an element of another kind.
-    EXPECT_FALSE(Mensaje([&] { control.SetCalidadInicialEmbalse("N1", 1, 1); }).empty());
-    EXPECT_FALSE(Mensaje([&] { control.SetModeloMezclaTanque("E1", "FIFO"); }).empty());
+    EXPECT_NE(Mensaje([&] { control.SetCalidadInicialEmbalse("N1", 1, 1); }), "(sin error)");
+    EXPECT_NE(Mensaje([&] { control.SetModeloMezclaTanque("E1", "FIFO"); }), "(sin error)");
 }
 
 TEST_F(ControlRedCalidadPrueba, TablasDeCalidadPorIDEnUnidadesInternas) {

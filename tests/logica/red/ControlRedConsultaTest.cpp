@@ -66,11 +66,11 @@ TEST_F(ControlRedConsulta, CuentasYPosiciones) {
     EXPECT_TRUE(control.EsTanque(2));
     EXPECT_FALSE(control.EsTanque(1));
     EXPECT_EQ(control.GetIDTanque(2), "K1");
-    EXPECT_NE(Mensaje([&] { control.GetIDTanque(1); }), "");
-    EXPECT_NE(Mensaje([&] { control.GetIDNodo(4); }), "");
+    EXPECT_NE(Mensaje([&] { control.GetIDTanque(1); }), "(sin error)");
+    EXPECT_NE(Mensaje([&] { control.GetIDNodo(4); }), "(sin error)");
     EXPECT_EQ(control.GetIndiceTanque("K1"), 2);
     EXPECT_GT(control.GetIndiceVRC("VVRC"), 0);
-    EXPECT_NE(Mensaje([&] { control.GetIndiceVRC("VVRP"); }), "");
+    EXPECT_NE(Mensaje([&] { control.GetIndiceVRC("VVRP"); }), "(sin error)");
     EXPECT_TRUE(control.EsValvula("VVBP"));
     EXPECT_TRUE(control.EsBomba("B1"));
     EXPECT_FALSE(control.EsBomba("T1"));
@@ -160,8 +160,8 @@ TEST_F(ControlRedConsulta, ValoresPorPalabraClaveEnUnidadesMostradas) {
     EXPECT_DOUBLE_EQ(SI("TUBO", "DIAMETRO", "T2"), 0.25);
     EXPECT_DOUBLE_EQ(control.GetValorObjetoPorIndice("TUBO", "DIAMETRO", 2), 250);
     EXPECT_DOUBLE_EQ(control.GetValorObjetoEnPaso("NODO", "DEMANDA_BASE", 1, 0), 10);
-    EXPECT_NE(Mensaje([&] { control.GetValorVariable("NODO", "DEMANDA_BASE", "T1"); }), "");
-    EXPECT_NE(Mensaje([&] { control.GetValorVariable("ARCO", "DIAMETRO", "T1"); }), "");
+    EXPECT_NE(Mensaje([&] { control.GetValorVariable("NODO", "DEMANDA_BASE", "T1"); }), "(sin error)");
+    EXPECT_NE(Mensaje([&] { control.GetValorVariable("ARCO", "DIAMETRO", "T1"); }), "(sin error)");
 }
 
 TEST_F(ControlRedConsulta, VariableDelMapaConComprobacion) {

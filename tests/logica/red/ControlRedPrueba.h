@@ -17,6 +17,7 @@
 #include "logica/red/PertenenciaGrupos.h"
 #include "logica/red/Red.h"
 #include "logica/utilidades/NalvoError.h"
+#include "tests/logica/utilidades/MensajePrueba.h"
 
 // Groups that only record what the controller asks of them.
 class GruposRegistrados : public TPertenenciaGrupos {
@@ -69,16 +70,6 @@ protected:
         std::vector<std::string> ids;
         for (int i = 1; i <= Lista->Count(); ++i) ids.push_back(Lista->MoveTo(i)->GetID());
         return ids;
-    }
-
-    // The message of the failure F raises; empty when it raises nothing.
-    static std::string Mensaje(const std::function<void()>& F) {
-        try {
-            F();
-        } catch (const std::exception& e) {
-            return e.what();
-        }
-        return {};
     }
 
     static bool EmpiezaCon(const std::string& Texto, const std::string& Prefijo) {

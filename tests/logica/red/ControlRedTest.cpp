@@ -325,7 +325,7 @@ TEST_F(ControlRedPrueba, LaPosicionSeComparaConLaLongitudGuardada) {
     control.AddValvulaTubo("VRP", "V1", "N1", "N2", 0.2, 100, 0.0001, 0);
     control.UpdateValvulaVRPPosicion("V1", 90, 1, 5);
     EXPECT_EQ(SI("VRP", "POS_VALVULA", "V1"), 90);
-    EXPECT_NE(Mensaje([&] { control.UpdateValvulaVRPPosicion("V1", 150, 1, 5); }), "");
+    EXPECT_NE(Mensaje([&] { control.UpdateValvulaVRPPosicion("V1", 150, 1, 5); }), "(sin error)");
     EXPECT_EQ(SI("VRP", "POS_VALVULA", "V1"), 90);
 }
 
@@ -361,7 +361,7 @@ TEST_F(ControlRedPrueba, UnaActualizacionFallidaDejaElTuboComoEstaba) {
         const std::string tipo = caso.id == std::string("V1") ? "VCC" : "TUBO";
         const double d = SI(tipo, "DIAMETRO", caso.id);
         const double l = SI(tipo, "LONGITUD", caso.id);
-        EXPECT_NE(Mensaje([&] { caso.editar(control); }), "");
+        EXPECT_NE(Mensaje([&] { caso.editar(control); }), "(sin error)");
         EXPECT_EQ(control.GetNodoInicialTubo(caso.id), "N1");
         EXPECT_EQ(control.GetNodoFinalTubo(caso.id), "N2");
         EXPECT_EQ(SI(tipo, "DIAMETRO", caso.id), d);
@@ -427,7 +427,7 @@ TEST_F(ControlRedPrueba, AddTanqueNivelesSinTipoNiComprobacion) {
 }
 
 TEST_F(ControlRedPrueba, UnTanqueDeFormaRechazadaNoQuedaEnLaRed) {
-    EXPECT_NE(Mensaje([&] { control.AddTanqueNiveles("K1", "ENTRADA", "ESFERA", 3, 5, 1, 0); }), "");
+    EXPECT_NE(Mensaje([&] { control.AddTanqueNiveles("K1", "ENTRADA", "ESFERA", 3, 5, 1, 0); }), "(sin error)");
     EXPECT_EQ(control.GetNumTanques(), 0);
     EXPECT_EQ(control.GetNumFuentes(), 0);
     control.AddTanqueNiveles("K1", "ENTRADA", "CILINDRO", 3, 5, 1, 0);
@@ -444,7 +444,7 @@ TEST_F(ControlRedPrueba, DimensionesYPatronDelTanque) {
     EXPECT_EQ(control.GetPatronTanque("K1"), "P1");
     EXPECT_EQ(Mensaje([&] { control.SetPatronTanque("K1", "P2"); }), "No se encontró el Item con ID = P2");
     control.AddEmbalse("E1", 0, 0, 0, 10);
-    EXPECT_NE(Mensaje([&] { control.ValidarTanque("E1"); }), "");
+    EXPECT_NE(Mensaje([&] { control.ValidarTanque("E1"); }), "(sin error)");
     control.ValidarTanque("K1");
 }
 
@@ -506,7 +506,7 @@ TEST_F(ControlRedPrueba, BorrarQuitaDeLosGruposSoloSiLaRedAcepta) {
         [&] { control.DelNodo("N2"); },
         [&] { control.DelTanque("E1"); },
     };
-    for (const auto& rechazo : rechazos) EXPECT_NE(Mensaje(rechazo), "");
+    for (const auto& rechazo : rechazos) EXPECT_NE(Mensaje(rechazo), "(sin error)");
     EXPECT_TRUE(registro.empty());
     EXPECT_EQ(control.GetNumNodos(), 4);
 

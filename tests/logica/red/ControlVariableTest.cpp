@@ -9,6 +9,7 @@
 
 #include "logica/control/ControlEstado.h"
 #include "logica/utilidades/NalvoError.h"
+#include "tests/logica/utilidades/MensajePrueba.h"
 
 namespace {
 
@@ -23,15 +24,6 @@ Claves ClavesDe(TListaGenerica& lista) {
 Claves Unir(Claves a, const Claves& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
-}
-
-std::string MensajeDe(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(sin error)";
 }
 
 class ControlVariableTest : public ::testing::Test {
@@ -287,9 +279,9 @@ TEST_F(ControlVariableTest, LaUnidadInternaDeCadaFamiliaCoincideConLaTablaSI) {
 
 TEST_F(ControlVariableTest, ConversionesSegunElEstado) {
     // Results are converted only once they are on display.
-    EXPECT_EQ(MensajeDe([&] { cv.ConvertirDesdeSI("TUBO", "CAUDAL", 0.001); }),
+    EXPECT_EQ(Mensaje([&] { cv.ConvertirDesdeSI("TUBO", "CAUDAL", 0.001); }),
               "El Item con ID = CAUDAL NO está en la Lista");
-    EXPECT_EQ(MensajeDe([&] { cv.ConvertirASI("NODO", "PRESION", 10); }),
+    EXPECT_EQ(Mensaje([&] { cv.ConvertirASI("NODO", "PRESION", 10); }),
               "El Item con ID = PRESION NO está en la Lista");
     EXPECT_DOUBLE_EQ(cv.ConvertirASI("NODO", "DEMANDA_BASE", 5), 0.005);
     cv.SetCalculoEstatico();
@@ -315,7 +307,7 @@ TEST_F(ControlVariableTest, ConversionesSegunElEstado) {
         EXPECT_NEAR(cv.ConvertirDesdeSI(c.tipo, c.variable, c.interno), c.mostrado,
                     1e-12 * std::fabs(c.mostrado));
     }
-    EXPECT_EQ(MensajeDe([&] { cv.ConvertirASI("TUBERIA", "CAUDAL", 1); }),
+    EXPECT_EQ(Mensaje([&] { cv.ConvertirASI("TUBERIA", "CAUDAL", 1); }),
               "El tipo = TUBERIA NO esta definido");
 }
 
@@ -355,11 +347,11 @@ TEST_F(ControlVariableTest, LasCoordenadasDeUnionCambianEnTodasLasUniones) {
 }
 
 TEST_F(ControlVariableTest, UnaUnidadAjenaALaFamiliaSeRechazaSinCambiarNada) {
-    EXPECT_EQ(MensajeDe([&] { cv.SetUnidad("TUBO", "DIAMETRO", "Lps"); }),
+    EXPECT_EQ(Mensaje([&] { cv.SetUnidad("TUBO", "DIAMETRO", "Lps"); }),
               "La unidad Lps NO es valida para la variable DIAMETRO");
     EXPECT_EQ(cv.GetUnidad("TUBO", "DIAMETRO"), "Metros");
     // Area units are not offered for coordinates: nothing of the chain changes.
-    EXPECT_EQ(MensajeDe([&] { cv.SetUnidad("UNION", "X", "Milimetros"); }),
+    EXPECT_EQ(Mensaje([&] { cv.SetUnidad("UNION", "X", "Milimetros"); }),
               "La unidad Milimetros NO es valida para la variable X");
     for (const char* tipo : {"UNION", "NODO", "EMBALSE", "TANQUE"})
         EXPECT_EQ(cv.GetUnidad(tipo, "X"), "Metros") << tipo;
@@ -418,7 +410,7 @@ TEST_F(ControlVariableTest, VariableActual) {
 
     cv.SetCurrentVariable("TUBO", "CAUDAL");
     EXPECT_EQ(cv.GetCurrentVariable("TUBO"), "CAUDAL");
-    EXPECT_EQ(MensajeDe([&] { cv.SetCurrentVariable("TUBO", "PRESION"); }),
+    EXPECT_EQ(Mensaje([&] { cv.SetCurrentVariable("TUBO", "PRESION"); }),
               "La variable PRESION NO es valida para el tipo TUBO");
     EXPECT_EQ(cv.GetCurrentVariable("TUBO"), "CAUDAL");
     cv.Reiniciar();
@@ -439,7 +431,7 @@ TEST_F(ControlVariableTest, TiposDesconocidosConElMensajeDeCadaOperacion) {
         {[&] { cv.SetUnidad("X", "Z", "Metros"); }, "El tipo X NO esta definido"},
         {[&] { cv.GetUnidad("TUBO", "PRESION"); }, "El Item con ID = PRESION NO está en la Lista"},
     };
-    for (const auto& [llamada, mensaje] : casos) EXPECT_EQ(MensajeDe(llamada), mensaje);
+    for (const auto& [llamada, mensaje] : casos) EXPECT_EQ(Mensaje(llamada), mensaje);
 }
 
 TEST_F(ControlVariableTest, UnidadSIPorVariable) {
@@ -450,7 +442,7 @@ TEST_F(ControlVariableTest, UnidadSIPorVariable) {
         {"TIEMPO_RETENCION", "Seg"},  {"VELOCIDAD", "m/s"},   {"VOLUMEN", "m3"}};
     for (const auto& [variable, unidad] : casos)
         EXPECT_EQ(TControlVariable::GetUnidadSI(variable), unidad) << variable;
-    EXPECT_EQ(MensajeDe([] { TControlVariable::GetUnidadSI("SECTOR"); }),
+    EXPECT_EQ(Mensaje([] { TControlVariable::GetUnidadSI("SECTOR"); }),
               "La variable  no tiene unidades definidas en el sistema internacional");
 }
 

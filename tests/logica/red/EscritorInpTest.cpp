@@ -107,7 +107,7 @@ TEST_F(EscritorInpPrueba, HazenWilliamsEscribeElCoeficientePorDefecto) {
 
 TEST_F(EscritorInpPrueba, ExponentesDeEmisorDistintosSeRechazan) {
     red->UpDateNodo("N1", 0, 0, 0, 0.01, 0.0001, 0.6);
-    EXPECT_EQ(MensajeError([&] { TEscritorInp(*red, &patrones).GenerarTexto(false); }),
+    EXPECT_EQ(Mensaje([&] { TEscritorInp(*red, &patrones).GenerarTexto(false); }),
               "[TControlRed.EscribirInp]: el toolkit admite un solo exponente de emisor y el nodo N3 tiene 0.5 "
               "frente a 0.6 de otros nodos");
     red->UpDateNodo("N1", 0, 0, 0, 0.01, 0.0001, 0.5);
@@ -121,11 +121,11 @@ TEST_F(EscritorInpPrueba, IdentificadoresYEtiquetasQueElArchivoNoAdmite) {
         SCOPED_TRACE(malo);
         auto otra = CrearRedCompleta(&patrones.GetPatron("2"));
         otra->AddNodoDatos(malo, 5, 5, 0, 0);
-        EXPECT_TRUE(MensajeError([&] { TEscritorInp(*otra, &patrones).GenerarTexto(false); })
+        EXPECT_TRUE(Mensaje([&] { TEscritorInp(*otra, &patrones).GenerarTexto(false); })
                         .starts_with("[TControlRed.EscribirInp]: El nodo \"" + malo + "\" no se puede escribir"));
     }
     red->AddMarca("M2", "Dice \"hola\"", 1, 1);
-    EXPECT_TRUE(MensajeError([&] { TEscritorInp(*red, &patrones).GenerarTexto(true); })
+    EXPECT_TRUE(Mensaje([&] { TEscritorInp(*red, &patrones).GenerarTexto(true); })
                     .starts_with("[TControlRed.EscribirInp]: La etiqueta M2 \"Dice"));
 }
 

@@ -39,16 +39,16 @@ TEST_F(EmbalseTest, CadaVariableSeLeeEscribeORefusaSegunSuTabla) {
     for (const auto& [nombre, inicial] : iniciales) {
         embalse->SetValor(nombre, 0.4);
         EXPECT_EQ((embalse->*inicial)(), 0.4) << nombre;
-        EXPECT_EQ(MensajeDe([&] { embalse->GetValor(nombre); }),
+        EXPECT_EQ(Mensaje([&] { embalse->GetValor(nombre); }),
                   std::string("La variable ") + nombre + " no está definida para TFuente");
     }
     // Other names go to the union.
     embalse->SetValor("X", 3);
     EXPECT_EQ(embalse->GetValor("X"), 3);
-    EXPECT_EQ(MensajeDe([&] { embalse->SetValor("LGH_Ideal", 1); }),
+    EXPECT_EQ(Mensaje([&] { embalse->SetValor("LGH_Ideal", 1); }),
               "La variable LGH_Ideal no está definida para TFuente");
-    EXPECT_EQ(MensajeDe([&] { embalse->GetValor("FOO"); }), "La variable FOO no está definida para TFuente");
-    EXPECT_EQ(MensajeDe([&] { embalse->SetValor("SECTOR", 1); }), "La variable SECTOR no está definida para TFuente");
+    EXPECT_EQ(Mensaje([&] { embalse->GetValor("FOO"); }), "La variable FOO no está definida para TFuente");
+    EXPECT_EQ(Mensaje([&] { embalse->SetValor("SECTOR", 1); }), "La variable SECTOR no está definida para TFuente");
     // Every entry of the table is covered above.
     std::set<std::string> tabla;
     for (const auto& v : TFuente::GetVariables()) tabla.insert(v.Nombre);
@@ -93,7 +93,7 @@ TEST_F(EmbalseTest, CopiarEnGrafoYCloneDanEmbalsesIndependientes) {
 }
 
 TEST(FuenteCreacionTest, UnErrorAlCrearNombraLaFuente) {
-    EXPECT_TRUE(EmpiezaCon(MensajeDe([] { TEmbalse("E1", nullptr, 0, 0, 0); }), "Error al crear la fuente E1"));
+    EXPECT_TRUE(EmpiezaCon(Mensaje([] { TEmbalse("E1", nullptr, 0, 0, 0); }), "Error al crear la fuente E1"));
 }
 
 class GrafoVerticeTest : public RedPrueba {

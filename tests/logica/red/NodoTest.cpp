@@ -45,20 +45,20 @@ TEST_F(NodoTest, CadaVariableSeLeeEscribeORefusaSegunSuTabla) {
             if (v.Leer && !derivadas.contains(nombre)) { EXPECT_DOUBLE_EQ(nodo->GetValor(nombre), valor); }
             if (v.LeerEnPaso && !derivadas.contains(nombre)) { EXPECT_DOUBLE_EQ(nodo->GetValorEnPaso(nombre, 0), valor); }
         } else {
-            EXPECT_EQ(MensajeDe([&] { nodo->SetValor(nombre, 1); }), "La variable " + nombre + " no está definida para TNodo");
+            EXPECT_EQ(Mensaje([&] { nodo->SetValor(nombre, 1); }), "La variable " + nombre + " no está definida para TNodo");
         }
         if (!v.Leer) {
-            EXPECT_EQ(MensajeDe([&] { nodo->GetValor(nombre); }), "La variable " + nombre + " no está definida para TNodo");
+            EXPECT_EQ(Mensaje([&] { nodo->GetValor(nombre); }), "La variable " + nombre + " no está definida para TNodo");
         }
         if (!v.LeerEnPaso) {
-            EXPECT_TRUE(EmpiezaCon(MensajeDe([&] { nodo->GetValorEnPaso(nombre, 0); }),
+            EXPECT_TRUE(EmpiezaCon(Mensaje([&] { nodo->GetValorEnPaso(nombre, 0); }),
                                    "La variable " + nombre + " NO esta definida en TNodo"));
         }
         valor += 1;
     }
-    EXPECT_EQ(MensajeDe([&] { nodo->GetValor("DEMANDA"); }), "La variable DEMANDA no está definida para TNodo");
-    EXPECT_EQ(MensajeDe([&] { nodo->SetValor("DEMANDA", 1); }), "La variable DEMANDA no está definida para TNodo");
-    EXPECT_TRUE(EmpiezaCon(MensajeDe([&] { nodo->GetValorEnPaso("DEMANDA", 0); }),
+    EXPECT_EQ(Mensaje([&] { nodo->GetValor("DEMANDA"); }), "La variable DEMANDA no está definida para TNodo");
+    EXPECT_EQ(Mensaje([&] { nodo->SetValor("DEMANDA", 1); }), "La variable DEMANDA no está definida para TNodo");
+    EXPECT_TRUE(EmpiezaCon(Mensaje([&] { nodo->GetValorEnPaso("DEMANDA", 0); }),
                            "La variable DEMANDA NO esta definida en TNodo"));
     EXPECT_DOUBLE_EQ(nodo->GetCloro0(), nodo->GetValor("CLORO0"));
 }
@@ -90,7 +90,7 @@ TEST_F(NodoTest, LasOperacionesDeGrupoCambianSoloLasVariablesDeDatos) {
     nodo->AplicarSuma("EDAD", 1);  // a junction variable the group operations leave alone
     EXPECT_DOUBLE_EQ(nodo->GetValor("EDAD"), 9);
     for (const auto& paso : pasos)
-        EXPECT_EQ(MensajeDe([&] { (nodo->*paso.operacion)("DEMANDA", 2); }),
+        EXPECT_EQ(Mensaje([&] { (nodo->*paso.operacion)("DEMANDA", 2); }),
                   std::string("[TNodo.") + paso.metodo + "]\nLa variable DEMANDA NO es válida para los Nodos");
 }
 
@@ -142,17 +142,17 @@ TEST_F(NodoTest, CambiarElNumeroDePasosBorraLasSeriesSalvoElTrazador) {
 }
 
 TEST_F(NodoTest, LosPasosFueraDeRangoSonRefusados) {
-    EXPECT_TRUE(EmpiezaCon(MensajeDe([&] { nodo->GetValorEnPaso("LGH", 1); }), "TimeIndex = 1"));
-    EXPECT_TRUE(EmpiezaCon(MensajeDe([&] { nodo->GetValorEnPaso("LGH", -1); }), "TimeIndex = -1"));
-    EXPECT_TRUE(EmpiezaCon(MensajeDe([&] { nodo->SetFactorDemanda(-1, 1); }), "Time Index Debe ser mayor que Cero"));
-    EXPECT_TRUE(EmpiezaCon(MensajeDe([&] { nodo->SetFactorDemanda(1, 1); }), "Time Index Debe ser menor que 1"));
+    EXPECT_TRUE(EmpiezaCon(Mensaje([&] { nodo->GetValorEnPaso("LGH", 1); }), "TimeIndex = 1"));
+    EXPECT_TRUE(EmpiezaCon(Mensaje([&] { nodo->GetValorEnPaso("LGH", -1); }), "TimeIndex = -1"));
+    EXPECT_TRUE(EmpiezaCon(Mensaje([&] { nodo->SetFactorDemanda(-1, 1); }), "Time Index Debe ser mayor que Cero"));
+    EXPECT_TRUE(EmpiezaCon(Mensaje([&] { nodo->SetFactorDemanda(1, 1); }), "Time Index Debe ser menor que 1"));
     EXPECT_THROW(nodo->SetLGH(1, 0), NalvoError);
     nodo->SetNumPasosAriete(3);
     nodo->SetValorAriete("Presion_Ariete", 2, 8);
     EXPECT_EQ(nodo->GetValorAriete("Presion_Ariete", 2), 8);
     EXPECT_THROW(nodo->GetValorAriete("Presion_Señal", 3), NalvoError);
     EXPECT_THROW(nodo->SetValorAriete("Presion_Ariete", -1, 0), NalvoError);
-    EXPECT_TRUE(EmpiezaCon(MensajeDe([&] { nodo->GetValorAriete("X", 0); }), "La variable X NO esta definida en TNodo"));
+    EXPECT_TRUE(EmpiezaCon(Mensaje([&] { nodo->GetValorAriete("X", 0); }), "La variable X NO esta definida en TNodo"));
 }
 
 TEST_F(NodoTest, PatronYFactorDeDemanda) {

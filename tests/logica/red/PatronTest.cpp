@@ -16,21 +16,13 @@
 #include "logica/red/Patrones.h"
 #include "logica/utilidades/ListaAgregacionAdaptador.h"
 #include "logica/utilidades/NalvoError.h"
+#include "tests/logica/utilidades/MensajePrueba.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const TListaGenericaFabrica* Fabrica() { return TListaAgregacionFabrica::GetInstance(); }
-
-std::string MensajeDe(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(sin error)";
-}
 
 std::string Leer(const fs::path& archivo) {
     std::ifstream in(archivo, std::ios::binary);
@@ -137,7 +129,7 @@ TEST(PatronVacioTest, SeRechazaDondeDividiriaPorCero) {
         [&] { p.GetTiempoMinimo(); },    [&] { p.GetValorEnHora("01:00"); },
     };
     for (const auto& op : operaciones) {
-        const std::string m = MensajeDe(op);
+        const std::string m = Mensaje(op);
         EXPECT_NE(m.find(mensaje), std::string::npos) << m;
     }
 }
@@ -146,7 +138,7 @@ TEST(PatronVacioTest, UnaIntegralNulaNoSeNormaliza) {
     TPatron p("8", Fabrica(), "CERO");
     p.AddMultiplicador("1", 0, 0);
     p.AddMultiplicador("2", 720, 0);
-    EXPECT_EQ(MensajeDe([&] { p.Normalizar(); }),
+    EXPECT_EQ(Mensaje([&] { p.Normalizar(); }),
               "[TPatron.Normalizar]: El patrón 8 tiene integral 0 y no se puede normalizar");
     EXPECT_EQ(p.GetMultiplicador(1), 0);
 }
@@ -196,13 +188,13 @@ TEST_F(ArchivoPatronTest, GuardarYCargarAnadeTrasLosPresentes) {
 TEST_F(ArchivoPatronTest, UnaLineaMalaDetieneLaCargaConservandoLasLeidas) {
     std::ofstream("malo.txt") << "01:00\t2\r\n02:75\t3\r\n03:00\t4\r\n";
     TPatron p("5", Fabrica(), "MALO");
-    const std::string m = MensajeDe([&] { p.LoadFromFile("malo.txt"); });
+    const std::string m = Mensaje([&] { p.LoadFromFile("malo.txt"); });
     EXPECT_EQ(m.rfind("[StringUtils/GetTimeStringAsInteger]", 0), 0u) << m;
     EXPECT_NE(m.find("Los minutos deben ser menores a 60"), std::string::npos) << m;
     EXPECT_EQ(p.GetCount(), 1);
 
     std::ofstream("valor.txt") << "01:00\tdos\n";
-    EXPECT_EQ(MensajeDe([&] { p.LoadFromFile("valor.txt"); }),
+    EXPECT_EQ(Mensaje([&] { p.LoadFromFile("valor.txt"); }),
               "'dos' is not a valid floating point value");
 }
 
@@ -257,8 +249,8 @@ TEST(PatronesTest, AltasBusquedasYBajas) {
     EXPECT_EQ(nombres->MoveTo(2)->GetID(), "RESIDENCIAL");
     while (nombres->Count() > 0) nombres->DeleteAt(1);
 
-    EXPECT_EQ(MensajeDe([&] { patrones.GetPatron("9"); }), "El Item con ID = 9 NO está en la Lista");
-    EXPECT_EQ(MensajeDe([&] { patrones.AddMultiplicador("1", "9", 0, 1); }),
+    EXPECT_EQ(Mensaje([&] { patrones.GetPatron("9"); }), "El Item con ID = 9 NO está en la Lista");
+    EXPECT_EQ(Mensaje([&] { patrones.AddMultiplicador("1", "9", 0, 1); }),
               "El Item con ID = 9 NO está en la Lista");
     EXPECT_THROW(patrones.GetPatronPorIndice(3), NalvoError);
     EXPECT_THROW(patrones.AddMultiplicadorHora("3", "2", "1:60", 1), NalvoError);

@@ -163,7 +163,7 @@ TEST_F(RedPequenaPrueba, ZonaDeInfluenciaYNombresDeArchivo) {
         EXPECT_TRUE(std::filesystem::exists(carpeta / "Resultados" / (std::string(prefijo) + "X.txt"))) << prefijo;
     for (const std::string& id : std::vector<std::string>{"../X", "a/b", "a\\b", "a\nb"}) {
         chica->AddNodoDatos(id, 0, 0, 0, 0);
-        EXPECT_NE(MensajeError([&] { chica->CrearZonaInfluencia(id); }).find("no puede formar el nombre"),
+        EXPECT_NE(Mensaje([&] { chica->CrearZonaInfluencia(id); }).find("no puede formar el nombre"),
                   std::string::npos)
             << id;
     }
@@ -184,7 +184,7 @@ TEST_F(RedPequenaPrueba, Conexidad) {
     chica->GetTubo("P2")->SetAbierto(true);
     EXPECT_TRUE(chica->EsConexa(sueltas));
     EXPECT_TRUE(sueltas.empty());
-    EXPECT_EQ(MensajeError([&] { chica->GetTuboEntreUniones(chica->GetUnion("R"), chica->GetUnion("B")); }),
+    EXPECT_EQ(Mensaje([&] { chica->GetTuboEntreUniones(chica->GetUnion("R"), chica->GetUnion("B")); }),
               "No se encontró el tubo con las uniones\ninicial y final dadas");
     EXPECT_EQ(chica->BuscarTuboEntreNodos(chica->GetUnion("B"), chica->GetUnion("A"))->GetID(), "P2");
     std::string ultima, penultima;
@@ -242,7 +242,7 @@ TEST_F(RedPequenaPrueba, RepartoOptimoDeCaudales) {
     EXPECT_DOUBLE_EQ(largo->GetDiametro(), 5);
     // A junction that collects flow with no higher neighbour is refused.
     chica->GetNodo("J")->SetLGHIdeal(200);
-    const std::string mensaje = MensajeError([&] { repartir(TDistribucionOptimaCaudalesCalculator::kUniforme, false, 0.01); });
+    const std::string mensaje = Mensaje([&] { repartir(TDistribucionOptimaCaudalesCalculator::kUniforme, false, 0.01); });
     EXPECT_NE(mensaje.find("El nodo J recibe un caudal"), std::string::npos) << mensaje;
 }
 

@@ -14,6 +14,7 @@
 #include "logica/red/Patrones.h"
 #include "logica/red/Red.h"
 #include "logica/utilidades/ListaOrdenadaAdaptador.h"
+#include "tests/logica/utilidades/MensajePrueba.h"
 
 // Unions: reservoir E1 (-100, 0) head 50; nodes N1 (0, 0), N2 (100, 0), N3 (100, 100),
 // N4 (0, 100); "ENTRADA" tank T1 (200, 0, Z 10) with the pattern given. Arcs: pipes P1 E1-N1,
@@ -68,12 +69,3 @@ protected:
     std::unique_ptr<TRed> red;
 };
 
-template <class F>
-std::string MensajeError(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(sin error)";
-}

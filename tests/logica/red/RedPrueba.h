@@ -22,6 +22,7 @@
 #include "logica/utilidades/Grafo.h"
 #include "logica/utilidades/ListaOrdenadaAdaptador.h"
 #include "logica/utilidades/NalvoError.h"
+#include "tests/logica/utilidades/MensajePrueba.h"
 
 class RedPrueba : public ::testing::Test {
 protected:
@@ -80,16 +81,6 @@ protected:
 
     TGrafo grafo;
 };
-
-template <class F>
-std::string MensajeDe(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(sin error)";
-}
 
 // The message of a failed assertion starts with its text; the unit and line follow.
 inline ::testing::AssertionResult EmpiezaCon(const std::string& Mensaje, const std::string& Inicio) {

@@ -27,7 +27,7 @@ TEST_F(RedCompletaPrueba, ListasYConteosPorTipo) {
         {"VRP", 1},   {"VCC", 1},  {"VPG", 1},     {"VRC", 1},    {"CHEQUE", 1}, {"VBP", 1},
         {"BOMBA", 1}, {"VERTICE", 2}};
     for (const auto& [tipo, n] : conteos) EXPECT_EQ(red->GetCountTipo(tipo), n) << tipo;
-    EXPECT_EQ(MensajeError([&] { red->GetCountTipo("MARCA"); }), "No hay lista de MARCA");
+    EXPECT_EQ(Mensaje([&] { red->GetCountTipo("MARCA"); }), "No hay lista de MARCA");
     // The pipe list is in ID order and names the graph's arcs position by position.
     EXPECT_EQ(IDs(red->GetListaTubos()), IDs(red->GetGrafo().GetListaArcos()));
     EXPECT_EQ(IDs(red->GetListaTubos()).front(), "B1");
@@ -41,11 +41,11 @@ TEST_F(RedCompletaPrueba, ListasYConteosPorTipo) {
     EXPECT_EQ(red->GetIndiceValvula(2), -1);  // P1
     EXPECT_EQ(red->GetIndiceValvula(8), 2);   // V2
     EXPECT_EQ(red->GetIndiceVBP("V6"), 6);
-    EXPECT_EQ(MensajeError([&] { red->GetIndiceVBP("V1"); }), "El tubo V1 no es una válvula rreguladora de presión");
-    EXPECT_EQ(MensajeError([&] { red->GetIndiceVBP("Q"); }), "No se pudo encontrar el tubo Q");
-    EXPECT_EQ(MensajeError([&] { red->GetTanque(1); }), "[TRed.GetTanque]La unión E1 no es un tanque.");
-    EXPECT_EQ(MensajeError([&] { red->GetEmbalsePorIndice(2); }), "[TRed.GetEmbalse]La unión T1 no es un embalse");
-    EXPECT_EQ(MensajeError([&] { red->GetNodo("Q"); }), "[TRed.GetNodo]No se encontró el Item con ID = Q");
+    EXPECT_EQ(Mensaje([&] { red->GetIndiceVBP("V1"); }), "El tubo V1 no es una válvula rreguladora de presión");
+    EXPECT_EQ(Mensaje([&] { red->GetIndiceVBP("Q"); }), "No se pudo encontrar el tubo Q");
+    EXPECT_EQ(Mensaje([&] { red->GetTanque(1); }), "[TRed.GetTanque]La unión E1 no es un tanque.");
+    EXPECT_EQ(Mensaje([&] { red->GetEmbalsePorIndice(2); }), "[TRed.GetEmbalse]La unión T1 no es un embalse");
+    EXPECT_EQ(Mensaje([&] { red->GetNodo("Q"); }), "[TRed.GetNodo]No se encontró el Item con ID = Q");
     auto simples = red->GetListaIDsTubosSimples();
     EXPECT_EQ(IDs(*simples), (std::vector<std::string>{"P1", "P2", "P3", "P4", "P5"}));
     while (simples->Count() > 0) {
@@ -86,7 +86,7 @@ TEST_F(RedCompletaPrueba, MatrizDeAccesoPorTipo) {
         const std::string rechazoGet = "[TRed.GetValorFromObjeto]: EL tipo " + tipo + " No es valido";
         const std::string rechazoSet = "[TRed.SetValorFromObjeto]: EL tipo " + tipo + " No es valido";
         const auto comprobar = [](bool acepta, const std::string& rechazo, auto&& f) {
-            const std::string mensaje = MensajeError(f);
+            const std::string mensaje = Mensaje(f);
             if (acepta)
                 EXPECT_EQ(mensaje, "(sin error)");
             else
@@ -105,15 +105,15 @@ TEST_F(RedCompletaPrueba, MatrizDeAccesoPorTipo) {
     }
     // Valve-kind keywords do not check the kind on get and set; GetObjeto does.
     EXPECT_EQ(red->GetValorFromObjeto("VRP", "Q_OBJETIVO", "V2"), 0);
-    EXPECT_EQ(MensajeError([&] { red->GetObjeto("V5", "VCC"); }).rfind("No se pudo encontrar el elemento V5\n", 0), 0u);
-    EXPECT_EQ(MensajeError([&] { red->GetObjeto("V6", "VBP"); }),
+    EXPECT_EQ(Mensaje([&] { red->GetObjeto("V5", "VCC"); }).rfind("No se pudo encontrar el elemento V5\n", 0), 0u);
+    EXPECT_EQ(Mensaje([&] { red->GetObjeto("V6", "VBP"); }),
               "No se pudo encontrar el elemento V6\nEl tipo  no es válido");
     EXPECT_EQ(red->GetObjeto("T1", "TANQUE"), red->GetTanquePorID("T1"));
-    EXPECT_EQ(MensajeError([&] { red->GetValorFromObjeto("TANQUE", "X", "E1"); }), "La fuente E1 no es un Tanque");
+    EXPECT_EQ(Mensaje([&] { red->GetValorFromObjeto("TANQUE", "X", "E1"); }), "La fuente E1 no es un Tanque");
     EXPECT_THROW(red->GetValorFromObjeto("EMBALSE", "X", "T1"), TLaUnionNoEsUnEmbalseException);
     EXPECT_THROW(red->GetValorFromObjetoEnPaso("T1", "EMBALSE", "X", 0), TEmbalseException);
     EXPECT_EQ(red->GetListaHidraObjetos("VPG")->Count(), 1);
-    EXPECT_EQ(MensajeError([&] { red->GetListaHidraObjetos("VERTICE"); }),
+    EXPECT_EQ(Mensaje([&] { red->GetListaHidraObjetos("VERTICE"); }),
               "[TRed.GetListaHidraObjetos]: No está definido el tipo: VERTICE");
 }
 
@@ -150,24 +150,24 @@ TEST_F(RedCompletaPrueba, ConversionesConservanVertices) {
     red->AddBomba("P2", 30, 25, 15, 0.01, 0.02, 0.03);
     EXPECT_TRUE(red->EsBomba("P2"));
     EXPECT_EQ(red->GetCountBombas(), 2);
-    EXPECT_EQ(MensajeError([&] { red->AddValvula("VRP", "V1"); }), "[TRed.AddValvula] El tubo ya es una válvula");
+    EXPECT_EQ(Mensaje([&] { red->AddValvula("VRP", "V1"); }), "[TRed.AddValvula] El tubo ya es una válvula");
     red->AddValvula("VCC", "P1");
     EXPECT_DOUBLE_EQ(static_cast<TValvula*>(red->GetTubo("P1"))->GetPosicion(), 50);
 }
 
 TEST_F(RedCompletaPrueba, ReglasDeBorrado) {
     // A valve or pump is not removed as a plain pipe, by ID or by position.
-    EXPECT_EQ(MensajeError([&] { red->DelTubo("V1"); }).rfind("[TRed.DelTubo]", 0), 0u);
-    EXPECT_EQ(MensajeError([&] { red->DeleteObjeto(1, "TUBO"); }).rfind("[TRed.DelTubo]", 0), 0u);
+    EXPECT_EQ(Mensaje([&] { red->DelTubo("V1"); }).rfind("[TRed.DelTubo]", 0), 0u);
+    EXPECT_EQ(Mensaje([&] { red->DeleteObjeto(1, "TUBO"); }).rfind("[TRed.DelTubo]", 0), 0u);
     EXPECT_EQ(red->GetCountArcos(), 12);
     EXPECT_TRUE(red->ExisteTubo("V1") && red->ExisteTubo("B1"));
     EXPECT_THROW(red->DelNodo("N1"), TArcoConectadoException);
-    EXPECT_EQ(MensajeError([&] { red->DeleteObjeto(1, "NODO"); }), "No se puede Borrar un Nodo con Tubos");
-    EXPECT_EQ(MensajeError([&] { red->DeleteObjetoPorID("V2", "VALVULA"); }),
+    EXPECT_EQ(Mensaje([&] { red->DeleteObjeto(1, "NODO"); }), "No se puede Borrar un Nodo con Tubos");
+    EXPECT_EQ(Mensaje([&] { red->DeleteObjetoPorID("V2", "VALVULA"); }),
               "[TRed.DeleteObjeto]:\nEl tipo VALVULA No es valido");
     red->DeleteObjeto(1, "VALVULA");
     EXPECT_FALSE(red->EsValvula("V1"));
-    EXPECT_EQ(MensajeError([&] { red->DelTanque("T1"); }), "No se pudo eliminar el tanque T1");
+    EXPECT_EQ(Mensaje([&] { red->DelTanque("T1"); }), "No se pudo eliminar el tanque T1");
     red->DelVertice("X1");
     EXPECT_TRUE(red->TuboTieneVertices("P3"));
     red->DelVertice("X2");
@@ -182,16 +182,16 @@ TEST_F(RedCompletaPrueba, ReglasDeBorrado) {
 
 TEST_F(RedCompletaPrueba, AltasRechazadasNoCambianNada) {
     EXPECT_THROW(red->AddTubo("PX", "N1", "N1", 0.1, 1, 0, 0), NalvoAssertionError);
-    EXPECT_EQ(MensajeError([&] { red->AddTubo("PX", "N1", "QQ", 0.1, 1, 0, 0); }).rfind("[TRed.AddTubo]", 0), 0u);
+    EXPECT_EQ(Mensaje([&] { red->AddTubo("PX", "N1", "QQ", 0.1, 1, 0, 0); }).rfind("[TRed.AddTubo]", 0), 0u);
     EXPECT_THROW(red->AddNodoDatos("E1", 0, 0, 0, 0), std::exception);
     EXPECT_EQ(red->GetCountNodos(), 4);
     EXPECT_EQ(red->GetCountArcos(), 12);
     red->AddNodoDatos("P1", 5, 5, 0, 0);  // a union may share an arc's ID
     EXPECT_EQ(red->GetCountNodos(), 5);
-    EXPECT_EQ(MensajeError([&] { TRed("", TListaOrdenadaFabrica::GetInstance()); }).rfind("[TRed.GetTubo]", 0), 0u);
-    EXPECT_EQ(MensajeError([&] { red->UpDateTanque("T1", "ENTRADA", 0, 0, 0, 0, 5, 1, 6, 0, nullptr); }),
+    EXPECT_EQ(Mensaje([&] { TRed("", TListaOrdenadaFabrica::GetInstance()); }).rfind("[TRed.GetTubo]", 0), 0u);
+    EXPECT_EQ(Mensaje([&] { red->UpDateTanque("T1", "ENTRADA", 0, 0, 0, 0, 5, 1, 6, 0, nullptr); }),
               "El nivel máximo del tanque T1 no puede ser mayor a su nivel de inicial");
-    EXPECT_EQ(MensajeError([&] { red->UpdateValvulaVPGParametros("V2", 1, 0, 1, 2, 3); }),
+    EXPECT_EQ(Mensaje([&] { red->UpdateValvulaVPGParametros("V2", 1, 0, 1, 2, 3); }),
               "[TRed.UpdateValvulaVCC]La válvula no es de propósito general");
 }
 
@@ -252,7 +252,7 @@ TEST_F(RedCompletaPrueba, PeriodoExtendidoConPatrones) {
     EXPECT_DOUBLE_EQ(n1->GetDemandaActual(0), 0.01);
     // An inflow tank without a pattern is refused with a clear message.
     red->AddTanque("T2", "ENTRADA", 300, 0, 0, nullptr);
-    EXPECT_EQ(MensajeError([&] { red->PrepararPeriodoExtendido(); }),
+    EXPECT_EQ(Mensaje([&] { red->PrepararPeriodoExtendido(); }),
               "El tanque de entrada T2 no tiene patrón para su caudal de entrada");
 }
 

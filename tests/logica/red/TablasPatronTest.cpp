@@ -96,7 +96,7 @@ TEST_F(TablasPatronTest, FilaRechazadaNoCambiaElPatron) {
     for (const auto& c : casos) {
         TMatriz m;
         Filas(m, c.filas);
-        const std::string mensaje = MensajeDe([&] { TTablasPatron::SetTablaPatron(patron, m); });
+        const std::string mensaje = Mensaje([&] { TTablasPatron::SetTablaPatron(patron, m); });
         if (c.mensaje.empty())
             EXPECT_NE(mensaje, "(sin error)");
         else

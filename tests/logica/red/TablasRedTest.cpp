@@ -51,7 +51,7 @@ TEST_F(TablasRedTest, TablaNodosColumnasYFormatos) {
 TEST_F(TablasRedTest, NodoConPatronDesconocidoNombraElNodo) {
     red->GetNodo("N3")->SetPatron("99");
     TMatriz m;
-    const std::string mensaje = MensajeError([&] { Tablas().GetTablaNodos(red->GetListaNodos(), m); });
+    const std::string mensaje = Mensaje([&] { Tablas().GetTablaNodos(red->GetListaNodos(), m); });
     EXPECT_EQ(mensaje.rfind("Id: N3", 0), 0u) << mensaje;
     EXPECT_EQ(Celda(m, 0, 2), "N2");
 }
@@ -142,7 +142,7 @@ TEST_F(TablasRedTest, MatrizNodosRangoEInfinito) {
     EXPECT_EQ(Celda(*m, 4, 3), "Infinito");
     EXPECT_DOUBLE_EQ(mayor, variables.ConvertirDesdeSI("NODO", "DEMANDA_BASE", 0.02));
     EXPECT_DOUBLE_EQ(menor, 0);
-    const std::string mensaje = MensajeError([&] { Tablas().GetMatrizNodosVariable("ID", mayor, menor); });
+    const std::string mensaje = Mensaje([&] { Tablas().GetMatrizNodosVariable("ID", mayor, menor); });
     EXPECT_EQ(mensaje.rfind("ID ya no es propiedad valida", 0), 0u) << mensaje;
 }
 
@@ -344,7 +344,7 @@ TEST_F(TablasRedTest, MatricesDeEmbalsesYTanques) {
     EXPECT_DOUBLE_EQ(mayor, 12.3456);
     EXPECT_DOUBLE_EQ(menor, 12.3456);
 
-    const std::string mensaje = MensajeError([&] { Tablas().GetMatrizEmbalsesVariable("ID", mayor, menor); });
+    const std::string mensaje = Mensaje([&] { Tablas().GetMatrizEmbalsesVariable("ID", mayor, menor); });
     EXPECT_EQ(mensaje.find("ID ya no es propiedad valida"), std::string::npos) << mensaje;
     EXPECT_NE(mensaje, "(sin error)");
 }
@@ -387,7 +387,7 @@ TEST_F(TablasRedTest, MatricesDeValvulasYBombas) {
     for (const auto& llamada : std::initializer_list<std::function<void()>>{
              [&] { Tablas().GetMatrizValvulasVariable(red->GetListaValvulas(), "ID", mayor, menor); },
              [&] { Tablas().GetMatrizBombasVariable(red->GetListaBombas(), "ID", mayor, menor); }}) {
-        const std::string mensaje = MensajeError(llamada);
+        const std::string mensaje = Mensaje(llamada);
         EXPECT_EQ(mensaje.rfind("ID ya no es propiedad valida", 0), 0u) << mensaje;
     }
 }

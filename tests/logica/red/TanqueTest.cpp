@@ -48,7 +48,7 @@ TEST_F(TanqueTest, CadaVariableSeLeeEscribeORefusaSegunSuTabla) {
             valor += 1;
         }
         if (!v.LeerEnPaso && nombre != "TRAZADOR") {
-            EXPECT_EQ(MensajeDe([&] { tanque->GetValorEnPaso(nombre, 0); }), refusada);
+            EXPECT_EQ(Mensaje([&] { tanque->GetValorEnPaso(nombre, 0); }), refusada);
         }
     }
     // Through the source.
@@ -63,9 +63,9 @@ TEST_F(TanqueTest, CadaVariableSeLeeEscribeORefusaSegunSuTabla) {
     EXPECT_EQ(tanque->GetValor("AREA"), 12);
     EXPECT_EQ(tanque->GetValor("CONCENTRACION"), 0);
     for (const char* nombre : {"VOLUMEN", "Kb", "FOO"})
-        EXPECT_EQ(MensajeDe([&] { tanque->SetValor(nombre, 1); }),
+        EXPECT_EQ(Mensaje([&] { tanque->SetValor(nombre, 1); }),
                   std::string("La variable ") + nombre + " no está definida para TTanque");
-    EXPECT_EQ(MensajeDe([&] { tanque->GetValor("LGH_Ideal2"); }),
+    EXPECT_EQ(Mensaje([&] { tanque->GetValor("LGH_Ideal2"); }),
               "La variable LGH_Ideal2 no está definida para TTanque");
 }
 
@@ -74,7 +74,7 @@ TEST_F(TanqueTest, LasOperacionesDeGrupoSonLasDeLaUnion) {
     tanque->SetValor("X", 4);
     tanque->AplicarMultiplicacion("X", 2);
     EXPECT_EQ(tanque->GetX(), 8);
-    EXPECT_EQ(MensajeDe([&] { tanque->AplicarSuma("NIVEL_INI", 1); }), "La variable NIVEL_INI no es válida para unión");
+    EXPECT_EQ(Mensaje([&] { tanque->AplicarSuma("NIVEL_INI", 1); }), "La variable NIVEL_INI no es válida para unión");
     EXPECT_EQ(tanque->GetNivelIni(), 2.5);
 }
 
@@ -105,9 +105,9 @@ TEST_F(TanqueTest, FormasYAreas) {
     EXPECT_DOUBLE_EQ(tanque->GetArea(), std::numbers::pi);
     tanque->SetValor("DIAMETRO", 4);
     EXPECT_DOUBLE_EQ(tanque->GetArea(), 4 * std::numbers::pi);
-    EXPECT_EQ(MensajeDe([&] { tanque->SetForma("ESFERA"); }), "Geometria: ESFERA no definida");
+    EXPECT_EQ(Mensaje([&] { tanque->SetForma("ESFERA"); }), "Geometria: ESFERA no definida");
     EXPECT_EQ(tanque->GetForma(), "CILINDRO");
-    EXPECT_EQ(MensajeDe([&] { tanque->SetTipo("XYZ"); }), "Tipo de Tanque: XYZ no definido");
+    EXPECT_EQ(Mensaje([&] { tanque->SetTipo("XYZ"); }), "Tipo de Tanque: XYZ no definido");
     EXPECT_EQ(tanque->GetTipo(), "COMPENSACION");
     tanque->SetTipo("SALIDA");
     EXPECT_EQ(tanque->GetTipo(), "SALIDA");
@@ -174,17 +174,17 @@ TEST_F(TanqueTest, ComprobacionesDeNivel) {
     EXPECT_NO_THROW(tanque->VerificarNivelEnPaso(1));
     tanque->SetNivelMin(1);
     tanque->SetLGHEnPaso(0, 101);
-    EXPECT_EQ(MensajeDe([&] { tanque->VerificarNivelMinimo(); }),
+    EXPECT_EQ(Mensaje([&] { tanque->VerificarNivelMinimo(); }),
               "Error en el tanque T1.\nEl tanque ha alcanzado su nivel mínimo.");
     EXPECT_NO_THROW(tanque->VerificarNivelEnPaso(0));
     tanque->SetLGHEnPaso(0, 100.5);
-    EXPECT_EQ(MensajeDe([&] { tanque->VerificarNivelEnPaso(0); }),
+    EXPECT_EQ(Mensaje([&] { tanque->VerificarNivelEnPaso(0); }),
               "Error en el tanque T1.\nEl tanque ha alcanzado su nivel mínimo.");
     tanque->SetLGHEnPaso(1, 105.5);
-    EXPECT_EQ(MensajeDe([&] { tanque->VerificarNivelEnPaso(1); }),
+    EXPECT_EQ(Mensaje([&] { tanque->VerificarNivelEnPaso(1); }),
               "Error en el tanque T1.\nEl tanque ha alcanzado su nivel máximo.");
     tanque->SetLGHEnPaso(1, 99);
-    EXPECT_EQ(MensajeDe([&] { tanque->VerificarNivelEnPaso(1); }),
+    EXPECT_EQ(Mensaje([&] { tanque->VerificarNivelEnPaso(1); }),
               "Error en el tanque T1.\nEl tanque ha alcanzado su nivel cero.");
     EXPECT_EQ(tanque->GetLGHEnPaso(2), 100);
 }

@@ -33,7 +33,7 @@ TEST_F(TuboTest, UnTuboNuevo) {
     EXPECT_EQ(nuevo->GetNumPasos(), 1);
     EXPECT_EQ(nuevo->GetCaudal(), 0);
     EXPECT_EQ(nuevo->GetArea(), 0);
-    EXPECT_TRUE(EmpiezaCon(MensajeDe([&] { TTubo("T3", &grafo, "A", "X"); }), "[TTubo.Init]"));
+    EXPECT_TRUE(EmpiezaCon(Mensaje([&] { TTubo("T3", &grafo, "A", "X"); }), "[TTubo.Init]"));
     nuevo->Cerrar();
     EXPECT_FALSE(nuevo->GetActivo());
 }
@@ -67,14 +67,14 @@ TEST_F(TuboTest, CadaVariableSeLeeEscribeORefusaSegunSuTabla) {
             tubo->SetValor(nombre, 123);
             EXPECT_TRUE(std::isnan(antes) ? std::isnan(tubo->GetValor(nombre)) : tubo->GetValor(nombre) == antes);
         } else {
-            EXPECT_TRUE(EmpiezaCon(MensajeDe([&] { tubo->SetValor(nombre, 1); }),
+            EXPECT_TRUE(EmpiezaCon(Mensaje([&] { tubo->SetValor(nombre, 1); }),
                                    "La variable " + nombre + " NO esta definida en TTubo"));
         }
     }
-    EXPECT_TRUE(EmpiezaCon(MensajeDe([&] { tubo->GetValorEnPaso("DIST_MIN_PROMEDIO", 0); }),
+    EXPECT_TRUE(EmpiezaCon(Mensaje([&] { tubo->GetValorEnPaso("DIST_MIN_PROMEDIO", 0); }),
                            "La variable DIST_MIN_PROMEDIO NO esta definida  en TTubo"));
-    EXPECT_TRUE(EmpiezaCon(MensajeDe([&] { tubo->GetValor("X"); }), "La variable X NO esta definida  en TTubo"));
-    EXPECT_TRUE(EmpiezaCon(MensajeDe([&] { tubo->SetValor("X", 1); }), "La variable X NO esta definida en TTubo"));
+    EXPECT_TRUE(EmpiezaCon(Mensaje([&] { tubo->GetValor("X"); }), "La variable X NO esta definida  en TTubo"));
+    EXPECT_TRUE(EmpiezaCon(Mensaje([&] { tubo->SetValor("X", 1); }), "La variable X NO esta definida en TTubo"));
 }
 
 TEST_F(TuboTest, ElAreaSigueAlDiametroPorCualquierCamino) {
@@ -103,9 +103,9 @@ TEST_F(TuboTest, LasOperacionesDeGrupo) {
     tubo->SetCaudal(0, 0.5);
     tubo->AplicarDivision("CAUDAL", 2);  // a pipe variable, no group target
     EXPECT_EQ(tubo->GetValor("CAUDAL"), 0.5);
-    EXPECT_EQ(MensajeDe([&] { tubo->AplicarDivision("LGH", 2); }),
+    EXPECT_EQ(Mensaje([&] { tubo->AplicarDivision("LGH", 2); }),
               "[TTubo.AplicarDivision]\nLa variable LGH NO es válida para los Tubos");
-    EXPECT_EQ(MensajeDe([&] { tubo->AplicarSuma("LGH", 2); }),
+    EXPECT_EQ(Mensaje([&] { tubo->AplicarSuma("LGH", 2); }),
               "[TTubo.AplicarSuma]\nLa variable LGH NO es válida para los Tubos");
 }
 
@@ -118,7 +118,7 @@ TEST_F(TuboTest, ElCaudalNoNumericoSeLeeComoCero) {
 TEST_F(TuboTest, LosIndicesDeCaudalYAriete) {
     EXPECT_THROW(tubo->SetCaudal(1, 0.1), NalvoError);
     EXPECT_THROW(tubo->SetCaudal(-1, 0.1), NalvoError);
-    EXPECT_TRUE(EmpiezaCon(MensajeDe([&] { tubo->GetValorEnPaso("CAUDAL", 3); }), "TimeIndex = 3"));
+    EXPECT_TRUE(EmpiezaCon(Mensaje([&] { tubo->GetValorEnPaso("CAUDAL", 3); }), "TimeIndex = 3"));
     tubo->SetNumPasosAriete(4);
     EXPECT_TRUE(tubo->GetDimensionadoAriete());
     tubo->SetValorAriete("Caudal Final", 3, 0.2);
@@ -126,7 +126,7 @@ TEST_F(TuboTest, LosIndicesDeCaudalYAriete) {
     EXPECT_EQ(tubo->GetValorAriete("Caudal Inicial", 3), 0);
     EXPECT_THROW(tubo->GetValorAriete("Caudal Inicial", 4), NalvoError);
     EXPECT_THROW(tubo->SetValorAriete("Caudal Final", 4, 0), NalvoError);
-    EXPECT_TRUE(EmpiezaCon(MensajeDe([&] { tubo->GetValorAriete("Q", 0); }), "La variable Q NO esta definida en TTubo"));
+    EXPECT_TRUE(EmpiezaCon(Mensaje([&] { tubo->GetValorAriete("Q", 0); }), "La variable Q NO esta definida en TTubo"));
     // Growing the flows keeps nothing; the same count changes nothing.
     tubo->SetCaudal(0, 0.3);
     tubo->SetNumPasos(1);

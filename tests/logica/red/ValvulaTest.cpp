@@ -41,7 +41,7 @@ TEST_F(ValvulaTest, CadaTipoLeeYEscribeSusVariablesSegunSusTablas) {
             EXPECT_EQ(valvula->GetValor(nombre), valor) << nombre;
             // The kind's own keywords are read at the current step only.
             if (v.Leer) {
-                EXPECT_TRUE(EmpiezaCon(MensajeDe([&] { valvula->GetValorEnPaso(nombre, 0); }),
+                EXPECT_TRUE(EmpiezaCon(Mensaje([&] { valvula->GetValorEnPaso(nombre, 0); }),
                                    "La variable " + nombre + " NO esta definida  en TTubo"));
             }
         }
@@ -50,23 +50,23 @@ TEST_F(ValvulaTest, CadaTipoLeeYEscribeSusVariablesSegunSusTablas) {
         EXPECT_DOUBLE_EQ(valvula->GetArea(), std::acos(-1.0) / 4 * 0.09);
         valvula->AplicarSuma("LONGITUD", 2);
         EXPECT_EQ(valvula->GetValor("LONGITUD"), 12);
-        EXPECT_TRUE(EmpiezaCon(MensajeDe([&] { valvula->GetValor("P_OBJETIVOS"); }),
+        EXPECT_TRUE(EmpiezaCon(Mensaje([&] { valvula->GetValor("P_OBJETIVOS"); }),
                                "La variable P_OBJETIVOS NO esta definida  en TTubo"));
-        EXPECT_TRUE(EmpiezaCon(MensajeDe([&] { valvula->SetValor("P_OBJETIVOS", 1); }),
+        EXPECT_TRUE(EmpiezaCon(Mensaje([&] { valvula->SetValor("P_OBJETIVOS", 1); }),
                                "La variable P_OBJETIVOS NO esta definida en TTubo"));
     }
     EXPECT_EQ(n, 6);
 }
 
 TEST_F(ValvulaTest, LosTiposSeCreanPorSuPalabraClave) {
-    EXPECT_EQ(MensajeDe([&] { Valvula("VRP", "V1", "A", "A"); }),
+    EXPECT_EQ(Mensaje([&] { Valvula("VRP", "V1", "A", "A"); }),
               "[TControLValvula.CrearValvula]\nLos ID deben ser diferentes");
-    EXPECT_EQ(MensajeDe([&] { Valvula("XYZ", "V1", "A", "B"); }),
+    EXPECT_EQ(Mensaje([&] { Valvula("XYZ", "V1", "A", "B"); }),
               "[TControLValvula.CrearValvula]\nEl tipo de válvula XYZ no está definido");
     EXPECT_EQ(grafo.GetCountArcos(), 0);
-    EXPECT_EQ(MensajeDe([&] { Valvula("VCC", "V1", "A", "B", 11); }),
+    EXPECT_EQ(Mensaje([&] { Valvula("VCC", "V1", "A", "B", 11); }),
               "[TValvula.Init] La posición de la válvula debe estar entre 0 y 10");
-    EXPECT_EQ(MensajeDe([&] { Valvula("VCC", "V1", "A", "B", -0.5); }),
+    EXPECT_EQ(Mensaje([&] { Valvula("VCC", "V1", "A", "B", -0.5); }),
               "[TValvula.Init] La posición de la válvula debe estar entre 0 y 10");
     EXPECT_EQ(grafo.GetUnion("A")->CountArcos(), 0);  // a refused valve leaves its ends
     TValvula* valvula = Valvula("VCC", "V1", "A", "B", 10, 7);
@@ -100,7 +100,7 @@ TEST_F(ValvulaTest, ReductoraDePresion) {
     EXPECT_DOUBLE_EQ(desdeEmbalse->CalcularGamma(0, 2), 60 - 20);
     Tanque("T");
     TValvula* desdeTanque = Valvula("VRP", "V3", "T", "B", 0);
-    EXPECT_TRUE(EmpiezaCon(MensajeDe([&] { desdeTanque->CalcularGamma(0, 2); }),
+    EXPECT_TRUE(EmpiezaCon(Mensaje([&] { desdeTanque->CalcularGamma(0, 2); }),
                            "[TValvulaReductoraPresion.CalcularAlpha] "));
 }
 
@@ -150,11 +150,11 @@ TEST_F(ValvulaTest, RegulacionPorCurvaDeApertura) {
 TEST_F(ValvulaTest, UnaAperturaRefusadaConservaLaAnterior) {
     auto* vrc = static_cast<TValvulaRegulacion*>(Valvula("VRC", "V1", "A", "B"));
     vrc->SetPorcentajeApertura(60);
-    EXPECT_EQ(MensajeDe([&] { vrc->SetValor("% APERTURA", 101); }),
+    EXPECT_EQ(Mensaje([&] { vrc->SetValor("% APERTURA", 101); }),
               "[TValvulaRegulacion.SetPorcentajeApertura] No se puede tener un porcentaje de apertura superior al "
               "100 %");
     EXPECT_EQ(vrc->GetApertura(), 60);
-    EXPECT_EQ(MensajeDe([&] { vrc->SetPorcentajeApertura(-1); }),
+    EXPECT_EQ(Mensaje([&] { vrc->SetPorcentajeApertura(-1); }),
               "[TValvulaRegulacion.SetPorcentajeApertura] No se puede tener un porcentaje de apertura inferior al 0 %");
     EXPECT_THROW(vrc->SetPorcentajeApertura(std::numeric_limits<double>::quiet_NaN()), NalvoError);
     EXPECT_EQ(vrc->GetApertura(), 60);
@@ -242,7 +242,7 @@ TEST_F(ValvulaTest, CloneDaValvulasIndependientesDelMismoTipo) {
     curva.Clear();  // the copy keeps a curve of its own
     copiaVrc->CalcularCoeficiente();
     EXPECT_DOUBLE_EQ(copiaVrc->GetCoeficienteTotal(), 0.25 + 6);  // COEF_MENORES was written as 0.25
-    EXPECT_EQ(MensajeDe([&] { vrc->TValvula::Clone("X", &otro); }), "Clone solo debe ser usado en subclases");
+    EXPECT_EQ(Mensaje([&] { vrc->TValvula::Clone("X", &otro); }), "Clone solo debe ser usado en subclases");
 }
 
 }  // namespace

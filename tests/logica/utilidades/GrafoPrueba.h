@@ -8,6 +8,7 @@
 #include "logica/utilidades/Grafo.h"
 #include "logica/utilidades/ListaOrdenadaAdaptador.h"
 #include "logica/utilidades/Union.h"
+#include "tests/logica/utilidades/MensajePrueba.h"
 
 class TArcoPrueba : public TArco {
 public:
@@ -49,12 +50,3 @@ public:
     TGrafo grafo;
 };
 
-template <class F>
-std::string MensajeDe(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(sin error)";
-}

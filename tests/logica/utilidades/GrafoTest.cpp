@@ -71,28 +71,28 @@ TEST_F(GrafoTest, AddingChecksWithExactTrails) {
     GrafoPrueba otro;
     TUnion* x = otro.U("X");
 
-    EXPECT_EQ(MensajeDe([&] { g.U("A"); }), "[TGrafo.AddUnion]El elemento A ya existe");
-    EXPECT_EQ(MensajeDe([&] { grafo.AddUnion(nullptr); }), "[TGrafo.AddUnion]El elemento Grafo no se encontró");
-    EXPECT_EQ(MensajeDe([&] { grafo.AddUnion(x); }), "[TGrafo.AddUnion]La unión X pertenece a otro grafo");
-    EXPECT_EQ(MensajeDe([&] { g.A("P", "B", "A"); }), "[TGrafo.AddArco]El elemento P ya existe");
+    EXPECT_EQ(Mensaje([&] { g.U("A"); }), "[TGrafo.AddUnion]El elemento A ya existe");
+    EXPECT_EQ(Mensaje([&] { grafo.AddUnion(nullptr); }), "[TGrafo.AddUnion]El elemento Grafo no se encontró");
+    EXPECT_EQ(Mensaje([&] { grafo.AddUnion(x); }), "[TGrafo.AddUnion]La unión X pertenece a otro grafo");
+    EXPECT_EQ(Mensaje([&] { g.A("P", "B", "A"); }), "[TGrafo.AddArco]El elemento P ya existe");
     EXPECT_EQ(grafo.GetUnion("B")->CountArcos(), 1);
 
     // An end that belongs to the graph but was never added.
     auto* suelta = new TUnion("S", &grafo, 0, 0, 0);
     auto* arco = new TArcoPrueba("Q", a, suelta, &grafo);
-    EXPECT_EQ(MensajeDe([&] { grafo.AddArco(arco); }), "[TGrafo.AddArco]El elemento S no se encontró");
-    EXPECT_EQ(MensajeDe([&] { grafo.AddUnion(suelta); }), "[TGrafo.AddUnion]La unión S no puede tener arcos");
+    EXPECT_EQ(Mensaje([&] { grafo.AddArco(arco); }), "[TGrafo.AddArco]El elemento S no se encontró");
+    EXPECT_EQ(Mensaje([&] { grafo.AddUnion(suelta); }), "[TGrafo.AddUnion]La unión S no puede tener arcos");
     delete arco;
     delete suelta;
 
     auto* ajeno = new TArcoPrueba("R", x, otro.U("Y"), &otro.grafo);
-    EXPECT_EQ(MensajeDe([&] { grafo.AddArco(ajeno); }), "[TGrafo.AddArco]El arco R pertenece a otro grafo");
+    EXPECT_EQ(Mensaje([&] { grafo.AddArco(ajeno); }), "[TGrafo.AddArco]El arco R pertenece a otro grafo");
     otro.grafo.AddArco(ajeno);
 }
 
 TEST_F(GrafoTest, FailuresKeepTheirGraphKind) {
-    EXPECT_EQ(MensajeDe([&] { grafo.GetUnionActual(); }), "[GetUnion]La lista de Uniones esta vacia.");
-    EXPECT_EQ(MensajeDe([&] { grafo.GetArcoActual(); }), "[TGrafo.GetArco]Lista de Arcos Vacia. ");
+    EXPECT_EQ(Mensaje([&] { grafo.GetUnionActual(); }), "[GetUnion]La lista de Uniones esta vacia.");
+    EXPECT_EQ(Mensaje([&] { grafo.GetArcoActual(); }), "[TGrafo.GetArco]Lista de Arcos Vacia. ");
     EXPECT_THROW(grafo.GetUnionActual(), TGrafoException);
     EXPECT_THROW(grafo.GetArcoActual(), TGrafoException);
 
@@ -101,8 +101,8 @@ TEST_F(GrafoTest, FailuresKeepTheirGraphKind) {
     grafo.NextUnion();
     EXPECT_THROW(grafo.GetUnionActual(), TGrafoException);
 
-    EXPECT_EQ(MensajeDe([&] { grafo.GetUnion("Z"); }), "[TGrafo.GetUnion]El elemento Z no se encontró");
-    EXPECT_EQ(MensajeDe([&] { grafo.GetArco("Z"); }), "[TGrafo.GetArco]El elemento Z no se encontró");
+    EXPECT_EQ(Mensaje([&] { grafo.GetUnion("Z"); }), "[TGrafo.GetUnion]El elemento Z no se encontró");
+    EXPECT_EQ(Mensaje([&] { grafo.GetArco("Z"); }), "[TGrafo.GetArco]El elemento Z no se encontró");
     try {
         grafo.GetUnion("Z");
     } catch (const TGrafoException&) {
@@ -115,9 +115,9 @@ TEST_F(GrafoTest, DeletingDestroysAndDetaches) {
     g.U("A");
     g.U("B");
     g.A("P", "A", "B");
-    EXPECT_EQ(MensajeDe([&] { grafo.DelUnion("A"); }), "[TGrafo.DelUnion]La unión A no puede tener arcos");
-    EXPECT_EQ(MensajeDe([&] { grafo.DelArco("X"); }), "[TGrafo.DelArco]El elemento X no se encontró");
-    EXPECT_EQ(MensajeDe([&] { grafo.DelUnion("X"); }), "[TGrafo.DelUnion]El elemento X no se encontró");
+    EXPECT_EQ(Mensaje([&] { grafo.DelUnion("A"); }), "[TGrafo.DelUnion]La unión A no puede tener arcos");
+    EXPECT_EQ(Mensaje([&] { grafo.DelArco("X"); }), "[TGrafo.DelArco]El elemento X no se encontró");
+    EXPECT_EQ(Mensaje([&] { grafo.DelUnion("X"); }), "[TGrafo.DelUnion]El elemento X no se encontró");
     grafo.DelArco("P");
     EXPECT_EQ(grafo.GetCountArcos(), 0);
     EXPECT_EQ(grafo.GetUnion("B")->CountArcos(), 0);
@@ -207,7 +207,7 @@ TEST_F(GrafoTest, DirectedLoopWithoutSourceStopsTheWalk) {
     g.A("Q", "B", "A");
     auto fuentes = g.Lista("S");
     auto calculador = Calculador();
-    EXPECT_EQ(MensajeDe([&] { grafo.CalcularGrafo(*fuentes, calculador); }),
+    EXPECT_EQ(Mensaje([&] { grafo.CalcularGrafo(*fuentes, calculador); }),
               "[TGrafo.CalcularGrafo][TPila.Push] El Elemento A ya está en la Pila.");
 }
 
@@ -244,15 +244,15 @@ TEST_F(GrafoTest, CalculatorThatDoesNotMarkCannotLoopForever) {
     auto fuentes = g.Lista("S");
     CalculoSinMarcar calculador(grafo.GetListaUniones(), grafo.GetListaArcos());
     const std::string texto = "El recorrido no termina: el calculador no marca las uniones que evalúa";
-    EXPECT_EQ(MensajeDe([&] { grafo.CalcularGrafo(*fuentes, calculador); }), "[TGrafo.CalcularGrafo]" + texto);
-    EXPECT_EQ(MensajeDe([&] { grafo.CalcularGrafoNoDirigido(*fuentes, calculador); }),
+    EXPECT_EQ(Mensaje([&] { grafo.CalcularGrafo(*fuentes, calculador); }), "[TGrafo.CalcularGrafo]" + texto);
+    EXPECT_EQ(Mensaje([&] { grafo.CalcularGrafoNoDirigido(*fuentes, calculador); }),
               "[TGrafo.CalcularGrafoNoDirigido]" + texto);
     EXPECT_THROW(grafo.CalcularGrafo(*fuentes, calculador), TGrafoException);
 }
 
 TEST_F(GrafoTest, BaseCalculatorRefusesAMissingUnion) {
     auto calculador = Calculador();
-    EXPECT_EQ(MensajeDe([&] { calculador.TCalculoARIGenerico::CalcularValor(nullptr); }),
+    EXPECT_EQ(Mensaje([&] { calculador.TCalculoARIGenerico::CalcularValor(nullptr); }),
               "MyUnion NO es una union válida");
 }
 

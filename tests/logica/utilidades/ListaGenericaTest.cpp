@@ -11,6 +11,7 @@
 #include "logica/utilidades/ListaAgregacionAdaptador.h"
 #include "logica/utilidades/ListaOrdenadaAdaptador.h"
 #include "logica/utilidades/NalvoError.h"
+#include "tests/logica/utilidades/MensajePrueba.h"
 
 namespace {
 
@@ -24,15 +25,6 @@ public:
     static int vivos;
 };
 int TItemContado::vivos = 0;
-
-std::string Mensaje(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const NalvoError& e) {
-        return e.what();
-    }
-    return "(sin error)";
-}
 
 // Owns the items it creates for one test; lists never do.
 class ListaTest : public ::testing::Test {

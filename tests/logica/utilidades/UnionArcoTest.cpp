@@ -78,7 +78,7 @@ TEST_F(UnionArcoTest, NeighboursFollowTheArcListAndSkipMarkedUnions) {
     EXPECT_EQ(a->GetArco()->GetID(), "Q");
     a->NextArco();
     EXPECT_TRUE(a->EOFArco());
-    EXPECT_THAT(MensajeDe([&] { a->GetArco(); }), StartsWith("[TUnion.GetArco]"));
+    EXPECT_THAT(Mensaje([&] { a->GetArco(); }), StartsWith("[TUnion.GetArco]"));
 }
 
 TEST_F(UnionArcoTest, MovingAnEndKeepsBothSidesInStep) {
@@ -88,7 +88,7 @@ TEST_F(UnionArcoTest, MovingAnEndKeepsBothSidesInStep) {
     EXPECT_THAT(Ids(c->GetArcos()), ElementsAre("P"));
     EXPECT_EQ(b->CountArcos(), 0);
 
-    EXPECT_EQ(MensajeDe([&] { p->SetUnionFin(a); }),
+    EXPECT_EQ(Mensaje([&] { p->SetUnionFin(a); }),
               "[TArco.SetUnionFin]No se puede hacer el arco P de la unión A hasta sí misma");
     EXPECT_EQ(p->GetUnionFin(), c);
     EXPECT_THAT(Ids(c->GetArcos()), ElementsAre("P"));
@@ -101,7 +101,7 @@ TEST_F(UnionArcoTest, MovingAnEndKeepsBothSidesInStep) {
     EXPECT_THAT(Ids(a->GetArcos()), ElementsAre("P"));
     EXPECT_THAT(Ids(b->GetArcos()), ElementsAre("P"));
     EXPECT_EQ(c->CountArcos(), 0);
-    EXPECT_EQ(MensajeDe([&] { p->SetUniones(c, c); }),
+    EXPECT_EQ(Mensaje([&] { p->SetUniones(c, c); }),
               "[TArco.SetUniones]No se puede hacer el arco P de la unión C hasta sí misma");
 }
 
@@ -111,25 +111,25 @@ TEST_F(UnionArcoTest, ElementsOfAnotherGraphAreRefusedAndChangeNothing) {
     TUnion* x = otro.U("X");
     TArcoPrueba* q = otro.A("Q", "X", otro.U("Y")->GetID());
 
-    EXPECT_EQ(MensajeDe([&] { p->SetUnionIni(x); }), "[TArco.SetUnionIni]La unión X pertenece a otro grafo");
-    EXPECT_EQ(MensajeDe([&] { p->SetUniones(x, c); }), "[TArco.SetUniones]La unión X pertenece a otro grafo");
-    EXPECT_EQ(MensajeDe([&] { p->SetUniones(c, x); }),
+    EXPECT_EQ(Mensaje([&] { p->SetUnionIni(x); }), "[TArco.SetUnionIni]La unión X pertenece a otro grafo");
+    EXPECT_EQ(Mensaje([&] { p->SetUniones(x, c); }), "[TArco.SetUniones]La unión X pertenece a otro grafo");
+    EXPECT_EQ(Mensaje([&] { p->SetUniones(c, x); }),
               "[TArco.SetUniones][TUnion.AddArco]El arco P pertenece a otro grafo");
     EXPECT_EQ(p->GetUnionIni(), a);
     EXPECT_EQ(p->GetUnionFin(), b);
     EXPECT_THAT(Ids(a->GetArcos()), ElementsAre("P"));
     EXPECT_THAT(Ids(b->GetArcos()), ElementsAre("P"));
 
-    EXPECT_EQ(MensajeDe([&] { a->AddArco(q); }), "[TUnion.AddArco]El arco Q pertenece a otro grafo");
-    EXPECT_EQ(MensajeDe([&] { c->AddArco(p); }), "[TUnion.AddArco]El arco P no apunta a la unión C");
+    EXPECT_EQ(Mensaje([&] { a->AddArco(q); }), "[TUnion.AddArco]El arco Q pertenece a otro grafo");
+    EXPECT_EQ(Mensaje([&] { c->AddArco(p); }), "[TUnion.AddArco]El arco P no apunta a la unión C");
     EXPECT_EQ(c->CountArcos(), 0);
 }
 
 TEST_F(UnionArcoTest, AnArcThatCannotBeBuiltLeavesNoTrace) {
-    EXPECT_EQ(MensajeDe([&] { TArcoPrueba("P", a, a, &g.grafo); }),
+    EXPECT_EQ(Mensaje([&] { TArcoPrueba("P", a, a, &g.grafo); }),
               "[TArco.SetUnionFin]No se puede hacer el arco P de la unión A hasta sí misma");
     EXPECT_EQ(a->CountArcos(), 0);
-    EXPECT_EQ(MensajeDe([&] { TArcoPrueba("", a, b, &g.grafo); }), "[TItem.Init]: Imposible crear TItem sin ID");
+    EXPECT_EQ(Mensaje([&] { TArcoPrueba("", a, b, &g.grafo); }), "[TItem.Init]: Imposible crear TItem sin ID");
 }
 
 // An arc is detached by identity: a replacement with the same ID stays attached.
@@ -145,13 +145,13 @@ TEST_F(UnionArcoTest, ArcsAreDetachedByIdentityNotById) {
 
     // A copy names the same ends but is in no arc list: detaching it finds nothing.
     std::unique_ptr<TArcoPrueba> copia(nuevo->Clone());
-    EXPECT_EQ(MensajeDe([&] { copia->Desconectar(); }), "[TArco.Desconectar]Borrar ArcoEl elemento P no se encontró");
+    EXPECT_EQ(Mensaje([&] { copia->Desconectar(); }), "[TArco.Desconectar]Borrar ArcoEl elemento P no se encontró");
     copia.reset();
     EXPECT_EQ(a->CountArcos(), 1);
     EXPECT_EQ(b->CountArcos(), 1);
 
     nuevo->SetUnionFin(c);
-    EXPECT_EQ(MensajeDe([&] { c->BorrarArco(nuevo); }), "Borrar ArcoEl arco P está conectado a la unión C");
+    EXPECT_EQ(Mensaje([&] { c->BorrarArco(nuevo); }), "Borrar ArcoEl arco P está conectado a la unión C");
     delete nuevo;
     EXPECT_EQ(a->CountArcos(), 0);
     EXPECT_EQ(c->CountArcos(), 0);
@@ -184,14 +184,14 @@ TEST_F(UnionArcoTest, CopiesOfArcsAndUnions) {
 
 TEST_F(UnionArcoTest, UnionWithArcsCannotBeDestroyed) {
     g.A("P", "A", "B");
-    EXPECT_EQ(MensajeDe([&] { a->VerificarDestruccion(); }), "[TUnion.Destroy]La unión A no puede tener arcos");
+    EXPECT_EQ(Mensaje([&] { a->VerificarDestruccion(); }), "[TUnion.Destroy]La unión A no puede tener arcos");
     EXPECT_NO_THROW(c->VerificarDestruccion());
 }
 
 TEST_F(UnionArcoTest, InitNeedsAnOwnerAndAnId) {
-    EXPECT_EQ(MensajeDe([] { TUnion("N", nullptr, 0, 0, 0); }),
+    EXPECT_EQ(Mensaje([] { TUnion("N", nullptr, 0, 0, 0); }),
               "[TUnion.Init(ID: String; Owner: TGrafo; X,Y,Z: Double)]El elemento Grafo no se encontró");
-    EXPECT_EQ(MensajeDe([&] { TUnion("", &g.grafo, 0, 0, 0); }),
+    EXPECT_EQ(Mensaje([&] { TUnion("", &g.grafo, 0, 0, 0); }),
               "[TUnion.Init(ID: String; Owner: TGrafo; X,Y,Z: Double)][TItem.Init]: Imposible crear TItem sin ID");
     TUnion nueva("0", &g.grafo, 1, 2, 3);
     EXPECT_FALSE(nueva.GetMarcada());
@@ -222,7 +222,7 @@ TEST_F(UnionArcoTest, VariablesByKeyword) {
     }
     EXPECT_EQ(a->GetSector(), 3);
     EXPECT_THROW(a->GetValor("x"), NalvoAssertionError);
-    EXPECT_THAT(MensajeDe([&] { a->GetValor("DEMANDA"); }),
+    EXPECT_THAT(Mensaje([&] { a->GetValor("DEMANDA"); }),
                 StartsWith("La variable DEMANDA NO esta definida  en TUnion ("));
 }
 
@@ -243,11 +243,11 @@ TEST_F(UnionArcoTest, ArithmeticOnCoordinates) {
     EXPECT_EQ(z, 15);
 
     const std::string division = "Valor debe ser Diferente de 0 al aplicar división  en la unión";
-    EXPECT_EQ(MensajeDe([&] { a->AplicarDivision("X", 0); }), division);
-    EXPECT_EQ(MensajeDe([&] { a->AplicarDivision("DEMANDA_BASE", 0); }), division);
-    EXPECT_EQ(MensajeDe([&] { a->AplicarSuma("DEMANDA_BASE", 1); }),
+    EXPECT_EQ(Mensaje([&] { a->AplicarDivision("X", 0); }), division);
+    EXPECT_EQ(Mensaje([&] { a->AplicarDivision("DEMANDA_BASE", 0); }), division);
+    EXPECT_EQ(Mensaje([&] { a->AplicarSuma("DEMANDA_BASE", 1); }),
               "La variable DEMANDA_BASE no es válida para unión");
-    EXPECT_EQ(MensajeDe([&] { a->AplicarSuma("CLORO0", 1); }), "La variable CLORO0 no es válida para unión");
+    EXPECT_EQ(Mensaje([&] { a->AplicarSuma("CLORO0", 1); }), "La variable CLORO0 no es válida para unión");
     EXPECT_EQ(x, a->GetX());
 }
 

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 
-#include "../PruebaVururedu.h"
+#include "tests/logica/utilidades/MensajePrueba.h"
 #include "PruebaVentanas.h"
 #include "vururedu/Persistencia.h"
 #include "vururedu/ventanas/DiametrosPagina.h"
@@ -118,7 +118,7 @@ TEST_F(PaginaDiametrosPrueba, TypedListKeepsItsValuesWhenTheCountGrows) {
     Grilla().FijarCelda(3, 0, "50");
     EXPECT_EQ(pagina.ObtenerDiametrosDiseno().valores, (EstructuraVector{100, 50}));
     Grilla().FijarCelda(2, 0, "0");
-    EXPECT_EQ(MensajeDe([&] { pagina.ObtenerDiametrosDiseno(); }), "El diámetro de la fila 2 debe ser mayor a 0");
+    EXPECT_EQ(Mensaje([&] { pagina.ObtenerDiametrosDiseno(); }), "El diámetro de la fila 2 debe ser mayor a 0");
     Grilla().FijarCelda(1, 0, "");
     Grilla().FijarCelda(2, 0, "");
     Grilla().FijarCelda(3, 0, "");
@@ -173,7 +173,7 @@ TEST_F(PaginaDiametrosPrueba, AtMostFiveGroupsAreShown) {
 }
 
 TEST(DiametrosPagina, AnEmptyListIsRefused) {
-    EXPECT_EQ(MensajeDe([] { DiametrosParaDiseno({"Milímetros", {}}); }), "Debe haber al menos un diámetro");
+    EXPECT_EQ(Mensaje([] { DiametrosParaDiseno({"Milímetros", {}}); }), "Debe haber al menos un diámetro");
     EXPECT_EQ(DiametrosParaDiseno({"Milímetros", {300, 100}}), (EstructuraVector{0.1, 0.3}));
 }
 
