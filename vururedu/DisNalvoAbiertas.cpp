@@ -10,6 +10,8 @@ namespace vururedu {
 namespace {
 
 constexpr double kDiametroInicial = 0.051;
+// Keeps a fed junction a hair above the head its pipe needs, off the edge between two diameters.
+constexpr double kHolguraCabeza = 1e-6;
 
 void Exigir(bool condicion, const char* mensaje) {
     if (!condicion) throw TCalculoException(mensaje);
@@ -161,9 +163,30 @@ void TDisNalvoAbiertas::CorregirCabezasNodos(TCotasAnteriores& anteriores, const
         lista_ = lista;
         for (int k = 1; k <= GetNumNodos(); ++k) {
             DyQ(k);
+            const double antes = GetCota(k);
             CorregirCabeza(k, anteriores);
+            LimitarCabeza(k, antes);
         }
     });
+}
+
+void TDisNalvoAbiertas::LimitarCabeza(int k, double antes) {
+    TUnionRedAbierta& nodo = Nodo(k);
+    int conCaudal = 0;
+    int j = 0;
+    for (int i = 1; i <= nodo.NumTuberias(); ++i) {
+        if (GetQd(k, i) <= 0) continue;
+        ++conCaudal;
+        j = i;
+    }
+    if (conCaudal != 1 || nodo.Tuberia(j).signo < 0) return;
+    // The one pipe that feeds this junction balances it exactly where its diameter carries the
+    // design flow; the correction overshoots that head, and the next sweep would take a larger
+    // diameter for the head difference the correction took away.
+    const TTuberiaRedAbierta& t = nodo.Tuberia(j);
+    const double techo =
+        Cabeza(t.NodoDestino()) - PerdidasTotales(t.L, nu_, t.ks, t.Km, GetQd(k, j), t.D) - kHolguraCabeza;
+    if (nodo.GetCabeza() > techo && antes <= techo) nodo.SetCabeza(techo);
 }
 
 int TDisNalvoAbiertas::ComprobarCabezas(TCotasAnteriores& anteriores, const EstructuraVector& lista,

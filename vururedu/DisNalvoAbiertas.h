@@ -53,6 +53,8 @@ public:
     const TCaudalesDemandados& GetCaudalesDemandados() const { return caudales_; }
 
 private:
+    // Holds a junction fed by a single design pipe at the head where that pipe carries its design flow.
+    void LimitarCabeza(int k, double antes);
     void RecorrerArbol(int k, int padre, std::vector<bool>& visitados);
 
     double nu_ = 0, coeficienteCosto_, exponenteCosto_;

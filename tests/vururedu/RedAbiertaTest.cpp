@@ -211,9 +211,66 @@ TEST(DisNalvoAbiertas, SingleJunctionKeepsTheGivenFlow) {
     const double Q = red.GetQ(1, 1);
     EXPECT_NEAR(referencia::Perdida(Q, 0.2, 500, 1e-4, 2, kMuAgua15 / kRhoAgua15), 10, 1e-3);
     EXPECT_DOUBLE_EQ(anteriores[1], 40);
-    EXPECT_NEAR(red.GetCota(1), 40 + 2 * (Q - 0.05) / (Q / 10), 1e-9);
+    // The correction 2 (Q - q) / (Q / dH) would overshoot the head at which 200 mm carries
+    // the demand; the junction is held there.
+    EXPECT_LT(red.GetCota(1), 40 + 2 * (Q - 0.05) / (Q / 10));
+    EXPECT_NEAR(referencia::Perdida(0.05, 0.2, 500, 1e-4, 2, kMuAgua15 / kRhoAgua15), 50 - red.GetCota(1), 1e-3);
     // Reservoir pipes are priced once.
     EXPECT_NEAR(red.CalcularCosto(), 0.015 * std::pow(1000 * red.GetD(1, 1), 1.46) * 500, 1e-9);
+}
+
+// A junction fed by one pipe only balances where that pipe's diameter carries the demand; the
+// sweeps must settle there instead of enlarging the pipe at every pass up to the largest
+// diameter of the list.
+TEST(DisNalvoAbiertas, AJunctionFedByOnePipeKeepsItsDesignDiameter) {
+    struct Caso {
+        const char* nombre;
+        int n;
+        std::function<void(TDisNalvoAbiertas&)> armar;
+        double diametros[2];  // mm: the reservoir pipe, then the pipe to junction 2
+    };
+    const Caso casos[] = {
+        {"single junction", 1,
+         [](TDisNalvoAbiertas& red) {
+             red.AddNodo(0, 1, 40, 0.05);
+             red.AddTuberia(1, 1, 2, 0.05, 10, 2, 1e-4, 500, 0);
+             red.AddEmbalse(1, 50);
+             red.AddCaudalDemandado(1, 2, 0.05);
+         },
+         {200, 0}},
+        {"junction 2 fed from junction 1", 2,
+         [](TDisNalvoAbiertas& red) {
+             red.AddNodo(0, 1, 40, 0.02);
+             red.AddNodo(0, 2, 30, 0.03);
+             red.AddTuberia(1, 1, 3, 0.05, 10, 2, 1e-4, 500, 0);
+             red.AddEmbalse(1, 50);
+             red.AddCaudalDemandado(1, 3, 0.05);
+             red.AddTuberia(1, 1, 2, 0, -10, 2, 1e-4, 400, 0);
+             red.AddTuberia(2, 2, 1, 0, 10, 2, 1e-4, 400, 0);
+         },
+         {200, 150}},
+    };
+    const EstructuraVector lista = ConvertirVectorASI(CargarDiametrosPrograma(), "Milímetros");
+    const double nu = kMuAgua15 / kRhoAgua15;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TDisNalvoAbiertas red(c.n, kRhoAgua15, kMuAgua15, 0.015, 1.46);
+        c.armar(red);
+        red.ComprobarCotasSupuestas();
+        red.CalcularQ(1, 0);
+        TCotasAnteriores anteriores(c.n + 1);
+        red.CorregirCabezasNodos(anteriores, lista);
+        const int pasos = red.ComprobarCabezas(anteriores, lista, 0.001);
+        EXPECT_LT(pasos, 30);
+        EXPECT_DOUBLE_EQ(red.GetD(1, 1) * 1000, c.diametros[0]);
+        if (c.n == 2) {
+            EXPECT_DOUBLE_EQ(red.GetD(1, 2) * 1000, c.diametros[1]);
+            EXPECT_DOUBLE_EQ(red.GetD(2, 1) * 1000, c.diametros[1]);
+        }
+        // Every junction ends above the head it was designed for and takes its demand.
+        EXPECT_GT(red.GetCota(1), 40);
+        ComprobarEnergiaYContinuidad(red, nu, 0.0005);
+    }
 }
 
 TEST(DisNalvoAbiertas, BalancedJunctionSetsNoParentFlow) {
