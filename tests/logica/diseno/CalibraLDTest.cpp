@@ -1,5 +1,7 @@
 // Fuzzy-logic calibration over influence zones: measurement files, the corrections of a zone
 // and of its route, common elements of several routes, and the ten-pass driver.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -46,7 +48,8 @@ V Lineas(const std::filesystem::path& Archivo) {
 // 0.2 m wide, roughness 1e-5 m. Runs in a fresh folder that holds "Resultados".
 class CalibraLDPrueba : public ControlRedPrueba {
 protected:
-    CalibraLDPrueba() : carpeta(std::filesystem::temp_directory_path() / "calibra_ld_prueba") {
+    CalibraLDPrueba()
+        : carpeta(std::filesystem::temp_directory_path() / ("calibra_ld_prueba_" + std::to_string(::getpid()))) {
         ReiniciarEstadoCalculo();
         std::filesystem::remove_all(carpeta);
         std::filesystem::create_directories(carpeta / "Resultados");

@@ -22,6 +22,7 @@
 #include "logica/utilidades/NalvoError.h"
 #include "tests/logica/calculoHidraulico/CalculoRedPrueba.h"
 #include "tests/logica/diseno/DisenoPrueba.h"
+#include "tests/persistencia/CarpetaTemporal.h"
 
 // The own sparse solver, failing at run number Falla (never when 0).
 class TCalculoConFalla : public TCalculoHidraulicoGenerico {
@@ -40,13 +41,21 @@ private:
     TCalculoConFalla() : TCalculoHidraulicoGenerico("FALLA") {}
 };
 
+// Runs in a private folder of its own: the design passes write their trace files in the
+// current folder, and tests run side by side.
 class ControlDisenoPrueba : public ::testing::Test {
 protected:
-    ControlDisenoPrueba() { Reiniciar(); }
+    ControlDisenoPrueba() {
+        std::filesystem::current_path(privada.carpeta_);
+        Reiniciar();
+    }
     ~ControlDisenoPrueba() override {
         Reiniciar();
-        for (const char* archivo : {"TubosAumento.txt", "SumiderosSOGH.txt"}) std::filesystem::remove(archivo);
+        std::filesystem::current_path(anterior);
     }
+    CarpetaPrivada privada;
+    const std::filesystem::path anterior = std::filesystem::current_path();
+
     static void Reiniciar() {
         ReiniciarEstadoCalculo();
         TControlVariable::GetInstance().Restablecer();

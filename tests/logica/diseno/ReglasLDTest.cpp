@@ -1,4 +1,6 @@
 // Rule base of the fuzzy-logic calibration: rule order, file reading and label errors.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,7 +16,9 @@ namespace {
 
 class ReglasLDPrueba : public ::testing::Test {
 protected:
-    ReglasLDPrueba() : archivo(std::filesystem::temp_directory_path() / "reglas_ld_prueba.txt") {}
+    ReglasLDPrueba()
+        : archivo(std::filesystem::temp_directory_path() /
+                  ("reglas_ld_prueba_" + std::to_string(::getpid()) + ".txt")) {}
     ~ReglasLDPrueba() override { std::filesystem::remove(archivo); }
 
     // 882 rules; rule r names "KS<r>", "KM<r>", "CF<r>", "D<r>". Every tenth rule is preceded by

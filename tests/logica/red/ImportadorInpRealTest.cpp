@@ -1,6 +1,8 @@
 // Toolkit input files as other tools write them (tests/data/inp): US units, tanks, pump
 // curves, valves, blank separators and left-out sections. An imported network solved by the
 // toolkit calculator gives what the toolkit gives on the file itself.
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -58,7 +60,8 @@ struct TResultados {
 // The toolkit library run directly on the file.
 TResultados ResolverConToolkit(const TCasoReal& Caso, const std::vector<std::string>& Uniones) {
     const std::string archivo = (kDatos / Caso.archivo).string();
-    const std::string reporte = (fs::temp_directory_path() / "importador_real.rpt").string();
+    const std::string reporte =
+        (fs::temp_directory_path() / ("importador_real_" + std::to_string(::getpid()) + ".rpt")).string();
     TResultados r;
     EXPECT_EQ(ENopen(archivo.c_str(), reporte.c_str(), ""), 0);
     EXPECT_EQ(ENopenH(), 0);
