@@ -318,8 +318,8 @@ void TImportadorInp::ImportarInp(const std::filesystem::path& Archivo) {
     auto& simulacion = TSimulacion::GetInstance();
     const std::string inicio = simulacion.GetInicioTexto(), duracion = simulacion.GetDuracionTexto(),
                       paso = simulacion.GetPasoTexto();
+    // The network controller hands the import a new empty network (TControlRed::CargarRed).
     try {
-        control_.NuevaRed();
         Aplicar(tablas);
     } catch (const std::exception& e) {
         for (size_t i = 0; i < unidades.size(); ++i)
