@@ -101,10 +101,12 @@ void TMotorHidraulico::ActualizarCondiciones()
 int TMotorHidraulico::Resolver()
 {
     ActualizarCondiciones();
+    avisos_ = {};
     const TSolverEstacionario::TSolucion solucion = solver_.Resolver();
     if (!solucion.resuelta) return kErrorSinSolucion;
     GuardarResultados();
-    return Avisos(solucion);
+    avisos_ = Avisos(solucion);
+    return Codigo(avisos_);
 }
 
 double TMotorHidraulico::CaudalNetoNodo(int nodo) const
@@ -116,52 +118,73 @@ double TMotorHidraulico::CaudalNetoNodo(int nodo) const
     return neto;
 }
 
-bool TMotorHidraulico::HayNodosDesconectados() const
+void TMotorHidraulico::BuscarDesconectados(TAvisosPaso& avisos) const
 {
     const int nNodos = static_cast<int>(proyecto_.nodos.size());
-    std::vector<bool> alcanzado(nNodos, false);
+    auto otroExtremo = [this](int k, int s) { return s > 0 ? proyecto_.lineas[k].nodo1 : proyecto_.lineas[k].nodo2; };
+    std::vector<bool> conectado(nNodos, false);
     std::deque<int> cola;
     for (int i = proyecto_.nUniones; i < nNodos; ++i) {
-        alcanzado[i] = true;
+        conectado[i] = true;
         cola.push_back(i);
     }
     while (!cola.empty()) {
         const int i = cola.front();
         cola.pop_front();
         for (auto [k, s] : adyacentes_[i]) {
-            if (EstaCerrado(e_.estado[k])) continue;
-            const TLinea& l = proyecto_.lineas[k];
-            const int otro = s > 0 ? l.nodo1 : l.nodo2;
-            if (!alcanzado[otro]) {
-                alcanzado[otro] = true;
-                cola.push_back(otro);
-            }
+            const int otro = otroExtremo(k, s);
+            if (EstaCerrado(e_.estado[k]) || conectado[otro]) continue;
+            conectado[otro] = true;
+            cola.push_back(otro);
         }
     }
     for (int j = 0; j < proyecto_.nUniones; ++j) {
-        if (!alcanzado[j] && e_.demanda[j] > 0.0) return true;
+        if (!conectado[j] && e_.demanda[j] > 0.0) avisos.desconectados.push_back(j);
     }
-    return false;
+    if (avisos.desconectados.empty()) return;
+    // from the first of them through links of any status to the connected part
+    std::vector<bool> visto(nNodos, false);
+    visto[avisos.desconectados.front()] = true;
+    cola.push_back(avisos.desconectados.front());
+    while (!cola.empty()) {
+        const int i = cola.front();
+        cola.pop_front();
+        for (auto [k, s] : adyacentes_[i]) {
+            const int otro = otroExtremo(k, s);
+            if (conectado[otro]) {
+                avisos.lineaCorte = k;
+                return;
+            }
+            if (visto[otro]) continue;
+            visto[otro] = true;
+            cola.push_back(otro);
+        }
+    }
 }
 
-bool TMotorHidraulico::HayBombasFueraDeRango() const
+std::vector<std::pair<int, bool>> TMotorHidraulico::BombasFueraDeRango() const
 {
     // a pump that cannot deliver the head, runs backwards or beyond its curve's flow
+    std::vector<std::pair<int, bool>> bombas;
     for (std::size_t k = 0; k < proyecto_.lineas.size(); ++k) {
         if (proyecto_.lineas[k].tipo != TTipoLinea::Bomba) continue;
-        if (e_.estado[k] == TEstado::CerradoCarga) return true;
+        const int i = static_cast<int>(k);
         const double q = e_.caudal[k];
-        const double maximo = solver_.Curva(static_cast<int>(k)).GetCaudalMaximo(e_.velocidad[k]);
-        if (!EstaCerrado(e_.estado[k]) && (q < 0.0 || q > maximo)) return true;
+        const bool abierta = !EstaCerrado(e_.estado[k]);
+        if (e_.estado[k] == TEstado::CerradoCarga || (abierta && q < 0.0)) bombas.emplace_back(i, false);
+        else if (abierta && q > solver_.Curva(i).GetCaudalMaximo(e_.velocidad[k])) bombas.emplace_back(i, true);
     }
-    return false;
+    return bombas;
 }
 
-bool TMotorHidraulico::HayValvulasSinControl() const
+std::vector<int> TMotorHidraulico::ValvulasSinControl() const
 {
-    return std::any_of(e_.estado.begin(), e_.estado.end(), [](TEstado e) {
-        return e == TEstado::AbiertoSinControl || e == TEstado::AbiertoSinPresion;
-    });
+    std::vector<int> valvulas;
+    for (std::size_t k = 0; k < e_.estado.size(); ++k) {
+        if (e_.estado[k] == TEstado::AbiertoSinControl || e_.estado[k] == TEstado::AbiertoSinPresion)
+            valvulas.push_back(static_cast<int>(k));
+    }
+    return valvulas;
 }
 
 bool TMotorHidraulico::HayPresionNegativa() const
@@ -172,22 +195,34 @@ bool TMotorHidraulico::HayPresionNegativa() const
     return false;
 }
 
-int TMotorHidraulico::Avisos(const TSolverEstacionario::TSolucion& solucion) const
+TAvisosPaso TMotorHidraulico::Avisos(const TSolverEstacionario::TSolucion& solucion) const
+{
+    TAvisosPaso avisos;
+    avisos.inestable = solucion.convergio && solucion.ensayos > std::max(proyecto_.opciones.ensayos, 1);
+    BuscarDesconectados(avisos);
+    avisos.presionNegativa = HayPresionNegativa();
+    avisos.valvulas = ValvulasSinControl();
+    avisos.bombas = BombasFueraDeRango();
+    avisos.desequilibrio = !solucion.convergio;
+    return avisos;
+}
+
+int TMotorHidraulico::Codigo(const TAvisosPaso& avisos)
 {
     // in the reference engine's order of checks: the last that applies is the step's code
-    const std::pair<int, bool> avisos[] = {
-        {kAvisoInestable, solucion.convergio && solucion.ensayos > std::max(proyecto_.opciones.ensayos, 1)},
-        {kAvisoDesconectado, HayNodosDesconectados()},
-        {kAvisoPresionNegativa, HayPresionNegativa()},
-        {kAvisoValvulas, HayValvulasSinControl()},
-        {kAvisoBombas, HayBombasFueraDeRango()},
-        {kAvisoDesequilibrio, !solucion.convergio},
+    const std::pair<int, bool> codigos[] = {
+        {kAvisoInestable, avisos.inestable},
+        {kAvisoDesconectado, !avisos.desconectados.empty()},
+        {kAvisoPresionNegativa, avisos.presionNegativa},
+        {kAvisoValvulas, !avisos.valvulas.empty()},
+        {kAvisoBombas, !avisos.bombas.empty()},
+        {kAvisoDesequilibrio, avisos.desequilibrio},
     };
-    int aviso = 0;
-    for (const auto& [codigo, aplica] : avisos) {
-        if (aplica) aviso = codigo;
+    int codigo = 0;
+    for (const auto& [valor, aplica] : codigos) {
+        if (aplica) codigo = valor;
     }
-    return aviso;
+    return codigo;
 }
 
 void TMotorHidraulico::GuardarResultados()

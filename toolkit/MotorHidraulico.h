@@ -5,6 +5,7 @@
 // ENopenH and ENcloseH.
 
 #include "toolkit/EstadoHidraulico.h"
+#include "toolkit/InformeAvisos.h"
 #include "toolkit/Proyecto.h"
 #include "toolkit/SolverEstacionario.h"
 
@@ -33,16 +34,21 @@ public:
     // Advances to the next hydraulic time and returns the step (0 at the end).
     long Avanzar();
     long GetTiempo() const { return tiempo_; }
+    // Warnings of the last solution.
+    const TAvisosPaso& GetAvisos() const { return avisos_; }
 
 private:
     bool EsTanque(int nodo) const { return proyecto_.nodos[nodo].tipo == TTipoNodo::Tanque; }
 
     void ActualizarCondiciones();
-    int Avisos(const TSolverEstacionario::TSolucion& solucion) const;
-    bool HayNodosDesconectados() const;
+    TAvisosPaso Avisos(const TSolverEstacionario::TSolucion& solucion) const;
+    static int Codigo(const TAvisosPaso& avisos);
+    // Junctions with demand that no open link joins to a fixed head, and a closed link
+    // between the first of them and the rest of the network.
+    void BuscarDesconectados(TAvisosPaso& avisos) const;
     bool HayPresionNegativa() const;
-    bool HayValvulasSinControl() const;
-    bool HayBombasFueraDeRango() const;
+    std::vector<int> ValvulasSinControl() const;
+    std::vector<std::pair<int, bool>> BombasFueraDeRango() const;
     void GuardarResultados();
     long PasoTanques(long paso) const;
     double CaudalNetoNodo(int nodo) const;
@@ -54,6 +60,7 @@ private:
     std::vector<double> volumen_;  // tanks, ft3
     long tiempo_ = 0;
     bool inicializado_ = false;
+    TAvisosPaso avisos_;
 };
 
 }  // namespace nalvoend

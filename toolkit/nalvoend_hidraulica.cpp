@@ -1,6 +1,7 @@
 // C interface of the toolkit: the hydraulic run (ENsolveH, ENopenH, ENinitH, ENrunH, ENnextH,
 // ENcloseH).
 #include "toolkit/CodigosError.h"
+#include "toolkit/InformeAvisos.h"
 #include "toolkit/MotorHidraulico.h"
 #include "toolkit/Sesion.h"
 #include "toolkit/nalvoend.h"
@@ -24,6 +25,16 @@ int Motor(TMotorHidraulico*& motor, bool inicializado)
     return 0;
 }
 
+// Solves the current time and writes its warnings to the report file.
+int Resolver(TMotorHidraulico& motor, const TProyecto& proyecto)
+{
+    const int codigo = motor.Resolver();
+    for (const std::string& linea : LineasInforme(motor.GetAvisos(), proyecto, motor.GetTiempo())) {
+        TSesion::GetInstance().Informar(linea);
+    }
+    return codigo;
+}
+
 }  // namespace
 
 extern "C" {
@@ -38,7 +49,7 @@ int ENsolveH(void)
     int peor = 0;
     TResultados inicial;
     do {
-        const int codigo = motor.Resolver();
+        const int codigo = Resolver(motor, *proyecto);
         if (codigo > TMotorHidraulico::kAvisoPresionNegativa) return codigo;
         peor = std::max(peor, codigo);
         if (motor.GetTiempo() == 0) inicial = proyecto->resultados;
@@ -68,7 +79,7 @@ int ENrunH(long* currentTime)
 {
     TMotorHidraulico* motor = nullptr;
     if (const int codigo = Motor(motor, true)) return codigo;
-    const int codigo = motor->Resolver();
+    const int codigo = Resolver(*motor, *TSesion::GetInstance().GetProyecto());
     if (currentTime != nullptr) *currentTime = motor->GetTiempo();
     return codigo;
 }

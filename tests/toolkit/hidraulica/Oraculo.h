@@ -2,8 +2,11 @@
 // Differential comparison of the toolkit against the EPANET 2.2 reference engine (epanet-js
 // under Node.js, installed by tests/toolkit/oraculo/instalar.sh): heads within 0.01 file
 // units, flows within 0.1 % (floor 0.01 flow units) and the same warning code of ENrunH at
-// every hydraulic time, at the file's accuracy and again at a tight one; skipped when the
-// engine is not installed.
+// every hydraulic time, at the file's accuracy and again at a tight one, and the same warning
+// lines in the report file; skipped when the engine is not installed. A node the reference leaves cut off from every source has no head
+// of its own: with a demand its head is the demand over the closed link's tiny conductance,
+// compared relatively; without one it is rounding residue, not compared, nor the status of
+// the links that reach it.
 #include "toolkit/nalvoend.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,7 +31,9 @@ inline const fs::path kOraculo = fs::path(TOOLKIT_DATOS).parent_path() / "oracul
 
 struct TInstante {
     int aviso = 0;  // warning code of ENrunH
-    std::map<std::string, double> cargas, caudales, estados, perdidas;
+    std::map<std::string, double> cargas, demandas, caudales, estados, perdidas;
+    std::map<std::string, std::pair<std::string, std::string>> extremos;  // link's end nodes
+    std::vector<std::string> fuentes;                                     // reservoirs and tanks
 };
 using TSerie = std::map<long, TInstante>;
 
@@ -37,9 +43,33 @@ inline bool OraculoDisponible()
            fs::exists(kOraculo / "node_modules" / "epanet-js" / "package.json");
 }
 
+// Report file of the toolkit's run of an input file.
+inline fs::path InformeToolkit(const fs::path& entrada) { return entrada.string() + ".rpt"; }
+inline fs::path InformeReferencia(const fs::path& entrada) { return entrada.string() + ".ref.rpt"; }
+
+// The lines of a report file; of the reference's, those between "Analysis begun" and
+// "Analysis ended", the empty line after the first left out.
+inline std::vector<std::string> LineasInforme(const fs::path& archivo, bool referencia)
+{
+    std::ifstream entrada(archivo);
+    std::vector<std::string> lineas;
+    bool dentro = !referencia;
+    for (std::string linea; std::getline(entrada, linea);) {
+        if (referencia && linea.find("Analysis begun") != std::string::npos) {
+            dentro = true;
+            std::getline(entrada, linea);
+            continue;
+        }
+        if (referencia && linea.find("Analysis ended") != std::string::npos) break;
+        if (dentro) lineas.push_back(linea);
+    }
+    return lineas;
+}
+
 inline TSerie Referencia(const fs::path& entrada)
 {
-    const std::string orden = "cd '" + kOraculo.string() + "' && node resolver.cjs '" + entrada.string() + "'";
+    const std::string orden = "cd '" + kOraculo.string() + "' && node resolver.cjs '" + entrada.string() + "' '" +
+                              InformeReferencia(entrada).string() + "'";
     TSerie serie;
     FILE* tubo = ::popen(orden.c_str(), "r");
     if (tubo == nullptr) return serie;
@@ -56,13 +86,17 @@ inline TSerie Referencia(const fs::path& entrada)
         double valor = 0.0, estado = 0.0, perdida = 0.0;
         s >> id >> valor;
         if (tipo == "N") {
+            int clase = 0;
+            s >> serie[t].demandas[id] >> clase;
             serie[t].cargas[id] = valor;
+            if (clase != 0) serie[t].fuentes.push_back(id);
             continue;
         }
         s >> estado >> perdida;
         serie[t].caudales[id] = valor;
         serie[t].estados[id] = estado;
         serie[t].perdidas[id] = perdida;
+        s >> serie[t].extremos[id].first >> serie[t].extremos[id].second;
     }
     ::pclose(tubo);
     return serie;
@@ -72,8 +106,7 @@ inline TSerie Referencia(const fs::path& entrada)
 inline TSerie Toolkit(const fs::path& entrada, const TInstante& ids)
 {
     TSerie serie;
-    const std::string informe = entrada.string() + ".rpt";
-    EXPECT_EQ(ENopen(entrada.c_str(), informe.c_str(), ""), 0);
+    EXPECT_EQ(ENopen(entrada.c_str(), InformeToolkit(entrada).c_str(), ""), 0);
     EXPECT_EQ(ENopenH(), 0);
     EXPECT_EQ(ENinitH(0), 0);
     std::map<std::string, int> lineas;
@@ -116,6 +149,23 @@ inline TSerie Toolkit(const fs::path& entrada, const TInstante& ids)
 // Flow difference (file units) always accepted, whatever the relative one.
 constexpr double kPisoCaudal = 0.01;
 
+// Nodes the reference's solution reaches from a reservoir or tank through links it leaves open.
+inline std::set<std::string> Conectados(const TInstante& x)
+{
+    std::set<std::string> alcanzados(x.fuentes.begin(), x.fuentes.end());
+    for (bool crece = true; crece;) {
+        crece = false;
+        for (const auto& [id, nodos] : x.extremos) {
+            if (x.estados.at(id) == 0.0) continue;
+            const bool a = alcanzados.count(nodos.first) > 0, b = alcanzados.count(nodos.second) > 0;
+            if (a == b) continue;
+            alcanzados.insert(a ? nodos.second : nodos.first);
+            crece = true;
+        }
+    }
+    return alcanzados;
+}
+
 class Oraculo : public ::testing::Test {
 protected:
     void SetUp() override
@@ -154,22 +204,32 @@ protected:
         for (const auto& [t, x] : nuestra) tNuestro.push_back(t);
         EXPECT_EQ(tNuestro, tRef) << nombre << ": hydraulic times differ";
         int fallos = 0;
+        if (compararAvisos_) {
+            EXPECT_EQ(LineasInforme(InformeToolkit(ruta), false), LineasInforme(InformeReferencia(ruta), true))
+                << nombre << ": warnings of the report files";
+        }
         for (const auto& [t, x] : ref) {
             const auto it = nuestra.find(t);
             if (it == nuestra.end()) continue;
             if (compararAvisos_ && it->second.aviso != x.aviso && fallos++ < 10)
                 ADD_FAILURE() << nombre << " t=" << t << " warning " << it->second.aviso << " vs " << x.aviso;
+            const std::set<std::string> conectados = Conectados(x);
+            auto residuo = [&](const std::string& nodo) {
+                return conectados.count(nodo) == 0 && x.demandas.at(nodo) == 0.0;
+            };
             for (const auto& [id, h] : x.cargas) {
                 const double mia = it->second.cargas.at(id);
-                if (std::abs(mia - h) > tolCarga && fallos++ < 10)
+                const double tol = conectados.count(id) > 0 ? tolCarga : 1e-6 * std::abs(h);
+                if (!residuo(id) && std::abs(mia - h) > tol && fallos++ < 10)
                     ADD_FAILURE() << nombre << " t=" << t << " head " << id << ": " << mia << " vs " << h;
             }
             for (const auto& [id, q] : x.caudales) {
+                const auto& [n1, n2] = x.extremos.at(id);
                 const double mio = it->second.caudales.at(id);
                 if (std::abs(mio - q) > tolCaudal * std::abs(q) + kPisoCaudal && fallos++ < 10)
                     ADD_FAILURE() << nombre << " t=" << t << " flow " << id << ": " << mio << " vs " << q;
                 const double estado = it->second.estados.at(id);
-                if (estado != x.estados.at(id) && fallos++ < 10)
+                if (estado != x.estados.at(id) && !residuo(n1) && !residuo(n2) && fallos++ < 10)
                     ADD_FAILURE() << nombre << " t=" << t << " status " << id << ": " << estado << " vs " << x.estados.at(id);
                 const double perdida = it->second.perdidas.at(id);
                 if (std::abs(perdida - x.perdidas.at(id)) > tolCarga && fallos++ < 10)

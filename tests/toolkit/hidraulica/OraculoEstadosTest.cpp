@@ -225,6 +225,69 @@ Headloss H-W
 [END]
 )";
 
+// A tank filled by a pump that stops for ten hours feeds a zone through one pipe: the tank
+// empties before five hours and cuts the zone off, whose demand then falls to zero for four
+// hours and comes back before the pump starts again.
+const char* kTanqueQueAisla = R"(
+[JUNCTIONS]
+J1 5 0
+J2 8 3 PD
+J3 6 2 PD
+J4 4 1 PD
+[RESERVOIRS]
+R1 0
+[TANKS]
+T1 30 3 0 5 6
+[PIPES]
+P1 J1 T1 200 200 120
+P2 T1 J2 300 150 120
+P3 J2 J3 300 100 110
+P4 J3 J4 200 100 110
+[PUMPS]
+U1 R1 J1 HEAD C1 PATTERN PB
+[CURVES]
+C1 15 40
+[PATTERNS]
+PD 2.0 2.0 2.0 0.0 0.0 1.0 1.0 0.8 1.2 1.5 1.0 0.8
+PB 1 0 0 0 0 0 1 1 1 1 1 1
+[TIMES]
+Duration 24:00
+Hydraulic Timestep 1:00
+Pattern Timestep 2:00
+[OPTIONS]
+Units LPS
+Headloss H-W
+[END]
+)";
+
+// A pump driven past the largest flow of its curve into junctions below its reservoir.
+const char* kBombaMasAllaDeSuCaudal = R"(
+[JUNCTIONS]
+J1 0 10
+J2 0 1000
+[RESERVOIRS]
+R1 50
+[PIPES]
+P1 J1 J2 100 300 120
+[PUMPS]
+U1 R1 J1 HEAD C1
+[CURVES]
+C1 0 40
+C1 50 35
+C1 100 20
+[OPTIONS]
+Units LPS
+Headloss H-W
+[END]
+)";
+
+// The file with its options replaced by the given lines.
+std::string ConOpciones(const std::string& texto, const std::string& opciones)
+{
+    const auto i = texto.find("[OPTIONS]");
+    return texto.substr(0, i) + "[OPTIONS]\n" + opciones + "\n" + texto.substr(i + 9);
+}
+
 // Grid of lado x lado junctions in three pressure zones split by rows of PRVs, fed by three
 // reservoirs and a tank, with every fifth pipe a check valve.
 std::string MallaRetencionesYReductoras(int lado)
@@ -285,6 +348,32 @@ TEST_F(Oraculo, ValvulasQueDejanNodosSinFuente)
 TEST_F(Oraculo, TanquesQueSeLlenanYVacianVariasVeces)
 {
     CompararPrecisiones("tanques_repetidos", kTanquesRepetidos);
+}
+
+TEST_F(Oraculo, TanqueVacioQueDejaUnaZonaSinFuente)
+{
+    CompararPrecisiones("tanque_aisla", kTanqueQueAisla);
+}
+
+// The report's lines of pumps beyond their flow, of runs that do not converge or converge only
+// in the extra trials, and of more cut-off junctions than the report lists.
+TEST_F(Oraculo, LineasDeAvisoDelInforme)
+{
+    Comparar("bomba_caudal", kBombaMasAllaDeSuCaudal);
+    // three trials leave heads far from any solution: only statuses and warnings are compared
+    const double cualquiera = 1e9;
+    Comparar("desequilibrio", ConOpciones(kBombasForzadas, "Trials 3\nUnbalanced Continue"), cualquiera, cualquiera);
+    Comparar("inestable", ConOpciones(kBombasForzadas, "Trials 3\nUnbalanced Continue 10"), cualquiera, cualquiera);
+    std::string aislados = kTanqueQueAisla;
+    std::string uniones, tubos;
+    for (int i = 1; i <= 13; ++i) {
+        uniones += "K" + std::to_string(i) + " 4 0.5 PD\n";
+        tubos += "Q" + std::to_string(i) + (i == 1 ? " J4" : " K" + std::to_string(i - 1)) + " K" + std::to_string(i) +
+                 " 100 100 110\n";
+    }
+    aislados.insert(aislados.find("[RESERVOIRS]"), uniones);
+    aislados.insert(aislados.find("[PUMPS]"), tubos);
+    Comparar("muchos_aislados", aislados);
 }
 
 TEST_F(Oraculo, MallaConRetencionesYReductoras)
