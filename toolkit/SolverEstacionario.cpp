@@ -11,6 +11,9 @@ namespace {
 
 constexpr double kCBig = 1.0e8;    // conductance of a held head; resistance of a closed link
 constexpr double kQCero = 1.0e-6;  // cfs, smallest emitter flow used in its law
+// ft/cfs, linear loss of an open valve without minor loss: any smaller leaves rounding noise
+// in its flow that keeps a tight accuracy from being met
+constexpr double kResistenciaValvulaAbierta = 1.0e-6;
 
 // Head loss of a valve's curve (loss against flow), end segments extended, odd in q.
 leyes::TPerdida PerdidaCurva(const std::vector<double>& qs, const std::vector<double>& hs, double q)
@@ -78,7 +81,7 @@ TSolverEstacionario::TCoeficiente TSolverEstacionario::CoeficienteValvulaAbierta
 {
     const double q = e_.caudal[k];
     if (EstaCerrado(e_.estado[k])) return {1.0 / kCBig, q};
-    if (m_[k] <= 0.0) return {1.0 / leyes::kGradienteMinimo, q};
+    if (m_[k] <= 0.0) return {1.0 / kResistenciaValvulaAbierta, q};
     return {1.0 / std::max(2.0 * m_[k] * std::abs(q), leyes::kGradienteMinimo), q / 2.0};
 }
 

@@ -176,13 +176,13 @@ protected:
     }
     void TearDown() override { fs::remove_all(carpeta_); }
 
-    // Comparar at the file's accuracy and again at Accuracy 1e-8 with 500 trials. At that
-    // accuracy a fully open valve without loss leaves a rounding noise in the relative flow
-    // change that may decide "unbalanced" differently, so the warnings are compared once.
-    void CompararPrecisiones(const std::string& nombre, const std::string& texto)
+    // Comparar at the file's accuracy and again at Accuracy 1e-8 with 500 trials; avisosFinos
+    // false leaves out the warnings of the tight run, where a rounding noise in the flows of
+    // links without flow decides "unbalanced" (see the callers).
+    void CompararPrecisiones(const std::string& nombre, const std::string& texto, bool avisosFinos = true)
     {
         Comparar(nombre, texto);
-        compararAvisos_ = false;
+        compararAvisos_ = avisosFinos;
         const std::string fina = "\n[OPTIONS]\nAccuracy 0.00000001\nTrials 500\n";
         const auto fin = texto.find("[END]");
         Comparar(nombre + "_fina", fin == std::string::npos ? texto + fina
