@@ -6,6 +6,7 @@
 
 #include "logica/calculoHidraulico/ControlEpanet.h"
 #include "logica/control/ControlVersion.h"
+#include "logica/control/ValoresPredeterminados.h"
 #include "logica/control/Simulacion.h"
 #include "logica/red/ControlRed.h"
 #include "logica/red/ControlVariable.h"
@@ -448,6 +449,8 @@ void TImportadorInp::ImportarTuberiasInp(const TMatrixString& T, bool HazenWilli
     bool primero = true;
     double coeficiente = 0;
     int distintos = 0;
+    // Under H-W the pipes get the roughness of a new pipe, which the runs' checks ask for.
+    const double rugosidadHW = HazenWilliams ? TValoresPredeterminados::GetInstance().GetValor("TUBO", "RUGOSIDAD") : 0;
     PorFilas(T, "No se pudo importar la tabla [PIPES] Id : ", false, [&](int r) {
         const std::string& id = T.GetValor(r, 0);
         const double rugosidad = LeerReal(T.GetValor(r, 5));
@@ -462,7 +465,7 @@ void TImportadorInp::ImportarTuberiasInp(const TMatrixString& T, bool HazenWilli
             primero = false;
         }
         control_.AddTubo(id, T.GetValor(r, 1), T.GetValor(r, 2), LeerReal(T.GetValor(r, 4)),
-                         LeerReal(T.GetValor(r, 3)), HazenWilliams ? 0 : rugosidad, LeerOpcional(T.GetValor(r, 6)));
+                         LeerReal(T.GetValor(r, 3)), HazenWilliams ? rugosidadHW : rugosidad, LeerOpcional(T.GetValor(r, 6)));
         const std::string estado = Mayusculas(T.GetValor(r, 7));
         if (estado == "CLOSED") control_.GetRedActual().CerrarTubo(id);
         if (estado == "CV") control_.AddValvula("CHEQUE", id);

@@ -6,7 +6,7 @@
 
 #include "logica/control/ControlTiempo.h"
 #include "logica/red/Curva.h"
-#include "logica/red/Embalse.h"
+#include "logica/red/Fuente.h"
 #include "logica/red/Nodo.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/NalvoError.h"
@@ -17,6 +17,17 @@ int PasoActual() { return TControlTiempo::GetInstance().GetTimeIndex(); }
 
 // Metres of water column of a pressure in Pa.
 constexpr double kPascalesPorMetro = 9806;
+// Head (m) over its target at which the node downstream closes a pressure reducing valve.
+constexpr double kToleranciaCierreVRP = 1e-3;
+// Quadratic coefficient (s2/m5) of a closed valve: 1 m across it lets 1e-6 m3/s through.
+constexpr double kAlphaCerrada = 1e12;
+
+// Head of a node at a step, or of a reservoir or tank.
+double CargaUnion(TUnion* Union, int Paso, const std::string& Lado) {
+    if (auto* nodo = dynamic_cast<TNodo*>(Union)) return nodo->GetValorEnPaso("LGH", Paso);
+    if (auto* fuente = dynamic_cast<TFuente*>(Union)) return fuente->GetLGH();
+    throw NalvoError("La unión " + Union->GetID() + " " + Lado + " de la válvula no es un nodo ni un embalse");
+}
 
 }  // namespace
 
@@ -127,17 +138,26 @@ std::span<const TVariableElemento<TValvula>> TValvulaReductoraPresion::GetVariab
     return tabla;
 }
 
+bool TValvulaReductoraPresion::Cerrada(int Paso) {
+    return ConPrefijo("[TValvulaReductoraPresion.Cerrada] ", [&] {
+        return CargaUnion(GetUnionFin(), Paso, "aguas abajo") >
+               GetZValvula() + pObjetivo_ / kPascalesPorMetro + kToleranciaCierreVRP;
+    });
+}
+
+double TValvulaReductoraPresion::CalcularAlpha(int Paso, double x) {
+    return Cerrada(Paso) ? kAlphaCerrada : AlphaComoTubo(x);
+}
+
 double TValvulaReductoraPresion::CalcularGamma(int Paso, double x) {
-    if (!GetSentido()) return 100.0;
+    const bool cerrada = Cerrada(Paso);
+    if (!cerrada && !GetSentido()) return 100.0;
     return ConPrefijo("[TValvulaReductoraPresion.CalcularAlpha] ", [&] {
-        TUnion* ini = GetUnionIni();
-        double H;
-        if (auto* nodo = dynamic_cast<TNodo*>(ini))
-            H = nodo->GetValorEnPaso("LGH", Paso);
-        else if (auto* embalse = dynamic_cast<TEmbalse*>(ini))
-            H = embalse->GetLGH();
-        else
-            throw NalvoError("La unión " + ini->GetID() + " aguas arriba de la válvula no es un nodo ni un embalse");
+        const double H = CargaUnion(GetUnionIni(), Paso, "aguas arriba");
+        if (cerrada) {
+            SetPerdidasValvula(Paso, H - CargaUnion(GetUnionFin(), Paso, "aguas abajo"));
+            return 0.0;
+        }
         Verificar(GetLongitud() != 0, "La longitud de la válvula " + GetID() + " es cero");
         double perdida =
             (H - (x / GetLongitud()) * GetPosicion()) - (GetZValvula() + pObjetivo_ / kPascalesPorMetro);

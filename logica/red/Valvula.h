@@ -68,10 +68,12 @@ public:
     TValvulaReductoraPresion* Clone() const override { return new TValvulaReductoraPresion(*this); }
     TValvulaReductoraPresion* Clone(const std::string& NuevoID, TGrafo* Grafo) const override;
     std::string GetTipo() const override { return "VRP"; }
-    double CalcularAlpha(int, double x) override { return AlphaComoTubo(x); }
+    // As a pipe; a closed valve (see Cerrada) as an arc of a resistance that lets nothing through.
+    double CalcularAlpha(int Paso, double x) override;
     double CalcularBeta(int, double) override { return 0; }
     // The head upstream of the valve minus the head the target asks for, at least 0; recorded
-    // as the valve's loss. 100 without recording when the flow runs against the arc.
+    // as the valve's loss. 100 without recording when the flow runs against the arc; 0 when
+    // the valve is closed, whose loss recorded is the head across it.
     double CalcularGamma(int Paso, double x) override;
     static std::span<const TVariableElemento<TValvula>> GetVariablesPropias();
     std::span<const TVariableElemento<TValvula>> GetVariablesTipo() const override { return GetVariablesPropias(); }
@@ -80,6 +82,10 @@ public:
     void SetPObjetivo(double P) { pObjetivo_ = P; }
 
 private:
+    // The rest of the network holds the head downstream above the target: the valve cannot
+    // lower it and closes, as it closes against a reverse flow.
+    bool Cerrada(int Paso);
+
     double pObjetivo_ = 0;
 };
 

@@ -193,6 +193,21 @@ TEST_P(ValvulasPropias, PressureReducingValveHoldsItsTargetOnlyWhenUpstreamIsHig
     }
 }
 
+TEST_P(ValvulasPropias, PressureReducingValveClosesWhenDownstreamIsHeldAboveItsTarget) {
+    // A second reservoir (head 70) at N2 holds the valve's end above its target of 40 m: the
+    // valve closes and the reservoir feeds N3.
+    auto red = Linea("VRP");
+    red->AddEmbalseDatos("F", 101, 10, 0, 70);
+    red->AddTubo("TF", "F", "N2", 0.2, 300, 1e-4, 0);
+    Valvula<TValvulaReductoraPresion>(*red).SetPObjetivo(40 * 9806);
+    Calcular(*red, GetParam());
+    // the closed valve's resistance lets 1e-6 m3/s through under 1 m
+    EXPECT_NEAR(Caudal(*red, "V"), 0, 1e-5);
+    EXPECT_NEAR(std::abs(Caudal(*red, "TF")), 0.03, 1e-5);
+    EXPECT_GT(LGH(*red, "N2"), 60);
+    EXPECT_NEAR(Valvula<TValvula>(*red).GetPerdidasValvula(), LGH(*red, "N1") - LGH(*red, "N2"), 1e-3);
+}
+
 TEST_P(ValvulasPropias, PressureBreakingValveDropsItsGivenHead) {
     for (double caida : {0.0, 12.0}) {
         auto red = Linea("VBP");

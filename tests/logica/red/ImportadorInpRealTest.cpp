@@ -39,16 +39,19 @@ struct TCasoReal {
     double metrosPorUnidad;       // head unit of the file
     double caudalSIPorUnidad;     // flow unit of the file
     // Head tolerance of the own sparse solver against the toolkit on Darcy-Weisbach files; 0
-    // where it must only solve (its valve models are not the toolkit's: on the grid heads near
-    // the PRV differ by up to 0.8 m).
+    // where it must only solve.
     double toleranciaPropia;
+    // Its relative flow tolerance; 0 where flows are not compared: on the grid its FCV, whose
+    // loss grows as (Q / target)^2 times the pipe's, does not hold the target flow as the
+    // toolkit's does (4.2 against 3 L/s), which moves the grid's small flows but not its heads.
+    double toleranciaCaudalPropia;
 };
 
 const TCasoReal kCasos[] = {
-    {"red1_manual.inp", true, kPie, kGalonMinuto, 0},
-    {"us_tanques_valvulas.inp", true, kPie, kGalonMinuto, 0},
-    {"sin_coordenadas.inp", false, 1, 0.001, 0.05},
-    {"malla_300.inp", false, 1, 0.001, 0},
+    {"red1_manual.inp", true, kPie, kGalonMinuto, 0, 0},
+    {"us_tanques_valvulas.inp", true, kPie, kGalonMinuto, 0, 0},
+    {"sin_coordenadas.inp", false, 1, 0.001, 0.05, 0.01},
+    {"malla_300.inp", false, 1, 0.001, 0.05, 0},
 };
 
 // Heads and flows at time 0, in SI, by ID.
@@ -139,7 +142,11 @@ TEST_P(ImportacionReal, ElToolkitResuelveLoImportadoComoElArchivo) {
     Comparar(toolkit, Resolver("EPANET", caso.hazenWilliams), 0.01, 0.001);
     if (caso.hazenWilliams) return;
     const TResultados propio = Resolver("SPARSE_SOLVER", false);
-    if (caso.toleranciaPropia > 0) Comparar(toolkit, propio, caso.toleranciaPropia, 0.01);
+    if (caso.toleranciaCaudalPropia > 0) {
+        Comparar(toolkit, propio, caso.toleranciaPropia, caso.toleranciaCaudalPropia);
+    } else if (caso.toleranciaPropia > 0) {
+        Comparar({toolkit.cargas, {}}, propio, caso.toleranciaPropia, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Archivos, ImportacionReal, ::testing::ValuesIn(kCasos),

@@ -189,9 +189,10 @@ TEST_F(ImportadorInpPrueba, UnidadesDelArchivoYFormulaDePerdidas) {
         EXPECT_NEAR(SI("TUBO", "LONGITUD", "P1"), c.l, 1e-6) << c.unidades;
         EXPECT_NEAR(SI("NODO", "DEMANDA_BASE", "J1"), c.demanda, 1e-7) << c.unidades;
         if (std::string(c.perdidas) == "H-W") {
-            // The column is the Hazen-Williams coefficient, not a roughness.
+            // The column is the Hazen-Williams coefficient, not a roughness: the pipe gets a new
+            // pipe's roughness (1.5e-6 m), which the checks before a run ask for.
             EXPECT_DOUBLE_EQ(TControlVersion::GetInstance().GetCoeficienteHWPorDefecto(), 120) << c.unidades;
-            EXPECT_EQ(SI("TUBO", "RUGOSIDAD", "P1"), 0) << c.unidades;
+            EXPECT_NEAR(SI("TUBO", "RUGOSIDAD", "P1"), 1.5e-6, 1e-15) << c.unidades;
         } else {
             const double mm = std::string(c.unidades) == "GPM" ? 0.0003048 : 0.001;
             EXPECT_NEAR(SI("TUBO", "RUGOSIDAD", "P1"), 0.5 * mm, 1e-12) << c.unidades;
