@@ -6,7 +6,7 @@
 
 #include "logica/control/ControlTiempo.h"
 #include "logica/red/Curva.h"
-#include "logica/red/Fuente.h"
+#include "logica/red/Embalse.h"
 #include "logica/red/Nodo.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/NalvoError.h"
@@ -22,11 +22,18 @@ constexpr double kToleranciaCierreVRP = 1e-3;
 // Quadratic coefficient (s2/m5) of a closed valve: 1 m across it lets 1e-6 m3/s through.
 constexpr double kAlphaCerrada = 1e12;
 
-// Head of a node at a step, or of a reservoir or tank.
-double CargaUnion(TUnion* Union, int Paso, const std::string& Lado) {
+// Head of the union upstream of a valve: a junction's at the step or a reservoir's.
+double CargaAguasArriba(TUnion* Union, int Paso) {
     if (auto* nodo = dynamic_cast<TNodo*>(Union)) return nodo->GetValorEnPaso("LGH", Paso);
+    if (auto* embalse = dynamic_cast<TEmbalse*>(Union)) return embalse->GetLGH();
+    throw NalvoError("La unión " + Union->GetID() + " aguas arriba de la válvula no es un nodo ni un embalse");
+}
+
+// Head of the union downstream of a valve: a junction's at the step or a source's.
+double CargaAguasAbajo(TUnion* Union, int Paso) {
     if (auto* fuente = dynamic_cast<TFuente*>(Union)) return fuente->GetLGH();
-    throw NalvoError("La unión " + Union->GetID() + " " + Lado + " de la válvula no es un nodo ni un embalse");
+    if (auto* nodo = dynamic_cast<TNodo*>(Union)) return nodo->GetValorEnPaso("LGH", Paso);
+    throw NalvoError("La unión " + Union->GetID() + " aguas abajo de la válvula no es un nodo ni una fuente");
 }
 
 }  // namespace
@@ -139,10 +146,7 @@ std::span<const TVariableElemento<TValvula>> TValvulaReductoraPresion::GetVariab
 }
 
 bool TValvulaReductoraPresion::Cerrada(int Paso) {
-    return ConPrefijo("[TValvulaReductoraPresion.Cerrada] ", [&] {
-        return CargaUnion(GetUnionFin(), Paso, "aguas abajo") >
-               GetZValvula() + pObjetivo_ / kPascalesPorMetro + kToleranciaCierreVRP;
-    });
+    return CargaAguasAbajo(GetUnionFin(), Paso) > GetZValvula() + pObjetivo_ / kPascalesPorMetro + kToleranciaCierreVRP;
 }
 
 double TValvulaReductoraPresion::CalcularAlpha(int Paso, double x) {
@@ -153,9 +157,9 @@ double TValvulaReductoraPresion::CalcularGamma(int Paso, double x) {
     const bool cerrada = Cerrada(Paso);
     if (!cerrada && !GetSentido()) return 100.0;
     return ConPrefijo("[TValvulaReductoraPresion.CalcularAlpha] ", [&] {
-        const double H = CargaUnion(GetUnionIni(), Paso, "aguas arriba");
+        const double H = CargaAguasArriba(GetUnionIni(), Paso);
         if (cerrada) {
-            SetPerdidasValvula(Paso, H - CargaUnion(GetUnionFin(), Paso, "aguas abajo"));
+            SetPerdidasValvula(Paso, H - CargaAguasAbajo(GetUnionFin(), Paso));
             return 0.0;
         }
         Verificar(GetLongitud() != 0, "La longitud de la válvula " + GetID() + " es cero");
