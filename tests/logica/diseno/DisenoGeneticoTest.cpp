@@ -97,6 +97,30 @@ TEST_F(DisenoGeneticoPrueba, HanoiTodoA40PulgadasCuestaYPresiona) {
     EXPECT_NEAR(red->GetPresionMinima(), 49.62, 0.005);
 }
 
+TEST_F(DisenoGeneticoPrueba, ElArchivoHanoiEsLaMismaRed) {
+    // tests/data/hanoi.inp solved by the toolkit library itself, against the fixture solved
+    // through the toolkit calculator (its own file in L/s), alike within the toolkit's accuracy.
+    auto red = hanoi::CrearRed();
+    TControlCalculoHidraulico::GetInstance().SetCalculator("EPANET");
+    TControlCalculoHidraulico::GetInstance().Calcular(0, *red);
+    const std::string archivo = std::string(NALVO_TEST_DATA) + "/hanoi.inp";
+    const std::string reporte = (privada.carpeta_ / "hanoi.rpt").string();
+    ASSERT_EQ(ENopen(archivo.c_str(), reporte.c_str(), ""), 0);
+    ASSERT_EQ(ENsolveH(), 0);
+    for (int j = 2; j <= 32; ++j) {
+        const std::string id = std::to_string(j);
+        int indice = 0;
+        double presion = 0;
+        double demanda = 0;
+        ASSERT_EQ(ENgetnodeindex(id.c_str(), &indice), 0) << id;
+        ENgetnodevalue(indice, EN_PRESSURE, &presion);
+        ENgetnodevalue(indice, EN_BASEDEMAND, &demanda);
+        EXPECT_NEAR(red->GetNodo(id)->GetValor("LGH") - red->GetNodo(id)->GetZ(), presion, 0.005) << id;
+        EXPECT_NEAR(red->GetNodo(id)->GetDemandaBase() * 3600, demanda, 1e-9) << id;
+    }
+    ENclose();
+}
+
 TEST_F(DisenoGeneticoPrueba, HanoiCadaCalculadoraCorreLoPrevistoYDevuelveLaRed) {
     for (const char* calculadora : {"EPANET", "SPARSE_SOLVER", "GAUSS"}) {
         SCOPED_TRACE(calculadora);
