@@ -75,6 +75,7 @@ void TAG_Fugas::Calibrar(TRed& Red, const TParamCalibracionGenetica& Parametros,
     probabilidadMutacion_ = parametros_.GetProbabilidadMutacion();
     numeroGeneraciones_ = parametros_.GetNumeroGeneraciones();
     const std::string nodoCalibracion = parametros_.GetNodoCalibracion();
+    // An unknown calibration node fails here, before anything changes.
     Red.GetNodo(nodoCalibracion);
     resultadosOrdenados_ = false;
     nodos_ = NodosCalibrados(Red);
