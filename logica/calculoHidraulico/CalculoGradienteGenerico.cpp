@@ -106,8 +106,8 @@ void TCalculoGradienteGenerico::Inicializar() {
     const int k = Paso();
     for (TTubo* arco : arcos_) {
         arco->SetCaudal(k, 0);
-        if (auto* valvula = dynamic_cast<TValvula*>(arco)) valvula->SetPerdidasValvula(k, 0);
-        if (auto* bomba = dynamic_cast<TBomba*>(arco)) bomba->SetCabeza(0);
+        if (auto* valvula = arco->Como<TValvula>()) valvula->SetPerdidasValvula(k, 0);
+        if (auto* bomba = arco->Como<TBomba>()) bomba->SetCabeza(0);
     }
     for (TNodo* nodo : nodos_) nodo->SetLGH(k, 0);
 }
@@ -234,8 +234,8 @@ void TCalculoGradienteGenerico::ActualizarCaudales() {
         Q_[i] = (1 - Dinv_[i] * A11_[i]) * Q_[i] - Dinv_[i] * cargas;
         TTubo* arco = arcos_[i];
         arco->SetCaudal(k, Q_[i]);
-        if (auto* bomba = dynamic_cast<TBomba*>(arco)) bomba->CalcularCabeza();
-        if (auto* valvula = dynamic_cast<TValvula*>(arco)) valvula->CalcularPerdidas();
+        if (auto* bomba = arco->Como<TBomba>()) bomba->CalcularCabeza();
+        if (auto* valvula = arco->Como<TValvula>()) valvula->CalcularPerdidas();
     }
     for (size_t j = 0; j < nodos_.size(); ++j) nodos_[j]->SetLGH(k, H_[j]);
 }

@@ -12,7 +12,7 @@ TEcuacionDarcy_Weissbach& TEcuacionDarcy_Weissbach::GetInstance() {
 }
 
 double TEcuacionDarcy_Weissbach::CalcularPerdida(TTubo& Arco) const {
-    const auto* regulacion = dynamic_cast<const TValvulaRegulacion*>(&Arco);
+    const auto* regulacion = Arco.Como<const TValvulaRegulacion>();
     const double K = regulacion ? regulacion->GetCoeficienteTotal() : Arco.GetCoefMenores();
     return THidraulica::GetInstance().CalcularPerdidaDarcyWeisbach(Arco.GetDiametro(), Arco.GetCaudal(), K,
                                                                    Arco.GetRugosidad(), Arco.GetLongitud());
@@ -20,21 +20,21 @@ double TEcuacionDarcy_Weissbach::CalcularPerdida(TTubo& Arco) const {
 
 double TEcuacionDarcy_Weissbach::GetCoeficienteCuadratico(TTubo& Arco, int Paso) const {
     const double h = CalcularPerdida(Arco);
-    if (auto* valvula = dynamic_cast<TValvula*>(&Arco)) return valvula->CalcularAlpha(Paso, h);
+    if (auto* valvula = Arco.Como<TValvula>()) return valvula->CalcularAlpha(Paso, h);
     const double Q = Arco.GetCaudal();
     const double r = std::abs(h / (Q * Q));
-    if (const auto* bomba = dynamic_cast<const TBomba*>(&Arco)) return r - bomba->GetAlpha();
+    if (const auto* bomba = Arco.Como<const TBomba>()) return r - bomba->GetAlpha();
     return r;
 }
 
 double TEcuacionDarcy_Weissbach::GetCoeficienteLineal(TTubo& Arco, int Paso) const {
-    if (auto* valvula = dynamic_cast<TValvula*>(&Arco)) return valvula->CalcularBeta(Paso, CalcularPerdida(Arco));
-    if (const auto* bomba = dynamic_cast<const TBomba*>(&Arco)) return -bomba->GetBeta();
+    if (auto* valvula = Arco.Como<TValvula>()) return valvula->CalcularBeta(Paso, CalcularPerdida(Arco));
+    if (const auto* bomba = Arco.Como<const TBomba>()) return -bomba->GetBeta();
     return 0;
 }
 
 double TEcuacionDarcy_Weissbach::GetCoeficienteConstante(TTubo& Arco, int Paso) const {
-    if (auto* valvula = dynamic_cast<TValvula*>(&Arco)) return valvula->CalcularGamma(Paso, CalcularPerdida(Arco));
-    if (const auto* bomba = dynamic_cast<const TBomba*>(&Arco)) return -bomba->GetGamma();
+    if (auto* valvula = Arco.Como<TValvula>()) return valvula->CalcularGamma(Paso, CalcularPerdida(Arco));
+    if (const auto* bomba = Arco.Como<const TBomba>()) return -bomba->GetGamma();
     return 0;
 }

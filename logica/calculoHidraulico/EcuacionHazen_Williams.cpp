@@ -21,17 +21,17 @@ double TEcuacionHazen_Williams::GetCoeficienteCuadratico(TTubo& Arco, int) const
     const double h = CalcularPerdida(Arco);
     const double Q = std::abs(Arco.GetCaudal());
     const double r = std::abs(h / std::pow(Q, GetExponente()));
-    if (const auto* bomba = dynamic_cast<const TBomba*>(&Arco))
+    if (const auto* bomba = Arco.Como<const TBomba>())
         return r - bomba->GetAlpha() * std::pow(Q, 2 - GetExponente());
     return r;
 }
 
 double TEcuacionHazen_Williams::GetCoeficienteLineal(TTubo& Arco, int) const {
-    if (const auto* bomba = dynamic_cast<const TBomba*>(&Arco)) return -bomba->GetBeta();
+    if (const auto* bomba = Arco.Como<const TBomba>()) return -bomba->GetBeta();
     return 0;
 }
 
 double TEcuacionHazen_Williams::GetCoeficienteConstante(TTubo& Arco, int) const {
-    if (const auto* bomba = dynamic_cast<const TBomba*>(&Arco)) return -bomba->GetGamma();
+    if (const auto* bomba = Arco.Como<const TBomba>()) return -bomba->GetGamma();
     return 0;
 }

@@ -62,7 +62,7 @@ void THidraulica::SetTemperatura(double temperatura) {
 
 double THidraulica::FactorDeFriccion(double D, double ks, double Re, TRutinaColebrook Colebrook) const {
     return ConPrefijo("[FactorDeFriccion]:\n", [&] {
-        Verificar(Re > 0, "El Numero de Reynolds debe ser mayor a cero (Re = " + FormatearReal(Re) + ")");
+        if (!(Re > 0)) Verificar(false, "El Numero de Reynolds debe ser mayor a cero (Re = " + FormatearReal(Re) + ")");
         if (Re < 2000) return factorDeFriccionH_P(Re);
         if (Re <= 4000) return factorDeFriccionEdunlop(D, ks, Re);
         return Colebrook(D, ks, Re);

@@ -77,7 +77,7 @@ void TSSMatrix::NumericalFactorization() {
 bool TSSMatrix::PivotesPositivos() const {
     // A singular matrix leaves, by rounding, a pivot of the order of the precision instead
     // of 0: a pivot that small against its diagonal counts as not positive.
-    constexpr Real kPivotoRelativoMinimo = 1e-14L;
+    constexpr Real kPivotoRelativoMinimo = 1e-14;
     const auto& L = factor_.matrixL().nestedExpression();
     const auto& P = factor_.permutationP().indices();
     const Real* v = M_.valuePtr();

@@ -12,7 +12,7 @@ class TAdjacencyList;
 
 class TSSMatrix {
 public:
-    using Real = long double;
+    using Real = double;
 
     // Pattern from the junction graph; the adjacency with arcs says where each arc's Dinv goes.
     void SymbolicFactorization(const TAdjacencyList& Grafo, const TAdjacencyList& Arcos);

@@ -3,6 +3,7 @@
 // an open flag, its flow at every time step, the vertices of its polyline, and the values
 // that design, water hammer and rehabilitation record on it. Valves and pumps derive from it.
 #include <memory>
+#include <typeinfo>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,6 +22,12 @@ public:
     // Copia: the arc's copy, the data, the open and active flags, the area and the flows.
     TTubo(const TTubo& Tubo);
     TTubo* Clone() const override { return new TTubo(*this); }
+    // The arc seen as T (a valve or pump kind), or null; a plain pipe answers null without a
+    // cast, which keeps the solvers' per-arc loops cheap.
+    template <class T>
+    T* Como() {
+        return typeid(*this) == typeid(TTubo) ? nullptr : dynamic_cast<T*>(this);
+    }
 
     // A plain pipe with the new ID between the unions of Grafo with this pipe's end IDs; the
     // caller adds it to Grafo.

@@ -2,24 +2,9 @@
 
 #include "logica/utilidades/NalvoError.h"
 
-namespace {
-
-void VerificarPaso(size_t Tamano, int Paso) {
-    if (Paso < 0 || static_cast<size_t>(Paso) >= Tamano)
-        throw NalvoError("El paso de tiempo " + std::to_string(Paso) + " está fuera de la serie de " +
-                         std::to_string(Tamano) + " pasos");
-}
-
-}  // namespace
-
-double& ValorEnPaso(std::vector<double>& Serie, int Paso) {
-    VerificarPaso(Serie.size(), Paso);
-    return Serie[static_cast<size_t>(Paso)];
-}
-
-double ValorEnPaso(const std::vector<double>& Serie, int Paso) {
-    VerificarPaso(Serie.size(), Paso);
-    return Serie[static_cast<size_t>(Paso)];
+void PasoFueraDeSerie(size_t Tamano, int Paso) {
+    throw NalvoError("El paso de tiempo " + std::to_string(Paso) + " está fuera de la serie de " +
+                     std::to_string(Tamano) + " pasos");
 }
 
 void AmpliarSerie(std::vector<double>& Serie, int N) {

@@ -39,9 +39,18 @@ inline constexpr TOperacionGrupo Division{"AplicarDivision", [](double a, double
 inline constexpr TOperacionGrupo Sustitucion{"AplicarSustitucion", [](double, double v) { return v; }};
 }  // namespace OperacionesGrupo
 
-// Entry Paso of a step series; a step outside the series is refused with a clear message.
-double& ValorEnPaso(std::vector<double>& Serie, int Paso);
-double ValorEnPaso(const std::vector<double>& Serie, int Paso);
+// Refuses a step outside a series of Tamano entries with a clear message.
+[[noreturn]] void PasoFueraDeSerie(size_t Tamano, int Paso);
+
+// Entry Paso of a step series; a step outside the series is refused.
+inline double& ValorEnPaso(std::vector<double>& Serie, int Paso) {
+    if (Paso < 0 || static_cast<size_t>(Paso) >= Serie.size()) PasoFueraDeSerie(Serie.size(), Paso);
+    return Serie[static_cast<size_t>(Paso)];
+}
+inline double ValorEnPaso(const std::vector<double>& Serie, int Paso) {
+    if (Paso < 0 || static_cast<size_t>(Paso) >= Serie.size()) PasoFueraDeSerie(Serie.size(), Paso);
+    return Serie[static_cast<size_t>(Paso)];
+}
 // Grows the series to N entries (new ones 0), keeping what is there.
 void AmpliarSerie(std::vector<double>& Serie, int N);
 
