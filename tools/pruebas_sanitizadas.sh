@@ -4,7 +4,7 @@
 RAIZ="$(cd "$(dirname "$0")/.." && pwd)"
 source "$RAIZ/tools/entorno.sh"
 instalar_faltantes
-compilar "$RAIZ/build-san" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+compilar "$RAIZ/build-san" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
   -DNALVO_SANITIZE=ON -DNALVO_GUI=OFF -DNALVO_BENCH=OFF
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
