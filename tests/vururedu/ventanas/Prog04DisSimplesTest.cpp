@@ -18,11 +18,7 @@ const char* const kComercial[] = {"txtResDiametroCom", "txtResFriccionCom", "txt
 template <class TVentana>
 class DisenoSimple : public PruebaVentanas {
 protected:
-    DisenoSimple() : anterior_(QDir::currentPath()) {
-        QDir::setCurrent(carpeta_.path());
-        ventana.show();
-    }
-    ~DisenoSimple() override { QDir::setCurrent(anterior_); }
+    DisenoSimple() { ventana.show(); }
 
     void Calcular() { Pulsar(ventana, "btnCalcular"); }
     std::vector<std::string> Textos(const char* const (&edits)[6]) {
@@ -31,8 +27,7 @@ protected:
         return r;
     }
 
-    QTemporaryDir carpeta_;
-    QString anterior_;
+    TCarpetaActualTemporal carpeta_;
     TVentana ventana{servicios, nullptr};
 };
 
@@ -149,9 +144,7 @@ TEST_F(Prog10Dos, Example23InTwoDiametersThatUseTheWholeHead) {
 
 // The design menu keeps program 04: typed numbers stay, the fluid and the units reset.
 TEST_F(PruebaVentanas, DesignMenuReopensTheSameProgram04Window) {
-    QTemporaryDir carpeta;
-    const QString anterior = QDir::currentPath();
-    QDir::setCurrent(carpeta.path());
+    TCarpetaActualTemporal carpeta;
     TAplicacionVururedu app(servicios);
     Pulsar(app.Diseno(), "ImageTSimples");
     auto* ventana = qobject_cast<TFORProg04DisSimples*>(ventanas.Ultima());
@@ -165,7 +158,6 @@ TEST_F(PruebaVentanas, DesignMenuReopensTheSameProgram04Window) {
     EXPECT_EQ(Control<QComboBox>(*ventana, "UntLongitud").currentText(), "Metros");
     EXPECT_EQ(Control<QComboBox>(*ventana, "cmbFluido").currentText(), "Agua a 15ºC");
     EXPECT_EQ(Texto(*ventana, "txtDensidad"), "999.1");
-    QDir::setCurrent(anterior);
 }
 
 }  // namespace
