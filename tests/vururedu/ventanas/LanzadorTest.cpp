@@ -180,6 +180,19 @@ TEST_F(Lanzador, MenuToWindowTable) {
     EXPECT_TRUE(mensajes.Textos().empty());
 }
 
+// Program 14 does not block its menu: several open-network checks stay open side by side.
+TEST_F(Lanzador, SeveralOpenNetworkChecksAtOnce) {
+    Pulsar(app.Comprobacion(), "ImageRAbiertas");
+    QWidget* primera = Ultima();
+    Pulsar(app.Comprobacion(), "ImageRAbiertas");
+    QWidget* segunda = Ultima();
+    ASSERT_NE(primera, nullptr);
+    EXPECT_NE(primera, segunda);
+    EXPECT_TRUE(primera->isVisible());
+    EXPECT_TRUE(segunda->isVisible());
+    EXPECT_FALSE(ventanas.Mostradas().back().modal);
+}
+
 // The power menu keeps its calculators: numbers and grid cells stay, each showing sets the
 // units and the fluid back to their first choices.
 TEST_F(Lanzador, PowerCalculatorsAreKeptBetweenOpenings) {
