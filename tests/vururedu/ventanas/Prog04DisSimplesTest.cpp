@@ -116,6 +116,20 @@ TEST_F(Prog05, Example23HighMinorLosses) {
     GuardarPantalla(ventana, "vururedu_prog05_diseno_altas_perdidas");
 }
 
+// The refusals of a negative roughness or coefficient say what their checks allow.
+TEST_F(Prog05, NegativeRoughnessAndCoefficientAreRefusedAsTheirChecksSay) {
+    const std::pair<const char*, std::string> casos[] = {
+        {"txtRugosidad", "Error: La rugosidad debe ser un número mayor o igual a 0"},
+        {"txtCoefMenores", "Error: El coeficiente de pérdidas menores debe ser un número mayor o igual a 0"}};
+    for (const auto& [edit, error] : casos) {
+        Pulsar(ventana, "btnEjemplo");
+        Escribir(ventana, edit, "-1");
+        mensajes.Limpiar();
+        Calcular();
+        EXPECT_EQ(mensajes.Errores(), std::vector<std::string>{error}) << edit;
+    }
+}
+
 TEST_F(Prog10Dos, Example23InTwoDiametersThatUseTheWholeHead) {
     EXPECT_EQ(ventana.windowTitle(), "Diseño de Vururedu Simples");
     Pulsar(ventana, "btnEjemplo");
