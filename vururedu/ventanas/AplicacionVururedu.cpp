@@ -5,12 +5,16 @@
 #include "vururedu/ventanas/FORProg02FactorFriccion.h"
 #include "vururedu/ventanas/FORProg03PotSimples.h"
 #include "vururedu/ventanas/FORProg04DisSimples.h"
+#include "vururedu/ventanas/FORProg06CalibSimples.h"
 #include "vururedu/ventanas/FORProg07SelBomba.h"
 #include "vururedu/ventanas/FORProg10DisSerie.h"
 #include "vururedu/ventanas/FORProg08CompSerie.h"
 #include "vururedu/ventanas/FORProg09PotSerie.h"
 #include "vururedu/ventanas/FORProg11CompParalelo.h"
 #include "vururedu/ventanas/FORProg12PotParalelo.h"
+#include "vururedu/ventanas/FORProg13DisParalelo.h"
+#include "vururedu/ventanas/FORProg14CompNalvoAbiertas.h"
+#include "vururedu/ventanas/FORProg15DisNalvoAbiertas.h"
 
 namespace vururedu {
 
@@ -56,11 +60,15 @@ void TAplicacionVururedu::RegistrarVentanas() {
     catalogo_.Registrar("TFORProg03PotSimples", Fabrica<TFORProg03PotSimples>(servicios_));
     catalogo_.Registrar("TFORProg04DisSimples", Fabrica<TFORProg04DisSimples>(servicios_));
     catalogo_.Registrar("TFORProg05DisSimplesAltas", Fabrica<TFORProg05DisSimplesAltas>(servicios_));
+    catalogo_.Registrar("TFORProg06CalibSimples", Fabrica<TFORProg06CalibSimples>(servicios_));
     catalogo_.Registrar("TFORProg07SelBomba", Fabrica<TFORProg07SelBomba>(servicios_));
     catalogo_.Registrar("TFORProg08CompSerie", Fabrica<TFORProg08CompSerie>(servicios_));
     catalogo_.Registrar("TFORProg09PotSerie", Fabrica<TFORProg09PotSerie>(servicios_));
     catalogo_.Registrar("TFORProg11CompParalelo", Fabrica<TFORProg11CompParalelo>(servicios_));
     catalogo_.Registrar("TFORProg12PotParalelo", Fabrica<TFORProg12PotParalelo>(servicios_));
+    catalogo_.Registrar("TFORProg13DisParalelo", Fabrica<TFORProg13DisParalelo>(servicios_));
+    catalogo_.Registrar("TFORProg14CompNalvoAbiertas", Fabrica<TFORProg14CompNalvoAbiertas>(servicios_));
+    catalogo_.Registrar("TFORProg15DisNalvoAbiertas", Fabrica<TFORProg15DisNalvoAbiertas>(servicios_));
 }
 
 }  // namespace vururedu

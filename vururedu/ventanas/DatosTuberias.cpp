@@ -52,10 +52,12 @@ void LeerFila(const std::vector<std::string>& fila, int i, bool ultima, const TR
 
 }  // namespace
 
-TDato LeerCampoNombrado(std::string_view prefijo, std::string_view nombre, const TCampoTexto& campo) {
+TDato LeerCampoNombrado(std::string_view prefijo, std::string_view nombre, const TCampoTexto& campo,
+                        std::string_view separador) {
     double valor = 0;
     const std::string error = ErrorConversion(campo.texto, valor);
-    if (!error.empty()) throw TCalculoException(std::string(prefijo) + std::string(nombre) + "\n" + error);
+    if (!error.empty())
+        throw TCalculoException(std::string(prefijo) + std::string(nombre) + std::string(separador) + error);
     return {valor, campo.unidad};
 }
 

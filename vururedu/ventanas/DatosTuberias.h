@@ -21,8 +21,9 @@ struct TCampoTexto {
 };
 
 // Reads the field as a number; a text that is not one raises
-// prefijo + nombre + line break + the conversion error.
-TDato LeerCampoNombrado(std::string_view prefijo, std::string_view nombre, const TCampoTexto& campo);
+// prefijo + nombre + separador + the conversion error.
+TDato LeerCampoNombrado(std::string_view prefijo, std::string_view nombre, const TCampoTexto& campo,
+                        std::string_view separador = "\n");
 
 struct TCondicionCampo {
     bool cumple;

@@ -39,9 +39,9 @@ std::vector<std::string> TextosPunto(const TPuntoDiseno& punto, int cifrasDiamet
 
 void ComprobarRangosDisenoSimple(TProgramaDisenoSimple programa, const TPeticionDisenoSimple& p) {
     ComprobarRangos({
-        {p.rugosidad.valor >= 0, "Error: La rugosidad debe ser un número mayor a 0"},
+        {p.rugosidad.valor >= 0, "Error: La rugosidad debe ser un número mayor o igual a 0"},
         {p.longitud.valor > 0, "Error: La longitud debe ser un número mayor a 0"},
-        {p.coefMenores >= 0, "Error: El coeficiente de pérdidas menores debe ser un número mayor a 0"},
+        {p.coefMenores >= 0, "Error: El coeficiente de pérdidas menores debe ser un número mayor o igual a 0"},
         {p.caudal.valor > 0, "Error: El caudal debe ser un número mayor a 0"},
         {p.hTotal.valor - p.hLlegada.valor > 0, Reglas(programa).alturas},
         {p.densidad.valor > 0, "Error: La densidad debe ser un número mayor a 0"},

@@ -40,7 +40,8 @@ void TEsquemaTuberia::paintEvent(QPaintEvent*) {
     static const std::map<TTipo, TPintura> kPinturas{{TTipo::Comprobacion, &TEsquemaTuberia::PintarComprobacion},
                                                      {TTipo::Potencia, &TEsquemaTuberia::PintarPotencia},
                                                      {TTipo::Serie, &TEsquemaTuberia::PintarSerie},
-                                                     {TTipo::Paralelo, &TEsquemaTuberia::PintarParalelo}};
+                                                     {TTipo::Paralelo, &TEsquemaTuberia::PintarParalelo},
+                                                     {TTipo::RedAbierta, &TEsquemaTuberia::PintarRedAbierta}};
     (this->*kPinturas.at(tipo_))(p, yDatum);
 }
 
@@ -124,6 +125,38 @@ void TEsquemaTuberia::PintarParalelo(QPainter& p, int yDatum) {
     p.setBrush(Qt::NoBrush);
     Cota(p, inicio.x() - 26, yDatum, inicio.y(), "H1");
     Cota(p, fin.x() + 14, yDatum, fin.y(), "H2");
+}
+
+void TEsquemaTuberia::PintarRedAbierta(QPainter& p, int yDatum) {
+    const QPoint nodo1(width() * 2 / 5, yDatum - 70), nodo2(width() * 3 / 4, yDatum - 45);
+    struct Embalse {
+        QPoint nodo;
+        QPoint lugar;
+    };
+    const Embalse embalses[] = {{nodo1, {34, 34}},
+                                {nodo1, {nodo1.x() - 20, yDatum - 16}},
+                                {nodo1, {nodo1.x() + 40, 30}},
+                                {nodo2, {width() - 34, 40}},
+                                {nodo2, {nodo2.x() - 10, yDatum - 8}}};
+    p.setPen(QPen(kTubo, 4, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(nodo1, nodo2);
+    for (const Embalse& e : embalses) p.drawLine(e.nodo, e.lugar);
+    int numero = 1;
+    for (const Embalse& e : embalses) {
+        const QRect tanque(e.lugar.x() - 14, e.lugar.y() - 14, 28, 18);
+        p.fillRect(tanque.adjusted(0, 5, 0, 0), kAgua);
+        p.setPen(QPen(kTubo, 2));
+        p.drawPolyline(QPolygon({tanque.topLeft(), tanque.bottomLeft(), tanque.bottomRight(), tanque.topRight()}));
+        p.setPen(Qt::black);
+        p.drawText(QRect(tanque.left() - 8, tanque.top() - 16, 50, 16), Qt::AlignLeft, QString("E%1").arg(numero++));
+    }
+    p.setPen(QPen(kTubo, 2));
+    p.setBrush(Qt::white);
+    for (const QPoint& nodo : {nodo1, nodo2}) p.drawEllipse(nodo, 7, 7);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(Qt::black);
+    p.drawText(QRect(nodo1.x() + 8, nodo1.y() + 2, 60, 16), Qt::AlignLeft, "Nodo 1");
+    p.drawText(QRect(nodo2.x() + 8, nodo2.y() + 2, 60, 16), Qt::AlignLeft, "Nodo 2");
 }
 
 }  // namespace vururedu

@@ -14,6 +14,7 @@ public:
         Potencia,      // a pump lifts the flow from point 1 to point 2
         Serie,         // pipes one after another, an outflow leaving at each joint
         Paralelo,      // pipes side by side between the same two points
+        RedAbierta,    // nodes joined to reservoirs and to one another, the first reservoir feeding
     };
 
     TEsquemaTuberia(TTipo tipo, QWidget* padre);
@@ -27,6 +28,7 @@ private:
     void PintarPotencia(QPainter& p, int yDatum);
     void PintarSerie(QPainter& p, int yDatum);
     void PintarParalelo(QPainter& p, int yDatum);
+    void PintarRedAbierta(QPainter& p, int yDatum);
 
     TTipo tipo_;
 };

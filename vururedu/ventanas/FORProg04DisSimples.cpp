@@ -32,9 +32,7 @@ TFormDisenoTuberia::TFormDisenoTuberia(TServiciosInterfaz& servicios, QWidget* p
     auto* datos = new QWidget(paginas_);
     datos->setObjectName("tbsDatos");
     paginas_->addTab(datos, "Datos");
-    diametros_ = new TPaginaDiametros(servicios, paginas_);
-    diametros_->setObjectName("tbsDiametros");
-    paginas_->addTab(diametros_, "Diámetros para el diseño");
+    diametros_ = &AgregarPaginaDiametros(servicios, *paginas_, "tbsDiametros");
 
     const auto [izquierda, derecha, botones] = DosColumnas(*datos);
     derecha_ = &derecha;

@@ -38,9 +38,7 @@ TFORProg10DisSerie::TFORProg10DisSerie(TServiciosInterfaz& servicios, QWidget* p
     AgregarGrillaCaudales("Diámetros para cada tubería (mm)", "Diámetros");
     PaginaResultados().addStretch();
 
-    diametros_ = new TPaginaDiametros(servicios, &Paginas());
-    diametros_->setObjectName("tabDiametros");
-    Paginas().addTab(diametros_, "Diámetros para el diseño");
+    diametros_ = &AgregarPaginaDiametros(servicios, Paginas(), "tabDiametros");
 
     connect(ayuda_, &QToolButton::clicked, this, &TFORProg10DisSerie::btnAyudaEjemploClick);
     connect(&Combo("cmbFluido"), &QComboBox::activated, this, &TFORProg10DisSerie::cmbFluidoSelect);

@@ -30,6 +30,10 @@ TDato TFormCalculadora::Dato(double valor, const std::string& combo) const {
     return {valor, Combo(combo).currentText().toStdString()};
 }
 
+TCampoTexto TFormCalculadora::Campo(const char* edit, const char* combo) const {
+    return {Edit(edit).text().toStdString(), combo ? Unidad(combo) : std::string()};
+}
+
 TFormCalculadora::TColumnas TFormCalculadora::DosColumnas(QWidget& pagina) {
     auto* disposicion = new QVBoxLayout(&pagina);
     auto* columnas = new QHBoxLayout;

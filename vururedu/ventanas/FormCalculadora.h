@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "interfaz/servicios/ServiciosInterfaz.h"
+#include "vururedu/ventanas/DatosTuberias.h"
 #include "vururedu/ventanas/EsquemaTuberia.h"
 #include "vururedu/ventanas/ReglasCalculadora.h"
 
@@ -29,6 +30,9 @@ public:
     QComboBox& Combo(const std::string& nombre) const;
     // A value as typed with the unit selected in its combo.
     TDato Dato(double valor, const std::string& combo) const;
+    // An edit's text with the unit of its combo (none when no combo is named).
+    TCampoTexto Campo(const char* edit, const char* combo = nullptr) const;
+    std::string Unidad(const char* combo) const { return Combo(combo).currentText().toStdString(); }
 
 protected:
     // The window (or one of its pages) in two columns of groups over a row of buttons.

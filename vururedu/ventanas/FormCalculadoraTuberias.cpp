@@ -12,11 +12,8 @@ namespace {
 
 constexpr int kMaximoTuberias = 999;
 
-QVBoxLayout& NuevaPagina(QTabWidget& paginas, const char* nombre, const QString& titulo) {
-    auto* pagina = new QWidget(&paginas);
-    pagina->setObjectName(nombre);
-    paginas.addTab(pagina, titulo);
-    return *new QVBoxLayout(pagina);
+QVBoxLayout& NuevaPaginaVertical(QTabWidget& paginas, const char* nombre, const QString& titulo) {
+    return *new QVBoxLayout(&NuevaPagina(paginas, nombre, titulo));
 }
 
 }  // namespace
@@ -28,9 +25,9 @@ TFormCalculadoraTuberias::TFormCalculadoraTuberias(TServiciosInterfaz& servicios
     auto* disposicion = new QVBoxLayout(this);
     paginas_->setObjectName("pgcPaginas");
     disposicion->addWidget(paginas_);
-    datos_ = &NuevaPagina(*paginas_, "tbsPagina1", "Datos Generales");
-    QVBoxLayout& vururedu = NuevaPagina(*paginas_, "tbsPagina2", "Vururedu");
-    resultados_ = &NuevaPagina(*paginas_, "tbsPagina3", "Resultados");
+    datos_ = &NuevaPaginaVertical(*paginas_, "tbsPagina1", "Datos Generales");
+    QVBoxLayout& vururedu = NuevaPaginaVertical(*paginas_, "tbsPagina2", "Vururedu");
+    resultados_ = &NuevaPaginaVertical(*paginas_, "tbsPagina3", "Resultados");
 
     auto* fila = new QHBoxLayout;
     fila->addWidget(new QLabel("# de Vururedu", this));
@@ -112,10 +109,6 @@ void TFormCalculadoraTuberias::AgregarGrillaCaudales(const QString& titulo, cons
     caudales_->Preparar(encabezadoCaudales_, 0);
     ColorearResultado(*caudales_);
     resultados_->addWidget(caudales_);
-}
-
-TCampoTexto TFormCalculadoraTuberias::Campo(const char* edit, const char* combo) const {
-    return {Edit(edit).text().toStdString(), combo ? Unidad(combo) : std::string()};
 }
 
 void TFormCalculadoraTuberias::tbsPagina2Show() {

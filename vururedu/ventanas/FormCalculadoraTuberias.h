@@ -65,9 +65,6 @@ protected:
     void AgregarGrillaCaudales(const QString& titulo, const std::string& columna = "Caudal");
     // The example's fields, its number of pipes and its rows.
     virtual void CargarEjemploTuberias(const TEjemploTuberias& ejemplo);
-    // An edit's text with the unit of its combo (none when no combo is named).
-    TCampoTexto Campo(const char* edit, const char* combo = nullptr) const;
-    std::string Unidad(const char* combo) const { return Combo(combo).currentText().toStdString(); }
     // The texts of the pipe rows 1..n.
     TFilasTuberias FilasTuberias() const { return tubos_->Filas(NumeroTuberias()); }
     // Shows the answer: pipe page on a refused pipe, results page with the flows and result

@@ -82,11 +82,11 @@ void TGrillaCadenas::Preparar(const std::vector<std::string>& encabezado, int n)
     AjustarAltura();
 }
 
-std::vector<std::vector<std::string>> TGrillaCadenas::Filas(int n) const {
+std::vector<std::vector<std::string>> TGrillaCadenas::Filas(int n, int desde) const {
     std::vector<std::vector<std::string>> filas;
     for (int i = 1; i <= n; ++i) {
         std::vector<std::string> fila;
-        for (int c = columnasFijas_; c < columnCount(); ++c) fila.push_back(Celda(i, c));
+        for (int c = desde; c < columnCount(); ++c) fila.push_back(Celda(i, c));
         filas.push_back(std::move(fila));
     }
     return filas;

@@ -23,7 +23,9 @@ public:
     void Preparar(const std::vector<std::string>& encabezado, int n);
     // The texts of the columns after the fixed ones, of rows 1..n (cells beyond the grid read as
     // empty).
-    std::vector<std::vector<std::string>> Filas(int n) const;
+    std::vector<std::vector<std::string>> Filas(int n) const { return Filas(n, columnasFijas_); }
+    // The same from the column `desde` on.
+    std::vector<std::vector<std::string>> Filas(int n, int desde) const;
     void FiltrarEdicion(TFiltroEdicion filtro) { filtro_ = std::move(filtro); }
     void PermitirEdicion(bool permitir);
 

@@ -85,6 +85,13 @@ void LlenarGrillaVector(const EstructuraVector& vector, QTableWidget& grilla) {
         grilla.setItem(static_cast<int>(k) + 1, 0, new QTableWidgetItem(QString::fromStdString(FormatearReal(vector[k]))));
 }
 
+QWidget& NuevaPagina(QTabWidget& paginas, const char* nombre, const QString& titulo) {
+    auto* pagina = new QWidget(&paginas);
+    pagina->setObjectName(nombre);
+    paginas.addTab(pagina, titulo);
+    return *pagina;
+}
+
 QPushButton* NuevoBoton(QWidget& padre, const QString& texto, const char* nombre) {
     auto* boton = new QPushButton(texto, &padre);
     boton->setObjectName(nombre);

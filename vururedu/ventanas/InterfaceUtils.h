@@ -3,6 +3,7 @@
 // items by text, and vectors in the first column of a grid.
 #include <QComboBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QWidget>
 #include <string>
@@ -47,6 +48,8 @@ void SeleccionarItemCombo(QComboBox& combo, const std::string& texto);
 EstructuraVector LeerVectorGrilla(const QTableWidget& grilla);
 // Row count = elements + 1; element k goes to column 0 of row k + 1; row 0 is the header.
 void LlenarGrillaVector(const EstructuraVector& vector, QTableWidget& grilla);
+// A new tab page of the page control, with its control name.
+QWidget& NuevaPagina(QTabWidget& paginas, const char* nombre, const QString& titulo);
 // A button with its caption and control name.
 QPushButton* NuevoBoton(QWidget& padre, const QString& texto, const char* nombre);
 

@@ -213,4 +213,11 @@ TListaDiametros TPaginaDiametros::ObtenerDiametrosDiseno() const {
     return DiametrosGrupo(kArchivoDiametros, cargados_->Celda(0, columna));
 }
 
+TPaginaDiametros& AgregarPaginaDiametros(TServiciosInterfaz& servicios, QTabWidget& paginas, const char* nombre) {
+    auto* pagina = new TPaginaDiametros(servicios, &paginas);
+    pagina->setObjectName(nombre);
+    paginas.addTab(pagina, "Diámetros para el diseño");
+    return *pagina;
+}
+
 }  // namespace vururedu

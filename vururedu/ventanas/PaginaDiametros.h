@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 
 #include "interfaz/servicios/ServiciosInterfaz.h"
 #include "vururedu/ventanas/DiametrosPagina.h"
@@ -64,5 +65,8 @@ private:
     TGrillaCadenas* cargados_;
     EstructuraVector programa_;  //!< the built-in list, mm
 };
+
+// A new page "Diámetros para el diseño" named `nombre`, as the last tab of a design window.
+TPaginaDiametros& AgregarPaginaDiametros(TServiciosInterfaz& servicios, QTabWidget& paginas, const char* nombre);
 
 }  // namespace vururedu

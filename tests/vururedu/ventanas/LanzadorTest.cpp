@@ -143,23 +143,28 @@ TEST_F(Lanzador, ProgramasOpensTheStartUpGroupMenus) {
         EXPECT_TRUE(ventanas.Mostradas().back().modal) << entrada;
         menu->hide();
     }
-    EXPECT_FALSE(Control<QToolButton>(programas, "ImageCalibracion").isEnabled());  // program 06 not here yet
+    // Program 06 is created on the first click and shown modally again on the next ones.
+    Pulsar(programas, "ImageCalibracion");
+    QWidget* calibracion = Ultima();
+    ASSERT_NE(calibracion, nullptr);
+    EXPECT_EQ(SinEspacioDeNombres(calibracion->metaObject()->className()), "TFORProg06CalibSimples");
+    EXPECT_TRUE(ventanas.Mostradas().back().modal);
+    calibracion->hide();
+    Pulsar(programas, "ImageCalibracion");
+    EXPECT_EQ(Ultima(), calibracion);
+    EXPECT_TRUE(ventanas.Mostradas().back().modal);
+    EXPECT_TRUE(mensajes.Textos().empty());
 }
 
-// Every entry of every group menu: its window class, created once or on each click, modal or not.
-// Entries of calculators that this build lacks are offered disabled.
+// Every entry of every group menu is enabled and opens its window class, created once or on each
+// click, modal or not.
 TEST_F(Lanzador, MenuToWindowTable) {
-    const std::set<std::string> construidas{
-        "TFORProg01CompSimples", "TFORProg02aFactorNewton", "TFORProg02bFactorNewtonRaphson", "TFORProg03PotSimples",
-        "TFORProg07SelBomba",    "TFORProg08CompSerie",     "TFORProg09PotSerie",             "TFORProg11CompParalelo",
-        "TFORProg12PotParalelo", "TFORProg04DisSimples",  "TFORProg05DisSimplesAltas",      "TForMenuSeleccionDisSerie"};
     TFormMenuGrupo* menus[] = {&app.Diseno(), &app.Potencia(), &app.Comprobacion(), &app.FactorFriccion()};
     for (TFormMenuGrupo* menu : menus) {
         for (const TEntradaMenu& entrada : menu->Descripcion().entradas) {
             SCOPED_TRACE(menu->Descripcion().clase + "." + entrada.control);
             auto& boton = Control<QToolButton>(*menu, entrada.control.c_str());
-            EXPECT_EQ(boton.isEnabled(), construidas.count(entrada.ventana) > 0);
-            if (!boton.isEnabled()) continue;
+            ASSERT_TRUE(boton.isEnabled());
             QTest::mouseClick(&boton, Qt::LeftButton);
             QWidget* primera = Ultima();
             ASSERT_NE(primera, nullptr);
@@ -173,6 +178,19 @@ TEST_F(Lanzador, MenuToWindowTable) {
         }
     }
     EXPECT_TRUE(mensajes.Textos().empty());
+}
+
+// Program 14 does not block its menu: several open-network checks stay open side by side.
+TEST_F(Lanzador, SeveralOpenNetworkChecksAtOnce) {
+    Pulsar(app.Comprobacion(), "ImageRAbiertas");
+    QWidget* primera = Ultima();
+    Pulsar(app.Comprobacion(), "ImageRAbiertas");
+    QWidget* segunda = Ultima();
+    ASSERT_NE(primera, nullptr);
+    EXPECT_NE(primera, segunda);
+    EXPECT_TRUE(primera->isVisible());
+    EXPECT_TRUE(segunda->isVisible());
+    EXPECT_FALSE(ventanas.Mostradas().back().modal);
 }
 
 // The power menu keeps its calculators: numbers and grid cells stay, each showing sets the

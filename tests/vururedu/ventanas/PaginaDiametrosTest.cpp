@@ -28,13 +28,11 @@ std::vector<std::string> LineasArchivo() {
 // The page alone, in a temporary current folder that holds its "Diametros.txt".
 class PaginaDiametrosPrueba : public PruebaVentanas {
 protected:
-    PaginaDiametrosPrueba() : anterior_(QDir::currentPath()) {
-        QDir::setCurrent(carpeta_.path());
+    PaginaDiametrosPrueba() {
         ReiniciarContadorDiametros();
         pagina.show();
         pagina.Preparar();
     }
-    ~PaginaDiametrosPrueba() override { QDir::setCurrent(anterior_); }
 
     TGrillaCadenas& Grilla() { return Control<TGrillaCadenas>(pagina, "stgDiametros"); }
     TGrillaCadenas& Cargados() { return Control<TGrillaCadenas>(pagina, "stgDiametrosCargados"); }
@@ -64,8 +62,7 @@ protected:
             lista.findItems(QString::fromStdString(n), Qt::MatchExactly).front()->setSelected(true);
     }
 
-    QTemporaryDir carpeta_;
-    QString anterior_;
+    TCarpetaActualTemporal carpeta_;
     TPaginaDiametros pagina{servicios, nullptr};
 };
 

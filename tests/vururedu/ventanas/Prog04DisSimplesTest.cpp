@@ -18,11 +18,7 @@ const char* const kComercial[] = {"txtResDiametroCom", "txtResFriccionCom", "txt
 template <class TVentana>
 class DisenoSimple : public PruebaVentanas {
 protected:
-    DisenoSimple() : anterior_(QDir::currentPath()) {
-        QDir::setCurrent(carpeta_.path());
-        ventana.show();
-    }
-    ~DisenoSimple() override { QDir::setCurrent(anterior_); }
+    DisenoSimple() { ventana.show(); }
 
     void Calcular() { Pulsar(ventana, "btnCalcular"); }
     std::vector<std::string> Textos(const char* const (&edits)[6]) {
@@ -31,8 +27,7 @@ protected:
         return r;
     }
 
-    QTemporaryDir carpeta_;
-    QString anterior_;
+    TCarpetaActualTemporal carpeta_;
     TVentana ventana{servicios, nullptr};
 };
 
@@ -121,6 +116,20 @@ TEST_F(Prog05, Example23HighMinorLosses) {
     GuardarPantalla(ventana, "vururedu_prog05_diseno_altas_perdidas");
 }
 
+// The refusals of a negative roughness or coefficient say what their checks allow.
+TEST_F(Prog05, NegativeRoughnessAndCoefficientAreRefusedAsTheirChecksSay) {
+    const std::pair<const char*, std::string> casos[] = {
+        {"txtRugosidad", "Error: La rugosidad debe ser un número mayor o igual a 0"},
+        {"txtCoefMenores", "Error: El coeficiente de pérdidas menores debe ser un número mayor o igual a 0"}};
+    for (const auto& [edit, error] : casos) {
+        Pulsar(ventana, "btnEjemplo");
+        Escribir(ventana, edit, "-1");
+        mensajes.Limpiar();
+        Calcular();
+        EXPECT_EQ(mensajes.Errores(), std::vector<std::string>{error}) << edit;
+    }
+}
+
 TEST_F(Prog10Dos, Example23InTwoDiametersThatUseTheWholeHead) {
     EXPECT_EQ(ventana.windowTitle(), "Diseño de Vururedu Simples");
     Pulsar(ventana, "btnEjemplo");
@@ -149,9 +158,7 @@ TEST_F(Prog10Dos, Example23InTwoDiametersThatUseTheWholeHead) {
 
 // The design menu keeps program 04: typed numbers stay, the fluid and the units reset.
 TEST_F(PruebaVentanas, DesignMenuReopensTheSameProgram04Window) {
-    QTemporaryDir carpeta;
-    const QString anterior = QDir::currentPath();
-    QDir::setCurrent(carpeta.path());
+    TCarpetaActualTemporal carpeta;
     TAplicacionVururedu app(servicios);
     Pulsar(app.Diseno(), "ImageTSimples");
     auto* ventana = qobject_cast<TFORProg04DisSimples*>(ventanas.Ultima());
@@ -165,7 +172,6 @@ TEST_F(PruebaVentanas, DesignMenuReopensTheSameProgram04Window) {
     EXPECT_EQ(Control<QComboBox>(*ventana, "UntLongitud").currentText(), "Metros");
     EXPECT_EQ(Control<QComboBox>(*ventana, "cmbFluido").currentText(), "Agua a 15ºC");
     EXPECT_EQ(Texto(*ventana, "txtDensidad"), "999.1");
-    QDir::setCurrent(anterior);
 }
 
 }  // namespace

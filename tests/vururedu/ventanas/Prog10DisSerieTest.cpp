@@ -10,8 +10,6 @@ namespace {
 
 class Prog10 : public PruebaTuberias<TFORProg10DisSerie> {
 protected:
-    Prog10() : anterior_(QDir::currentPath()) { QDir::setCurrent(carpeta_.path()); }
-    ~Prog10() override { QDir::setCurrent(anterior_); }
 
     void CalcularConError(const std::string& error, int pagina) {
         mensajes.Limpiar();
@@ -20,8 +18,7 @@ protected:
         EXPECT_EQ(Pagina(), pagina);
     }
 
-    QTemporaryDir carpeta_;
-    QString anterior_;
+    TCarpetaActualTemporal carpeta_;
 };
 
 TEST_F(Prog10, Example53DiametersOfTheThreePipes) {

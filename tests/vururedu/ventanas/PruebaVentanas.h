@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -33,6 +35,17 @@ inline double ColebrookIndependiente(double rugosidadRelativa, double Re) {
     }
     return f;
 }
+
+// The current directory moved into a fresh temporary folder while the object lives.
+class TCarpetaActualTemporal {
+public:
+    TCarpetaActualTemporal() : anterior_(QDir::currentPath()) { QDir::setCurrent(carpeta_.path()); }
+    ~TCarpetaActualTemporal() { QDir::setCurrent(anterior_); }
+
+private:
+    QTemporaryDir carpeta_;
+    QString anterior_;
+};
 
 class PruebaVentanas : public ::testing::Test {
 protected:
@@ -70,6 +83,15 @@ protected:
         std::string t = Texto(ventana, edit);
         if (const auto p = t.find(" E"); p != std::string::npos) t.erase(p, 1);
         return LeerReal(t);
+    }
+
+    // A picture of every page of the window's page control, numbered from 1.
+    template <class TVentana>
+    static void GuardarPaginasDe(TVentana& ventana, const std::string& nombre) {
+        for (int pagina = 0; pagina < ventana.Paginas().count(); ++pagina) {
+            ventana.Paginas().setCurrentIndex(pagina);
+            GuardarPantalla(ventana, nombre + "_" + std::to_string(pagina + 1));
+        }
     }
 
     static void Pulsar(QWidget& ventana, const char* boton) {
@@ -111,13 +133,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // A picture of every page, numbered from 1.
-    void GuardarPaginas(const std::string& nombre) {
-        for (int pagina = 0; pagina < ventana.Paginas().count(); ++pagina) {
-            ventana.Paginas().setCurrentIndex(pagina);
-            GuardarPantalla(ventana, nombre + "_" + std::to_string(pagina + 1));
-        }
-    }
+    void GuardarPaginas(const std::string& nombre) { GuardarPaginasDe(ventana, nombre); }
 
     // Column 1 of the results grid, rows 1..
     std::vector<std::string> Caudales() {
