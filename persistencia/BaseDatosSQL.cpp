@@ -139,7 +139,7 @@ void TBaseDatosSQL::UpdateRow(const std::string& Tabla, const std::string& Campo
 
 std::unique_ptr<TMatriz> TBaseDatosSQL::Leer(TSentenciaSQL Sentencia) {
     TConexionSQL& conexion = Conexion();
-    Sentencia.lineas.push_back(conexion.OrdenInsercion());
+    if (const std::string orden = conexion.OrdenInsercion(); !orden.empty()) Sentencia.lineas.push_back(orden);
     consulta_.reset();
     consulta_ = conexion.Consultar(Sentencia);
     auto matriz = std::make_unique<TMatriz>();

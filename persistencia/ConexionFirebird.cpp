@@ -86,15 +86,17 @@ TDescriptor NuevoDescriptor(int Variables) {
     return TDescriptor(d);
 }
 
-// One prepared statement: its values bound as texts, its fields read as texts.
-class TPreparada {
+}  // namespace
+
+// One prepared statement: its values bound as texts at each run, its fields read as texts.
+class TConexionFirebird::TPreparada {
 public:
-    TPreparada(isc_db_handle* Db, isc_tr_handle* Tr, const TSentenciaSQL& Sentencia) : tr_(Tr) {
+    TPreparada(isc_db_handle* Db, isc_tr_handle* Tr, const std::string& Texto) : tr_(Tr) {
         ISC_STATUS_ARRAY estado;
         isc_dsql_allocate_statement(estado, Db, &h_);
         Verificar(estado);
         try {
-            Preparar(Sentencia);
+            Preparar(Texto);
         } catch (...) {
             Liberar();
             throw;
@@ -104,26 +106,19 @@ public:
     TPreparada(const TPreparada&) = delete;
     TPreparada& operator=(const TPreparada&) = delete;
 
-    bool EsDefinicion() {
-        const char pedido[] = {isc_info_sql_stmt_type};
-        char respuesta[16] = {};
-        ISC_STATUS_ARRAY estado;
-        isc_dsql_sql_info(estado, &h_, sizeof pedido, pedido, sizeof respuesta, respuesta);
-        Verificar(estado);
-        if (respuesta[0] != isc_info_sql_stmt_type) return false;
-        const short largo = static_cast<short>(isc_vax_integer(respuesta + 1, 2));
-        return isc_vax_integer(respuesta + 3, largo) == isc_info_sql_stmt_ddl;
-    }
+    bool EsDefinicion() const { return definicion_; }
+    bool DevuelveFilas() const { return salida_->sqld > 0; }
 
-    void Ejecutar() {
+    void Ejecutar(const std::vector<std::string>& Valores) {
+        Enlazar(Valores);
         ISC_STATUS_ARRAY estado;
         isc_dsql_execute(estado, tr_, &h_, kDialecto, entrada_->sqld > 0 ? entrada_.get() : nullptr);
         Verificar(estado);
     }
 
     // Every row, field by field.
-    std::unique_ptr<TConsultaSQL> Leer() {
-        Ejecutar();
+    std::unique_ptr<TConsultaSQL> Leer(const std::vector<std::string>& Valores) {
+        Ejecutar(Valores);
         std::vector<std::string> celdas;
         ISC_STATUS_ARRAY estado;
         ISC_STATUS r;
@@ -134,20 +129,37 @@ public:
     }
 
 private:
-    // The values of Sentencia stay bound: it must outlive the statement.
-    void Preparar(const TSentenciaSQL& Sentencia) {
+    void Preparar(const std::string& Texto) {
         ISC_STATUS_ARRAY estado;
         salida_ = NuevoDescriptor(1);
-        const std::string texto = Sentencia.Texto();
-        isc_dsql_prepare(estado, tr_, &h_, 0, texto.c_str(), kDialecto, salida_.get());
+        isc_dsql_prepare(estado, tr_, &h_, 0, Texto.c_str(), kDialecto, salida_.get());
         Verificar(estado);
-        Enlazar(Sentencia.valores);
+        entrada_ = NuevoDescriptor(1);
+        isc_dsql_describe_bind(estado, &h_, 1, entrada_.get());
+        Verificar(estado);
+        if (entrada_->sqld > entrada_->sqln) {
+            entrada_ = NuevoDescriptor(entrada_->sqld);
+            isc_dsql_describe_bind(estado, &h_, 1, entrada_.get());
+            Verificar(estado);
+        }
         if (salida_->sqld > salida_->sqln) {
             salida_ = NuevoDescriptor(salida_->sqld);
             isc_dsql_describe(estado, &h_, 1, salida_.get());
             Verificar(estado);
         }
         PrepararSalida();
+        definicion_ = TipoSentencia() == isc_info_sql_stmt_ddl;
+    }
+
+    ISC_LONG TipoSentencia() {
+        const char pedido[] = {isc_info_sql_stmt_type};
+        char respuesta[16] = {};
+        ISC_STATUS_ARRAY estado;
+        isc_dsql_sql_info(estado, &h_, sizeof pedido, pedido, sizeof respuesta, respuesta);
+        Verificar(estado);
+        if (respuesta[0] != isc_info_sql_stmt_type) return 0;
+        const short largo = static_cast<short>(isc_vax_integer(respuesta + 1, 2));
+        return isc_vax_integer(respuesta + 3, largo);
     }
 
     void Liberar() noexcept {
@@ -155,15 +167,13 @@ private:
         if (h_) isc_dsql_free_statement(estado, &h_, DSQL_drop);
     }
 
+    // The values stay bound until the next run: the caller keeps them alive meanwhile.
     void Enlazar(const std::vector<std::string>& Valores) {
-        entrada_ = NuevoDescriptor(static_cast<int>(Valores.size()));
-        ISC_STATUS_ARRAY estado;
-        isc_dsql_describe_bind(estado, &h_, 1, entrada_.get());
-        Verificar(estado);
         if (entrada_->sqld != static_cast<int>(Valores.size()))
             throw NalvoError("La sentencia espera " + std::to_string(entrada_->sqld) + " valores y recibe " +
                              std::to_string(Valores.size()));
         for (size_t i = 0; i < Valores.size(); ++i) {
+            if (Valores[i].size() > 0x7FFF) throw NalvoError("Valor demasiado largo: " + Valores[i].substr(0, 40));
             XSQLVAR& v = entrada_->sqlvar[i];
             // Texts in the connection's character set; the engine converts them to the column's type.
             v.sqltype = SQL_TEXT + 1;
@@ -201,9 +211,10 @@ private:
     std::vector<std::vector<char>> buffers_;
     std::vector<short> nulos_;
     short sinNulo_ = 0;
+    bool definicion_ = false;
 };
 
-}  // namespace
+
 
 TConexionFirebird::TConexionFirebird(const std::string& Archivo, const std::string& Usuario, bool Guardar)
     : archivo_(Archivo) {
@@ -230,6 +241,7 @@ TConexionFirebird::TConexionFirebird(const std::string& Archivo, const std::stri
 TConexionFirebird::~TConexionFirebird() { Cerrar(); }
 
 void TConexionFirebird::Cerrar() noexcept {
+    repetida_.reset();
     ISC_STATUS_ARRAY estado;
     if (tr_) isc_rollback_transaction(estado, &tr_);
     if (db_) isc_detach_database(estado, &db_);
@@ -256,21 +268,30 @@ void TConexionFirebird::Commit() {
 }
 
 void TConexionFirebird::Ejecutar(const TSentenciaSQL& Sentencia) {
-    bool definicion;
-    {
-        TPreparada s(&db_, &tr_, Sentencia);
-        definicion = s.EsDefinicion();
-        s.Ejecutar();
+    const std::string texto = Sentencia.Texto();
+    if (!repetida_ || textoRepetido_ != texto) {
+        // A statement kept ready may hold a table that a definition changes.
+        repetida_.reset();
+        auto s = std::make_unique<TPreparada>(&db_, &tr_, texto);
+        if (s->EsDefinicion()) {
+            s->Ejecutar(Sentencia.valores);
+            Commit();
+            Iniciar();
+            return;
+        }
+        repetida_ = std::move(s);
+        textoRepetido_ = texto;
     }
-    // A new table is usable once committed; outside a save every change is made permanent at once.
-    if (definicion || copia_.empty()) {
+    repetida_->Ejecutar(Sentencia.valores);
+    // Outside a save every change is made permanent at once.
+    if (copia_.empty()) {
         Commit();
         Iniciar();
     }
 }
 
 std::unique_ptr<TConsultaSQL> TConexionFirebird::Consultar(const TSentenciaSQL& Sentencia) {
-    return TPreparada(&db_, &tr_, Sentencia).Leer();
+    return TPreparada(&db_, &tr_, Sentencia.Texto()).Leer(Sentencia.valores);
 }
 
 std::vector<std::string> TConexionFirebird::Nombres(const TSentenciaSQL& Sentencia) {
@@ -293,6 +314,7 @@ std::vector<std::string> TConexionFirebird::GetCampos(const std::string& Tabla) 
 }
 
 void TConexionFirebird::Confirmar() {
+    repetida_.reset();
     Commit();
     ISC_STATUS_ARRAY estado;
     isc_detach_database(estado, &db_);

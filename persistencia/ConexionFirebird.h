@@ -21,13 +21,18 @@ public:
     std::vector<std::string> GetTablas() override;
     std::vector<std::string> GetCampos(const std::string& Tabla) override;
     void Confirmar() override;
-    std::string OrdenInsercion() const override { return "order by RDB$DB_KEY"; }
+    // A full scan already reads records in RDB$DB_KEY order, which for the tables of a save,
+    // written once and never changed, is insertion order; "order by RDB$DB_KEY" would make the
+    // engine sort whole rows on disk.
+    std::string OrdenInsercion() const override { return {}; }
 
     // A new database without tables, owned by Usuario, in SQL dialect 3 and UTF-8, with forced
     // writes off (a save flushes its copy itself).
     static void CrearBaseDatos(const std::string& Archivo, const std::string& Usuario);
 
 private:
+    class TPreparada;
+
     void Iniciar();
     void Commit();
     void Cerrar() noexcept;
@@ -37,4 +42,7 @@ private:
     unsigned int tr_ = 0;  //!< isc_tr_handle
     std::filesystem::path archivo_;
     std::filesystem::path copia_;  //!< the working copy of a save; empty otherwise
+    // The latest row change, kept prepared for the next one of the same text (row after row).
+    std::unique_ptr<TPreparada> repetida_;
+    std::string textoRepetido_;
 };

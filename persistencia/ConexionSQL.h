@@ -43,6 +43,6 @@ public:
     virtual std::vector<std::string> GetCampos(const std::string& Tabla) = 0;
     // Makes every change held since the opening permanent.
     virtual void Confirmar() = 0;
-    // The clause that gives rows in the order they were inserted.
+    // The clause that gives rows in the order they were inserted; empty when a plain read does.
     virtual std::string OrdenInsercion() const = 0;
 };
