@@ -132,6 +132,7 @@ TEST_F(BaseDatosSQLTest, MensajesDeSentenciasYListas) {
                 << insercion;
         else
             EXPECT_NE(insercion.find("2 values"), std::string::npos) << insercion;
+        b->Disconnect();
     }
 }
 

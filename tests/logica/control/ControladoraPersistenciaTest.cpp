@@ -76,6 +76,10 @@ TEST_F(ControladoraPersistenciaPrueba, BasesDeDatos) {
         SCOPED_TRACE(c.archivo);
         controladora.NuevaRed();
         RedBasica();
+        // The database round trip is compared with the text round trip.
+        controladora.SaveToTextFile(Ruta("a0.red"));
+        controladora.NuevaRed();
+        controladora.LoadFromTextFile(Ruta("a0.red"));
         controladora.SaveToTextFile(Ruta("a.red"));
         (controladora.*c.guardar)(Ruta(c.archivo), "SYSDBA", "clave");
         (controladora.*c.guardar)(Ruta(c.archivo), "SYSDBA", "clave");
