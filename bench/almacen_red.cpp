@@ -1,6 +1,8 @@
-// Saving and opening a network as a ".red" file: generated looped grids of 1,000 and 10,000
-// junctions with closed pipes, pumps, valves and vertices, built through the network controller. Counters: the file's size (MB) and the process's peak
-// resident memory (MB, VmHWM: run one case a process for a clean peak).
+// Saving and opening a network as a ".red" file and in the two databases (SQLite, embedded
+// Firebird): generated looped grids of 1,000 and 10,000 junctions with closed pipes, pumps,
+// valves and vertices, built through the network controller. Counters: the file's size (MB)
+// and the process's peak resident memory (MB, VmHWM: run one case a process for a clean peak).
+// A database save goes each time into a new copy of the template beside the program.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -44,10 +46,30 @@ void RedMalla(int n) {
     control.AddTubo("A1", "R1", id(0), 1000, 100, 1e-4, 0);
 }
 
-std::string Archivo(int n) {
+std::string Archivo(int n, const std::string& Extension = "red") {
     return (std::filesystem::temp_directory_path() / ("nalvo_bench_" + std::to_string(::getpid()) + "_" +
-                                                       std::to_string(n) + ".red"))
+                                                       std::to_string(n) + "." + Extension))
         .string();
+}
+
+// Kind name, template and parameter text of the two databases.
+struct TBase {
+    const char* tipo;
+    const char* plantilla;
+    const char* extension;
+};
+constexpr TBase kBases[] = {{TDAOGenerico::kAccess, "NalvoAcD.dll", "mdb"},
+                            {TDAOGenerico::kInterBase, "NalvoIbD.dll", "gdb"}};
+
+std::string Parametros(const TBase& Base, const std::string& Archivo) {
+    return Base.tipo == std::string(TDAOGenerico::kAccess)
+               ? TDAOGenerico::ParametrosAccess(Archivo, Base.plantilla, "u", "")
+               : TDAOGenerico::ParametrosInterBase(Archivo, "SYSDBA", "");
+}
+
+void CopiarPlantilla(const TBase& Base, const std::string& Archivo) {
+    const auto programa = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    std::filesystem::copy_file(programa / Base.plantilla, Archivo, std::filesystem::copy_options::overwrite_existing);
 }
 
 double PicoResidenteMB() {
@@ -84,8 +106,44 @@ void BM_AbrirRed(benchmark::State& state) {
     std::filesystem::remove(archivo);
 }
 
+void BM_GuardarBaseDatos(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const TBase& base = kBases[state.range(1)];
+    state.SetLabel(base.tipo);
+    TCalibra::GetInstance().DeleteEscenarios();
+    RedMalla(n);
+    const std::string archivo = Archivo(n, base.extension);
+    for (auto _ : state) {
+        state.PauseTiming();
+        CopiarPlantilla(base, archivo);
+        state.ResumeTiming();
+        TDAONalvo::GetInstance().GuardarEnBaseDatos(Parametros(base, archivo), base.tipo);
+    }
+    Contadores(state, archivo);
+    std::filesystem::remove(archivo);
+}
+
+void BM_AbrirBaseDatos(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const TBase& base = kBases[state.range(1)];
+    state.SetLabel(base.tipo);
+    TCalibra::GetInstance().DeleteEscenarios();
+    RedMalla(n);
+    const std::string archivo = Archivo(n, base.extension);
+    CopiarPlantilla(base, archivo);
+    TDAONalvo::GetInstance().GuardarEnBaseDatos(Parametros(base, archivo), base.tipo);
+    for (auto _ : state) {
+        TCargadorRed(TDAONalvo::GetInstance()).CargarBaseDatos(Parametros(base, archivo), base.tipo);
+        TDAONalvo::GetInstance().Desconectar();
+    }
+    Contadores(state, archivo);
+    std::filesystem::remove(archivo);
+}
+
 }  // namespace
 
+BENCHMARK(BM_GuardarBaseDatos)->ArgsProduct({{1000, 10000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbrirBaseDatos)->ArgsProduct({{1000, 10000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GuardarRed)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AbrirRed)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -21,6 +21,9 @@ public:
 
     // The meaning of Parametros is the back end's.
     virtual void Connect(const std::string& Parametros) = 0;
+    // Connects for a save: nothing reaches the file before Disconnect, and a store dropped
+    // before it leaves the file as it was.
+    virtual void ConectarParaGuardar(const std::string& Parametros) = 0;
     virtual void Disconnect() = 0;
     virtual void CreateTable(const std::string& Tabla, const std::string& Campos) = 0;
     virtual void DropTable(const std::string& Tabla) = 0;

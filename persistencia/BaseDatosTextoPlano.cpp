@@ -13,7 +13,7 @@ void TBaseDatosTextoPlano::Connect(const std::string& Parametros) {
     memoria_ = std::make_unique<TBaseDatosMemoria>(archivo_, GetSeparador());
 }
 
-void TBaseDatosTextoPlano::ConectarNueva(const std::string& Archivo) {
+void TBaseDatosTextoPlano::ConectarParaGuardar(const std::string& Archivo) {
     archivo_ = Archivo;
     memoria_ = std::make_unique<TBaseDatosMemoria>(GetSeparador());
 }

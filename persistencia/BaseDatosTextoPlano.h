@@ -17,7 +17,7 @@ public:
     void Connect(const std::string& Parametros) override;
     // Starts an empty memory store for the file without reading it: the file is first touched
     // by Disconnect.
-    void ConectarNueva(const std::string& Archivo);
+    void ConectarParaGuardar(const std::string& Archivo) override;
     // Writes the store to the remembered path; the memory copy stays.
     void Disconnect() override;
     void CreateTable(const std::string& Tabla, const std::string& Campos) override;

@@ -4,20 +4,18 @@
 #include "logica/utilidades/NalvoError.h"
 #include "logica/utilidades/Tokenizer.h"
 #include "logica/utilidades/UtilidadesArchivos.h"
+#include "persistencia/BaseDatosAccess.h"
+#include "persistencia/BaseDatosInterbase.h"
 #include "persistencia/BaseDatosTextoPlano.h"
 
 namespace {
 
 constexpr const char* kSeparadoresRuta = "\\/";
 
-bool EsTextoPlano(const std::string& Tipo) {
-    return Tipo != TDAOGenerico::kAccess && Tipo != TDAOGenerico::kInterBase;
-}
-
-std::unique_ptr<TBaseDatosGenerica> CrearBaseDatos(const std::string& Tipo) {
-    if (!EsTextoPlano(Tipo))
-        throw NalvoError("[TDAOGenerico.ElegirBaseDatos] La base de datos " + Tipo + " no está disponible");
-    return TBaseDatosTextoPlanoFabrica::GetInstance().CrearBaseDatos("\t", *TListaOrdenadaFabrica::GetInstance());
+const TBaseDatosGenericaFabrica& Fabrica(const std::string& Tipo) {
+    if (Tipo == TDAOGenerico::kAccess) return TBaseDatosAccessFabrica::GetInstance();
+    if (Tipo == TDAOGenerico::kInterBase) return TBaseDatosInterbaseFabrica::GetInstance();
+    return TBaseDatosTextoPlanoFabrica::GetInstance();
 }
 
 }  // namespace
@@ -58,7 +56,11 @@ void TDAOGenerico::InsertarFila(const std::string& Tabla, const std::vector<std:
     GetBaseDatos().InsertRow(Tabla, fila);
 }
 
-void TDAOGenerico::ElegirBaseDatos(const std::string& Tipo) { baseDatos_ = CrearBaseDatos(Tipo); }
+void TDAOGenerico::ElegirBaseDatos(const std::string& Tipo) {
+    // The earlier store goes first, so that the new one can open the same file.
+    baseDatos_.reset();
+    baseDatos_ = Fabrica(Tipo).CrearBaseDatos("\t", *TListaOrdenadaFabrica::GetInstance());
+}
 
 void TDAOGenerico::AbrirBaseDatos(const std::string& Parametros, const std::string& Tipo) {
     ElegirBaseDatos(Tipo);
@@ -66,20 +68,25 @@ void TDAOGenerico::AbrirBaseDatos(const std::string& Parametros, const std::stri
 }
 
 void TDAOGenerico::GuardarEnBaseDatos(const std::string& Parametros, const std::string& Tipo) {
-    if (EsTextoPlano(Tipo)) {
-        auto base = std::make_unique<TBaseDatosTextoPlano>("\t", *TListaOrdenadaFabrica::GetInstance());
-        base->ConectarNueva(Parametros);
-        baseDatos_ = std::move(base);
-    } else {
-        AbrirBaseDatos(Parametros, Tipo);
+    ElegirBaseDatos(Tipo);
+    try {
+        baseDatos_->ConectarParaGuardar(Parametros);
+        CrearTablasDeclaradas();
+        GuardarDatos();
+        Desconectar();
+    } catch (...) {
+        // Dropping the store undoes what it held and frees the file.
+        baseDatos_.reset();
+        throw;
     }
-    CrearTablasDeclaradas();
-    GuardarDatos();
-    Desconectar();
 }
 
 void TDAOGenerico::CrearTablasDeclaradas() {
-    for (const auto& tabla : GetTablasDeclaradas()) GetBaseDatos().CreateTable(tabla->GetID(), tabla->GetCampos());
+    const auto existentes = GetBaseDatos().GetTablas();
+    for (const auto& tabla : GetTablasDeclaradas()) {
+        if (existentes->Existe(tabla->GetID())) GetBaseDatos().DropTable(tabla->GetID());
+        GetBaseDatos().CreateTable(tabla->GetID(), tabla->GetCampos());
+    }
 }
 
 void TDAOGenerico::Desconectar() { GetBaseDatos().Disconnect(); }
@@ -94,6 +101,35 @@ std::unique_ptr<TMatriz> TDAOGenerico::GetTabla(const std::string& Nombre) {
 void TDAOGenerico::AbrirTextoPlano(const std::string& Archivo) { AbrirBaseDatos(Archivo, kTextoPlano); }
 
 void TDAOGenerico::NuevaTextoPlano(const std::string& Archivo) { GuardarEnBaseDatos(Archivo, kTextoPlano); }
+
+void TDAOGenerico::AbrirAccess(const std::string& Plantilla, const std::string& Usuario, const std::string& Clave,
+                               const std::string& Archivo) {
+    AbrirBaseDatos(ParametrosAccess(Archivo, Plantilla, Usuario, Clave), kAccess);
+}
+
+void TDAOGenerico::GuardarAccess(const std::string& Plantilla, const std::string& Usuario, const std::string& Clave,
+                                 const std::string& Archivo) {
+    GuardarEnBaseDatos(ParametrosAccess(Archivo, Plantilla, Usuario, Clave), kAccess);
+}
+
+void TDAOGenerico::AbrirInterBase(const std::string& Usuario, const std::string& Clave, const std::string& Archivo) {
+    AbrirBaseDatos(ParametrosInterBase(Archivo, Usuario, Clave), kInterBase);
+}
+
+void TDAOGenerico::GuardarInterBase(const std::string& Usuario, const std::string& Clave,
+                                    const std::string& Archivo) {
+    GuardarEnBaseDatos(ParametrosInterBase(Archivo, Usuario, Clave), kInterBase);
+}
+
+std::string TDAOGenerico::ParametrosAccess(const std::string& Archivo, const std::string& Plantilla,
+                                           const std::string& Usuario, const std::string& Clave) {
+    return Archivo + "\t" + Plantilla + "\t" + Usuario + "\t" + Clave;
+}
+
+std::string TDAOGenerico::ParametrosInterBase(const std::string& Archivo, const std::string& Usuario,
+                                              const std::string& Clave) {
+    return Archivo + "\t" + Usuario + "\t" + Clave;
+}
 
 std::string TDAOGenerico::AgregarExtension(const std::string& Ruta, const std::string& Extension) {
     const TTokenizer partes(Ruta, ".", false);

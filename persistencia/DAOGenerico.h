@@ -30,9 +30,11 @@ public:
     // Chooses and connects; the store stays connected for reading.
     void AbrirBaseDatos(const std::string& Parametros, const std::string& Tipo);
     // Chooses and connects, creates the declared tables, writes the rows and disconnects. A
-    // plain-text store starts empty: the old file is neither read nor kept, and it is replaced
-    // only by the final write, so a failure before it leaves the file as it was.
+    // plain-text store starts empty: the old file is neither read nor kept. Nothing reaches the
+    // file before the final disconnection; a failure drops the store and leaves the file as it
+    // was.
     void GuardarEnBaseDatos(const std::string& Parametros, const std::string& Tipo);
+    // A declared table the store already holds is dropped first: a save replaces an earlier one.
     void CrearTablasDeclaradas();
     void Desconectar();
     // Whether the current store has a table with exactly that name.
@@ -41,6 +43,18 @@ public:
     std::unique_ptr<TMatriz> GetTabla(const std::string& Nombre);
     void AbrirTextoPlano(const std::string& Archivo);
     void NuevaTextoPlano(const std::string& Archivo);
+    void AbrirAccess(const std::string& Plantilla, const std::string& Usuario, const std::string& Clave,
+                     const std::string& Archivo);
+    void GuardarAccess(const std::string& Plantilla, const std::string& Usuario, const std::string& Clave,
+                       const std::string& Archivo);
+    void AbrirInterBase(const std::string& Usuario, const std::string& Clave, const std::string& Archivo);
+    void GuardarInterBase(const std::string& Usuario, const std::string& Clave, const std::string& Archivo);
+    // Archivo, TAB, Plantilla, TAB, Usuario, TAB, Clave.
+    static std::string ParametrosAccess(const std::string& Archivo, const std::string& Plantilla,
+                                        const std::string& Usuario, const std::string& Clave);
+    // Archivo, TAB, Usuario, TAB, Clave.
+    static std::string ParametrosInterBase(const std::string& Archivo, const std::string& Usuario,
+                                           const std::string& Clave);
 
     // Ruta + "." + Extension unless its last "."-piece already is Extension (case-sensitive).
     static std::string AgregarExtension(const std::string& Ruta, const std::string& Extension);

@@ -8,6 +8,8 @@ compilar "$RAIZ/build-san" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_R
   -DNALVO_SANITIZE=ON -DNALVO_GUI=OFF -DNALVO_BENCH=OFF
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$RAIZ/tools/lsan.supp:print_suppressions=0"
+# use_tls=0: LeakSanitizer crashes on the thread-local blocks of the Firebird engine plugin it
+# loads at run time; the program keeps nothing in thread-local storage.
+export LSAN_OPTIONS="suppressions=$RAIZ/tools/lsan.supp:print_suppressions=0:use_tls=0"
 cd "$RAIZ/build-san"
 ctest --output-on-failure -j "$(nproc)" --timeout 1200

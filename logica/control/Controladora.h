@@ -508,7 +508,9 @@ public:
     void LoadFromInterBase(const std::string& Archivo, const std::string& Usuario, const std::string& Clave);
     // A failed save leaves an existing ".red" file as it was.
     void SaveToTextFile(const std::string& Archivo);
-    // A new database file is first a copy of the program folder's template.
+    // A new database file is first a copy of the program folder's template. A save into a file
+    // that holds a network replaces it; a failed save leaves an existing file as it was and
+    // removes a new one.
     void SaveToAccess(const std::string& Archivo, const std::string& Usuario, const std::string& Clave);
     void SaveToInterBase(const std::string& Archivo, const std::string& Usuario, const std::string& Clave);
     // A scenario named after the file (without its folder) with the operations it describes.

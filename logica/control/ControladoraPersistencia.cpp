@@ -17,18 +17,20 @@ namespace {
 constexpr const char* kPlantillaAccess = "/NalvoAcD.dll";
 constexpr const char* kPlantillaInterBase = "/NalvoIbD.dll";
 
-// A database file that does not exist yet becomes a byte copy of its template.
-void PrepararArchivo(const std::string& Plantilla, const std::string& Archivo) {
-    if (std::filesystem::exists(Archivo)) return;
+// Saves into Archivo; a file that does not exist yet is first a byte copy of its template, and
+// is removed again when the save fails.
+template <class F>
+void GuardarEnArchivo(const std::string& Plantilla, const std::string& Archivo, F&& Guardar) {
+    if (std::filesystem::exists(Archivo)) return Guardar();
     std::error_code error;
     if (!std::filesystem::copy_file(Plantilla, Archivo, error))
         throw NalvoError("EL Archivo " + Plantilla + "\nNO EXISTE\nNO ES POSIBLE CREARLO.");
-}
-
-std::string Parametros(std::initializer_list<std::string> Valores) {
-    std::string texto;
-    for (const std::string& v : Valores) texto += (texto.empty() ? "" : "\t") + v;
-    return texto;
+    try {
+        Guardar();
+    } catch (...) {
+        std::filesystem::remove(Archivo, error);
+        throw;
+    }
 }
 
 }  // namespace
@@ -39,28 +41,28 @@ void TControladora::LoadFromTextFile(const std::string& Archivo) {
 
 void TControladora::LoadFromAccess(const std::string& Archivo, const std::string& Usuario, const std::string& Clave) {
     TCargadorRed(TDAONalvo::GetInstance())
-        .CargarBaseDatos(Parametros({Archivo, carpetaPrograma_ + kPlantillaAccess, Usuario, Clave}),
+        .CargarBaseDatos(TDAOGenerico::ParametrosAccess(Archivo, carpetaPrograma_ + kPlantillaAccess, Usuario, Clave),
                          TDAOGenerico::kAccess);
 }
 
 void TControladora::LoadFromInterBase(const std::string& Archivo, const std::string& Usuario,
                                       const std::string& Clave) {
     TCargadorRed(TDAONalvo::GetInstance())
-        .CargarBaseDatos(Parametros({Archivo, Usuario, Clave}), TDAOGenerico::kInterBase);
+        .CargarBaseDatos(TDAOGenerico::ParametrosInterBase(Archivo, Usuario, Clave), TDAOGenerico::kInterBase);
+    TDAONalvo::GetInstance().Desconectar();
 }
 
 void TControladora::SaveToTextFile(const std::string& Archivo) { TDAONalvo::GetInstance().NuevaTextoPlano(Archivo); }
 
 void TControladora::SaveToAccess(const std::string& Archivo, const std::string& Usuario, const std::string& Clave) {
     const std::string plantilla = carpetaPrograma_ + kPlantillaAccess;
-    PrepararArchivo(plantilla, Archivo);
-    TDAONalvo::GetInstance().GuardarEnBaseDatos(Parametros({Archivo, plantilla, Usuario, Clave}),
-                                                 TDAOGenerico::kAccess);
+    GuardarEnArchivo(plantilla, Archivo,
+                     [&] { TDAONalvo::GetInstance().GuardarAccess(plantilla, Usuario, Clave, Archivo); });
 }
 
 void TControladora::SaveToInterBase(const std::string& Archivo, const std::string& Usuario, const std::string& Clave) {
-    PrepararArchivo(carpetaPrograma_ + kPlantillaInterBase, Archivo);
-    TDAONalvo::GetInstance().GuardarEnBaseDatos(Parametros({Archivo, Usuario, Clave}), TDAOGenerico::kInterBase);
+    GuardarEnArchivo(carpetaPrograma_ + kPlantillaInterBase, Archivo,
+                     [&] { TDAONalvo::GetInstance().GuardarInterBase(Usuario, Clave, Archivo); });
 }
 
 void TControladora::LoadFileCal(const std::string& Archivo) {

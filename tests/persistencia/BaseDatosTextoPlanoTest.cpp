@@ -215,7 +215,7 @@ TEST_F(TextoPlanoTest, ValueTheTextFormCannotHoldIsRefusedAndTheOldFileStays) {
         SCOPED_TRACE(caso.fila);
         const std::string archivo = Escribir("v.red", "viejo");
         TBaseDatosTextoPlano base("\t", *TListaOrdenadaFabrica::GetInstance());
-        base.ConectarNueva(archivo);
+        base.ConectarParaGuardar(archivo);
         base.CreateTable("T", "A\tB\t");
         base.InsertRow("T", "1\tbien [x] bien");
         base.InsertRow("T", caso.fila);

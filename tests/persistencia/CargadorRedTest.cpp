@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,12 +10,38 @@
 #include "logica/grupos/Accion.h"
 #include "logica/grupos/Grupo.h"
 #include "logica/red/Patrones.h"
+#include "logica/utilidades/Marca.h"
 #include "tests/persistencia/AlmacenRedPrueba.h"
+#include "tests/persistencia/BasesDeDatosPrueba.h"
 
 namespace {
 
+using TUnidadesCaso = std::vector<std::pair<const char*, const char*>>;
+
+// Display units of the round trips: the defaults, and others for demand, length, diameter and
+// tank base flow.
+const std::vector<std::pair<const char*, TUnidadesCaso>> kCasosUnidades = {
+    {"unidades por defecto", {}},
+    {"otras unidades",
+     {{"DEMANDA_BASE", "m^3/s"}, {"LONGITUD", "Pies"}, {"DIAMETRO", "Pulgadas"}, {"CAUDAL_BASE", "L/Min"}}},
+};
+
 class CargadorRedPrueba : public AlmacenRedPrueba {
 protected:
+    // A fresh network of RedCompleta shown in the units of the case.
+    void RedCompletaEn(const TUnidadesCaso& Unidades) {
+        TControlVariable::GetInstance().Restablecer();
+        control.NuevaRed();
+        Vaciar();
+        RedCompleta();
+        for (const auto& [variable, unidad] : Unidades) {
+            if (std::string(variable) == "DEMANDA_BASE") TControlVariable::GetInstance().SetUnidad("NODO", variable, unidad);
+            else if (std::string(variable) == "CAUDAL_BASE") TControlVariable::GetInstance().SetUnidad("TANQUE", variable, unidad);
+            else if (std::string(variable) == "LONGITUD") control.SetUnidadLongitud(unidad);
+            else control.SetUnidadDiametro(unidad);
+        }
+    }
+
     // Every element and valve kind, both tank shapes, vertices, a curve of three points, a
     // pattern, an emitter, groups, an action in a scenario, a mark, a diameter set and
     // water-hammer settings.
@@ -84,22 +111,9 @@ protected:
 };
 
 TEST_F(CargadorRedPrueba, GuardarAbrirGuardarDaLosMismosBytes) {
-    const std::vector<std::pair<const char*, std::vector<std::pair<const char*, const char*>>>> casos = {
-        {"unidades por defecto", {}},
-        {"otras unidades",
-         {{"DEMANDA_BASE", "m^3/s"}, {"LONGITUD", "Pies"}, {"DIAMETRO", "Pulgadas"}, {"CAUDAL_BASE", "L/Min"}}},
-    };
-    for (const auto& [caso, unidades] : casos) {
+    for (const auto& [caso, unidades] : kCasosUnidades) {
         SCOPED_TRACE(caso);
-        control.NuevaRed();
-        Vaciar();
-        RedCompleta();
-        for (const auto& [variable, unidad] : unidades) {
-            if (std::string(variable) == "DEMANDA_BASE") TControlVariable::GetInstance().SetUnidad("NODO", variable, unidad);
-            else if (std::string(variable) == "CAUDAL_BASE") TControlVariable::GetInstance().SetUnidad("TANQUE", variable, unidad);
-            else if (std::string(variable) == "LONGITUD") control.SetUnidadLongitud(unidad);
-            else control.SetUnidadDiametro(unidad);
-        }
+        RedCompletaEn(unidades);
         const std::string primero = Guardar("a.red");
         Abrir("a.red");
         EXPECT_EQ(Guardar("b.red"), primero);
@@ -113,6 +127,30 @@ TEST_F(CargadorRedPrueba, GuardarAbrirGuardarDaLosMismosBytes) {
         EXPECT_DOUBLE_EQ(control.GetGravedad(), 9.81);
         EXPECT_EQ(control.GetHoraInicioTexto(), "06:00");
         EXPECT_TRUE(TCalibra::GetInstance().ExisteEscenario("S1"));
+    }
+}
+
+// Through each database and back to ".red": the bytes of the text round trip; a mark label
+// that looks like SQL comes back unchanged.
+TEST_F(CargadorRedPrueba, CadaBaseDeDatosDaLosBytesDelTexto) {
+    const std::string etiqueta = "'; \"); drop table \"UNION\"; --";
+    for (const auto& [caso, unidades] : kCasosUnidades) {
+        for (const TTipoBase& t : kTiposBase) {
+            SCOPED_TRACE(std::string(caso) + ", " + t.tipo);
+            RedCompletaEn(unidades);
+            control.AddMarca("M2", etiqueta, 5, 6);
+            const std::string texto = Guardar("a.red");
+            const std::string archivo = Ruta("red.db");
+            std::filesystem::copy_file(std::filesystem::path(NALVO_PLANTILLAS) / t.plantilla, archivo,
+                                       std::filesystem::copy_options::overwrite_existing);
+            TDAONalvo::GetInstance().GuardarEnBaseDatos(t.Parametros(archivo), t.tipo);
+            control.NuevaRed();
+            TCargadorRed(TDAONalvo::GetInstance()).CargarBaseDatos(t.Parametros(archivo), t.tipo);
+            TDAONalvo::GetInstance().Desconectar();
+            EXPECT_EQ(Guardar("b.red"), texto);
+            ASSERT_EQ(control.GetMarcas().Count(), 2);
+            EXPECT_EQ(control.GetMarca(2)->GetEtiqueta(), etiqueta);
+        }
     }
 }
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "logica/utilidades/NalvoError.h"
 #include "logica/utilidades/Tokenizer.h"
 #include "persistencia/DAOGenerico.h"
+#include "tests/logica/utilidades/MensajePrueba.h"
+#include "tests/persistencia/BasesDeDatosPrueba.h"
 #include "tests/persistencia/CarpetaTemporal.h"
 
 namespace {
@@ -101,11 +104,40 @@ TEST_F(DAOGenericoTest, FailedSaveLeavesTheOldFile) {
     EXPECT_THROW(dao.NuevaTextoPlano(Ruta("falta/d.txt")), NalvoError);
 }
 
-TEST_F(DAOGenericoTest, DatabaseKindsNotBuiltAreRefused) {
-    TDAOPrueba dao;
-    EXPECT_THROW(dao.AbrirBaseDatos(Ruta("r.mdb"), TDAOGenerico::kAccess), NalvoError);
-    EXPECT_THROW(dao.GuardarEnBaseDatos(Ruta("r.gdb"), TDAOGenerico::kInterBase), NalvoError);
-    EXPECT_THROW(dao.GetTabla("UNO"), NalvoError);
+TEST(DAOGenericoParametros, DatabaseParameterTexts) {
+    EXPECT_EQ(TDAOGenerico::ParametrosAccess("r.mdb", "t", "u", ""), "r.mdb\tt\tu\t");
+    EXPECT_EQ(TDAOGenerico::ParametrosInterBase("r.gdb", "u", "p"), "r.gdb\tu\tp");
+}
+
+using DAOGenericoBasesDeDatos = BasesDeDatosPrueba;
+
+TEST_F(DAOGenericoBasesDeDatos, SavingAgainReplacesAndAFailedSaveChangesNothing) {
+    for (const TTipoBase& t : kTiposBase) {
+        SCOPED_TRACE(t.tipo);
+        const std::string archivo = NuevoArchivo(t, "d.db");
+        TDAOPrueba dao;
+        dao.filasUno = {{"1", "uno"}, {"2", ""}};
+        dao.GuardarEnBaseDatos(t.Parametros(archivo), t.tipo);
+        dao.filasUno.push_back({"3", "tres"});
+        dao.GuardarEnBaseDatos(t.Parametros(archivo), t.tipo);
+        const std::string guardado = Leer(archivo);
+        dao.filasUno.push_back({"4", "con\ttabulador"});
+        EXPECT_NE(Mensaje([&] { dao.GuardarEnBaseDatos(t.Parametros(archivo), t.tipo); }), "(sin error)");
+        EXPECT_TRUE(Leer(archivo) == guardado);
+        EXPECT_THROW(dao.GetTabla("UNO"), NalvoError);
+
+        TDAOPrueba lector;
+        lector.AbrirBaseDatos(t.Parametros(archivo), t.tipo);
+        EXPECT_TRUE(lector.ExisteTabla("DOS"));
+        EXPECT_FALSE(lector.ExisteTabla("uno"));
+        auto uno = lector.GetTabla("UNO");
+        ASSERT_EQ(uno->GetNumFilas(), 3);
+        uno->MoveTo(2);
+        EXPECT_EQ(uno->GetCelda(1), "2");
+        EXPECT_EQ(uno->GetCelda(2), "");
+        lector.Desconectar();
+        std::filesystem::remove(archivo);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// A run folder "w/run" holding the tank picture, in a private folder per test, and the program
-// run there as a process.
+// A run folder "w/run" holding the tank picture and the template databases, in a private folder
+// per test, and the program run there as a process.
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -14,6 +14,8 @@ protected:
     LotePrueba() : run_(carpeta_ / "w" / "run") {
         std::filesystem::create_directories(run_);
         std::filesystem::copy_file(NALVO_TANQUE, run_ / "Tanque.bmp");
+        for (const char* plantilla : {"NalvoAcD.dll", "NalvoIbD.dll"})
+            std::filesystem::copy_file(std::filesystem::path(NALVO_PLANTILLAS) / plantilla, run_ / plantilla);
     }
 
     // Copies the script of tests/data/batch into the run folder.

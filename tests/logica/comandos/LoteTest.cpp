@@ -1,4 +1,6 @@
 // Nalvo run as a process on the scripts of tests/data/batch: exit status, log and files.
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -60,6 +62,45 @@ TEST_F(LotePrueba, GuionBPeriodoExtendidoConOtraUnidad) {
     EXPECT_FALSE(EnRun("a.inp").empty());
     ASSERT_EQ(Correr("c.txt"), 0) << Log();
     EXPECT_EQ(EnRun("q2.txt"), q);
+}
+
+// Databases in both kinds, a failed import of a missing file, saving twice into one database;
+// the log never holds the password.
+TEST_F(LotePrueba, GuionConBasesDeDatos) {
+    Guion("a.txt");
+    Guion("basesdatos.txt");
+    ASSERT_EQ(Correr("a.txt"), 0) << Log();
+    EXPECT_EQ(Correr("basesdatos.txt"), 1) << Log();
+    const std::string log = Log();
+    std::vector<std::string> errores;
+    for (const std::string& entrada : Lineas(log))
+        if (entrada.find("*ERROR") != std::string::npos) errores.push_back(entrada);
+    const char* esperados[] = {"open NO ES COMANDO VALIDO", "[TItem.Init]", "\"2 (",
+                               "[BaseDatosAccess.Connect]:", "'abc' is not a valid floating point value",
+                               "Formato no válido: inp"};
+    ASSERT_EQ(errores.size(), std::size(esperados)) << log;
+    for (size_t i = 0; i < errores.size(); ++i) EXPECT_NE(errores[i].find(esperados[i]), std::string::npos) << errores[i];
+    EXPECT_NE(errores[3].find("missing.mdb"), std::string::npos);
+    EXPECT_EQ(log.find("s3cr3t"), std::string::npos);
+    EXPECT_EQ(EnRun("c.red"), EnRun("a.red"));
+    EXPECT_FALSE(std::filesystem::exists(run_ / "missing.mdb"));
+    for (const auto& entrada : std::filesystem::directory_iterator(run_)) {
+        const std::string nombre = entrada.path().filename().string();
+        EXPECT_TRUE(nombre.find("tmp") == std::string::npos && nombre.find("journal") == std::string::npos) << nombre;
+    }
+}
+
+TEST_F(LotePrueba, SinPlantillaNoSeCreaLaBaseDeDatos) {
+    Guion("a.txt");
+    ASSERT_EQ(Correr("a.txt"), 0) << Log();
+    std::filesystem::remove(run_ / "NalvoIbD.dll");
+    std::ofstream(run_ / "ib.txt") << "OPEN\ta.red\nEXPORTAR\tIB\tn.gdb\tSYSDBA\ts3cr3t\n";
+    EXPECT_EQ(Correr("ib.txt"), 1);
+    EXPECT_NE(Log().find("EL Archivo " + std::filesystem::canonical(run_).string() + "/NalvoIbD.dll\nNO EXISTE\n"
+                         "NO ES POSIBLE CREARLO."),
+              std::string::npos)
+        << Log();
+    EXPECT_FALSE(std::filesystem::exists(run_ / "n.gdb"));
 }
 
 TEST_F(LotePrueba, LineaFallidaSeRegistraYElRestoCorre) {

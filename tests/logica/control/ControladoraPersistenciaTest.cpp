@@ -63,18 +63,45 @@ TEST_F(ControladoraPersistenciaPrueba, GuardarYAbrirTextoPlano) {
     EXPECT_EQ(red.GetNumTubos(), 3);
 }
 
+// The templates of the program folder (the tests' working folder) make the new files.
 TEST_F(ControladoraPersistenciaPrueba, BasesDeDatos) {
-    RedBasica();
-    const std::string carpeta = controladora.GetCarpetaPrograma();
-    ASSERT_FALSE(std::filesystem::exists(carpeta + "/NalvoIbD.dll"));
-    EXPECT_EQ(Mensaje([&] { controladora.SaveToInterBase(Ruta("red.gdb"), "SYSDBA", "clave"); }),
-              "EL Archivo " + carpeta + "/NalvoIbD.dll\nNO EXISTE\nNO ES POSIBLE CREARLO.");
-    EXPECT_FALSE(std::filesystem::exists(Ruta("red.gdb")));
+    using TOperacion = void (TControladora::*)(const std::string&, const std::string&, const std::string&);
+    struct Caso {
+        const char* archivo;
+        TOperacion guardar, abrir;
+    };
+    const Caso casos[] = {{"red.mdb", &TControladora::SaveToAccess, &TControladora::LoadFromAccess},
+                          {"red.gdb", &TControladora::SaveToInterBase, &TControladora::LoadFromInterBase}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.archivo);
+        controladora.NuevaRed();
+        RedBasica();
+        // The database round trip is compared with the text round trip.
+        controladora.SaveToTextFile(Ruta("a0.red"));
+        controladora.NuevaRed();
+        controladora.LoadFromTextFile(Ruta("a0.red"));
+        controladora.SaveToTextFile(Ruta("a.red"));
+        (controladora.*c.guardar)(Ruta(c.archivo), "SYSDBA", "clave");
+        (controladora.*c.guardar)(Ruta(c.archivo), "SYSDBA", "clave");
+        controladora.NuevaRed();
+        (controladora.*c.abrir)(Ruta(c.archivo), "SYSDBA", "clave");
+        controladora.SaveToTextFile(Ruta("b.red"));
+        EXPECT_EQ(Leer(Ruta("b.red")), Leer(Ruta("a.red")));
 
-    const std::string mensaje = Mensaje([&] { controladora.LoadFromAccess(Ruta("falta.mdb"), "admin", "clave"); });
-    EXPECT_EQ(mensaje.find("clave"), std::string::npos);
-    EXPECT_FALSE(mensaje.empty());
-    EXPECT_EQ(red.GetNumNodos(), 3);
+        // A label the store refuses makes the save fail: a new file goes, an existing one stays.
+        red.AddMarca("M1", "con\ttabulador", 0, 0);
+        const std::string guardado = Leer(Ruta(c.archivo));
+        EXPECT_NE(Mensaje([&] { (controladora.*c.guardar)(Ruta(c.archivo), "SYSDBA", "clave"); }), "(sin error)");
+        EXPECT_TRUE(Leer(Ruta(c.archivo)) == guardado);
+        EXPECT_NE(Mensaje([&] { (controladora.*c.guardar)(Ruta("nuevo.db"), "SYSDBA", "clave"); }), "(sin error)");
+        EXPECT_FALSE(std::filesystem::exists(Ruta("nuevo.db")));
+
+        const std::string mensaje = Mensaje([&] { (controladora.*c.abrir)(Ruta("falta.db"), "admin", "clave"); });
+        EXPECT_NE(mensaje.find("No se pudo establecer la conexion a DB"), std::string::npos) << mensaje;
+        EXPECT_EQ(mensaje.find("clave"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(Ruta("falta.db")));
+        EXPECT_EQ(red.GetNumNodos(), 3);
+    }
 }
 
 }  // namespace

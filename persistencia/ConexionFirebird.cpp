@@ -1,0 +1,347 @@
+#include "persistencia/ConexionFirebird.h"
+
+#include <fcntl.h>
+#include <ibase.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "logica/utilidades/NalvoError.h"
+
+namespace {
+
+constexpr unsigned short kDialecto = 3;
+
+// The engine's message of a failed call.
+std::string Mensaje(const ISC_STATUS* Estado) {
+    std::string texto;
+    char linea[1024];
+    const ISC_STATUS* p = Estado;
+    while (fb_interpret(linea, sizeof linea, &p) > 0) texto += (texto.empty() ? "" : "\n") + std::string(linea);
+    return texto;
+}
+
+void Verificar(const ISC_STATUS* Estado) {
+    if (Estado[0] == 1 && Estado[1] != 0) throw NalvoError(Mensaje(Estado));
+}
+
+// FIREBIRD_LOCK and FIREBIRD_TMP, unless set, to a folder of this user only; before the
+// engine starts.
+void PrepararEntorno() {
+    static const bool listo = [] {
+        const auto carpeta =
+            std::filesystem::temp_directory_path() / ("nalvo_firebird_" + std::to_string(::getuid()));
+        std::filesystem::create_directories(carpeta);
+        struct stat datos {};
+        if (::stat(carpeta.c_str(), &datos) != 0 || datos.st_uid != ::getuid())
+            throw NalvoError("La carpeta " + carpeta.string() + " no es del usuario");
+        std::filesystem::permissions(carpeta, std::filesystem::perms::owner_all);
+        ::setenv("FIREBIRD_LOCK", carpeta.c_str(), 0);
+        ::setenv("FIREBIRD_TMP", carpeta.c_str(), 0);
+        return true;
+    }();
+    (void)listo;
+}
+
+// Database parameter block: the user, UTF-8 texts and the embedded engine only.
+class TParametros {
+public:
+    explicit TParametros(const std::string& Usuario) : bloque_(1, static_cast<char>(isc_dpb_version1)) {
+        if (!Usuario.empty()) Texto(isc_dpb_user_name, Usuario);
+        Texto(isc_dpb_lc_ctype, "UTF8");
+        Texto(isc_dpb_config, "Providers=Engine12");
+    }
+    void Texto(char Clave, const std::string& Valor) {
+        if (Valor.size() > 255) throw NalvoError("Parámetro de conexión demasiado largo: " + Valor.substr(0, 40));
+        bloque_ += Clave;
+        bloque_ += static_cast<char>(Valor.size());
+        bloque_ += Valor;
+    }
+    void Entero(char Clave, unsigned Valor) {
+        bloque_ += Clave;
+        bloque_ += static_cast<char>(4);
+        for (int i = 0; i < 4; ++i) bloque_ += static_cast<char>((Valor >> (8 * i)) & 0xFF);
+    }
+    const char* Datos() const { return bloque_.data(); }
+    short Largo() const { return static_cast<short>(bloque_.size()); }
+
+private:
+    std::string bloque_;
+};
+
+struct TLiberar {
+    void operator()(XSQLDA* d) const { std::free(d); }
+};
+using TDescriptor = std::unique_ptr<XSQLDA, TLiberar>;
+
+TDescriptor NuevoDescriptor(int Variables) {
+    if (Variables > 0x7FFF) throw NalvoError("Demasiados valores en una sentencia");
+    const int n = Variables > 0 ? Variables : 1;
+    auto* d = static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(n)));
+    if (!d) throw std::bad_alloc();
+    d->version = SQLDA_VERSION1;
+    d->sqln = static_cast<ISC_SHORT>(n);
+    return TDescriptor(d);
+}
+
+}  // namespace
+
+// One prepared statement: its values bound as texts at each run, its fields read as texts.
+class TConexionFirebird::TPreparada {
+public:
+    TPreparada(isc_db_handle* Db, isc_tr_handle* Tr, const std::string& Texto) : tr_(Tr) {
+        ISC_STATUS_ARRAY estado;
+        isc_dsql_allocate_statement(estado, Db, &h_);
+        Verificar(estado);
+        try {
+            Preparar(Texto);
+        } catch (...) {
+            Liberar();
+            throw;
+        }
+    }
+    ~TPreparada() { Liberar(); }
+    TPreparada(const TPreparada&) = delete;
+    TPreparada& operator=(const TPreparada&) = delete;
+
+    bool EsDefinicion() const { return definicion_; }
+    bool DevuelveFilas() const { return salida_->sqld > 0; }
+
+    void Ejecutar(const std::vector<std::string>& Valores) {
+        Enlazar(Valores);
+        ISC_STATUS_ARRAY estado;
+        isc_dsql_execute(estado, tr_, &h_, kDialecto, entrada_->sqld > 0 ? entrada_.get() : nullptr);
+        Verificar(estado);
+    }
+
+    // Every row, field by field.
+    std::unique_ptr<TConsultaSQL> Leer(const std::vector<std::string>& Valores) {
+        Ejecutar(Valores);
+        std::vector<std::string> celdas;
+        ISC_STATUS_ARRAY estado;
+        ISC_STATUS r;
+        while ((r = isc_dsql_fetch(estado, &h_, kDialecto, salida_.get())) == 0)
+            for (int i = 0; i < salida_->sqld; ++i) celdas.push_back(Campo(i));
+        if (r != 100) Verificar(estado);
+        return std::make_unique<TConsultaSQL>(salida_->sqld, std::move(celdas));
+    }
+
+private:
+    void Preparar(const std::string& Texto) {
+        ISC_STATUS_ARRAY estado;
+        salida_ = NuevoDescriptor(1);
+        isc_dsql_prepare(estado, tr_, &h_, 0, Texto.c_str(), kDialecto, salida_.get());
+        Verificar(estado);
+        entrada_ = NuevoDescriptor(1);
+        isc_dsql_describe_bind(estado, &h_, 1, entrada_.get());
+        Verificar(estado);
+        if (entrada_->sqld > entrada_->sqln) {
+            entrada_ = NuevoDescriptor(entrada_->sqld);
+            isc_dsql_describe_bind(estado, &h_, 1, entrada_.get());
+            Verificar(estado);
+        }
+        if (salida_->sqld > salida_->sqln) {
+            salida_ = NuevoDescriptor(salida_->sqld);
+            isc_dsql_describe(estado, &h_, 1, salida_.get());
+            Verificar(estado);
+        }
+        PrepararSalida();
+        definicion_ = TipoSentencia() == isc_info_sql_stmt_ddl;
+    }
+
+    ISC_LONG TipoSentencia() {
+        const char pedido[] = {isc_info_sql_stmt_type};
+        char respuesta[16] = {};
+        ISC_STATUS_ARRAY estado;
+        isc_dsql_sql_info(estado, &h_, sizeof pedido, pedido, sizeof respuesta, respuesta);
+        Verificar(estado);
+        if (respuesta[0] != isc_info_sql_stmt_type) return 0;
+        const short largo = static_cast<short>(isc_vax_integer(respuesta + 1, 2));
+        return isc_vax_integer(respuesta + 3, largo);
+    }
+
+    void Liberar() noexcept {
+        ISC_STATUS_ARRAY estado;
+        if (h_) isc_dsql_free_statement(estado, &h_, DSQL_drop);
+    }
+
+    // The values stay bound until the next run: the caller keeps them alive meanwhile.
+    void Enlazar(const std::vector<std::string>& Valores) {
+        if (entrada_->sqld != static_cast<int>(Valores.size()))
+            throw NalvoError("La sentencia espera " + std::to_string(entrada_->sqld) + " valores y recibe " +
+                             std::to_string(Valores.size()));
+        for (size_t i = 0; i < Valores.size(); ++i) {
+            if (Valores[i].size() > 0x7FFF) throw NalvoError("Valor demasiado largo: " + Valores[i].substr(0, 40));
+            XSQLVAR& v = entrada_->sqlvar[i];
+            // Texts in the connection's character set; the engine converts them to the column's type.
+            v.sqltype = SQL_TEXT + 1;
+            v.sqlsubtype = 0;
+            v.sqllen = static_cast<ISC_SHORT>(Valores[i].size());
+            v.sqldata = const_cast<char*>(Valores[i].data());
+            v.sqlind = &sinNulo_;
+        }
+    }
+
+    void PrepararSalida() {
+        buffers_.resize(static_cast<size_t>(salida_->sqld));
+        nulos_.resize(static_cast<size_t>(salida_->sqld));
+        for (int i = 0; i < salida_->sqld; ++i) {
+            XSQLVAR& v = salida_->sqlvar[i];
+            const int tipo = v.sqltype & ~1;
+            if (tipo != SQL_TEXT && tipo != SQL_VARYING) v.sqllen = 64;
+            v.sqltype = SQL_VARYING + 1;
+            buffers_[i].assign(static_cast<size_t>(v.sqllen) + 2, '\0');
+            v.sqldata = buffers_[i].data();
+            v.sqlind = &nulos_[i];
+        }
+    }
+
+    std::string Campo(int I) const {
+        if (nulos_[I] < 0) return {};
+        const char* datos = buffers_[I].data();
+        const auto largo = static_cast<unsigned short>(isc_vax_integer(datos, 2));
+        return std::string(datos + 2, largo);
+    }
+
+    isc_tr_handle* tr_;
+    isc_stmt_handle h_ = 0;
+    TDescriptor entrada_, salida_;
+    std::vector<std::vector<char>> buffers_;
+    std::vector<short> nulos_;
+    short sinNulo_ = 0;
+    bool definicion_ = false;
+};
+
+
+
+TConexionFirebird::TConexionFirebird(const std::string& Archivo, const std::string& Usuario, bool Guardar)
+    : archivo_(Archivo) {
+    PrepararEntorno();
+    const TParametros parametros(Usuario);
+    std::filesystem::path abierto = archivo_;
+    try {
+        if (Guardar) {
+            copia_ = archivo_;
+            copia_ += "." + std::to_string(::getpid()) + ".tmp~";
+            std::filesystem::copy_file(archivo_, copia_, std::filesystem::copy_options::overwrite_existing);
+            abierto = copia_;
+        }
+        ISC_STATUS_ARRAY estado;
+        isc_attach_database(estado, 0, abierto.c_str(), &db_, parametros.Largo(), parametros.Datos());
+        Verificar(estado);
+        Iniciar();
+    } catch (...) {
+        Cerrar();
+        throw;
+    }
+}
+
+TConexionFirebird::~TConexionFirebird() { Cerrar(); }
+
+void TConexionFirebird::Cerrar() noexcept {
+    repetida_.reset();
+    ISC_STATUS_ARRAY estado;
+    if (tr_) isc_rollback_transaction(estado, &tr_);
+    if (db_) isc_detach_database(estado, &db_);
+    tr_ = 0;
+    db_ = 0;
+    if (!copia_.empty()) {
+        std::error_code error;
+        std::filesystem::remove(copia_, error);
+    }
+}
+
+void TConexionFirebird::Iniciar() {
+    static const char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                               isc_tpb_wait};
+    ISC_STATUS_ARRAY estado;
+    isc_start_transaction(estado, &tr_, 1, &db_, static_cast<unsigned short>(sizeof tpb), tpb);
+    Verificar(estado);
+}
+
+void TConexionFirebird::Commit() {
+    ISC_STATUS_ARRAY estado;
+    isc_commit_transaction(estado, &tr_);
+    Verificar(estado);
+}
+
+void TConexionFirebird::Ejecutar(const TSentenciaSQL& Sentencia) {
+    const std::string texto = Sentencia.Texto();
+    if (!repetida_ || textoRepetido_ != texto) {
+        // A statement kept ready may hold a table that a definition changes.
+        repetida_.reset();
+        auto s = std::make_unique<TPreparada>(&db_, &tr_, texto);
+        if (s->EsDefinicion()) {
+            s->Ejecutar(Sentencia.valores);
+            Commit();
+            Iniciar();
+            return;
+        }
+        repetida_ = std::move(s);
+        textoRepetido_ = texto;
+    }
+    repetida_->Ejecutar(Sentencia.valores);
+    // Outside a save every change is made permanent at once.
+    if (copia_.empty()) {
+        Commit();
+        Iniciar();
+    }
+}
+
+std::unique_ptr<TConsultaSQL> TConexionFirebird::Consultar(const TSentenciaSQL& Sentencia) {
+    return TPreparada(&db_, &tr_, Sentencia.Texto()).Leer(Sentencia.valores);
+}
+
+std::vector<std::string> TConexionFirebird::Nombres(const TSentenciaSQL& Sentencia) {
+    const auto consulta = Consultar(Sentencia);
+    std::vector<std::string> nombres;
+    for (consulta->First(); !consulta->Eof(); consulta->Next()) nombres.push_back(consulta->GetCampo(0));
+    return nombres;
+}
+
+std::vector<std::string> TConexionFirebird::GetTablas() {
+    return Nombres({{"select trim(trailing from rdb$relation_name) from rdb$relations",
+                     "where coalesce(rdb$system_flag, 0) = 0", "order by rdb$relation_id"},
+                    {}});
+}
+
+std::vector<std::string> TConexionFirebird::GetCampos(const std::string& Tabla) {
+    return Nombres({{"select trim(trailing from rdb$field_name) from rdb$relation_fields",
+                     "where rdb$relation_name = ?", "order by rdb$field_position"},
+                    {Tabla}});
+}
+
+void TConexionFirebird::Confirmar() {
+    repetida_.reset();
+    Commit();
+    ISC_STATUS_ARRAY estado;
+    isc_detach_database(estado, &db_);
+    Verificar(estado);
+    db_ = 0;
+    if (copia_.empty()) return;
+    const int descriptor = ::open(copia_.c_str(), O_RDONLY);
+    const bool escrito = descriptor >= 0 && ::fsync(descriptor) == 0;
+    if (descriptor >= 0) ::close(descriptor);
+    if (!escrito) throw NalvoError("No se pudo escribir " + copia_.string());
+    std::filesystem::rename(copia_, archivo_);
+    copia_.clear();
+}
+
+void TConexionFirebird::CrearBaseDatos(const std::string& Archivo, const std::string& Usuario) {
+    PrepararEntorno();
+    TParametros parametros(Usuario);
+    parametros.Texto(isc_dpb_set_db_charset, "UTF8");
+    parametros.Entero(isc_dpb_sql_dialect, kDialecto);
+    parametros.Entero(isc_dpb_page_size, 4096);
+    // Saves write a copy and flush it once before it takes the file's place, so commits need
+    // not wait for the disk.
+    parametros.Entero(isc_dpb_force_write, 0);
+    ISC_STATUS_ARRAY estado;
+    isc_db_handle db = 0;
+    isc_create_database(estado, 0, Archivo.c_str(), &db, parametros.Largo(), parametros.Datos(), 0);
+    Verificar(estado);
+    isc_detach_database(estado, &db);
+    Verificar(estado);
+}

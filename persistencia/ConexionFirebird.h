@@ -1,0 +1,48 @@
+#pragma once
+// A Firebird 3 database file reached through the embedded engine (provider Engine12 of
+// libfbclient, no server): privileges follow the user name and no password is checked. The
+// engine's lock and temporary files go to a private folder of the user under the system
+// temporary folder, unless FIREBIRD_LOCK and FIREBIRD_TMP are already set.
+// Opened for a save, the connection works on a copy beside the file, because Firebird makes a
+// table usable only once its creation is committed: Confirmar puts the copy in the file's
+// place, and closing without Confirmar removes it, leaving the file as it was.
+#include <filesystem>
+#include <string>
+
+#include "persistencia/ConexionSQL.h"
+
+class TConexionFirebird : public TConexionSQL {
+public:
+    TConexionFirebird(const std::string& Archivo, const std::string& Usuario, bool Guardar);
+    ~TConexionFirebird() override;
+
+    void Ejecutar(const TSentenciaSQL& Sentencia) override;
+    std::unique_ptr<TConsultaSQL> Consultar(const TSentenciaSQL& Sentencia) override;
+    std::vector<std::string> GetTablas() override;
+    std::vector<std::string> GetCampos(const std::string& Tabla) override;
+    void Confirmar() override;
+    // A full scan already reads records in RDB$DB_KEY order, which for the tables of a save,
+    // written once and never changed, is insertion order; "order by RDB$DB_KEY" would make the
+    // engine sort whole rows on disk.
+    std::string OrdenInsercion() const override { return {}; }
+
+    // A new database without tables, owned by Usuario, in SQL dialect 3 and UTF-8, with forced
+    // writes off (a save flushes its copy itself).
+    static void CrearBaseDatos(const std::string& Archivo, const std::string& Usuario);
+
+private:
+    class TPreparada;
+
+    void Iniciar();
+    void Commit();
+    void Cerrar() noexcept;
+    std::vector<std::string> Nombres(const TSentenciaSQL& Sentencia);
+
+    unsigned int db_ = 0;  //!< isc_db_handle
+    unsigned int tr_ = 0;  //!< isc_tr_handle
+    std::filesystem::path archivo_;
+    std::filesystem::path copia_;  //!< the working copy of a save; empty otherwise
+    // The latest row change, kept prepared for the next one of the same text (row after row).
+    std::unique_ptr<TPreparada> repetida_;
+    std::string textoRepetido_;
+};

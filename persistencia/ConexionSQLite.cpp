@@ -1,0 +1,102 @@
+#include "persistencia/ConexionSQLite.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+
+#include "logica/utilidades/NalvoError.h"
+
+namespace {
+
+struct TFinalizar {
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using TSentenciaPreparada = std::unique_ptr<sqlite3_stmt, TFinalizar>;
+
+std::string Texto(sqlite3_stmt* s, int Columna) {
+    const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(s, Columna));
+    return texto ? std::string(texto, static_cast<size_t>(sqlite3_column_bytes(s, Columna))) : std::string();
+}
+
+}  // namespace
+
+TConexionSQLite::TConexionSQLite(const std::string& Archivo, bool Guardar) {
+    // No SQLITE_OPEN_CREATE: a missing file is an error, not a new database.
+    if (sqlite3_open_v2(Archivo.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        const std::string mensaje = db_ ? sqlite3_errmsg(db_) : "sin memoria";
+        sqlite3_close_v2(db_);
+        throw NalvoError(mensaje + ": " + Archivo);
+    }
+    try {
+        sqlite3_busy_timeout(db_, 2000);
+        // Reading the schema tells a database from any other file.
+        Consultar({{"select count(*) from sqlite_master"}, {}});
+        if (Guardar) {
+            Ejecutar({{"begin immediate"}, {}});
+            enTransaccion_ = true;
+        }
+    } catch (...) {
+        sqlite3_close_v2(db_);
+        throw;
+    }
+}
+
+TConexionSQLite::~TConexionSQLite() { sqlite3_close_v2(db_); }
+
+void TConexionSQLite::Fallo() const { throw NalvoError(sqlite3_errmsg(db_)); }
+
+sqlite3_stmt* TConexionSQLite::Preparar(const TSentenciaSQL& Sentencia) {
+    sqlite3_stmt* s = nullptr;
+    const std::string texto = Sentencia.Texto();
+    if (sqlite3_prepare_v2(db_, texto.c_str(), static_cast<int>(texto.size()), &s, nullptr) != SQLITE_OK) Fallo();
+    TSentenciaPreparada guarda(s);
+    for (size_t i = 0; i < Sentencia.valores.size(); ++i) {
+        const std::string& v = Sentencia.valores[i];
+        if (sqlite3_bind_text(s, static_cast<int>(i) + 1, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT) !=
+            SQLITE_OK)
+            Fallo();
+    }
+    return guarda.release();
+}
+
+void TConexionSQLite::Ejecutar(const TSentenciaSQL& Sentencia) {
+    const TSentenciaPreparada s(Preparar(Sentencia));
+    int paso;
+    while ((paso = sqlite3_step(s.get())) == SQLITE_ROW) {
+    }
+    if (paso != SQLITE_DONE) Fallo();
+}
+
+std::unique_ptr<TConsultaSQL> TConexionSQLite::Consultar(const TSentenciaSQL& Sentencia) {
+    const TSentenciaPreparada s(Preparar(Sentencia));
+    const int campos = sqlite3_column_count(s.get());
+    std::vector<std::string> celdas;
+    int paso;
+    while ((paso = sqlite3_step(s.get())) == SQLITE_ROW)
+        for (int c = 0; c < campos; ++c) celdas.push_back(Texto(s.get(), c));
+    if (paso != SQLITE_DONE) Fallo();
+    return std::make_unique<TConsultaSQL>(campos, std::move(celdas));
+}
+
+std::vector<std::string> TConexionSQLite::Nombres(const TSentenciaSQL& Sentencia) {
+    const auto consulta = Consultar(Sentencia);
+    std::vector<std::string> nombres;
+    for (consulta->First(); !consulta->Eof(); consulta->Next()) nombres.push_back(consulta->GetCampo(0));
+    return nombres;
+}
+
+std::vector<std::string> TConexionSQLite::GetTablas() {
+    return Nombres({{"select name from sqlite_master", "where type = 'table' and name not like 'sqlite\\_%' escape '\\'",
+                     "order by rowid"},
+                    {}});
+}
+
+std::vector<std::string> TConexionSQLite::GetCampos(const std::string& Tabla) {
+    return Nombres({{"select name from pragma_table_info(?)", "order by cid"}, {Tabla}});
+}
+
+void TConexionSQLite::Confirmar() {
+    if (!enTransaccion_) return;
+    Ejecutar({{"commit"}, {}});
+    enTransaccion_ = false;
+}
