@@ -51,7 +51,7 @@ void TCloroCalculador::CalcularCoeficientes(const std::vector<TTuboCalAgua*>& Tu
 }
 
 void TCloroCalculador::ReaccionarSegmento(TSegmento& Segmento, double Dt, double K) {
-    Segmento.SetConcentracion("CLORO", CalcularDecaimiento(Dt, K, Segmento.GetConcentracion("CLORO")));
+    Segmento.SetValor(kVariableCloro, CalcularDecaimiento(Dt, K, Segmento.GetValor(kVariableCloro)));
 }
 
 // ---- Age --------------------------------------------------------------------------------
@@ -67,7 +67,7 @@ const std::string& TEdadCalculador::GetVariable() const {
 }
 
 void TEdadCalculador::ReaccionarSegmento(TSegmento& Segmento, double Dt, double) {
-    Segmento.SetConcentracion("EDAD_DINAMICA", Segmento.GetConcentracion("EDAD_DINAMICA") + Dt);
+    Segmento.SetValor(kVariableEdad, Segmento.GetValor(kVariableEdad) + Dt);
 }
 
 // ---- Tracer -----------------------------------------------------------------------------

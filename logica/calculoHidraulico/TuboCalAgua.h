@@ -26,6 +26,8 @@ public:
 
     // "CAUDAL" (at the step of the last orientation) or "VOLUMEN" of the network pipe.
     double GetValor(const std::string& Variable) const;
+    double GetCaudal() const { return caudal_; }
+    double GetVolumen() const { return volumen_; }
     TTubo& GetTubo() const { return tubo_; }
     double GetK() const { return k_; }
     void SetK(double K) { k_ = K; }
