@@ -18,6 +18,8 @@ public:
     void AddSegmento(TSegmento* Segmento) { segmentos_.push_back(Segmento); }
     // 1-based position; a position outside the train is refused.
     TSegmento* GetSegmento(int Pos) const;
+    // The train, downstream end first.
+    const std::deque<TSegmento*>& GetSegmentos() const { return segmentos_; }
     TSegmento* GetUltimoSegmento() const { return segmentos_.empty() ? nullptr : segmentos_.back(); }
     int GetNumSegmentos() const { return static_cast<int>(segmentos_.size()); }
     // Takes the segment out of the train without freeing it; returns its ID.
