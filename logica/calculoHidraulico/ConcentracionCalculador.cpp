@@ -13,7 +13,7 @@ void TConcentracionCalculadorGenerico::LeerConcentracion(TUnionCalAgua& Union) c
 }
 
 void TConcentracionCalculadorGenerico::ReaccionarTubo(TTuboCalAgua& Tubo, double Dt) {
-    for (int i = 1; i <= Tubo.GetNumSegmentos(); ++i) ReaccionarSegmento(*Tubo.GetSegmento(i), Dt, Tubo.GetK());
+    for (TSegmento* s : Tubo.GetSegmentos()) ReaccionarSegmento(*s, Dt, Tubo.GetK());
 }
 
 // ---- Chlorine ---------------------------------------------------------------------------
@@ -39,11 +39,26 @@ double TCloroCalculador::CalcularK(TTubo& Tubo) {
     return k;
 }
 
-double TCloroCalculador::CalcularDecaimiento(double Dt, double K, double C) {
-    const double c = C * std::exp(-K * Dt / 86400);
+namespace {
+
+double Decaido(double C, double Factor) {
+    const double c = C * Factor;
     if (!std::isfinite(c))
         throw NalvoError("[T CloroCalculador.CalcularDecaimiento]\nProblemas calculando la concentracion");
     return c;
+}
+
+double FactorDecaimiento(double Dt, double K) { return std::exp(-K * Dt / 86400); }
+
+}  // namespace
+
+double TCloroCalculador::CalcularDecaimiento(double Dt, double K, double C) {
+    return Decaido(C, FactorDecaimiento(Dt, K));
+}
+
+void TCloroCalculador::ReaccionarTubo(TTuboCalAgua& Tubo, double Dt) {
+    const double factor = FactorDecaimiento(Dt, Tubo.GetK());
+    for (TSegmento* s : Tubo.GetSegmentos()) s->SetValor(kVariableCloro, Decaido(s->GetValor(kVariableCloro), factor));
 }
 
 void TCloroCalculador::CalcularCoeficientes(const std::vector<TTuboCalAgua*>& Tubos) {
@@ -51,7 +66,7 @@ void TCloroCalculador::CalcularCoeficientes(const std::vector<TTuboCalAgua*>& Tu
 }
 
 void TCloroCalculador::ReaccionarSegmento(TSegmento& Segmento, double Dt, double K) {
-    Segmento.SetConcentracion("CLORO", CalcularDecaimiento(Dt, K, Segmento.GetConcentracion("CLORO")));
+    Segmento.SetValor(kVariableCloro, CalcularDecaimiento(Dt, K, Segmento.GetValor(kVariableCloro)));
 }
 
 // ---- Age --------------------------------------------------------------------------------
@@ -67,7 +82,7 @@ const std::string& TEdadCalculador::GetVariable() const {
 }
 
 void TEdadCalculador::ReaccionarSegmento(TSegmento& Segmento, double Dt, double) {
-    Segmento.SetConcentracion("EDAD_DINAMICA", Segmento.GetConcentracion("EDAD_DINAMICA") + Dt);
+    Segmento.SetValor(kVariableEdad, Segmento.GetValor(kVariableEdad) + Dt);
 }
 
 // ---- Tracer -----------------------------------------------------------------------------

@@ -28,6 +28,8 @@ class TCloroCalculador : public TConcentracionCalculadorGenerico {
 public:
     static TCloroCalculador& GetInstance();
     void CalcularCoeficientes(const std::vector<TTuboCalAgua*>& Tubos) override;
+    // Every segment of the pipe decays by the same factor over Dt.
+    void ReaccionarTubo(TTuboCalAgua& Tubo, double Dt) override;
     void ReaccionarSegmento(TSegmento& Segmento, double Dt, double K) override;
     void Inicializar() override {}
     const std::string& GetVariable() const override;

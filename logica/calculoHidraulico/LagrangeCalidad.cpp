@@ -25,6 +25,7 @@ TLagrangeCalidad& TLagrangeCalidad::GetInstance() {
 TLagrangeCalidad::TLagrangeCalidad()
     : pool_(TPoolSegementos::GetInstance()), calculador_(&TEdadCalculador::GetInstance()) {
     variable_ = calculador_->GetVariable();
+    indice_ = IndiceVariableCalidad(variable_);
 }
 
 void TLagrangeCalidad::SetGrafo(TGrafoCalidad& Grafo) { grafo_ = &Grafo; }
@@ -32,12 +33,13 @@ void TLagrangeCalidad::SetGrafo(TGrafoCalidad& Grafo) { grafo_ = &Grafo; }
 void TLagrangeCalidad::SetCalculador(TConcentracionCalculadorGenerico& Calculador) {
     calculador_ = &Calculador;
     variable_ = Calculador.GetVariable();
+    indice_ = IndiceVariableCalidad(variable_);
 }
 
 TSegmento* TLagrangeCalidad::NuevoSegmento(TTuboCalAgua& Tubo, double Volumen, double C) {
     TSegmento* s = pool_.GetSegmento(Tubo.GetID());
     s->SetVolumen(Volumen);
-    s->SetConcentracion(variable_, C);
+    s->SetValor(indice_, C);
     Tubo.AddSegmento(s);
     return s;
 }
@@ -60,7 +62,7 @@ void TLagrangeCalidad::Inicializar() {
     }
     FijarFuente();
     for (TTuboCalAgua* t : grafo_->GetTubos())
-        NuevoSegmento(*t, t->GetValor("VOLUMEN"), t->GetUnionAguasAbajo().GetConcentracion(variable_));
+        NuevoSegmento(*t, t->GetValor("VOLUMEN"), t->GetUnionAguasAbajo().GetConcentracion(indice_));
 }
 
 void TLagrangeCalidad::Avanzar(double Minutos) {
@@ -86,21 +88,21 @@ void TLagrangeCalidad::Reaccionar(double Dt) {
 
 void TLagrangeCalidad::Transportar(TTuboCalAgua& Tubo, double Dt) {
     TUnionCalAgua& abajo = Tubo.GetUnionAguasAbajo();
-    const double vp = Tubo.GetValor("VOLUMEN");
-    double v = std::abs(Tubo.GetValor("CAUDAL")) * Dt;
+    const double vp = Tubo.GetVolumen();
+    double v = std::abs(Tubo.GetCaudal()) * Dt;
     auto entregar = [&](double Volumen, double C) {
         abajo.AddVolumen(Volumen);
-        abajo.AddMasa(variable_, Volumen * C);
+        abajo.AddMasa(indice_, Volumen * C);
     };
     if (v >= vp && Tubo.GetNumSegmentos() == 0) {
-        entregar(v, Tubo.GetUnionAguasArriba().GetConcentracion(variable_));
+        entregar(v, Tubo.GetUnionAguasArriba().GetConcentracion(indice_));
         return;
     }
     const bool lavado = v >= vp;
     double cUltimo = 0;
     while ((lavado || v > 0) && Tubo.GetNumSegmentos() > 0) {
         TSegmento* s = Tubo.GetSegmento(1);
-        const double c = s->GetConcentracion(variable_);
+        const double c = s->GetValor(indice_);
         if (!lavado && v < s->GetVolumen()) {
             entregar(v, c);
             s->SetVolumen(s->GetVolumen() - v);
@@ -127,13 +129,13 @@ void TLagrangeCalidad::Mezclar(double Dt) {
 }
 
 void TLagrangeCalidad::Liberar(TTuboCalAgua& Tubo, double Dt) {
-    const double cu = Tubo.GetUnionAguasArriba().GetConcentracion(variable_);
-    const double vp = Tubo.GetValor("VOLUMEN");
-    const double v = std::abs(Tubo.GetValor("CAUDAL")) * Dt;
+    const double cu = Tubo.GetUnionAguasArriba().GetConcentracion(indice_);
+    const double vp = Tubo.GetVolumen();
+    const double v = std::abs(Tubo.GetCaudal()) * Dt;
     TSegmento* ultimo = Tubo.GetUltimoSegmento();
     if (ultimo == nullptr) {
         if (vp > 0) NuevoSegmento(Tubo, vp, cu);
-    } else if (std::abs(ultimo->GetConcentracion(variable_) - cu) > tolerancia_) {
+    } else if (std::abs(ultimo->GetValor(indice_) - cu) > tolerancia_) {
         if (v > 0) NuevoSegmento(Tubo, v, cu);
     } else {
         ultimo->SetVolumen(std::min(ultimo->GetVolumen() + v, vp));

@@ -58,6 +58,7 @@ private:
     TPoolSegementos& pool_;
     TConcentracionCalculadorGenerico* calculador_;
     std::string variable_;
+    int indice_ = 0;  // variable_ in kVariablesCalidad
     double subPaso_ = 300;
     double tolerancia_ = 0.01;
     std::string nodoFuente_;

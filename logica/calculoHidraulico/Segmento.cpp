@@ -11,14 +11,9 @@ int IndiceVariableCalidad(const std::string& Variable) {
 }
 
 double& TSegmento::Valor(const std::string& Variable) {
-    switch (IndiceVariableCalidad(Variable)) {
-        case 0: return valores_[0];
-        case 1:
-        case 3: return valores_[1];
-        case 2: return valores_[2];
-        case 4: return valores_[3];
-        default: throw NalvoError("Variable de Calidad no Definida: " + Variable);
-    }
+    const int i = IndiceVariableCalidad(Variable);
+    if (i < 0) throw NalvoError("Variable de Calidad no Definida: " + Variable);
+    return valores_[kRanuras[i]];
 }
 
 double TSegmento::GetConcentracion(const std::string& Variable) const {

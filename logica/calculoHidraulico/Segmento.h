@@ -11,6 +11,8 @@
 inline constexpr const char* kVariablesCalidad[] = {"CLORO", "TRIHALOMETANO", "EDAD_DINAMICA", "QUIMICO", "TRAZADOR"};
 // Position of a quality variable in kVariablesCalidad; -1 for any other keyword.
 int IndiceVariableCalidad(const std::string& Variable);
+constexpr int kVariableCloro = 0;
+constexpr int kVariableEdad = 2;
 constexpr int kVariableTrazador = 4;
 
 class TSegmento : public TItem {
@@ -20,6 +22,9 @@ public:
     // "TRIHALOMETANO" and "QUIMICO" share one value; an unknown keyword is refused.
     double GetConcentracion(const std::string& Variable) const;
     void SetConcentracion(const std::string& Variable, double Valor);
+    // The same by the variable's position in kVariablesCalidad (0 to 4).
+    double GetValor(int Indice) const { return valores_[kRanuras[Indice]]; }
+    void SetValor(int Indice, double Valor) { valores_[kRanuras[Indice]] = Valor; }
     double GetVolumen() const { return volumen_; }
     void SetVolumen(double Volumen) { volumen_ = Volumen; }
     const std::string& GetTuboID() const { return tuboID_; }
@@ -30,6 +35,9 @@ public:
 
 private:
     double& Valor(const std::string& Variable);
+
+    // Place among valores_ of each variable of kVariablesCalidad.
+    static constexpr int kRanuras[] = {0, 1, 2, 1, 3};
 
     double volumen_ = 0;
     double valores_[4] = {0, 0, 0, 0};  // chlorine, by-product/chemical, age, tracer

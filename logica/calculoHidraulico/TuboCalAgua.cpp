@@ -17,7 +17,7 @@ TTuboCalAgua::TTuboCalAgua(TTubo& Tubo, TUnionCalAgua& Ini, TUnionCalAgua& Fin)
       volumen_(Tubo.GetValor("VOLUMEN")) {}
 
 void TTuboCalAgua::VerificarPosicion(int Pos) const {
-    Verificar(Pos >= 1 && Pos <= GetNumSegmentos(),
+    if (Pos < 1 || Pos > GetNumSegmentos()) Verificar(false,
               "[TTuboCalAgua] Posicion de segmento fuera de rango: " + std::to_string(Pos));
 }
 

@@ -18,6 +18,8 @@ public:
     void AddSegmento(TSegmento* Segmento) { segmentos_.push_back(Segmento); }
     // 1-based position; a position outside the train is refused.
     TSegmento* GetSegmento(int Pos) const;
+    // The train, downstream end first.
+    const std::deque<TSegmento*>& GetSegmentos() const { return segmentos_; }
     TSegmento* GetUltimoSegmento() const { return segmentos_.empty() ? nullptr : segmentos_.back(); }
     int GetNumSegmentos() const { return static_cast<int>(segmentos_.size()); }
     // Takes the segment out of the train without freeing it; returns its ID.
@@ -26,6 +28,8 @@ public:
 
     // "CAUDAL" (at the step of the last orientation) or "VOLUMEN" of the network pipe.
     double GetValor(const std::string& Variable) const;
+    double GetCaudal() const { return caudal_; }
+    double GetVolumen() const { return volumen_; }
     TTubo& GetTubo() const { return tubo_; }
     double GetK() const { return k_; }
     void SetK(double K) { k_ = K; }

@@ -30,11 +30,7 @@ void TUnionCalAgua::ConcentracionDeMasa(int I) {
 }
 
 void TUnionCalAgua::AddMasa(const std::string& Variable, double Masa) {
-    const int i = Indice(Variable, "AddMasa");
-    if (i == kVariableTrazador)
-        AddMasaTrazador(Masa);
-    else
-        masas_[i] += Masa;
+    AddMasa(Indice(Variable, "AddMasa"), Masa);
 }
 
 double TUnionCalAgua::GetMasa(const std::string& Variable) const {
@@ -43,8 +39,7 @@ double TUnionCalAgua::GetMasa(const std::string& Variable) const {
 }
 
 double TUnionCalAgua::GetConcentracion(const std::string& Variable) const {
-    const int i = Indice(Variable, "GetConcentracion");
-    return i == kVariableTrazador ? GetConcentracionTrazador() : concentraciones_[i];
+    return GetConcentracion(Indice(Variable, "GetConcentracion"));
 }
 
 void TUnionCalAgua::SetConcentracion(const std::string& Variable) {

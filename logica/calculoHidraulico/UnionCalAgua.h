@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "logica/calculoHidraulico/Segmento.h"
 #include "logica/utilidades/Item.h"
 
 class TEmbalse;
@@ -25,6 +26,9 @@ public:
     void LimpiarVolumen() { volumen_ = 0; }
 
     virtual void AddMasa(const std::string& Variable, double Masa);
+    // The same by the variable's position in kVariablesCalidad (0 to 4).
+    void AddMasa(int I, double Masa) { (I == kVariableTrazador ? masaTrazador_ : masas_[I]) += Masa; }
+    double GetConcentracion(int I) const { return I == kVariableTrazador ? trazador_ : concentraciones_[I]; }
     virtual double GetMasa(const std::string& Variable) const;
     virtual double GetConcentracion(const std::string& Variable) const;
     // Turns the sub-step's mass and volume into a concentration; Dt in seconds.
