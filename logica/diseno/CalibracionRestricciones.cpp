@@ -33,8 +33,8 @@ constexpr int kCursorInicial = 4;
 // Variables of an element, in the order they are made; the trial cycles through kCiclo.
 constexpr const char* kVariables[] = {"DIAMETRO", "RUGOSIDAD", "COEF_MENORES"};
 constexpr const char* kCiclo[] = {"COEF_MENORES", "DIAMETRO", "RUGOSIDAD"};
-// Variables whose candidates below a value are dropped when the simulation is above the measures.
-bool CreceConError(const std::string& Variable) { return Variable != "DIAMETRO"; }
+// Whether larger values of the variable give larger head losses (all but the diameter).
+bool AumentaPerdidas(const std::string& Variable) { return Variable != "DIAMETRO"; }
 
 std::string Siguiente(const std::string& Variable) {
     for (size_t i = 0; i < std::size(kCiclo); ++i)
@@ -133,7 +133,7 @@ double TCalibracionRestricciones::Probar(TConstraintElement& Elemento, double Re
     while (hi > lo && std::fabs(e) < std::fabs(ref)) {
         const double actual = v.ValorActual();
         if (e < 0) {
-            if (CreceConError(variable_)) {
+            if (AumentaPerdidas(variable_)) {
                 v.DescartarMenores(actual);
                 lo = v.DarCursor();
             } else {
@@ -141,7 +141,7 @@ double TCalibracionRestricciones::Probar(TConstraintElement& Elemento, double Re
                 hi = v.DarCursor();
             }
         } else if (e > 0) {
-            if (CreceConError(variable_)) {
+            if (AumentaPerdidas(variable_)) {
                 v.DescartarMayores(actual);
                 hi = v.DarCursor();
             } else {
