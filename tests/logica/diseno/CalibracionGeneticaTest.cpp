@@ -246,6 +246,10 @@ TEST_F(CalibracionGeneticaPrueba, LaCalibracionMejoraLaRugosidadYAplicaSusGenes)
     for (const TGen& g : genes)
         EXPECT_DOUBLE_EQ(control.GetValorVariable("TUBO", "RUGOSIDAD", g.DarNombre()), g.DarValor());
     EXPECT_NEAR(calibracion.CalcularAdaptabilidad(presiones), calibracion.DarAdaptabilidad(0), 1e-9);
+    // A child's name holds ": ", which its copy and series carry.
+    Individuo::TIndividuo hijo("Hijo: " + mejor, calibracion.GetMetodoSeleccion().BuscarIndividuo(mejor));
+    calibracion.GetCalculoAdaptabilidad().CalcularAdaptabilidad(hijo);
+    EXPECT_NEAR(hijo.DarAdaptabilidad(), calibracion.DarAdaptabilidad(0), 1e-9);
 
     // One seed, one result.
     AsignarATodos("RUGOSIDAD", 4 * kRugosidad);

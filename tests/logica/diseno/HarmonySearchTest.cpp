@@ -12,6 +12,7 @@
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/ModeloProgresoProceso.h"
 #include "tests/logica/diseno/ControlDisenoPrueba.h"
+#include "tests/logica/diseno/RedHanoi.h"
 #include "tests/logica/utilidades/MensajePrueba.h"
 
 namespace {
@@ -312,4 +313,20 @@ TEST_F(HarmonySearchPrueba, RechazosYFallas) {
     FallarEnCalculo(12);
     EXPECT_EQ(Mensaje([&] { hs.Disenar(*r.red, progreso); }), "Falla inyectada");
     EXPECT_EQ(Diametros(r), diametros);
+}
+
+TEST_F(HarmonySearchPrueba, HanoiDesdeTodosLosTubosEnCuarentaPulgadas) {
+    hanoi::PrepararDiseno();
+    auto red = hanoi::CrearRed();
+    hs.SetPresionMinima(hanoi::kPresionMinima);
+    hs.SetTMA(5);
+    hs.SetNI(5);
+    hs.Disenar(*red, progreso);
+    // Row 0 is the current design, feasible at its known cost.
+    EXPECT_EQ(Fila(hs.GetTablaMejores(), 0).size(), 35u);
+    EXPECT_NEAR(hs.GetCostos()[0] / hanoi::kCostoTodo40, 1, 1e-6);
+    EXPECT_EQ(hs.GetInfactibles()[0], 0);
+    EXPECT_EQ(hs.GetMemoria().DarValor(0, 0), ap.GetDiametroMaximo());
+    EXPECT_LE(hs.GetCostos()[static_cast<size_t>(hs.GetIndiceMejor())], hs.GetCostos()[0]);
+    EXPECT_EQ(hs.GetMejorArmonia()[1], 0);
 }
