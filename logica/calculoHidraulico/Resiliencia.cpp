@@ -6,6 +6,7 @@
 #include <numeric>
 #include <string>
 
+#include "logica/calculoHidraulico/CalculadoraToolkit.h"
 #include "logica/calculoHidraulico/ControlCalculoHidraulico.h"
 #include "logica/calculoHidraulico/SeleccionTuboRehabilitacion.h"
 #include "logica/diseno/AproximadorDiametros.h"
@@ -53,15 +54,6 @@ std::vector<TEmbalse*> Embalses(TRed& Red) {
     for (TItem* item : RedAuxiliar::Elementos(*lista)) embalses.push_back(static_cast<TEmbalse*>(item));
     return embalses;
 }
-
-// "SPARSE_SOLVER" selected again when the holder goes out of scope, whatever happened.
-class TCalculadoraToolkit {
-public:
-    TCalculadoraToolkit() { TControlCalculoHidraulico::GetInstance().SetCalculator("EPANET"); }
-    ~TCalculadoraToolkit() { TControlCalculoHidraulico::GetInstance().SetCalculator("SPARSE_SOLVER"); }
-    TCalculadoraToolkit(const TCalculadoraToolkit&) = delete;
-    TCalculadoraToolkit& operator=(const TCalculadoraToolkit&) = delete;
-};
 
 }  // namespace
 

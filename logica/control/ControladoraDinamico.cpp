@@ -12,28 +12,11 @@
 #include "logica/red/ControlRed.h"
 #include "logica/red/ControlVariable.h"
 #include "logica/red/Embalse.h"
+#include "logica/red/RedActual.h"
 #include "logica/red/Red.h"
 #include "logica/utilidades/GrafoException.h"
 #include "logica/utilidades/ModeloProgresoProceso.h"
 #include "logica/utilidades/NalvoError.h"
-
-namespace {
-
-// The current network of the controller stays Red until the object goes, whatever happens.
-class TRedActual {
-public:
-    TRedActual(TControlRed& Control, std::shared_ptr<TRed> Red)
-        : control_(Control), anterior_(Control.GetRedCompartida()) {
-        control_.SetRed(std::move(Red));
-    }
-    void Volver() { control_.SetRed(anterior_); }
-
-private:
-    TControlRed& control_;
-    std::shared_ptr<TRed> anterior_;
-};
-
-}  // namespace
 
 // ---- Extended period ------------------------------------------------------------------------
 
