@@ -1,0 +1,33 @@
+#pragma once
+// Reading the edits of Pelmar's forms and the text of an error a form shows.
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <exception>
+#include <string>
+
+namespace pelmar2b {
+
+// The edit's number; a text that is not one raises TConversionException.
+double RealDe(const QLineEdit& Edit);
+
+// The edit's whole number; other texts raise TConversionException.
+int EnteroDe(const QLineEdit& Edit);
+
+// Prefijo + the error's class name + "\n" + its message.
+std::string MensajeErrorForma(const std::string& Prefijo, const std::exception& Error);
+
+// A row of a form's grid: caption, edit (named as given) and unit.
+struct TFilaCampo {
+    QLabel* titulo;
+    QLineEdit* edit;
+    QLabel* unidad;
+    void SetVisible(bool visible) const;
+};
+TFilaCampo AgregarCampo(QGridLayout& Grid, int Fila, const QString& Titulo, const char* Nombre,
+                        const QString& Unidad = {}, const QString& Inicial = {});
+
+// A number as the forms write it ('.' as decimal separator).
+QString TextoReal(double Valor);
+
+}  // namespace pelmar2b
