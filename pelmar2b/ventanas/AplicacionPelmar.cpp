@@ -6,7 +6,9 @@ TAplicacionPelmar::TAplicacionPelmar(TServiciosInterfaz& servicios, IServicioImp
     : principal_(std::make_unique<TForPrincipal>(servicios, impresion, proyecto_)) {
     QWidget* raiz = principal_.get();
     formas_.rlaf = new TForm3(servicios.mensajes, proyecto_, raiz);
-    formas_.submodulos = new TForm4(servicios.mensajes, proyecto_, raiz);
+    formas_.submodulos = new TForm4(servicios.mensajes, servicios.ventanas, proyecto_, raiz);
+    laterales_ = new TForm6(servicios.mensajes, proyecto_, raiz);
+    formas_.submodulos->SetFormaLaterales(*laterales_);
     formas_.nodos = new TForm11(servicios.mensajes, proyecto_, raiz);
     formas_.tubos = new TForm12(servicios.mensajes, proyecto_, raiz);
     formas_.avance = new TForm14(servicios.ventanas, raiz);

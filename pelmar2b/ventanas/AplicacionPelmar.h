@@ -13,6 +13,7 @@
 #include "pelmar2b/ventanas/Form14.h"
 #include "pelmar2b/ventanas/Form3.h"
 #include "pelmar2b/ventanas/Form4.h"
+#include "pelmar2b/ventanas/Form6.h"
 #include "pelmar2b/ventanas/Form7.h"
 #include "pelmar2b/ventanas/FormaBomba.h"
 
@@ -26,6 +27,7 @@ public:
     Riego& Proyecto() { return proyecto_; }
     TForm3& Rlaf() { return *formas_.rlaf; }
     TForm4& SubModulos() { return *formas_.submodulos; }
+    TForm6& Laterales() { return *laterales_; }
     TForm11& Nodos() { return *formas_.nodos; }
     TForm12& Tubos() { return *formas_.tubos; }
     TForm14& Avance() { return *formas_.avance; }
@@ -37,6 +39,7 @@ private:
     Riego proyecto_;
     std::unique_ptr<TForPrincipal> principal_;  // owns the other windows
     TFormasPrincipal formas_{};
+    TForm6* laterales_ = nullptr;
 };
 
 }  // namespace pelmar2b

@@ -5,8 +5,10 @@
 
 namespace pelmar2b {
 
-double RealDe(const QLineEdit& Edit) {
-    const std::string texto = Edit.text().toStdString();
+double RealDe(const QLineEdit& Edit) { return RealDe(Edit.text()); }
+
+double RealDe(const QString& Texto) {
+    const std::string texto = Texto.toStdString();
     double valor = 0;
     if (!IntentarLeerReal(texto, valor)) throw TConversionException(MensajeRealInvalido(texto));
     return valor;

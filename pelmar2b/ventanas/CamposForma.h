@@ -10,6 +10,7 @@ namespace pelmar2b {
 
 // The edit's number; a text that is not one raises TConversionException.
 double RealDe(const QLineEdit& Edit);
+double RealDe(const QString& Texto);
 
 // The edit's whole number; other texts raise TConversionException.
 int EnteroDe(const QLineEdit& Edit);

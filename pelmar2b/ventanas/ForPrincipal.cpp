@@ -208,7 +208,7 @@ void TForPrincipal::CrearControles() {
     chart_->setObjectName("Chart1");
     chart_->setCursor(Qt::CrossCursor);
     chart_->Escena().ejesVisibles = false;
-    chart_->setMinimumSize(400, 300);
+    chart_->setMinimumSize(760, 480);
     connect(chart_, &TGraficoEscena::ratonPresionado, this, [this](QMouseEvent* e) { Atrapar([&] { Chart1MouseDown(e); }); });
     disposicion->addWidget(chart_, 1);
     setCentralWidget(central);

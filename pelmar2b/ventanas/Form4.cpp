@@ -50,8 +50,8 @@ QPushButton* Boton(QWidget* padre, QBoxLayout* fila, const char* nombre, const c
 
 }  // namespace
 
-TForm4::TForm4(IServicioMensajes& mensajes, Riego& proyecto, QWidget* padre)
-    : QDialog(padre), mensajes_(mensajes), proyecto_(proyecto) {
+TForm4::TForm4(IServicioMensajes& mensajes, IServicioVentanas& ventanas, Riego& proyecto, QWidget* padre)
+    : QDialog(padre), mensajes_(mensajes), ventanas_(ventanas), proyecto_(proyecto) {
     setObjectName("TForm4");
     setWindowTitle("Datos del SubModulo");
     auto* disposicion = new QVBoxLayout(this);
@@ -99,6 +99,7 @@ TForm4::TForm4(IServicioMensajes& mensajes, Riego& proyecto, QWidget* padre)
     connect(Boton(this, botones, "BitBtn4", "Cerrar"), &QPushButton::clicked, this, &TForm4::reject);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm4::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TForm4::BitBtn3Click);
+    connect(BitBtn5, &QPushButton::clicked, this, &TForm4::BitBtn5Click);
     disposicion->addLayout(botones);
     connect(ComboBox1, &QComboBox::activated, this, &TForm4::ComboBox1Change);
     connect(ComboBox2, &QComboBox::activated, this, &TForm4::ComboBox2Change);
@@ -205,6 +206,13 @@ void TForm4::BitBtn3Click() {
         const double caudal = RealDe(Edit("Edit13")) / 1000;
         proyecto_.SetResultadoSubModulo(*i, RealDe(Edit("Edit14")), caudal);
     });
+}
+
+void TForm4::BitBtn5Click() {
+    const auto i = Elegido();
+    if (!i || !laterales_) return;
+    proyecto_.SetSubModuloActual(*i);
+    ventanas_.MostrarModal(*laterales_);
 }
 
 void TForm4::BitBtn2Click() {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "interfaz/servicios/ServicioMensajes.h"
+#include "interfaz/servicios/ServicioVentanas.h"
 #include "pelmar2b/Riego.h"
 
 namespace pelmar2b {
@@ -17,7 +18,8 @@ namespace pelmar2b {
 class TForm4 : public QDialog {
     Q_OBJECT
 public:
-    TForm4(IServicioMensajes& mensajes, Riego& proyecto, QWidget* padre);
+    TForm4(IServicioMensajes& mensajes, IServicioVentanas& ventanas, Riego& proyecto, QWidget* padre);
+    void SetFormaLaterales(QDialog& laterales) { laterales_ = &laterales; }
 
     void FormActivate();
 
@@ -27,6 +29,7 @@ public slots:
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn3Click();
+    void BitBtn5Click();
     void BitBtn6Click();
     void BitBtn7Click();
 
@@ -50,7 +53,9 @@ private:
     void Atrapar(F&& f);
 
     IServicioMensajes& mensajes_;
+    IServicioVentanas& ventanas_;
     Riego& proyecto_;
+    QDialog* laterales_ = nullptr;
     QComboBox* ComboBox1;
     QComboBox* ComboBox2;
     QLabel* Label16;

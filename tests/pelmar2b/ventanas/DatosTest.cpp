@@ -1,7 +1,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
+#include <functional>
 
 #include "../ProyectoPrueba.h"
 
@@ -294,6 +296,85 @@ TEST_F(Datos, SubModuleWithAPipeAtItsInletIsNotDeleted) {
     ASSERT_EQ(Proyecto().NumeroSubModulos(), 1);
     EXPECT_EQ(Proyecto().XSubModulo(0), 20);
     EXPECT_EQ(std::get<1>(Proyecto().DatosTubo(0)), 2);
+}
+
+class Laterales : public Datos {
+protected:
+    // Opens the laterals of sub-module 1 through "Datos" > "Submódulos" > "Laterales".
+    void Abrir(std::function<void(QDialog&)> accion) {
+        ventanas.Actuar([](QDialog& d) {
+            Elegir(d, "ComboBox1", 0);
+            Pulsar(d, "BitBtn5");
+            Pulsar(d, "BitBtn4");
+        });
+        ventanas.Actuar([accion](QDialog& d) {
+            accion(d);
+            Pulsar(d, "BitBtn4");
+        });
+        Menu("Submodulos1");
+    }
+    static QTableWidget& Grilla(QDialog& d) { return Control<QTableWidget>(d, "StringGrid1"); }
+    static std::string Celda(QDialog& d, int fila, int columna) {
+        const QTableWidgetItem* item = Grilla(d).item(fila, columna);
+        return item ? item->text().toStdString() : "";
+    }
+    static bool Habilitado(QDialog& d, const char* boton) { return Control<QPushButton>(d, boton).isEnabled(); }
+};
+
+TEST_F(Laterales, ALateralWithItsJunctionOnlyShowsOneEmptyRow) {
+    Proyecto().AgregarSubModulo(0, 0, 0, 40, 0.0015);
+    Proyecto().AgregarLateral(0, 2, 0, 0, 16, 0.0015);
+    Abrir([](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Informacion de los Laterales");
+        EXPECT_TRUE(Grilla(d).isHidden());
+        EXPECT_FALSE(Habilitado(d, "BitBtn2"));
+        EXPECT_TRUE(Habilitado(d, "BitBtn1"));
+        Elegir(d, "ComboBox1", 0);
+        EXPECT_FALSE(Grilla(d).isHidden());
+        EXPECT_EQ(Grilla(d).rowCount(), 2);
+        EXPECT_EQ(Celda(d, 0, 0), "Emisores");
+        EXPECT_EQ(Celda(d, 1, 1), "");
+        EXPECT_EQ(Texto(d, "Edit3"), "0");
+        EXPECT_EQ(Texto(d, "Edit5"), "2");
+        EXPECT_FALSE(Habilitado(d, "BitBtn6"));
+        Pulsar(d, "BitBtn5");  // "Agregar Emisor" appends (0, 0, 0)
+        EXPECT_EQ(Texto(d, "Edit3"), "1");
+        EXPECT_EQ(Celda(d, 1, 0), "1");
+        EXPECT_EQ(Celda(d, 1, 1), "0");
+        EXPECT_TRUE(Habilitado(d, "BitBtn6"));
+        Pulsar(d, "BitBtn6");
+        EXPECT_EQ(Texto(d, "Edit3"), "0");
+        EXPECT_FALSE(Habilitado(d, "BitBtn6"));
+    });
+    EXPECT_EQ(Proyecto().NumeroNodosLateral(0, 0), 1);
+    EXPECT_EQ(ventanas.Mostradas().back().ventana.data(), &app.Laterales());
+}
+
+TEST_F(Laterales, GridEditsWaitForAcceptAndEliminarEmisorDropsTheLast) {
+    Proyecto().GenerarLaterales(8, 4, 0, 0, 0, 40, 0.0015, 16, 0.0015, 5, 5, 0);
+    Abrir([&](QDialog& d) {
+        Elegir(d, "ComboBox1", 0);
+        ASSERT_EQ(Grilla(d).rowCount(), 3);
+        Grilla(d).item(2, 1)->setText("9");
+        Grilla(d).item(2, 3)->setText("1.5");
+        EXPECT_NE(std::get<0>(Proyecto().DatosEmisor(0, 0, 2)), 9);
+        GuardarPantalla(d, "pelmar2b_laterales");
+        Pulsar(d, "BitBtn3");
+        EXPECT_EQ(Proyecto().DatosEmisor(0, 0, 2), std::make_tuple(9.0, std::get<1>(Proyecto().DatosEmisor(0, 0, 2)), 1.5));
+        Grilla(d).item(1, 2)->setText("y");
+        Pulsar(d, "BitBtn3");
+        Pulsar(d, "BitBtn6");  // the last plant, whatever row is selected
+        EXPECT_EQ(Texto(d, "Edit3"), "1");
+        const double x2 = std::get<0>(Proyecto().DatosLateral(0, 2));
+        Elegir(d, "ComboBox1", 1);
+        Pulsar(d, "BitBtn2");
+        EXPECT_EQ(Items(d, "ComboBox1"), V({"Lateral No 1", "Lateral No 2", "Lateral No 3"}));
+        EXPECT_EQ(std::get<0>(Proyecto().DatosLateral(0, 1)), x2);  // former lateral 3
+        EXPECT_TRUE(Grilla(d).isHidden());
+    });
+    EXPECT_EQ(mensajes.Textos(), V{"Error:\nTConversionException\n'y' is not a valid floating point value"});
+    EXPECT_EQ(Proyecto().NumeroLaterales(0), 3);
+    EXPECT_EQ(Proyecto().NumeroNodosLateral(0, 0), 2);
 }
 
 }  // namespace

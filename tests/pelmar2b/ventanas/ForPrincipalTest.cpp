@@ -199,6 +199,7 @@ TEST_F(VentanaPrincipal, ProgressCountsSubModulesFromOneAndClosesAtTheEnd) {
 }
 
 TEST_F(VentanaPrincipal, DesignShowsItsStatusAndTheHeadsIn3D) {
+    MostrarPrincipal();
     Disenar();
     EXPECT_EQ(mensajes.Textos().back(), "Diseño Preliminar Finalizado.");
     EXPECT_FALSE(app.DisenoRed().isVisible());
@@ -208,7 +209,6 @@ TEST_F(VentanaPrincipal, DesignShowsItsStatusAndTheHeadsIn3D) {
     EXPECT_FALSE(Control<QPushButton>(Principal(), "Button3").isHidden());
     EXPECT_FALSE(Control<QComboBox>(Principal(), "ComboBox1").isHidden());
     EXPECT_TRUE(Control<QPushButton>(Principal(), "Button5").isHidden());
-    MostrarPrincipal();
     GuardarPantalla(Principal(), "pelmar2b_principal_3d");
 }
 
