@@ -6,6 +6,8 @@
 #include <exception>
 #include <string>
 
+#include "interfaz/servicios/ServicioMensajes.h"
+
 namespace pelmar2b {
 
 // The edit's number; a text that is not one raises TConversionException.
@@ -17,6 +19,16 @@ int EnteroDe(const QLineEdit& Edit);
 
 // Prefijo + the error's class name + "\n" + its message.
 std::string MensajeErrorForma(const std::string& Prefijo, const std::exception& Error);
+
+// Runs a form's action; an error is shown as Prefijo + class name + "\n" + message.
+template <class F>
+void Atrapar(IServicioMensajes& Mensajes, const std::string& Prefijo, F&& Accion) {
+    try {
+        Accion();
+    } catch (const std::exception& e) {
+        Mensajes.Mostrar(MensajeErrorForma(Prefijo, e));
+    }
+}
 
 // A row of a form's grid: caption, edit (named as given) and unit.
 struct TFilaCampo {

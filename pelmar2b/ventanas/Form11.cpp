@@ -9,6 +9,10 @@
 
 namespace pelmar2b {
 
+namespace {
+constexpr const char* kPrefijoError = "Error :   \n";
+}  // namespace
+
 TForm11::TForm11(IServicioMensajes& mensajes, Riego& proyecto, QWidget* padre)
     : QDialog(padre), mensajes_(mensajes), proyecto_(proyecto) {
     setObjectName("TForm11");
@@ -50,15 +54,6 @@ TForm11::TForm11(IServicioMensajes& mensajes, Riego& proyecto, QWidget* padre)
 
 QLineEdit& TForm11::Edit(const char* nombre) const { return *findChild<QLineEdit*>(nombre); }
 
-template <class F>
-void TForm11::Atrapar(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        mensajes_.Mostrar(MensajeErrorForma("Error :   \n", e));
-    }
-}
-
 void TForm11::Vaciar() {
     Edit("Edit1").setText(QString::number(proyecto_.NumeroNodos()));
     for (const char* e : {"Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}) Edit(e).clear();
@@ -98,7 +93,7 @@ std::tuple<int, double, double, double> TForm11::Datos() const {
 }
 
 void TForm11::BitBtn3Click() {
-    Atrapar([&] {
+    Atrapar(mensajes_, kPrefijoError, [&] {
         const auto [id, x, y, z] = Datos();
         proyecto_.AgregarNodoRed(id, 0, x, y, z);
         FormShow();
@@ -108,7 +103,7 @@ void TForm11::BitBtn3Click() {
 void TForm11::BitBtn1Click() {
     const auto p = Elegido();
     if (!p) return;
-    Atrapar([&] {
+    Atrapar(mensajes_, kPrefijoError, [&] {
         const auto [id, x, y, z] = Datos();
         proyecto_.SetDatosNodoRed(*p, id, x, y, z);
         FormShow();

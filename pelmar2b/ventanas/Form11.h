@@ -33,8 +33,6 @@ private:
     std::tuple<int, double, double, double> Datos() const;
     // The chosen node's position; nothing (and "Seleccione un Nodo") without one.
     std::optional<int> Elegido();
-    template <class F>
-    void Atrapar(F&& f);
 
     IServicioMensajes& mensajes_;
     Riego& proyecto_;

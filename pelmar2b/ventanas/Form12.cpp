@@ -8,6 +8,10 @@
 
 namespace pelmar2b {
 
+namespace {
+constexpr const char* kPrefijoError = "Error :   \n";
+}  // namespace
+
 TForm12::TForm12(IServicioMensajes& mensajes, Riego& proyecto, QWidget* padre)
     : QDialog(padre), mensajes_(mensajes), proyecto_(proyecto) {
     setObjectName("TForm12");
@@ -53,15 +57,6 @@ TForm12::TForm12(IServicioMensajes& mensajes, Riego& proyecto, QWidget* padre)
 }
 
 QLineEdit& TForm12::Edit(const char* nombre) const { return *findChild<QLineEdit*>(nombre); }
-
-template <class F>
-void TForm12::Atrapar(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        mensajes_.Mostrar(MensajeErrorForma("Error :   \n", e));
-    }
-}
 
 // The pipe count and the three lists: pipes; start ends by node id; end ends by position.
 void TForm12::Llenar() {
@@ -112,7 +107,7 @@ std::tuple<int, int, double, double, double> TForm12::Datos() const {
 }
 
 void TForm12::BitBtn3Click() {
-    Atrapar([&] {
+    Atrapar(mensajes_, kPrefijoError, [&] {
         const auto [inicio, fin, D, ks, Km] = Datos();
         proyecto_.AgregarTuboRed(inicio, fin, D, ks, Km);
         FormShow();
@@ -125,7 +120,7 @@ void TForm12::BitBtn1Click() {
         mensajes_.Mostrar("Seleccione un Tubo");
         return;
     }
-    Atrapar([&] {
+    Atrapar(mensajes_, kPrefijoError, [&] {
         const auto [inicio, fin, D, ks, Km] = Datos();
         proyecto_.SetDatosTuboRed(i, inicio, fin, D, ks, Km);
         FormShow();

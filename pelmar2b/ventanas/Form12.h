@@ -34,8 +34,6 @@ private:
     void Llenar();
     // Start, end, D, ks, Km read from the edits.
     std::tuple<int, int, double, double, double> Datos() const;
-    template <class F>
-    void Atrapar(F&& f);
 
     IServicioMensajes& mensajes_;
     Riego& proyecto_;

@@ -11,6 +11,8 @@ namespace pelmar2b {
 
 namespace {
 
+constexpr const char* kPrefijoError = "Error:\n";
+
 // Roughness of the manifold by material (mm); "Otro" is typed by the user.
 constexpr std::pair<const char*, const char*> kMateriales[] = {
     {"P V C", "0.0015"}, {"Polietileno", "0.0020"}, {"Hierro Dúctil", "0.25"}, {"Aluminio", "0.2"}, {"Otro", ""}};
@@ -108,17 +110,6 @@ TForm4::TForm4(IServicioMensajes& mensajes, IServicioVentanas& ventanas, Riego& 
 
 QLineEdit& TForm4::Edit(const char* nombre) const { return *findChild<QLineEdit*>(nombre); }
 
-template <class F>
-void TForm4::Atrapar(F&& f) {
-    try {
-        f();
-    } catch (const TRedException& e) {
-        mensajes_.Mostrar(e.what());
-    } catch (const std::exception& e) {
-        mensajes_.Mostrar(MensajeErrorForma("Error:\n", e));
-    }
-}
-
 void TForm4::showEvent(QShowEvent* evento) {
     FormActivate();
     QDialog::showEvent(evento);
@@ -190,7 +181,7 @@ TForm4::TGeneracion TForm4::DatosGeneracion() const {
 }
 
 void TForm4::BitBtn1Click() {
-    Atrapar([&] {
+    Atrapar(mensajes_, kPrefijoError, [&] {
         const auto [x, y, z, D, ks] = DatosSubModulo();
         proyecto_.AgregarSubModulo(x, y, z, D, ks);
         Refrescar();
@@ -200,7 +191,7 @@ void TForm4::BitBtn1Click() {
 void TForm4::BitBtn3Click() {
     const auto i = Elegido();
     if (!i) return;
-    Atrapar([&] {
+    Atrapar(mensajes_, kPrefijoError, [&] {
         const auto [x, y, z, D, ks] = DatosSubModulo();
         proyecto_.SetDatosSubModulo(*i, x, y, z, D, ks);
         const double caudal = RealDe(Edit("Edit13")) / 1000;
@@ -218,12 +209,16 @@ void TForm4::BitBtn5Click() {
 void TForm4::BitBtn2Click() {
     const auto i = Elegido();
     if (!i) return;
-    Atrapar([&] { proyecto_.BorrarSubModulo(*i); });
+    try {
+        proyecto_.BorrarSubModulo(*i);
+    } catch (const TRedException& e) {
+        mensajes_.Mostrar(e.what());  // pipes still end at its inlet
+    }
     Refrescar();
 }
 
 void TForm4::BitBtn6Click() {
-    Atrapar([&] {
+    Atrapar(mensajes_, kPrefijoError, [&] {
         const TGeneracion g = DatosGeneracion();
         proyecto_.GenerarLaterales(g.plantas, g.laterales, g.s[0], g.s[1], g.s[2], g.s[3], g.s[4], g.l[0], g.l[1],
                                    g.l[2], g.l[3], g.l[4]);
@@ -234,7 +229,7 @@ void TForm4::BitBtn6Click() {
 void TForm4::BitBtn7Click() {
     const auto i = Elegido();
     if (!i) return;
-    Atrapar([&] {
+    Atrapar(mensajes_, kPrefijoError, [&] {
         const TGeneracion g = DatosGeneracion();
         proyecto_.RegenerarLaterales(g.plantas, g.laterales, *i, g.s[0], g.s[1], g.s[2], g.s[3], g.s[4], g.l[0],
                                      g.l[1], g.l[2], g.l[3], g.l[4]);

@@ -49,8 +49,6 @@ private:
     void Refrescar();
     // The chosen sub-module; nothing (and "Seleccione un Submódulo") without one.
     std::optional<int> Elegido();
-    template <class F>
-    void Atrapar(F&& f);
 
     IServicioMensajes& mensajes_;
     IServicioVentanas& ventanas_;
