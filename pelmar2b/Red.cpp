@@ -105,6 +105,17 @@ void Tred::BorrarNodo(int posicion) {
     }
 }
 
+void Tred::QuitarEntrada(int posicion) {
+    Verificar(posicion > N_, "No es la entrada de un submódulo: " + std::to_string(posicion));
+    for (const Ttubo& t : tubos_)
+        if (t.start == posicion || t.end == posicion) throw TRedException("Primero debe eliminar los tubos conectados!");
+    if (posicion < static_cast<int>(nodos_.size())) nodos_.erase(nodos_.begin() + posicion);
+    for (Ttubo& t : tubos_) {
+        if (t.start > posicion) --t.start;
+        if (t.end > posicion) --t.end;
+    }
+}
+
 int Tred::AgregarTubo(int start, int end, double D, double ks, double Km) {
     VerificarExtremo(start);
     VerificarExtremo(end);

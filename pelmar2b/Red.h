@@ -51,6 +51,9 @@ public:
     int AgregarNodoConDatos(int id, int tipo, double x, double y, double z, double LGH, double Q);
     void SetDatosNodo(int posicion, int id, int tipo, double x, double y, double z);
     void BorrarNodo(int posicion);
+    // Before a sub-module is deleted: refused while a pipe ends at its inlet; pipe ends at later
+    // inlets move down one position.
+    void QuitarEntrada(int posicion);
     int AgregarTubo(int start, int end, double D, double ks, double Km);
     void SetDatosTubo(int indice, int start, int end, double D, double ks, double Km);
     void BorrarTubo(int indice);
@@ -83,6 +86,8 @@ public:
     int NumeroNodos() const { return N_; }
     int NumeroTubos() const { return static_cast<int>(tubos_.size()); }
     int NumeroSubModulos() const { return static_cast<int>(submodulos_.size()); }
+    // Highest node position the network holds now (the inlets count once prepared).
+    int UltimaPosicion() const { return static_cast<int>(nodos_.size()) - 1; }
     std::tuple<int, double, double, double> DatosNodo(int posicion) const;
     int IdNodo(int posicion) const;
     int TipoNodo(int posicion) const;

@@ -195,6 +195,7 @@ void Riego::SetDatosSubModulo(int i, double x, double y, double z, double D, dou
 
 void Riego::BorrarSubModulo(int i) {
     Sub(i);
+    red_.QuitarEntrada(red_.NumeroNodos() + i + 1);
     submodulos_.erase(submodulos_.begin() + i);
     if (actual_ >= NumeroSubModulos()) actual_ = NumeroSubModulos() - 1;
     AsignarSubModulosARed();

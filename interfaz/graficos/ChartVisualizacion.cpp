@@ -18,10 +18,11 @@ void ChartVisualizacion::Pintar(QPainter& Pintor) const {
     }
 }
 
+// Listeners hear the press first, so they may allow or forbid the band of this click.
 void ChartVisualizacion::mousePressEvent(QMouseEvent* evento) {
+    TGraficoEscena::mousePressEvent(evento);
     if (escena_.zoomRectanguloActivo && evento->button() == Qt::LeftButton)
         bandaDesde_ = bandaHasta_ = evento->position();
-    TGraficoEscena::mousePressEvent(evento);
 }
 
 void ChartVisualizacion::mouseMoveEvent(QMouseEvent* evento) {

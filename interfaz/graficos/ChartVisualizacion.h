@@ -1,7 +1,7 @@
 #pragma once
 // The plan chart widget: paints its map scene (series clipped to the plot area, then the axes)
 // and, when the scene allows it, zooms to a rubber band dragged with the left button. Every
-// mouse event is passed on.
+// mouse event is passed on; a press before the band starts, so a listener may forbid it.
 #include <QPoint>
 #include <optional>
 

@@ -29,7 +29,7 @@ public:
         for (const auto& v : s.Segmentos()) {
             const auto a = p_.Proyectar(v.inicio.x, v.inicio.y, v.inicio.z), b = p_.Proyectar(v.x1, v.y1, v.z1);
             const size_t desde = destino_.size();
-            AgregarVector(destino_, a.pixel, b.pixel, v.inicio.color, s.anchoPluma, s.altoFlecha, s.anchoFlecha);
+            AgregarSegmentoSerie(destino_, s, a.pixel, b.pixel, v.inicio.color);
             const auto m = p_.Proyectar((v.inicio.x + v.x1) / 2, (v.inicio.y + v.y1) / 2, (v.inicio.z + v.z1) / 2);
             AgregarEtiqueta(destino_, s.marcas, v.inicio.etiqueta, m.pixel);
             Profundidad(desde, m.profundidad);

@@ -25,7 +25,7 @@ public:
         for (const auto& v : s.Segmentos()) {
             const auto desde = t_.ValorAPixel(v.inicio.x, v.inicio.y);
             const auto hasta = t_.ValorAPixel(v.x1, v.y1);
-            AgregarVector(destino_, desde, hasta, v.inicio.color, s.anchoPluma, s.altoFlecha, s.anchoFlecha);
+            AgregarSegmentoSerie(destino_, s, desde, hasta, v.inicio.color);
         }
         for (const auto& v : s.Segmentos()) {
             const auto medio = t_.ValorAPixel((v.inicio.x + v.x1) / 2, (v.inicio.y + v.y1) / 2);
@@ -60,6 +60,26 @@ private:
 void Ampliar(TEje& e, double v) {
     e.minimo = std::min(e.minimo, v);
     e.maximo = std::max(e.maximo, v);
+}
+
+double DistanciaSegmento(TPuntoPixel p, TPuntoPixel a, TPuntoPixel b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, largo2 = dx * dx + dy * dy;
+    const double t = largo2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / largo2, 0.0, 1.0) : 0.0;
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+bool Toca(const TPrimitiva& primitiva, TPuntoPixel p, double radio) {
+    if (primitiva.tipo == TTipoPrimitiva::Etiqueta) return false;
+    if (primitiva.tipo == TTipoPrimitiva::Linea)
+        return DistanciaSegmento(p, primitiva.puntos[0], primitiva.puntos[1]) <= radio + primitiva.anchoPluma / 2.0;
+    double x0 = p.x + radio, x1 = p.x - radio, y0 = p.y + radio, y1 = p.y - radio;
+    for (const auto& q : primitiva.puntos) {
+        x0 = std::min(x0, q.x - radio);
+        x1 = std::max(x1, q.x + radio);
+        y0 = std::min(y0, q.y - radio);
+        y1 = std::max(y1, q.y + radio);
+    }
+    return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1;
 }
 
 TEje Efectivo(const TEje& eje, const TEje& datos) { return eje.automatico ? datos : eje; }
@@ -165,6 +185,18 @@ std::vector<TPrimitiva> TEscenaMapa::Primitivas() const {
     TPintorMapa pintor(t, primitivas);
     for (const auto& s : Series()) s->Aceptar(pintor);
     return primitivas;
+}
+
+std::optional<std::size_t> TEscenaMapa::SerieEn(TPuntoPixel Punto, double Radio) const {
+    const TTransformacion2D t = Transformacion();
+    for (std::size_t i = Series().size(); i-- > 0;) {
+        std::vector<TPrimitiva> primitivas;
+        TPintorMapa pintor(t, primitivas);
+        Series()[i]->Aceptar(pintor);
+        for (const auto& p : primitivas)
+            if (Toca(p, Punto, Radio)) return i;
+    }
+    return std::nullopt;
 }
 
 std::vector<TPrimitiva> TEscenaMapa::PrimitivasEjes() const {

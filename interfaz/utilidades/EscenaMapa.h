@@ -50,6 +50,9 @@ public:
     bool HayZoom() const { return antesZoom_.has_value(); }
 
     std::vector<TPrimitiva> Primitivas() const override;
+    // Index of the last series with a line, pointer or picture within Radio pixels of Punto
+    // (labels are not hit); nothing on empty space.
+    std::optional<std::size_t> SerieEn(TPuntoPixel Punto, double Radio) const;
     // Frame, ticks and tick labels of the axes (none when hidden).
     std::vector<TPrimitiva> PrimitivasEjes() const;
 

@@ -76,6 +76,15 @@ void AgregarVector(std::vector<TPrimitiva>& Destino, TPuntoPixel Desde, TPuntoPi
     Destino.push_back(std::move(punta));
 }
 
+void AgregarSegmentoSerie(std::vector<TPrimitiva>& Destino, const TSerieVectores& Serie, TPuntoPixel Desde,
+                          TPuntoPixel Hasta, TColor Color) {
+    const size_t desde = Destino.size();
+    AgregarVector(Destino, Desde, Hasta, Color, Serie.anchoPluma, Serie.altoFlecha, Serie.anchoFlecha);
+    if (Destino.size() > desde) Destino[desde].estiloPluma = Serie.estiloPluma;
+    AgregarPuntero(Destino, Serie.puntero, Color, Desde);
+    AgregarPuntero(Destino, Serie.puntero, Color, Hasta);
+}
+
 void AgregarEtiqueta(std::vector<TPrimitiva>& Destino, const TMarcasSerie& Marcas, const std::string& Texto,
                      TPuntoPixel Punto) {
     if (!Marcas.visibles || Texto.empty()) return;

@@ -41,6 +41,10 @@ void AgregarPuntero(std::vector<TPrimitiva>& Destino, const TPuntero& Puntero, T
 // A segment and, when both arrow sizes are positive, its arrow head at the end.
 void AgregarVector(std::vector<TPrimitiva>& Destino, TPuntoPixel Desde, TPuntoPixel Hasta, TColor Color,
                    int AnchoPluma, int AltoFlecha, int AnchoFlecha);
+// A segment of a vector series at pixels: its line in the series' pen style, its arrow head and
+// the series' end markers.
+void AgregarSegmentoSerie(std::vector<TPrimitiva>& Destino, const TSerieVectores& Serie, TPuntoPixel Desde,
+                          TPuntoPixel Hasta, TColor Color);
 // The label of a point when the marks are shown: a box above the point, arrow length higher.
 void AgregarEtiqueta(std::vector<TPrimitiva>& Destino, const TMarcasSerie& Marcas, const std::string& Texto,
                      TPuntoPixel Punto);

@@ -62,6 +62,17 @@ public:
     TMarcasSerie marcas;
 };
 
+struct TPuntero {
+    bool visible = true;
+    TEstiloPuntero estilo = TEstiloPuntero::Rectangulo;
+    int ancho = 5;  //!< pixels
+    int alto = 5;
+    bool gradiente = false;
+    TColor gradienteInicio = kColorBlanco;
+    TColor gradienteMedio = kColorBlanco;
+    TColor gradienteFin = kColorBlanco;
+};
+
 // Segments from a start to an end point with an arrow head at the end: alto pixels along the
 // segment, ancho pixels across; alto 0 draws a plain line.
 class TSerieVectores : public TSerieGrafica {
@@ -81,20 +92,11 @@ public:
     int altoFlecha = 0;
     int anchoFlecha = 0;
     int anchoPluma = 1;
+    TEstiloPluma estiloPluma = TEstiloPluma::Solido;
+    TPuntero puntero{.visible = false};  //!< marker at both ends of every segment
 
 private:
     std::vector<TSegmento> segmentos_;
-};
-
-struct TPuntero {
-    bool visible = true;
-    TEstiloPuntero estilo = TEstiloPuntero::Rectangulo;
-    int ancho = 5;  //!< pixels
-    int alto = 5;
-    bool gradiente = false;
-    TColor gradienteInicio = kColorBlanco;
-    TColor gradienteMedio = kColorBlanco;
-    TColor gradienteFin = kColorBlanco;
 };
 
 class TSeriePuntos : public TSerieGrafica {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "AvancePrueba.h"
+#include "ProyectoPrueba.h"
 #include "logica/utilidades/NalvoError.h"
 #include "pelmar2b/ErroresRiego.h"
 #include "pelmar2b/HidraUtils.h"
@@ -133,17 +134,6 @@ TEST(CalcularSubModulos, UnSubModuloInalcanzableFallaYCierraElAvance) {
     EXPECT_FALSE(r.SubModulosCalculados());
 }
 
-namespace {
-// A generated sub-module fed by station 1 - node 2 - inlet 3.
-void ProyectoConRed(Riego& r) {
-    r.GenerarLaterales(60, 6, 200, 0, 2, 50, 0.0015, 16, 0.0015, 3, 1.5, 90);
-    r.AgregarNodoRed(1, 0, 0, 0, 0);
-    r.AgregarNodoRed(2, 0, 100, 0, 1);
-    r.AgregarTuboRed(1, 2, 2, 0.0015, 0);
-    r.AgregarTuboRed(2, 3, 2, 0.0015, 0);
-}
-}  // namespace
-
 TEST(Riego, DisenoComprobacionYSubModuloCritico) {
     Riego r;
     TMensajesGrabados mensajes;
@@ -197,4 +187,27 @@ TEST(CalcularSubModulos, UnLateralQueNoSeAjustaAlMultipleNombraSubModuloYLateral
         EXPECT_EQ(std::string(e.what()).rfind("Submódulo 1: Lateral 1: El lateral no alcanza la cabeza", 0), 0u)
             << e.what();
     }
+}
+
+// A sub-module whose inlet ends a pipe stays; pipes at later inlets follow their sub-modules.
+TEST(Riego, BorrarSubModuloConTubosEnLasEntradas) {
+    Riego r;
+    for (double x : {10.0, 20.0, 30.0}) r.AgregarSubModulo(x, 0, 0, 40, 0.0015);
+    r.AgregarNodoRed(1, 0, 0, 0, 0);
+    r.AgregarTuboRed(1, 3, 2, 0.0015, 0);  // to the inlet of sub-module 2
+    r.AgregarTuboRed(1, 4, 2, 0.0015, 0);  // to the inlet of sub-module 3
+    r.PrepararRed();
+    try {
+        r.BorrarSubModulo(1);
+        FAIL();
+    } catch (const TRedException& e) {
+        EXPECT_STREQ(e.what(), "Primero debe eliminar los tubos conectados!");
+    }
+    EXPECT_EQ(r.NumeroSubModulos(), 3);
+    r.BorrarSubModulo(0);
+    ASSERT_EQ(r.NumeroSubModulos(), 2);
+    EXPECT_EQ(std::get<1>(r.DatosTubo(0)), 2);
+    EXPECT_EQ(std::get<1>(r.DatosTubo(1)), 3);
+    EXPECT_EQ(r.XSubModulo(std::get<1>(r.DatosTubo(1)) - 2), 30);  // still sub-module "30"
+    EXPECT_EQ(r.Red().UltimaPosicion(), 3);
 }

@@ -197,6 +197,39 @@ TEST_F(Mapa, RubberBandZoomsToItsValuesBackwardsUndoesAndCanBeOff) {
     EXPECT_FALSE(escena.HayZoom());
 }
 
+TEST_F(Mapa, SegmentStyleAndEndMarkersOfAVectorSeries) {
+    auto v = escena.AgregarSerie<TSerieVectores>();
+    v->estiloPluma = TEstiloPluma::Puntos;
+    v->puntero = {.visible = true, .estilo = TEstiloPuntero::Circulo, .ancho = 2, .alto = 2};
+    v->AddVector(10, 10, 0, 20, 10, 0, "", kColorNegro);
+    const auto lineas = DeTipo(TTipoPrimitiva::Linea);
+    ASSERT_EQ(lineas.size(), 1u);
+    EXPECT_EQ(lineas[0].estiloPluma, TEstiloPluma::Puntos);
+    const auto elipses = DeTipo(TTipoPrimitiva::Elipse);
+    ASSERT_EQ(elipses.size(), 2u);
+    const TTransformacion2D t = escena.Transformacion();
+    EXPECT_DOUBLE_EQ(elipses[1].puntos[0].x, t.ValorAPixel(20, 10).x - 1);
+}
+
+// The last series with a line or pointer near the pixel is hit; labels and empty space are not.
+TEST_F(Mapa, HitTestFindsTheLastSeriesUnderThePixel) {
+    auto linea = escena.AgregarSerie<TSerieVectores>();
+    linea->AddVector(10, 10, 0, 90, 10, 0, "", kColorNegro);
+    auto punto = escena.AgregarSerie<TSeriePuntos>();
+    punto->AddXYZ(50, 10, 0, "", kColorNegro);
+    auto rotulo = escena.AgregarSerie<TSeriePuntos>();
+    rotulo->puntero.visible = false;
+    rotulo->marcas.visibles = true;
+    rotulo->AddXYZ(30, 10, 0, "rótulo", kColorNegro);
+    const TTransformacion2D t = escena.Transformacion();
+    EXPECT_EQ(escena.SerieEn(t.ValorAPixel(50, 10), 3), std::optional<std::size_t>(2));
+    EXPECT_EQ(escena.SerieEn(t.ValorAPixel(30, 10), 3), std::optional<std::size_t>(1));
+    const TPuntoPixel cerca = t.ValorAPixel(70, 10);
+    EXPECT_EQ(escena.SerieEn({cerca.x, cerca.y + 3.5}, 3), std::optional<std::size_t>(1));  // half the pen counts
+    EXPECT_EQ(escena.SerieEn({cerca.x, cerca.y + 6}, 3), std::nullopt);
+    EXPECT_EQ(escena.SerieEn(t.ValorAPixel(95, 40), 3), std::nullopt);
+}
+
 TEST_F(Mapa, AxesWhenShownGetMarginsTicksAndLabels) {
     EXPECT_TRUE(escena.PrimitivasEjes().empty());
     escena.ejesVisibles = true;
