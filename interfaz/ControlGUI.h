@@ -13,7 +13,6 @@
 #include "logica/control/Controladora.h"
 #include "logica/utilidades/Matriz.h"
 
-class QChart;
 class QComboBox;
 class QListWidget;
 class TBombaSerieGrafica;
@@ -337,6 +336,7 @@ public:
     void MostrarMarcadorSeleccion();
     void DetenerIntermitencia();
     bool GetIntermitenciaIniciada() const { return intermitencia_ != nullptr || intermitenciaSinReloj_; }
+    IIntermitencia* GetIntermitencia() const { return intermitencia_.get(); }
 
     // ---- Controls and small charts (window libraries) ---------------------------------------
     // Each fill selects as it says; filling never fires a user's change.
@@ -357,9 +357,6 @@ public:
     // Every column (from 0) of the rows below the fixed ones, none for a grid of fewer than three
     // rows; with Convertir, column 0's "hh:mm" becomes whole minutes.
     std::unique_ptr<TMatrizGenerica> GridAMatrizTiempo(const TStringGrid& Grid, bool Convertir);
-    // Qt Charts: the area of a pattern's multipliers by hour, the line of a result series.
-    void DibujarPatron(TMatrizGenerica& Tabla, QChart& Chart);
-    void DibujarResultados(TMatrizGenerica& Tabla, QChart& Chart);
 
     // ---- Forwarded to the application controller -------------------------------------------
     TListaGenerica& GetUnidadesVariable(const std::string& Tipo, const std::string& Variable) { return C().GetVariable(Tipo, Variable); }

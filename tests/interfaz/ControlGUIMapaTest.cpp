@@ -234,14 +234,30 @@ TEST_F(ControlGUIMapa, HitTestsAtTheDrawnPixels) {
     }
 }
 
+// A closed polygon through the corners; the vertices go with the returned list's owner.
+class TZona {
+public:
+    explicit TZona(const std::vector<std::pair<double, double>>& Esquinas)
+        : vertices_(TListaOrdenadaFabrica::GetInstance()->CrearLista()) {
+        vertices_->SetOrdenada(false);
+        for (auto [x, y] : Esquinas) {
+            propios_.push_back(std::make_unique<TVO_Vertice>(std::to_string(propios_.size() + 1), x, y, 0));
+            vertices_->Add(propios_.back().get());
+        }
+        poligono_ = std::make_unique<TPoligono>(*vertices_);
+    }
+    TPoligono* Poligono() { return poligono_.get(); }
+
+private:
+    std::vector<std::unique_ptr<TVO_Vertice>> propios_;
+    std::unique_ptr<TListaGenerica> vertices_;
+    std::unique_ptr<TPoligono> poligono_;
+};
+
 TEST_F(ControlGUIMapa, ZoneGroups) {
     RedCompleta();
-    auto vertices = TListaOrdenadaFabrica::GetInstance()->CrearLista();
-    vertices->SetOrdenada(false);
-    for (auto [x, y] : std::vector<std::pair<double, double>>{{150, -10}, {260, -10}, {260, 110}, {150, 110}, {150, -10}})
-        vertices->Add(new TVO_Vertice(std::to_string(vertices->Count() + 1), x, y, 0));
-    TPoligono zona(*vertices);
-    gui.SetPoligonoZona(&zona);
+    TZona zona({{150, -10}, {260, -10}, {260, 110}, {150, 110}, {150, -10}});
+    gui.SetPoligonoZona(zona.Poligono());
     gui.CrearGrupoPorZona("ZN", "nodos", "NODO");
     EXPECT_EQ(gui.GetGrupo("ZN").GetCount(), 2);  // N2 and N3
     gui.CrearGrupoPorZona("ZT", "tubos", "TUBO");
@@ -249,12 +265,8 @@ TEST_F(ControlGUIMapa, ZoneGroups) {
     EXPECT_EQ(Mensaje([&] { gui.CrearGrupoPorZona("ZX", "", "EMBALSE"); }), "Tipo no definido");
     EXPECT_EQ(Mensaje([&] { gui.CrearGrupoPorZona("X", "", "NODO"); }),
               "No se puede Crear un Grupo con el ID =X\nX es un ID reservado para un Grupo especial.");
-    auto lejos = TListaOrdenadaFabrica::GetInstance()->CrearLista();
-    lejos->SetOrdenada(false);
-    for (auto [x, y] : std::vector<std::pair<double, double>>{{900, 900}, {950, 900}, {950, 950}, {900, 900}})
-        lejos->Add(new TVO_Vertice(std::to_string(lejos->Count() + 1), x, y, 0));
-    TPoligono vacia(*lejos);
-    gui.SetPoligonoZona(&vacia);
+    TZona vacia({{900, 900}, {950, 900}, {950, 950}, {900, 900}});
+    gui.SetPoligonoZona(vacia.Poligono());
     gui.CrearGrupoPorZona("ZV", "", "NODO");
     EXPECT_EQ(gui.GetGrupo("ZV").GetCount(), 0);
     gui.SetPoligonoZona(nullptr);
