@@ -120,11 +120,7 @@ void BM_Dibujar3DConTerreno(benchmark::State& state) {
     g.SetMostrarTerreno(true);
     TEscena3D escena;
     for (auto _ : state) g.Dibujar3D(escena);
-    state.PauseTiming();
-    std::size_t primitivas = 0;
-    state.ResumeTiming();
-    primitivas = escena.Primitivas().size();
-    state.counters["primitivas"] = static_cast<double>(primitivas);
+    state.counters["primitivas"] = static_cast<double>(escena.Primitivas().size());
     g.SetMostrarTerreno(false);
 }
 

@@ -6,6 +6,7 @@
 // controls or Qt charts are defined in the window libraries.
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "interfaz/utilidades/Intermitencia.h"
@@ -695,6 +696,7 @@ private:
     // The network's bounding box in the display unit of X and Y (the controller gives it in SI).
     void ExtensionRed(double& XMin, double& YMin, double& XMax, double& YMax);
     void EstilizarMarcador();
+    std::unordered_set<std::string> EnlacesConVertices();
 
     TListaOrdenadaFabrica& fabrica_;
     TControladora& controladora_;

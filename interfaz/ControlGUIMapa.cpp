@@ -2,6 +2,7 @@
 // shown variables, the extent and axes, hit tests, the status text and zone groups.
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "interfaz/ControlGUI.h"
 #include "interfaz/utilidades/ControlColor.h"
@@ -10,6 +11,7 @@
 #include "interfaz/utilidades/SimboloSerieGrafica.h"
 #include "logica/red/RedAuxiliar.h"
 #include "logica/red/Tubo.h"
+#include "logica/red/Vertice.h"
 #include "logica/utilidades/AgrupableItem.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/Marca.h"
@@ -231,24 +233,34 @@ void TControlGUI::DibujarTanques() {
                   false);
 }
 
+// The links that have vertices, read once from the vertex list: asking the network link by link
+// walks its link list each time.
+std::unordered_set<std::string> TControlGUI::EnlacesConVertices() {
+    std::unordered_set<std::string> enlaces;
+    for (TItem* item : RedAuxiliar::Elementos(GetVertices())) enlaces.insert(static_cast<TVertice*>(item)->GetTuboID());
+    return enlaces;
+}
+
 void TControlGUI::DibujarValvulas() {
     TTablaMapa tabla = Tabla(&TControladora::GetMatrizValvulasVariable, GetValvulaProp());
+    const auto conVertices = EnlacesConVertices();
     TMatriz& m = *tabla.matriz;
     for (m.First(); !m.Eof(); m.Next()) {
         const std::string id = m.GetCelda(10);
         double x = (CeldaReal(m, 1) + CeldaReal(m, 4)) / 2, y = (CeldaReal(m, 2) + CeldaReal(m, 5)) / 2;
-        if (TieneVertices(id)) GetPosicionAccesorio(id, x, y);
+        if (conVertices.contains(id)) GetPosicionAccesorio(id, x, y);
         series_.valvulas->AddValvula(m.GetCelda(9), kColorNegro, x, y, CeldaReal(m, 8));
     }
 }
 
 void TControlGUI::DibujarBombas() {
     TTablaMapa tabla = Tabla(&TControladora::GetMatrizBombasVariable, GetBombaProp());
+    const auto conVertices = EnlacesConVertices();
     TMatriz& m = *tabla.matriz;
     for (m.First(); !m.Eof(); m.Next()) {
         const std::string id = m.GetCelda(8);
         double x = (CeldaReal(m, 1) + CeldaReal(m, 4)) / 2, y = (CeldaReal(m, 2) + CeldaReal(m, 5)) / 2;
-        if (TieneVertices(id)) GetPosicionAccesorio(id, x, y);
+        if (conVertices.contains(id)) GetPosicionAccesorio(id, x, y);
         series_.bombas->AddBomba(m.GetCelda(7), kColorNegro, x, y, 0);
     }
 }
