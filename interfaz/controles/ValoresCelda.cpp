@@ -54,6 +54,6 @@ std::string TextoHoraDesdeMascara(const std::string& texto) {
 
 int IndiceEnY(int y, int alto, int cuenta) {
     if (y < 0 || alto <= 0) return -1;
-    const int indice = static_cast<int>(std::nearbyint(static_cast<double>(y) / alto));
+    const int indice = y / alto;
     return indice < cuenta ? indice : -1;
 }

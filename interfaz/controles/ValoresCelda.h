@@ -19,6 +19,6 @@ bool EsHoraValida(const std::string& texto);
 // in two characters, ':', the minutes left-aligned in two ("  :  " when empty).
 std::string TextoHoraDesdeMascara(const std::string& texto);
 
-// Index of the list entry at y pixels from the top: round(y / alto) halves to even; -1 when
-// y is below 0 or beyond the last of cuenta entries.
+// Index of the list entry under y pixels from the top: y / alto rounded down; -1 when y is
+// below 0 or beyond the last of cuenta entries.
 int IndiceEnY(int y, int alto, int cuenta);

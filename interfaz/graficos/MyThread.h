@@ -7,9 +7,10 @@
 #include <memory>
 
 #include "interfaz/servicios/ServicioReloj.h"
+#include "interfaz/utilidades/Intermitencia.h"
 #include "interfaz/utilidades/SerieGrafica.h"
 
-class TMyThread : public QObject {
+class TMyThread : public QObject, public IIntermitencia {
     Q_OBJECT
 public:
     // Unless held, the blinking starts at once: the clock starts and the ticks begin.
@@ -18,16 +19,16 @@ public:
     ~TMyThread() override;
 
     // Takes effect at the next tick.
-    void SetSerie(std::weak_ptr<TSeriePuntos> Serie) { serie_ = std::move(Serie); }
+    void SetSerie(std::weak_ptr<TSeriePuntos> Serie) override { serie_ = std::move(Serie); }
     // Takes effect at the next tick; the clock is not restarted. A negative period acts as its
     // absolute value; 0 keeps the pointer shown.
-    void SetPeriodo(int Periodo) { periodo_ = Periodo; }
+    void SetPeriodo(int Periodo) override { periodo_ = Periodo; }
     // Starts a held blinker.
     void Iniciar();
     // One tick.
     void Execute();
     // No tick runs after it.
-    void Terminate();
+    void Terminate() override;
     bool Activo() const { return timer_.isActive(); }
 
 private:

@@ -459,6 +459,8 @@ public:
     TListaGenerica& GetTiposElemento();
     TListaGenerica& GetListaVariablesVisibles(const std::string& Tipo);
     const std::string& GetUnidadVariable(const std::string& Tipo, const std::string& Variable);
+    // The units the variable can be shown in.
+    TListaGenerica& GetVariable(const std::string& Tipo, const std::string& Variable);
     void SetUnidadVariable(const std::string& Tipo, const std::string& Variable, const std::string& Unidad);
     double GetValorPredeterminado(const std::string& Tipo, const std::string& Variable) const;
     void SetValorPredeterminado(const std::string& Tipo, const std::string& Variable, double Valor);

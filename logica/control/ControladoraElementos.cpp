@@ -37,6 +37,9 @@ TListaGenerica& TControladora::GetListaVariablesVisibles(const std::string& Tipo
 const std::string& TControladora::GetUnidadVariable(const std::string& Tipo, const std::string& Variable) {
     return variables_.GetUnidad(Tipo, Variable);
 }
+TListaGenerica& TControladora::GetVariable(const std::string& Tipo, const std::string& Variable) {
+    return variables_.GetUnidades(Tipo, Variable);
+}
 void TControladora::SetUnidadVariable(const std::string& Tipo, const std::string& Variable,
                                       const std::string& Unidad) {
     variables_.SetUnidad(Tipo, Variable, Unidad);

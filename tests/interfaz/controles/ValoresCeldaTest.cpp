@@ -50,12 +50,12 @@ TEST(ValoresCelda, MaskedTimeTextKeepsItsShape) {
     for (const auto& [texto, forma] : casos) EXPECT_EQ(TextoHoraDesdeMascara(texto), forma) << texto;
 }
 
-TEST(ValoresCelda, EntryIndexRoundsHalvesToEven) {
+TEST(ValoresCelda, EntryIndexIsTheEntryUnderThePosition) {
     struct Caso {
         int y, alto, cuenta, indice;
     };
-    const Caso casos[] = {{6, 13, 3, 0}, {7, 13, 3, 1}, {0, 13, 3, 0}, {-1, 13, 3, -1}, {26, 13, 3, 2},
-                          {33, 13, 3, -1}, {13, 26, 3, 0}, {39, 26, 3, 2}, {5, 13, 0, -1}};
+    const Caso casos[] = {{6, 13, 3, 0},  {7, 13, 3, 0},   {12, 13, 3, 0}, {13, 13, 3, 1}, {0, 13, 3, 0},
+                          {-1, 13, 3, -1}, {38, 13, 3, 2}, {39, 13, 3, -1}, {39, 26, 3, 1}, {5, 13, 0, -1}};
     for (const Caso& c : casos) EXPECT_EQ(IndiceEnY(c.y, c.alto, c.cuenta), c.indice) << c.y << " " << c.alto;
 }
 
