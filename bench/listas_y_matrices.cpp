@@ -1,4 +1,5 @@
-// Sorted lists (binary search) against insertion lists (linear search), and the dense inverse.
+// Sorted lists (binary search) against insertion lists (index of first positions), and the
+// dense inverse.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -53,7 +54,7 @@ void Inversa(benchmark::State& estado) {
 
 }  // namespace
 
-BENCHMARK(ListaOrdenada)->RangeMultiplier(4)->Range(256, 16384)->Complexity();
-BENCHMARK(ListaAgregacion)->RangeMultiplier(4)->Range(256, 16384)->Complexity();
+BENCHMARK(ListaOrdenada)->RangeMultiplier(4)->Range(256, 16384)->Arg(100000)->Complexity();
+BENCHMARK(ListaAgregacion)->RangeMultiplier(4)->Range(256, 16384)->Arg(100000)->Complexity();
 BENCHMARK(Inversa)->RangeMultiplier(2)->Range(16, 256)->Complexity(benchmark::oNCubed);
 BENCHMARK_MAIN();

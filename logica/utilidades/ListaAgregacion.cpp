@@ -11,28 +11,54 @@ TItem* TListaAgregacion::MoveTo(int Pos) {
         throw NalvoError("La posición " + std::to_string(Pos) +
                          " está por debajo del lìmite inferior de la Lista");
     cursor_ = Pos;
-    return items_[static_cast<size_t>(Pos - 1)];
+    return items_.En(Pos - 1);
 }
 
 TItem* TListaAgregacion::En(int Pos) const {
     if (Pos < 1 || Pos > Count()) throw NalvoError(MensajeIndiceLista(Pos - 1));
-    return items_[static_cast<size_t>(Pos - 1)];
+    return items_.En(Pos - 1);
+}
+
+void TListaAgregacion::Indexar() const {
+    primeras_.clear();
+    for (int i = 0; i < Count(); ++i) primeras_.emplace(items_.En(i)->GetID(), i + 1);
+    indexada_ = true;
 }
 
 int TListaAgregacion::IndexOfID(const std::string& ID) const {
-    for (int i = 0; i < Count(); ++i)
-        if (items_[static_cast<size_t>(i)]->GetID() == ID) return i + 1;
-    return -1;
+    if (!indexada_) Indexar();
+    const auto it = primeras_.find(ID);
+    return it == primeras_.end() ? -1 : it->second;
+}
+
+void TListaAgregacion::Add(TItem* Item) {
+    items_.Agregar(Item);
+    if (indexada_) primeras_.emplace(Item->GetID(), Count());
 }
 
 void TListaAgregacion::InsertAt(TItem* Item, int Pos) {
     if (Pos < 1) Pos = 1;
-    if (Pos > Count()) items_.push_back(Item);
-    else items_.insert(items_.begin() + (Pos - 1), Item);
+    if (Pos > Count()) {
+        Add(Item);
+        return;
+    }
+    items_.Insertar(Pos - 1, Item);
+    indexada_ = false;
 }
 
 TItem* TListaAgregacion::Extraer(int Pos) {
     TItem* item = En(Pos);
-    items_.erase(items_.begin() + (Pos - 1));
-    return item;
+    if (Pos == Count() && indexada_) {
+        const auto it = primeras_.find(item->GetID());
+        if (it != primeras_.end() && it->second == Pos) primeras_.erase(it);
+    } else {
+        indexada_ = false;
+    }
+    return items_.Extraer(Pos - 1);
+}
+
+void TListaAgregacion::Clear() {
+    items_.Clear();
+    primeras_.clear();
+    indexada_ = true;
 }

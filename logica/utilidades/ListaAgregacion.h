@@ -1,14 +1,17 @@
 #pragma once
-// Store of the insertion-order list: a growable array of item references and a 1-based
-// cursor (-1: no current item; 0: before the first item).
+// Store of the insertion-order list: a sequence of item references and a 1-based cursor
+// (-1: no current item; 0: before the first item). Lookups by ID go through an index of first
+// positions, kept while items are appended and made again after a change in the middle.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "logica/utilidades/Item.h"
+#include "logica/utilidades/SecuenciaBloques.h"
 
 class TListaAgregacion {
 public:
-    int Count() const { return static_cast<int>(items_.size()); }
+    int Count() const { return items_.Count(); }
     int GetCursor() const { return cursor_; }
     void SetCursor(int Cursor) { cursor_ = Cursor; }
 
@@ -21,14 +24,18 @@ public:
     // 1-based position of the first item with that ID, or -1.
     int IndexOfID(const std::string& ID) const;
 
-    void Add(TItem* Item) { items_.push_back(Item); }
+    void Add(TItem* Item);
     // Inserts before the 1-based Pos, or appends when Pos is past the end.
     void InsertAt(TItem* Item, int Pos);
     // Takes the item at 1-based Pos out without destroying it.
     TItem* Extraer(int Pos);
-    void Clear() { items_.clear(); }
+    void Clear();
 
 private:
-    std::vector<TItem*> items_;
+    void Indexar() const;
+
+    TSecuenciaBloques items_;
     int cursor_ = -1;
+    mutable std::unordered_map<std::string, int> primeras_;
+    mutable bool indexada_ = true;
 };

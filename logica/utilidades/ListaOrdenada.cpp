@@ -6,9 +6,10 @@
 #include "logica/utilidades/NalvoError.h"
 
 TListaOrdenada TListaOrdenada::CreateCopia(const TListaOrdenada& Otra) {
+    std::vector<TItem*> copias = Otra.items_.Todos();
+    for (TItem*& item : copias) item = item->Clone();
     TListaOrdenada copia;
-    copia.items_.reserve(Otra.items_.size());
-    for (const TItem* item : Otra.items_) copia.items_.push_back(item->Clone());
+    copia.items_.Asignar(copias);
     return copia;
 }
 
@@ -20,13 +21,12 @@ TListaOrdenada TListaOrdenada::CreateCopiaReferencias(const TListaOrdenada& Otra
 
 TItem* TListaOrdenada::Get(int Index) const {
     if (Index < 0 || Index >= Count()) throw NalvoError(MensajeIndiceLista(Index));
-    return items_[static_cast<size_t>(Index)];
+    return items_.En(Index);
 }
 
 void TListaOrdenada::InsertAt(TItem* Item, int Index) {
     if (Index < 0) Index = 0;
-    if (Index >= Count()) items_.push_back(Item);
-    else items_.insert(items_.begin() + Index, Item);
+    items_.Insertar(std::min(Index, Count()), Item);
 }
 
 int TListaOrdenada::AddOrdenado(TItem* Item) {
@@ -36,9 +36,8 @@ int TListaOrdenada::AddOrdenado(TItem* Item) {
 }
 
 TItem* TListaOrdenada::Extraer(int Index) {
-    TItem* item = Get(Index);
-    items_.erase(items_.begin() + Index);
-    return item;
+    Get(Index);
+    return items_.Extraer(Index);
 }
 
 int TListaOrdenada::BuscarBinario(const std::string& ID) const {
@@ -46,7 +45,7 @@ int TListaOrdenada::BuscarBinario(const std::string& ID) const {
     int hi = Count() - 1;
     while (lo <= hi) {
         const int mid = (lo + hi) / 2;
-        const int c = TItem::CompararID(ID, items_[mid]->GetID());
+        const int c = TItem::CompararID(ID, items_.En(mid)->GetID());
         if (c < 0) hi = mid - 1;
         else if (c > 0) lo = mid + 1;
         else return mid;
@@ -56,20 +55,21 @@ int TListaOrdenada::BuscarBinario(const std::string& ID) const {
 
 int TListaOrdenada::BuscarLineal(const std::string& ID) const {
     for (int i = 0; i < Count(); ++i)
-        if (items_[i]->GetID() == ID) return i;
+        if (items_.En(i)->GetID() == ID) return i;
     return -1;
 }
 
 int TListaOrdenada::IndiceDe(const TItem* Item) const {
-    const auto it = std::find(items_.begin(), items_.end(), Item);
-    return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
+    return items_.IndiceDe(Item);
 }
 
 int TListaOrdenada::GetPosicionInsercion(const std::string& ID) const {
-    return PosicionInsercion(Count(), [&](int i) { return TItem::CompararID(ID, items_[i]->GetID()); });
+    return PosicionInsercion(Count(), [&](int i) { return TItem::CompararID(ID, items_.En(i)->GetID()); });
 }
 
 void TListaOrdenada::Ordenar() {
-    std::stable_sort(items_.begin(), items_.end(),
+    std::vector<TItem*> todos = items_.Todos();
+    std::stable_sort(todos.begin(), todos.end(),
                      [](const TItem* a, const TItem* b) { return TItem::CompararPorID(*a, *b) < 0; });
+    items_.Asignar(todos);
 }

@@ -1,10 +1,11 @@
 #pragma once
-// Store of the sorted list: a growable array of item references, 0-based, with the
-// placement and searches by ID.
+// Store of the sorted list: a sequence of item references, 0-based, with the placement and
+// searches by ID.
 #include <string>
 #include <vector>
 
 #include "logica/utilidades/Item.h"
+#include "logica/utilidades/SecuenciaBloques.h"
 
 // Place among N items sorted by ID where an item goes: Comparar(i) compares its ID with the ID
 // of item i (0-based) and gives a negative number, 0 or a positive number. An equal ID met by
@@ -34,17 +35,17 @@ public:
     // CreateCopiaReferencias: the same item objects.
     static TListaOrdenada CreateCopiaReferencias(const TListaOrdenada& Otra);
 
-    int Count() const { return static_cast<int>(items_.size()); }
+    int Count() const { return items_.Count(); }
     // Item at 0-based Index; outside the bounds fails with the list index error.
     TItem* Get(int Index) const;
-    void Add(TItem* Item) { items_.push_back(Item); }
+    void Add(TItem* Item) { items_.Agregar(Item); }
     // Inserts before the 0-based Index, or appends when Index is at or past the end.
     void InsertAt(TItem* Item, int Index);
     // Inserts at the sorted place; returns its 0-based index.
     int AddOrdenado(TItem* Item);
     // Takes the item at Index out without destroying it.
     TItem* Extraer(int Index);
-    void Clear() { items_.clear(); }
+    void Clear() { items_.Clear(); }
     // 0-based index of an item with that ID, or -1.
     int BuscarBinario(const std::string& ID) const;
     int BuscarLineal(const std::string& ID) const;
@@ -55,5 +56,5 @@ public:
     void Ordenar();
 
 private:
-    std::vector<TItem*> items_;
+    TSecuenciaBloques items_;
 };
