@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "logica/grupos/Accion.h"
@@ -65,13 +66,16 @@ TEST_F(ControladoraPersistenciaPrueba, GuardarYAbrirTextoPlano) {
 
 // The templates of the program folder (the tests' working folder) make the new files.
 TEST_F(ControladoraPersistenciaPrueba, BasesDeDatos) {
-    using TOperacion = void (TControladora::*)(const std::string&, const std::string&, const std::string&);
+    // Called through std::function: a member-function pointer called in a loop is misread by
+    // the sanitizer build of this compiler.
+    using TOperacion = std::function<void(TControladora&, const std::string&, const std::string&, const std::string&)>;
     struct Caso {
         const char* archivo;
         TOperacion guardar, abrir;
     };
-    const Caso casos[] = {{"red.mdb", &TControladora::SaveToAccess, &TControladora::LoadFromAccess},
-                          {"red.gdb", &TControladora::SaveToInterBase, &TControladora::LoadFromInterBase}};
+    const Caso casos[] = {
+        {"red.mdb", std::mem_fn(&TControladora::SaveToAccess), std::mem_fn(&TControladora::LoadFromAccess)},
+        {"red.gdb", std::mem_fn(&TControladora::SaveToInterBase), std::mem_fn(&TControladora::LoadFromInterBase)}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.archivo);
         controladora.NuevaRed();
@@ -81,22 +85,22 @@ TEST_F(ControladoraPersistenciaPrueba, BasesDeDatos) {
         controladora.NuevaRed();
         controladora.LoadFromTextFile(Ruta("a0.red"));
         controladora.SaveToTextFile(Ruta("a.red"));
-        (controladora.*c.guardar)(Ruta(c.archivo), "SYSDBA", "clave");
-        (controladora.*c.guardar)(Ruta(c.archivo), "SYSDBA", "clave");
+        c.guardar(controladora, Ruta(c.archivo), "SYSDBA", "clave");
+        c.guardar(controladora, Ruta(c.archivo), "SYSDBA", "clave");
         controladora.NuevaRed();
-        (controladora.*c.abrir)(Ruta(c.archivo), "SYSDBA", "clave");
+        c.abrir(controladora, Ruta(c.archivo), "SYSDBA", "clave");
         controladora.SaveToTextFile(Ruta("b.red"));
         EXPECT_EQ(Leer(Ruta("b.red")), Leer(Ruta("a.red")));
 
         // A label the store refuses makes the save fail: a new file goes, an existing one stays.
         red.AddMarca("M1", "con\ttabulador", 0, 0);
         const std::string guardado = Leer(Ruta(c.archivo));
-        EXPECT_NE(Mensaje([&] { (controladora.*c.guardar)(Ruta(c.archivo), "SYSDBA", "clave"); }), "(sin error)");
+        EXPECT_NE(Mensaje([&] { c.guardar(controladora, Ruta(c.archivo), "SYSDBA", "clave"); }), "(sin error)");
         EXPECT_TRUE(Leer(Ruta(c.archivo)) == guardado);
-        EXPECT_NE(Mensaje([&] { (controladora.*c.guardar)(Ruta("nuevo.db"), "SYSDBA", "clave"); }), "(sin error)");
+        EXPECT_NE(Mensaje([&] { c.guardar(controladora, Ruta("nuevo.db"), "SYSDBA", "clave"); }), "(sin error)");
         EXPECT_FALSE(std::filesystem::exists(Ruta("nuevo.db")));
 
-        const std::string mensaje = Mensaje([&] { (controladora.*c.abrir)(Ruta("falta.db"), "admin", "clave"); });
+        const std::string mensaje = Mensaje([&] { c.abrir(controladora, Ruta("falta.db"), "admin", "clave"); });
         EXPECT_NE(mensaje.find("No se pudo establecer la conexion a DB"), std::string::npos) << mensaje;
         EXPECT_EQ(mensaje.find("clave"), std::string::npos);
         EXPECT_FALSE(std::filesystem::exists(Ruta("falta.db")));

@@ -10,6 +10,7 @@
 #include "logica/utilidades/CodificacionTexto.h"
 #include "logica/utilidades/ListaAgregacionAdaptador.h"
 #include "logica/utilidades/ListaOrdenadaAdaptador.h"
+#include "tests/persistencia/CarpetaTemporal.h"
 #include "logica/utilidades/NalvoError.h"
 #include "tests/logica/utilidades/MensajePrueba.h"
 
@@ -331,10 +332,10 @@ TEST_P(AmbasListas, CountsAndNextIdAndExiste) {
 TEST_P(AmbasListas, SaveToFileWritesIdsWithCrLf) {
     auto l = Crear();
     for (const char* id : {"N2", "N1", "Ñ"}) l->Add(Nuevo(id));
-    const auto archivo = std::filesystem::temp_directory_path() / "lista_ids_prueba.txt";
+    const CarpetaPrivada carpeta;
+    const std::filesystem::path archivo = carpeta.Ruta("lista_ids.txt");
     l->SaveToFile(archivo);
     EXPECT_EQ(LeerArchivoTexto(archivo), "N2\r\nN1\r\nÑ\r\n");
-    std::filesystem::remove(archivo);
 }
 
 TEST_P(AmbasListas, AddAllAddsEveryItemOnce) {
