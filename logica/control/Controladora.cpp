@@ -7,7 +7,11 @@
 #include "logica/control/ControlDinamico.h"
 #include "logica/control/ControlEstado.h"
 #include "logica/control/ControlMaterial.h"
+#include "logica/diseno/AG_Fugas.h"
+#include "logica/diseno/CalibracionAlgoritmoGenetico.h"
+#include "logica/diseno/ControlCalibraLD.h"
 #include "logica/diseno/ControlDiseno.h"
+#include "logica/diseno/Control_AG_Fugas.h"
 #include "logica/diseno/ControlDisenoGenetico.h"
 #include "logica/diseno/HarmonySearch.h"
 #include "logica/grupos/Calibra.h"
@@ -48,6 +52,7 @@ TControladora& TControladora::GetInstance() {
 TControladora::TControladora()
     : carpetaPrograma_(std::filesystem::current_path().string()),
       controlRed_(ControlRedInicializado()),
+      calibraLD_(TControlCalibraLD::GetInstance()),
       estado_(TControlEstado::GetInstance()),
       calibra_(CalibraConEscenarioBase()),
       diseno_(ControlDisenoSinCambiarUnidad()),
@@ -55,10 +60,15 @@ TControladora::TControladora()
       calculadoras_(TControlCalculoHidraulico::GetInstance()),
       dinamico_(TControlDinamico::GetInstance()),
       variables_(TControlVariable::GetInstance()),
+      agFugas_(TAG_Fugas::GetInstance()),
+      controlAGFugas_(TControl_AG_Fugas::GetInstance()),
+      calibracionAG_(std::make_unique<TCalibracionAlgoritmoGenetico>(6, 12, 8, "DIAMETRO")),
       resiliencia_(TResiliencia::GetInstance()),
       harmony_(THarmonySearch::GetInstance()) {
     resiliencia_.SetRugosidadRehabilitacion(GetRugosidadMaterial("PVC"));
 }
+
+TControladora::~TControladora() = default;
 
 void TControladora::NuevaRed() {
     controlRed_.NuevaRed();

@@ -14,11 +14,16 @@
 
 class TAgrupableItem;
 class TCalibra;
+class TAG_Fugas;
+class TCalibracionAlgoritmoGenetico;
+class TControl_AG_Fugas;
+class TControlCalibraLD;
 class TControlDiseno;
 class TControlDisenoGenetico;
 class THarmonySearch;
 class TMatrizGenerica;
 class TParametrosDisenoGeneticoOV;
+class TParamCalibracionGenetica;
 class TControlCalculoHidraulico;
 class TControlDinamico;
 class TControlEstado;
@@ -165,6 +170,46 @@ public:
     THarmonySearch& GetHarmonySearch();
     // The improvisations of the last run and whether its best harmony is infeasible (1 or 0).
     void GetMejorArmonia(int& Improvisaciones, int& Infactible) const;
+
+    // ---- Calibration and leak location -------------------------------------------------------
+    // The owned genetic calibration, with no validation of its own.
+    void CalibrarAG(TModeloProgresoProceso& Progreso);
+    void SetVariableCalibracionAG(const std::string& Variable);
+    std::string GetVariableCalibracionAG() const;
+    std::string GetTipoElementoCalibracionAG() const;
+    void SetNumeroGeneracionesAG(int N);
+    int GetNumeroGeneracionesAG() const;
+    void SetTamanoPoblacionAG(int N);
+    int GetTamanoPoblacionAG() const;
+    void SetCapacidadResultadosAG(int N);
+    int GetMinimoResultadosAG() const;
+    void SetListaCalculosAdaptabilidad(std::vector<std::string> Series);
+    std::vector<std::string> GetListaCalculosAdaptabilidad() const;
+    static std::vector<std::string> GetMetodosGeneracionInicialAG();
+    static std::vector<std::string> GetMetodosMutacionAG();
+    static std::vector<std::string> GetMetodosReproduccionAG();
+    static std::vector<std::string> GetMetodosSeleccionAG();
+    static std::vector<std::string> GetVariablesCalibrables(const std::string& Tipo);
+    std::unique_ptr<TMatriz> GetTablaResultadosAG() const;
+    static std::vector<std::string> GetTitulosResultadosAG();
+    void AplicarIndividuoAG(const std::string& Nombre);
+    double CalcularAdaptabilidadAG(std::vector<std::string> Series);
+    // A calibration object for this run only, freed also when the run fails.
+    void CalibrarRestricciones(std::vector<std::string> Series, TModeloProgresoProceso& Progreso);
+    // Leak location on the current network, validated first.
+    void CalibrarAGFugas(const TParamCalibracionGenetica& Parametros, TModeloProgresoProceso& Progreso);
+    TParamCalibracionGenetica& GetParametrosAGFugas();
+    TParamCalibracionGenetica& ReiniciarParametrosAGFugas();
+    void GetTablaEstadisticasAGFugas(TMatrizGenerica& Matriz) const;
+    void AplicarIndividuoAGFugas(int K);
+    // Pasos counts step 0; Dt in seconds.
+    void LeerSenalAGFugas(const std::string& Archivo, int Pasos, double Dt);
+    void SetRangoCoeficienteFugas(double Minimo, double Maximo);
+    double GetMinimoCoeficienteFugas() const;
+    double GetMaximoCoeficienteFugas() const;
+    void CalibrarLD(const std::string& Texto, TModeloProgresoProceso& Progreso);
+    void LoadFileCalibraLD(const std::string& Archivo);
+    void LoadReglasLD(const std::string& Archivo);
 
     // ---- Materials ----------------------------------------------------------------------------
     // In the display unit of pipe roughness.
@@ -594,6 +639,7 @@ public:
 
 private:
     TControladora();
+    ~TControladora();
 
     // The lists of one steady run; each take-out adds to its list as it goes, so that a
     // failure midway leaves in the list what is already out.
@@ -626,6 +672,7 @@ private:
     // In the order the constructor fetches them.
     std::string carpetaPrograma_;
     TControlRed& controlRed_;
+    TControlCalibraLD& calibraLD_;
     TControlEstado& estado_;
     TCalibra& calibra_;
     TControlDiseno& diseno_;
@@ -633,6 +680,9 @@ private:
     TControlCalculoHidraulico& calculadoras_;
     TControlDinamico& dinamico_;
     TControlVariable& variables_;
+    TAG_Fugas& agFugas_;
+    TControl_AG_Fugas& controlAGFugas_;
+    std::unique_ptr<TCalibracionAlgoritmoGenetico> calibracionAG_;
     TResiliencia& resiliencia_;
     THarmonySearch& harmony_;
     // The network of the last rehabilitation study.

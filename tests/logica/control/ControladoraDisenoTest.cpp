@@ -159,3 +159,56 @@ TEST_F(DisenoPrueba, GeneticoFallidoDevuelveLaRugosidad) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each test runs in its own process: the controller here is a new one.
+TEST_F(DisenoPrueba, CalibracionGeneticaDelControlador) {
+    EXPECT_EQ(controladora.GetVariableCalibracionAG(), "DIAMETRO");
+    EXPECT_EQ(controladora.GetNumeroGeneracionesAG(), 6);
+    EXPECT_EQ(controladora.GetTamanoPoblacionAG(), 12);
+    EXPECT_EQ(controladora.GetMinimoResultadosAG(), 8);
+    controladora.SetVariableCalibracionAG("RUGOSIDAD");
+    controladora.SetNumeroGeneracionesAG(3);
+    controladora.SetTamanoPoblacionAG(5);
+    controladora.SetCapacidadResultadosAG(4);
+    controladora.SetListaCalculosAdaptabilidad({"S1", "S2"});
+    EXPECT_EQ(controladora.GetVariableCalibracionAG(), "RUGOSIDAD");
+    EXPECT_EQ(controladora.GetNumeroGeneracionesAG(), 3);
+    EXPECT_EQ(controladora.GetTamanoPoblacionAG(), 5);
+    EXPECT_EQ(controladora.GetMinimoResultadosAG(), 4);
+    EXPECT_EQ(controladora.GetListaCalculosAdaptabilidad(), (std::vector<std::string>{"S1", "S2"}));
+}
+
+TEST_F(DisenoPrueba, RangoDeCoeficientesDeFugas) {
+    controladora.SetRangoCoeficienteFugas(0.001, 0.5);
+    EXPECT_EQ(controladora.GetMinimoCoeficienteFugas(), 0.001);
+    EXPECT_EQ(controladora.GetMaximoCoeficienteFugas(), 0.5);
+}
+
+TEST_F(DisenoPrueba, LocalizacionDeFugasValidaLaRed) {
+    RedBasica();
+    red.AddNodo("N9", 500, 0, 10, 1);
+    const std::string validacion = Mensaje([&] { controladora.ValidarRed(); });
+    TModeloProgresoProceso progreso;
+    EXPECT_EQ(Mensaje([&] { controladora.CalibrarAGFugas(controladora.GetParametrosAGFugas(), progreso); }),
+              validacion);
+}
+
+TEST_F(DisenoPrueba, CalibracionPorRestriccionesFallidaSeLibera) {
+    RedBasica();
+    TModeloProgresoProceso progreso;
+    EXPECT_NE(Mensaje([&] { controladora.CalibrarRestricciones({"NoExiste"}, progreso); }), "(sin error)");
+}
+
+// A loop N1-N2-N3 closed by T4: the tree leaves one pipe out, and it is deleted.
+TEST_F(DisenoPrueba, GenerarArbolBorraLosTubosFueraDelArbol) {
+    RedBasica();
+    red.AddTubo("T4", "N1", "N3", 0.2, 150, 0.0001, 0);
+    controladora.CalcularEstatico();
+    controladora.GenerarArbol(false);
+    EXPECT_EQ(controladora.GetNumTubos(), 3);
+    EXPECT_EQ(controladora.GetNumNodos(), 3);
+}
+
+}  // namespace
