@@ -212,3 +212,19 @@ TEST_F(DisenoPrueba, GenerarArbolBorraLosTubosFueraDelArbol) {
 }
 
 }  // namespace
+
+namespace {
+
+// Run in its own process: the controller is made here. The default diameter set that the
+// design controller selects leaves the unit the diameters are shown in as it was.
+TEST(CreacionDeLaControladora, MiembrosDeDisenoSinCambiarUnidades) {
+    TControlVariable& catalogo = TControlVariable::GetInstance();
+    const std::string unidad = catalogo.GetUnidad("TUBO", "DIAMETRO");
+    TControladora& controladora = TControladora::GetInstance();
+    EXPECT_EQ(catalogo.GetUnidad("TUBO", "DIAMETRO"), unidad);
+    EXPECT_EQ(&controladora.GetHarmonySearch(), &THarmonySearch::GetInstance());
+    EXPECT_EQ(&controladora.GetParametrosDisenoGenetico(), &TControlDisenoGenetico::GetInstance().GetParametros());
+    EXPECT_EQ(&TControladora::GetInstance(), &controladora);
+}
+
+}  // namespace
