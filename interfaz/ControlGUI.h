@@ -431,6 +431,12 @@ public:
     void SetListaCalculosAdaptabilidad(std::vector<std::string> Series) { return C().SetListaCalculosAdaptabilidad(std::move(Series)); }
     void SetMetodoAproximacion(const std::string& Metodo, double Exponente) { return C().SetMetodoAproximacion(Metodo, Exponente); }
     void SetNumeroGeneracionesAG(int N) { return C().SetNumeroGeneracionesAG(N); }
+    void SetMetodoGeneracionInicialAG(TMetodoGeneracionInicial& Metodo) { return C().SetMetodoGeneracionInicialAG(Metodo); }
+    void SetMetodoMutacionAG(TMetodoMutacion& Metodo) { return C().SetMetodoMutacionAG(Metodo); }
+    TMetodoMutacion& GetMetodoMutacionAG() { return C().GetMetodoMutacionAG(); }
+    void SetMetodoReproduccionAG(TMetodoReproduccion& Metodo) { return C().SetMetodoReproduccionAG(Metodo); }
+    TMetodoReproduccion& GetMetodoReproduccionAG() { return C().GetMetodoReproduccionAG(); }
+    void SetMetodoSeleccionAG(TMetodoSeleccion& Metodo) { return C().SetMetodoSeleccionAG(Metodo); }
     void SetPesosRedondeo(double W1, double W2, double W3, double W4) { return C().SetPesosRedondeo(W1, W2, W3, W4); }
     void SetPresionMayor(bool B) { return C().SetPresionMayor(B); }
     void SetPresionMinimaDiseno(double Presion) { return C().SetPresionMinimaDiseno(Presion); }

@@ -19,6 +19,10 @@ class TCalibracionAlgoritmoGenetico;
 class TControl_AG_Fugas;
 class TControlCalibraLD;
 class TControlDiseno;
+class TMetodoGeneracionInicial;
+class TMetodoMutacion;
+class TMetodoReproduccion;
+class TMetodoSeleccion;
 class TControlDisenoGenetico;
 class THarmonySearch;
 class TMatrizGenerica;
@@ -183,6 +187,13 @@ public:
     int GetTamanoPoblacionAG() const;
     void SetCapacidadResultadosAG(int N);
     int GetMinimoResultadosAG() const;
+    // The strategies stay the caller's.
+    void SetMetodoGeneracionInicialAG(TMetodoGeneracionInicial& Metodo);
+    void SetMetodoMutacionAG(TMetodoMutacion& Metodo);
+    TMetodoMutacion& GetMetodoMutacionAG() const;
+    void SetMetodoReproduccionAG(TMetodoReproduccion& Metodo);
+    TMetodoReproduccion& GetMetodoReproduccionAG() const;
+    void SetMetodoSeleccionAG(TMetodoSeleccion& Metodo);
     void SetListaCalculosAdaptabilidad(std::vector<std::string> Series);
     std::vector<std::string> GetListaCalculosAdaptabilidad() const;
     static std::vector<std::string> GetMetodosGeneracionInicialAG();

@@ -19,6 +19,16 @@ void TControladora::SetTamanoPoblacionAG(int N) { calibracionAG_->SetTamanoPobla
 int TControladora::GetTamanoPoblacionAG() const { return calibracionAG_->GetTamanoPoblacion(); }
 void TControladora::SetCapacidadResultadosAG(int N) { calibracionAG_->SetCapacidadResultados(N); }
 int TControladora::GetMinimoResultadosAG() const { return calibracionAG_->GetMinimoResultados(); }
+void TControladora::SetMetodoGeneracionInicialAG(TMetodoGeneracionInicial& Metodo) {
+    calibracionAG_->SetMetodoGeneracionInicial(Metodo);
+}
+void TControladora::SetMetodoMutacionAG(TMetodoMutacion& Metodo) { calibracionAG_->SetMetodoMutacion(Metodo); }
+TMetodoMutacion& TControladora::GetMetodoMutacionAG() const { return calibracionAG_->GetMetodoMutacion(); }
+void TControladora::SetMetodoReproduccionAG(TMetodoReproduccion& Metodo) {
+    calibracionAG_->SetMetodoReproduccion(Metodo);
+}
+TMetodoReproduccion& TControladora::GetMetodoReproduccionAG() const { return calibracionAG_->GetMetodoReproduccion(); }
+void TControladora::SetMetodoSeleccionAG(TMetodoSeleccion& Metodo) { calibracionAG_->SetMetodoSeleccion(Metodo); }
 void TControladora::SetListaCalculosAdaptabilidad(std::vector<std::string> Series) {
     calibracionAG_->SetListaCalculosAdaptabilidad(std::move(Series));
 }

@@ -8,6 +8,7 @@
 #include "logica/diseno/ControlDiseno.h"
 #include "logica/diseno/ControlDisenoGenetico.h"
 #include "logica/diseno/HarmonySearch.h"
+#include "logica/diseno/MetodoReproduccion.h"
 #include "logica/diseno/ParametrosDisenoGeneticoOV.h"
 #include "logica/utilidades/ModeloProgresoProceso.h"
 #include "tests/logica/control/ControladoraPrueba.h"
@@ -178,6 +179,14 @@ TEST_F(DisenoPrueba, CalibracionGeneticaDelControlador) {
     EXPECT_EQ(controladora.GetTamanoPoblacionAG(), 5);
     EXPECT_EQ(controladora.GetMinimoResultadosAG(), 4);
     EXPECT_EQ(controladora.GetListaCalculosAdaptabilidad(), (std::vector<std::string>{"S1", "S2"}));
+}
+
+TEST_F(DisenoPrueba, MetodoDeReproduccionDelFormulario) {
+    TMetodoReproduccion& anterior = controladora.GetMetodoReproduccionAG();
+    TMetodoReproduccionNPuntos npuntos(controladora.GetMetodoMutacionAG(), 0.5);
+    controladora.SetMetodoReproduccionAG(npuntos);
+    EXPECT_EQ(&controladora.GetMetodoReproduccionAG(), &npuntos);
+    controladora.SetMetodoReproduccionAG(anterior);
 }
 
 TEST_F(DisenoPrueba, RangoDeCoeficientesDeFugas) {
