@@ -359,6 +359,100 @@ public:
     // rows; with Convertir, column 0's "hh:mm" becomes whole minutes.
     std::unique_ptr<TMatrizGenerica> GridAMatrizTiempo(const TStringGrid& Grid, bool Convertir);
 
+    // ---- Design and calibration, forwarded to the application controller -----------------
+    void AddConjuntoDiametros(const std::string& Nombre, const std::string& Unidad, std::vector<double> Diametros) { return C().AddConjuntoDiametros(Nombre, Unidad, std::move(Diametros)); }
+    void AplicarIndividuoAG(const std::string& Nombre) { return C().AplicarIndividuoAG(Nombre); }
+    void AplicarIndividuoAGFugas(int K) { return C().AplicarIndividuoAGFugas(K); }
+    void AplicarIndividuoGenetico(int Rango) { return C().AplicarIndividuoGenetico(Rango); }
+    double CalcularAdaptabilidadAG(std::vector<std::string> Series) { return C().CalcularAdaptabilidadAG(std::move(Series)); }
+    double CalcularFlechaSugerida() { return C().CalcularFlechaSugerida(); }
+    void CalibrarAG(TModeloProgresoProceso& Progreso) { return C().CalibrarAG(Progreso); }
+    void CalibrarAGFugas(const TParamCalibracionGenetica& Parametros, TModeloProgresoProceso& Progreso) { return C().CalibrarAGFugas(Parametros, Progreso); }
+    void CalibrarLD(const std::string& Texto, TModeloProgresoProceso& Progreso) { return C().CalibrarLD(Texto, Progreso); }
+    void CalibrarRestricciones(std::vector<std::string> Series, TModeloProgresoProceso& Progreso) { return C().CalibrarRestricciones(std::move(Series), Progreso); }
+    int DisenoAlgoritmoGenetico(const TParametrosDisenoGeneticoOV& Parametros, TModeloProgresoProceso& Progreso) { return C().DisenoAlgoritmoGenetico(Parametros, Progreso); }
+    int DisenoAYDD() { return C().DisenoAYDD(); }
+    void DisenoHarmonySearch(TModeloProgresoProceso& Progreso) { return C().DisenoHarmonySearch(Progreso); }
+    int DisenoOPUS() { return C().DisenoOPUS(); }
+    int DisenoRapido() { return C().DisenoRapido(); }
+    int DisenoSOGH() { return C().DisenoSOGH(); }
+    double GetCoeficiente1Costo() { return C().GetCoeficiente1Costo(); }
+    double GetCoeficiente2Costo() { return C().GetCoeficiente2Costo(); }
+    std::string GetConjuntoDiametrosActual() { return C().GetConjuntoDiametrosActual(); }
+    std::vector<std::string> GetConjuntosDiametros() { return C().GetConjuntosDiametros(); }
+    double GetConstanteCosto() { return C().GetConstanteCosto(); }
+    double GetCostoRed() { return C().GetCostoRed(); }
+    std::string GetEcuacionFriccion() { return C().GetEcuacionFriccion(); }
+    double GetExponente1Costo() { return C().GetExponente1Costo(); }
+    double GetExponente2Costo() { return C().GetExponente2Costo(); }
+    THarmonySearch& GetHarmonySearch() { return C().GetHarmonySearch(); }
+    std::vector<std::string> GetListaCalculosAdaptabilidad() { return C().GetListaCalculosAdaptabilidad(); }
+    double GetMaximoCoeficienteFugas() { return C().GetMaximoCoeficienteFugas(); }
+    void GetMejorArmonia(int& Improvisaciones, int& Infactible) { return C().GetMejorArmonia(Improvisaciones, Infactible); }
+    std::vector<std::string> GetMetodosGeneracionInicialAG() { return C().GetMetodosGeneracionInicialAG(); }
+    std::vector<std::string> GetMetodosMutacionAG() { return C().GetMetodosMutacionAG(); }
+    std::vector<std::string> GetMetodosReproduccionAG() { return C().GetMetodosReproduccionAG(); }
+    std::vector<std::string> GetMetodosSeleccionAG() { return C().GetMetodosSeleccionAG(); }
+    double GetMinimoCoeficienteFugas() { return C().GetMinimoCoeficienteFugas(); }
+    int GetNumeroCalculosDisenoAG() { return C().GetNumeroCalculosDisenoAG(); }
+    int GetNumeroGeneracionesAG() { return C().GetNumeroGeneracionesAG(); }
+    TParamCalibracionGenetica& GetParametrosAGFugas() { return C().GetParametrosAGFugas(); }
+    TParametrosDisenoGeneticoOV& GetParametrosDisenoGenetico() { return C().GetParametrosDisenoGenetico(); }
+    double GetPresionMinimaDiseno() { return C().GetPresionMinimaDiseno(); }
+    double GetRugosidadDiseno() { return C().GetRugosidadDiseno(); }
+    void GetTablaEstadisticasAGFugas(TMatrizGenerica& Matriz) { return C().GetTablaEstadisticasAGFugas(Matriz); }
+    void GetTablaEstadisticasGenetico(TMatrizGenerica& Matriz) { return C().GetTablaEstadisticasGenetico(Matriz); }
+    std::unique_ptr<TMatriz> GetTablaResultadosAG() { return C().GetTablaResultadosAG(); }
+    int GetTamanoPoblacionAG() { return C().GetTamanoPoblacionAG(); }
+    double GetTiempoDisenoAG() { return C().GetTiempoDisenoAG(); }
+    std::string GetTipoElementoCalibracionAG() { return C().GetTipoElementoCalibracionAG(); }
+    std::vector<std::string> GetTitulosResultadosAG() { return C().GetTitulosResultadosAG(); }
+    std::string GetUnidadConjunto(const std::string& Nombre) { return C().GetUnidadConjunto(Nombre); }
+    std::string GetVariableCalibracionAG() { return C().GetVariableCalibracionAG(); }
+    std::vector<std::string> GetVariablesCalibrables(const std::string& Tipo) { return C().GetVariablesCalibrables(Tipo); }
+    void LeerSenalAGFugas(const std::string& Archivo, int Pasos, double Dt) { return C().LeerSenalAGFugas(Archivo, Pasos, Dt); }
+    void LoadFileCalibraLD(const std::string& Archivo) { return C().LoadFileCalibraLD(Archivo); }
+    void LoadReglasLD(const std::string& Archivo) { return C().LoadReglasLD(Archivo); }
+    TParamCalibracionGenetica& ReiniciarParametrosAGFugas() { return C().ReiniciarParametrosAGFugas(); }
+    TParametrosDisenoGeneticoOV& ReiniciarParametrosDisenoGenetico() { return C().ReiniciarParametrosDisenoGenetico(); }
+    void SetCoeficiente1Costo(double Valor) { return C().SetCoeficiente1Costo(Valor); }
+    void SetCoeficiente2Costo(double Valor) { return C().SetCoeficiente2Costo(Valor); }
+    void SetConjuntoDiametros(const std::string& Nombre) { return C().SetConjuntoDiametros(Nombre); }
+    void SetConstanteCosto(double Valor) { return C().SetConstanteCosto(Valor); }
+    void SetCriterioAumento(int Criterio) { return C().SetCriterioAumento(Criterio); }
+    void SetCriterioDOC(const std::string& Criterio) { return C().SetCriterioDOC(Criterio); }
+    void SetDiametrosDiscretos(bool B) { return C().SetDiametrosDiscretos(B); }
+    void SetDOCMinimo(bool B) { return C().SetDOCMinimo(B); }
+    void SetEcuacion2D(const std::string& Nombre) { return C().SetEcuacion2D(Nombre); }
+    void SetExponente1Costo(double Valor) { return C().SetExponente1Costo(Valor); }
+    void SetExponente2Costo(double Valor) { return C().SetExponente2Costo(Valor); }
+    void SetFlechaEcuacion(double Flecha) { return C().SetFlechaEcuacion(Flecha); }
+    void SetFlechaOPUS(double Flecha) { return C().SetFlechaOPUS(Flecha); }
+    void SetListaCalculosAdaptabilidad(std::vector<std::string> Series) { return C().SetListaCalculosAdaptabilidad(std::move(Series)); }
+    void SetMetodoAproximacion(const std::string& Metodo, double Exponente) { return C().SetMetodoAproximacion(Metodo, Exponente); }
+    void SetNumeroGeneracionesAG(int N) { return C().SetNumeroGeneracionesAG(N); }
+    void SetMetodoGeneracionInicialAG(TMetodoGeneracionInicial& Metodo) { return C().SetMetodoGeneracionInicialAG(Metodo); }
+    void SetMetodoMutacionAG(TMetodoMutacion& Metodo) { return C().SetMetodoMutacionAG(Metodo); }
+    TMetodoMutacion& GetMetodoMutacionAG() { return C().GetMetodoMutacionAG(); }
+    void SetMetodoReproduccionAG(TMetodoReproduccion& Metodo) { return C().SetMetodoReproduccionAG(Metodo); }
+    TMetodoReproduccion& GetMetodoReproduccionAG() { return C().GetMetodoReproduccionAG(); }
+    void SetMetodoSeleccionAG(TMetodoSeleccion& Metodo) { return C().SetMetodoSeleccionAG(Metodo); }
+    void SetPesosRedondeo(double W1, double W2, double W3, double W4) { return C().SetPesosRedondeo(W1, W2, W3, W4); }
+    void SetPresionMayor(bool B) { return C().SetPresionMayor(B); }
+    void SetPresionMinimaDiseno(double Presion) { return C().SetPresionMinimaDiseno(Presion); }
+    void SetRangoCoeficienteFugas(double Minimo, double Maximo) { return C().SetRangoCoeficienteFugas(Minimo, Maximo); }
+    void SetRugosidadDeArchivo(bool B) { return C().SetRugosidadDeArchivo(B); }
+    void SetRugosidadDiseno(double Rugosidad) { return C().SetRugosidadDiseno(Rugosidad); }
+    void SetTamanoPoblacionAG(int N) { return C().SetTamanoPoblacionAG(N); }
+    void SetVariableCalibracionAG(const std::string& Variable) { return C().SetVariableCalibracionAG(Variable); }
+    int GetNumeroResultadosAG() { return C().GetMinimoResultadosAG(); }
+    void SetNumeroResultadosAG(int N) { return C().SetCapacidadResultadosAG(N); }
+    // Into a vector of the controller's, then copied into the caller's.
+    void GetDiametrosConjunto(const std::string& Nombre, std::vector<double>& Diametros) {
+        const std::vector<double> diametros = C().GetDiametrosConjunto(Nombre);
+        Diametros = diametros;
+    }
+
     // ---- Forwarded to the application controller -------------------------------------------
     TListaGenerica& GetUnidadesVariable(const std::string& Tipo, const std::string& Variable) { return C().GetVariable(Tipo, Variable); }
     void SetCalculadora(const std::string& Nombre) { return C().SetCalculator(Nombre); }

@@ -1,7 +1,12 @@
 #include "logica/comandos/ControlComando.h"
 
 #include "interfaz/ControlGUI.h"
+#include <algorithm>
+#include <cctype>
+
 #include "logica/control/Controladora.h"
+#include "logica/diseno/ParametrosDisenoGeneticoOV.h"
+#include "logica/utilidades/ModeloProgresoProceso.h"
 #include "logica/utilidades/Matriz.h"
 #include "logica/utilidades/NalvoError.h"
 
@@ -89,6 +94,57 @@ void Salvar(const TComando& c) {
     C().SaveToTextFile(c.Archivo(1));
 }
 
+void DisenoRapido(const TComando&) { C().DisenoRapido(); }
+
+void DisenoSOP(const TComando&) { C().DisenoSOGH(); }
+
+void DisenoPrDisminuir(const TComando&) { C().DisenoPrAjustar(1); }
+
+void DisenoPrAumentar(const TComando&) { C().DisenoPrAjustar(2); }
+
+void SetCoefCosto(const TComando& c) {
+    const double coeficiente = c.Real(1), exponente = c.Real(2);
+    C().SetCoeficiente1Costo(coeficiente);
+    C().SetExponente1Costo(exponente);
+}
+
+void SetDiametros(const TComando&) { C().SetDiametrosPorDefecto(); }
+
+void SetPresMinDiseno(const TComando& c) { C().SetPresionMinimaDiseno(c.Real(1)); }
+
+// Only the curve name: the sag stays.
+void SetParametrosSOP(const TComando& c) {
+    if (!c.Omitido(2)) C().SetFlechaEcuacion(c.Real(2));
+    C().SetEcuacion2D(c.Parametro(1));
+}
+
+// "VERDADERO" or "FALSO" in any case sets the flag; any other text leaves it.
+void LeerBandera(const std::string& Texto, void (TParametrosDisenoGeneticoOV::*Poner)(bool),
+                 TParametrosDisenoGeneticoOV& Parametros) {
+    std::string mayusculas = Texto;
+    std::transform(mayusculas.begin(), mayusculas.end(), mayusculas.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+    if (mayusculas == "VERDADERO") (Parametros.*Poner)(true);
+    if (mayusculas == "FALSO") (Parametros.*Poner)(false);
+}
+
+// No arguments: every default.
+void DisenoAG(const TComando& c) {
+    TParametrosDisenoGeneticoOV parametros;
+    if (!c.Omitido(1)) {
+        parametros.SetTamanoPoblacion(c.Entero(1));
+        parametros.SetNumeroGeneraciones(c.Entero(2));
+        parametros.SetProbabilidadMutacion(c.Real(3));
+        parametros.SetPesoCostoDeficitPresion(c.Real(4));
+        parametros.SetConstanteReproduccion(c.Real(7));
+        LeerBandera(c.Parametro(5), &TParametrosDisenoGeneticoOV::SetProbabilidadesSinEscalar, parametros);
+        LeerBandera(c.Parametro(6), &TParametrosDisenoGeneticoOV::SetVectorInicialAleatorio, parametros);
+    }
+    TModeloProgresoProceso progreso;
+    progreso.Reiniciar();
+    C().DisenoAlgoritmoGenetico(parametros, progreso);
+}
+
 void UpDateEmbalse(const TComando& c) {
     const double x = c.Real(2), y = c.Real(3), z = c.Real(4), carga = c.Real(5), concentracion = c.Real(6);
     C().UpDateEmbalse(c.Parametro(1), x, y, z, carga, concentracion);
@@ -130,6 +186,15 @@ const std::vector<TControlComando::TEntrada>& TControlComando::GetComandos() {
         {"SET_HIDRACALCULATOR", 1, SetHidraCalculator},
         {"SET_ECUACION_FRICC", 1, SetEcuacionFriccion},
         {"SALVAR", 1, Salvar},
+        {"DISENO_RAPIDO", 0, DisenoRapido},
+        {"DISENO_SOP", 0, DisenoSOP},
+        {"DISENO_PR_DISMINUIR", 0, DisenoPrDisminuir},
+        {"DISENO_PR_AUMENTAR", 0, DisenoPrAumentar},
+        {"SET_COEF_COSTO", 2, SetCoefCosto},
+        {"SET_DIAMETROS", 1, SetDiametros},
+        {"SET_PRESMIN_DISENO", 1, SetPresMinDiseno},
+        {"SET_PARAMETROS_SOP", 2, SetParametrosSOP},
+        {"DISENO_AG", 7, DisenoAG},
         {"UPDATE_EMBALSE", 6, UpDateEmbalse},
         {"UPDATE_NODO", 5, UpDateNodo},
         {"UPDATE_TUBO", 8, UpDateTubo},

@@ -20,6 +20,7 @@ struct TRelleno {
 const std::multimap<std::string, TRelleno> kRellenos = {
     {"IMPORTAR", {3, 2}}, {"EXPORTAR", {3, 2}}, {"ADD_NODO", {2, 2}},
     {"ADD_EMBALSE", {2, 2}}, {"ADD_TUBO", {3, 1}}, {"SALVAR", {1, 1}},
+    {"SET_PARAMETROS_SOP", {2, 1}}, {"DISENO_AG", {1, 7}},
 };
 
 // The password of a database import or export: the line's fifth field, when it has one.

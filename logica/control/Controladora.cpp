@@ -7,6 +7,13 @@
 #include "logica/control/ControlDinamico.h"
 #include "logica/control/ControlEstado.h"
 #include "logica/control/ControlMaterial.h"
+#include "logica/diseno/AG_Fugas.h"
+#include "logica/diseno/CalibracionAlgoritmoGenetico.h"
+#include "logica/diseno/ControlCalibraLD.h"
+#include "logica/diseno/ControlDiseno.h"
+#include "logica/diseno/Control_AG_Fugas.h"
+#include "logica/diseno/ControlDisenoGenetico.h"
+#include "logica/diseno/HarmonySearch.h"
 #include "logica/grupos/Calibra.h"
 #include "logica/red/ControlRed.h"
 #include "logica/red/ControlVariable.h"
@@ -25,6 +32,16 @@ TCalibra& CalibraConEscenarioBase() {
     return calibra;
 }
 
+// The default diameter set that the design controller selects when it is created leaves the
+// unit the pipe diameters are shown in as it was.
+TControlDiseno& ControlDisenoSinCambiarUnidad() {
+    TControlVariable& catalogo = TControlVariable::GetInstance();
+    const std::string unidad = catalogo.GetUnidad("TUBO", "DIAMETRO");
+    TControlDiseno& diseno = TControlDiseno::GetInstance();
+    catalogo.SetUnidad("TUBO", "DIAMETRO", unidad);
+    return diseno;
+}
+
 }  // namespace
 
 TControladora& TControladora::GetInstance() {
@@ -35,14 +52,23 @@ TControladora& TControladora::GetInstance() {
 TControladora::TControladora()
     : carpetaPrograma_(std::filesystem::current_path().string()),
       controlRed_(ControlRedInicializado()),
+      calibraLD_(TControlCalibraLD::GetInstance()),
       estado_(TControlEstado::GetInstance()),
       calibra_(CalibraConEscenarioBase()),
+      diseno_(ControlDisenoSinCambiarUnidad()),
+      disenoGenetico_(TControlDisenoGenetico::GetInstance()),
       calculadoras_(TControlCalculoHidraulico::GetInstance()),
       dinamico_(TControlDinamico::GetInstance()),
       variables_(TControlVariable::GetInstance()),
-      resiliencia_(TResiliencia::GetInstance()) {
+      agFugas_(TAG_Fugas::GetInstance()),
+      controlAGFugas_(TControl_AG_Fugas::GetInstance()),
+      calibracionAG_(std::make_unique<TCalibracionAlgoritmoGenetico>(6, 12, 8, "DIAMETRO")),
+      resiliencia_(TResiliencia::GetInstance()),
+      harmony_(THarmonySearch::GetInstance()) {
     resiliencia_.SetRugosidadRehabilitacion(GetRugosidadMaterial("PVC"));
 }
+
+TControladora::~TControladora() = default;
 
 void TControladora::NuevaRed() {
     controlRed_.NuevaRed();
@@ -61,7 +87,10 @@ void TControladora::SetCalculator(const std::string& Nombre) { calculadoras_.Set
 
 void TControladora::GetNombreCalculadora(std::string& Nombre) const { calculadoras_.GetNombreCalculadora(Nombre); }
 
-void TControladora::SetEcuacionFriccion(const std::string& Nombre) { calculadoras_.SetEcuacion(Nombre); }
+void TControladora::SetEcuacionFriccion(const std::string& Nombre) {
+    calculadoras_.SetEcuacion(Nombre);
+    diseno_.SetEcuacionFriccion(Nombre);
+}
 
 double TControladora::GetRugosidadMaterial(const std::string& Nombre) const {
     return variables_.ConvertirDesdeSI("TUBO", "RUGOSIDAD", TControlMaterial::GetInstance().GetRugosidad(Nombre) / 1000);

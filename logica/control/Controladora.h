@@ -14,6 +14,20 @@
 
 class TAgrupableItem;
 class TCalibra;
+class TAG_Fugas;
+class TCalibracionAlgoritmoGenetico;
+class TControl_AG_Fugas;
+class TControlCalibraLD;
+class TControlDiseno;
+class TMetodoGeneracionInicial;
+class TMetodoMutacion;
+class TMetodoReproduccion;
+class TMetodoSeleccion;
+class TControlDisenoGenetico;
+class THarmonySearch;
+class TMatrizGenerica;
+class TParametrosDisenoGeneticoOV;
+class TParamCalibracionGenetica;
 class TControlCalculoHidraulico;
 class TControlDinamico;
 class TControlEstado;
@@ -95,6 +109,118 @@ public:
     void SetCalculator(const std::string& Nombre);
     void GetNombreCalculadora(std::string& Nombre) const;
     void SetEcuacionFriccion(const std::string& Nombre);
+
+    // ---- Design ----------------------------------------------------------------------------
+    // Each validates the current network first and designs it.
+    int DisenoOPUS();
+    int DisenoSOGH();
+    int DisenoRapido();
+    int DisenoAYDD();
+    // 1 lower, 2 raise, 3 commercial approximation, 4 optimal plane, 5 random design (its cost
+    // cut to a whole number); any other mode is a programming error.
+    int DisenoPrAjustar(int Modo);
+    // On the calculator "EPANET", which stays selected. A failure gives every pipe back the
+    // diameter and roughness it had.
+    int DisenoAlgoritmoGenetico(const TParametrosDisenoGeneticoOV& Parametros, TModeloProgresoProceso& Progreso);
+    void DisenoHarmonySearch(TModeloProgresoProceso& Progreso);
+    // Deletes from the network the pipes the tree leaves out.
+    void GenerarArbol(bool CaudalesEmisores);
+    void BorrarTubosArbol();
+    // The design controller's and the harmony search's.
+    void SetPresionMinimaDiseno(double Presion);
+    double GetPresionMinimaDiseno() const;
+    std::string GetEcuacionFriccion() const;
+    // 0 "EPANET", 1 "SPARSE_SOLVER", any other "GAUSS".
+    void SetCalculadora(int Calculadora);
+    // In the display unit of pipe roughness.
+    void SetRugosidadDiseno(double Rugosidad);
+    double GetRugosidadDiseno() const;
+    double GetCostoRed();
+    double GetCoeficiente1Costo() const;
+    void SetCoeficiente1Costo(double Valor);
+    double GetCoeficiente2Costo() const;
+    void SetCoeficiente2Costo(double Valor);
+    double GetConstanteCosto() const;
+    void SetConstanteCosto(double Valor);
+    double GetExponente1Costo() const;
+    void SetExponente1Costo(double Valor);
+    double GetExponente2Costo() const;
+    void SetExponente2Costo(double Valor);
+    void AddConjuntoDiametros(const std::string& Nombre, const std::string& Unidad, std::vector<double> Diametros);
+    void SetConjuntoDiametros(const std::string& Nombre);
+    void SetDiametrosPorDefecto();
+    std::vector<std::string> GetConjuntosDiametros() const;
+    std::string GetConjuntoDiametrosActual() const;
+    std::vector<double> GetDiametrosConjunto(const std::string& Nombre) const;
+    std::string GetUnidadConjunto(const std::string& Nombre) const;
+    void SetEcuacion2D(const std::string& Nombre);
+    void SetFlechaEcuacion(double Flecha);
+    void SetFlechaOPUS(double Flecha);
+    double CalcularFlechaSugerida();
+    void SetPresionMayor(bool B);
+    void SetDiametrosDiscretos(bool B);
+    void SetCriterioDOC(const std::string& Criterio);
+    void SetMetodoAproximacion(const std::string& Metodo, double Exponente);
+    void SetCriterioAumento(int Criterio);
+    void SetDOCMinimo(bool B);
+    void SetPesosRedondeo(double W1, double W2, double W3, double W4);
+    void SetRugosidadDeArchivo(bool B);
+    TParametrosDisenoGeneticoOV& ReiniciarParametrosDisenoGenetico();
+    TParametrosDisenoGeneticoOV& GetParametrosDisenoGenetico();
+    void GetTablaEstadisticasGenetico(TMatrizGenerica& Matriz) const;
+    void AplicarIndividuoGenetico(int Rango);
+    int GetNumeroCalculosDisenoAG() const;
+    double GetTiempoDisenoAG() const;
+    THarmonySearch& GetHarmonySearch();
+    // The improvisations of the last run and whether its best harmony is infeasible (1 or 0).
+    void GetMejorArmonia(int& Improvisaciones, int& Infactible) const;
+
+    // ---- Calibration and leak location -------------------------------------------------------
+    // The owned genetic calibration, with no validation of its own.
+    void CalibrarAG(TModeloProgresoProceso& Progreso);
+    void SetVariableCalibracionAG(const std::string& Variable);
+    std::string GetVariableCalibracionAG() const;
+    std::string GetTipoElementoCalibracionAG() const;
+    void SetNumeroGeneracionesAG(int N);
+    int GetNumeroGeneracionesAG() const;
+    void SetTamanoPoblacionAG(int N);
+    int GetTamanoPoblacionAG() const;
+    void SetCapacidadResultadosAG(int N);
+    int GetMinimoResultadosAG() const;
+    // The strategies stay the caller's.
+    void SetMetodoGeneracionInicialAG(TMetodoGeneracionInicial& Metodo);
+    void SetMetodoMutacionAG(TMetodoMutacion& Metodo);
+    TMetodoMutacion& GetMetodoMutacionAG() const;
+    void SetMetodoReproduccionAG(TMetodoReproduccion& Metodo);
+    TMetodoReproduccion& GetMetodoReproduccionAG() const;
+    void SetMetodoSeleccionAG(TMetodoSeleccion& Metodo);
+    void SetListaCalculosAdaptabilidad(std::vector<std::string> Series);
+    std::vector<std::string> GetListaCalculosAdaptabilidad() const;
+    static std::vector<std::string> GetMetodosGeneracionInicialAG();
+    static std::vector<std::string> GetMetodosMutacionAG();
+    static std::vector<std::string> GetMetodosReproduccionAG();
+    static std::vector<std::string> GetMetodosSeleccionAG();
+    static std::vector<std::string> GetVariablesCalibrables(const std::string& Tipo);
+    std::unique_ptr<TMatriz> GetTablaResultadosAG() const;
+    static std::vector<std::string> GetTitulosResultadosAG();
+    void AplicarIndividuoAG(const std::string& Nombre);
+    double CalcularAdaptabilidadAG(std::vector<std::string> Series);
+    // A calibration object for this run only, freed also when the run fails.
+    void CalibrarRestricciones(std::vector<std::string> Series, TModeloProgresoProceso& Progreso);
+    // Leak location on the current network, validated first.
+    void CalibrarAGFugas(const TParamCalibracionGenetica& Parametros, TModeloProgresoProceso& Progreso);
+    TParamCalibracionGenetica& GetParametrosAGFugas();
+    TParamCalibracionGenetica& ReiniciarParametrosAGFugas();
+    void GetTablaEstadisticasAGFugas(TMatrizGenerica& Matriz) const;
+    void AplicarIndividuoAGFugas(int K);
+    // Pasos counts step 0; Dt in seconds.
+    void LeerSenalAGFugas(const std::string& Archivo, int Pasos, double Dt);
+    void SetRangoCoeficienteFugas(double Minimo, double Maximo);
+    double GetMinimoCoeficienteFugas() const;
+    double GetMaximoCoeficienteFugas() const;
+    void CalibrarLD(const std::string& Texto, TModeloProgresoProceso& Progreso);
+    void LoadFileCalibraLD(const std::string& Archivo);
+    void LoadReglasLD(const std::string& Archivo);
 
     // ---- Materials ----------------------------------------------------------------------------
     // In the display unit of pipe roughness.
@@ -524,6 +650,7 @@ public:
 
 private:
     TControladora();
+    ~TControladora();
 
     // The lists of one steady run; each take-out adds to its list as it goes, so that a
     // failure midway leaves in the list what is already out.
@@ -556,12 +683,19 @@ private:
     // In the order the constructor fetches them.
     std::string carpetaPrograma_;
     TControlRed& controlRed_;
+    TControlCalibraLD& calibraLD_;
     TControlEstado& estado_;
     TCalibra& calibra_;
+    TControlDiseno& diseno_;
+    TControlDisenoGenetico& disenoGenetico_;
     TControlCalculoHidraulico& calculadoras_;
     TControlDinamico& dinamico_;
     TControlVariable& variables_;
+    TAG_Fugas& agFugas_;
+    TControl_AG_Fugas& controlAGFugas_;
+    std::unique_ptr<TCalibracionAlgoritmoGenetico> calibracionAG_;
     TResiliencia& resiliencia_;
+    THarmonySearch& harmony_;
     // The network of the last rehabilitation study.
     std::shared_ptr<TRed> copiaResiliencia_;
 };

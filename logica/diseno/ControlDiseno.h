@@ -53,6 +53,8 @@ public:
     bool GetRugosidadDeArchivo() const { return rugosidadDeArchivo_; }
     void SetRugosidadDeArchivo(bool B) { rugosidadDeArchivo_ = B; }
     double GetRugosidadDiseno() const { return rugosidadDiseno_; }
+    // Every pipe takes the design roughness, unless the file's roughness is kept.
+    void AplicarRugosidadDiseno(TRed& Red);
     void SetRugosidadDiseno(double Rugosidad) { rugosidadDiseno_ = Rugosidad; }
     // 0 "EPANET", 1 "SPARSE_SOLVER", any other "GAUSS" (for the whole process).
     static void SetCalculadora(int Calculadora);
@@ -138,7 +140,6 @@ private:
     static void RechazarBombas(TRed& Red, const char* Mensaje);
     // SetRed, AplicarRugosidadDiseno and the run counter back to 0.
     void Preparar(TRed& Red);
-    void AplicarRugosidadDiseno(TRed& Red);
     void Calcular(int Modo);
     static int GetNumeroCalculos();
     std::vector<TTubo*> Tubos() const;

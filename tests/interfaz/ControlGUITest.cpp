@@ -225,4 +225,20 @@ TEST_F(ControlGUIOperaciones, UnitsOfTheCurrentVariable) {
     EXPECT_TRUE(gui.GetUnidadesVariableActual("NODO").Existe(unidad));
 }
 
+using ControlGUIDiseno = ControlGUIPrueba;
+
+// The renamed forwarders of the genetic calibration's store and the copied diameter set.
+TEST_F(ControlGUIDiseno, DesignAndCalibrationSettingsGoThroughTheController) {
+    gui.SetNumeroResultadosAG(5);
+    EXPECT_EQ(gui.GetNumeroResultadosAG(), 5);
+    EXPECT_EQ(TControladora::GetInstance().GetMinimoResultadosAG(), 5);
+    gui.SetPresionMinimaDiseno(18);
+    EXPECT_EQ(gui.GetPresionMinimaDiseno(), 18);
+    gui.AddConjuntoDiametros("Prueba GUI", "Milimetros", {80, 160});
+    std::vector<double> diametros = {1};
+    gui.GetDiametrosConjunto("Prueba GUI", diametros);
+    EXPECT_EQ(diametros, (std::vector<double>{80, 160}));
+    EXPECT_EQ(gui.GetUnidadConjunto("Prueba GUI"), "Milimetros");
+}
+
 }  // namespace

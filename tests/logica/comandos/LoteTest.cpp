@@ -134,3 +134,16 @@ TEST_F(LotePrueba, SinTanqueBmpNoCorreNada) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LotePrueba, GuionDeDisenoRapido) {
+    Guion("diseno.txt");
+    ASSERT_EQ(Correr("diseno.txt"), 0) << Log() << EnRun("err.txt");
+    const std::vector<std::string> log = Lineas(Log());
+    EXPECT_EQ(log.size(), 17u);
+    for (const std::string& entrada : log) EXPECT_EQ(entrada.find("*ERROR"), std::string::npos) << entrada;
+    EXPECT_GE(Valor(EnRun("p.txt"), "N2"), 9.99);
+}
+
+}  // namespace
