@@ -7,10 +7,10 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <unistd.h>
 
+#include "bench/MemoriaProceso.h"
 #include "logica/grupos/Calibra.h"
 #include "logica/red/ControlRed.h"
 #include "persistencia/CargadorRed.h"
@@ -72,24 +72,21 @@ void CopiarPlantilla(const TBase& Base, const std::string& Archivo) {
     std::filesystem::copy_file(programa / Base.plantilla, Archivo, std::filesystem::copy_options::overwrite_existing);
 }
 
-double PicoResidenteMB() {
-    std::ifstream estado("/proc/self/status");
-    std::string linea;
-    while (std::getline(estado, linea))
-        if (linea.rfind("VmHWM:", 0) == 0) return std::stod(linea.substr(6)) / 1024;
-    return 0;
+// The grid of n junctions as the current network, and the name of its file.
+std::string PrepararRed(int n, const std::string& Extension = "red") {
+    TCalibra::GetInstance().DeleteEscenarios();
+    RedMalla(n);
+    return Archivo(n, Extension);
 }
 
 void Contadores(benchmark::State& state, const std::string& archivo) {
     state.counters["archivo_MB"] = static_cast<double>(std::filesystem::file_size(archivo)) / (1024 * 1024);
-    state.counters["pico_MB"] = PicoResidenteMB();
+    state.counters["pico_MB"] = LeerMB("VmHWM:");
 }
 
 void BM_GuardarRed(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    TCalibra::GetInstance().DeleteEscenarios();
-    RedMalla(n);
-    const std::string archivo = Archivo(n);
+    const std::string archivo = PrepararRed(n);
     for (auto _ : state) TDAONalvo::GetInstance().NuevaTextoPlano(archivo);
     Contadores(state, archivo);
     std::filesystem::remove(archivo);
@@ -97,9 +94,7 @@ void BM_GuardarRed(benchmark::State& state) {
 
 void BM_AbrirRed(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    TCalibra::GetInstance().DeleteEscenarios();
-    RedMalla(n);
-    const std::string archivo = Archivo(n);
+    const std::string archivo = PrepararRed(n);
     TDAONalvo::GetInstance().NuevaTextoPlano(archivo);
     for (auto _ : state) TCargadorRed(TDAONalvo::GetInstance()).CargarTextoPlano(archivo);
     Contadores(state, archivo);
@@ -110,9 +105,7 @@ void BM_GuardarBaseDatos(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const TBase& base = kBases[state.range(1)];
     state.SetLabel(base.tipo);
-    TCalibra::GetInstance().DeleteEscenarios();
-    RedMalla(n);
-    const std::string archivo = Archivo(n, base.extension);
+    const std::string archivo = PrepararRed(n, base.extension);
     for (auto _ : state) {
         state.PauseTiming();
         CopiarPlantilla(base, archivo);
@@ -127,9 +120,7 @@ void BM_AbrirBaseDatos(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const TBase& base = kBases[state.range(1)];
     state.SetLabel(base.tipo);
-    TCalibra::GetInstance().DeleteEscenarios();
-    RedMalla(n);
-    const std::string archivo = Archivo(n, base.extension);
+    const std::string archivo = PrepararRed(n, base.extension);
     CopiarPlantilla(base, archivo);
     TDAONalvo::GetInstance().GuardarEnBaseDatos(Parametros(base, archivo), base.tipo);
     for (auto _ : state) {
