@@ -17,6 +17,7 @@
 #include "logica/grupos/Calibra.h"
 #include "logica/red/ControlRed.h"
 #include "logica/red/ControlVariable.h"
+#include "persistencia/DAONalvo.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ TControladora& TControladora::GetInstance() {
 TControladora::TControladora()
     : carpetaPrograma_(std::filesystem::current_path().string()),
       controlRed_(ControlRedInicializado()),
+      almacen_(TDAONalvo::GetInstance()),
       calibraLD_(TControlCalibraLD::GetInstance()),
       estado_(TControlEstado::GetInstance()),
       calibra_(CalibraConEscenarioBase()),

@@ -32,6 +32,7 @@ class TControlCalculoHidraulico;
 class TControlDinamico;
 class TControlEstado;
 class TControlRed;
+class TDAONalvo;
 class TDXFLayer;
 class TControlVariable;
 class TGrupo;
@@ -683,6 +684,7 @@ private:
     // In the order the constructor fetches them.
     std::string carpetaPrograma_;
     TControlRed& controlRed_;
+    TDAONalvo& almacen_;
     TControlCalibraLD& calibraLD_;
     TControlEstado& estado_;
     TCalibra& calibra_;

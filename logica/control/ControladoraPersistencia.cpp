@@ -36,33 +36,33 @@ void GuardarEnArchivo(const std::string& Plantilla, const std::string& Archivo, 
 }  // namespace
 
 void TControladora::LoadFromTextFile(const std::string& Archivo) {
-    TCargadorRed(TDAONalvo::GetInstance()).CargarTextoPlano(Archivo);
+    TCargadorRed(almacen_).CargarTextoPlano(Archivo);
 }
 
 void TControladora::LoadFromAccess(const std::string& Archivo, const std::string& Usuario, const std::string& Clave) {
-    TCargadorRed(TDAONalvo::GetInstance())
+    TCargadorRed(almacen_)
         .CargarBaseDatos(TDAOGenerico::ParametrosAccess(Archivo, carpetaPrograma_ + kPlantillaAccess, Usuario, Clave),
                          TDAOGenerico::kAccess);
 }
 
 void TControladora::LoadFromInterBase(const std::string& Archivo, const std::string& Usuario,
                                       const std::string& Clave) {
-    TCargadorRed(TDAONalvo::GetInstance())
+    TCargadorRed(almacen_)
         .CargarBaseDatos(TDAOGenerico::ParametrosInterBase(Archivo, Usuario, Clave), TDAOGenerico::kInterBase);
-    TDAONalvo::GetInstance().Desconectar();
+    almacen_.Desconectar();
 }
 
-void TControladora::SaveToTextFile(const std::string& Archivo) { TDAONalvo::GetInstance().NuevaTextoPlano(Archivo); }
+void TControladora::SaveToTextFile(const std::string& Archivo) { almacen_.NuevaTextoPlano(Archivo); }
 
 void TControladora::SaveToAccess(const std::string& Archivo, const std::string& Usuario, const std::string& Clave) {
     const std::string plantilla = carpetaPrograma_ + kPlantillaAccess;
     GuardarEnArchivo(plantilla, Archivo,
-                     [&] { TDAONalvo::GetInstance().GuardarAccess(plantilla, Usuario, Clave, Archivo); });
+                     [&] { almacen_.GuardarAccess(plantilla, Usuario, Clave, Archivo); });
 }
 
 void TControladora::SaveToInterBase(const std::string& Archivo, const std::string& Usuario, const std::string& Clave) {
     GuardarEnArchivo(carpetaPrograma_ + kPlantillaInterBase, Archivo,
-                     [&] { TDAONalvo::GetInstance().GuardarInterBase(Usuario, Clave, Archivo); });
+                     [&] { almacen_.GuardarInterBase(Usuario, Clave, Archivo); });
 }
 
 void TControladora::LoadFileCal(const std::string& Archivo) {
