@@ -124,6 +124,18 @@ TEST_F(ControlGUIArchivos, NameOnlyAfterASuccessfulLoadOrSave) {
     EXPECT_EQ(gui.GetNombreArchivo(), archivo);
 }
 
+// "Guardar" after a database load asks for a name instead of writing over the last ".red".
+TEST_F(ControlGUIArchivos, DatabaseLoadClearsTheName) {
+    CarpetaPrivada carpeta;
+    RedCompleta();
+    const std::string base = carpeta.Ruta("red.mdb");
+    gui.SaveToAccess(base, "", "");
+    gui.SetNombreArchivo(carpeta.Ruta("a.red"));
+    gui.LoadFromAccess(base, "", "");
+    EXPECT_EQ(gui.GetNombreArchivo(), "");
+    EXPECT_EQ(gui.GetNumeroNodos(), 4);
+}
+
 using ControlGUIOperaciones = ControlGUIPrueba;
 
 TEST_F(ControlGUIOperaciones, ReservedGroupIDsAreRefused) {
