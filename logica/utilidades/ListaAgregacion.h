@@ -34,7 +34,7 @@ public:
 private:
     void Indexar() const;
 
-    TSecuenciaBloques items_;
+    TSecuenciaBloques<TItem*> items_;
     int cursor_ = -1;
     mutable std::unordered_map<std::string, int> primeras_;
     mutable bool indexada_ = true;

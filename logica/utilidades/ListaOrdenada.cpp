@@ -5,11 +5,31 @@
 #include "logica/utilidades/ListaGenerica.h"
 #include "logica/utilidades/NalvoError.h"
 
+TListaOrdenada::TClave::TClave(const std::string& ID)
+    : Prefijo(0), Largo(static_cast<uint8_t>(std::min(ID.size(), sizeof(Prefijo) + 1))) {
+    const size_t n = std::min(ID.size(), sizeof(Prefijo));
+    for (size_t i = 0; i < sizeof(Prefijo); ++i)
+        Prefijo = Prefijo << 8 | (i < n ? static_cast<unsigned char>(ID[i]) : 0u);
+}
+
+int TListaOrdenada::TClave::Comparar(const std::string& ID, const TClave& Otra, const TItem& DeOtra) const {
+    if (Prefijo != Otra.Prefijo) return Prefijo < Otra.Prefijo ? -1 : 1;
+    // Equal first bytes: an ID that ends there goes before any other.
+    if (Largo <= sizeof(Prefijo) || Otra.Largo <= sizeof(Prefijo))
+        return Largo == Otra.Largo ? 0 : (Largo < Otra.Largo ? -1 : 1);
+    return TItem::CompararID(ID, DeOtra.GetID());
+}
+
+int TListaOrdenada::CompararCon(const std::string& ID, const TClave& Clave, int I) const {
+    const TEntrada& e = items_.En(I);
+    return Clave.Comparar(ID, e.Clave, *e.Item);
+}
+
 TListaOrdenada TListaOrdenada::CreateCopia(const TListaOrdenada& Otra) {
-    std::vector<TItem*> copias = Otra.items_.Todos();
-    for (TItem*& item : copias) item = item->Clone();
+    std::vector<TEntrada> copias = Otra.items_.Todos();
+    for (TEntrada& entrada : copias) entrada.Item = entrada.Item->Clone();
     TListaOrdenada copia;
-    copia.items_.Asignar(copias);
+    copia.items_.Asignar(std::move(copias));
     return copia;
 }
 
@@ -21,12 +41,12 @@ TListaOrdenada TListaOrdenada::CreateCopiaReferencias(const TListaOrdenada& Otra
 
 TItem* TListaOrdenada::Get(int Index) const {
     if (Index < 0 || Index >= Count()) throw NalvoError(MensajeIndiceLista(Index));
-    return items_.En(Index);
+    return items_.En(Index).Item;
 }
 
 void TListaOrdenada::InsertAt(TItem* Item, int Index) {
     if (Index < 0) Index = 0;
-    items_.Insertar(std::min(Index, Count()), Item);
+    items_.Insertar(std::min(Index, Count()), Entrada(Item));
 }
 
 int TListaOrdenada::AddOrdenado(TItem* Item) {
@@ -37,15 +57,16 @@ int TListaOrdenada::AddOrdenado(TItem* Item) {
 
 TItem* TListaOrdenada::Extraer(int Index) {
     Get(Index);
-    return items_.Extraer(Index);
+    return items_.Extraer(Index).Item;
 }
 
 int TListaOrdenada::BuscarBinario(const std::string& ID) const {
+    const TClave clave(ID);
     int lo = 0;
     int hi = Count() - 1;
     while (lo <= hi) {
         const int mid = (lo + hi) / 2;
-        const int c = TItem::CompararID(ID, items_.En(mid)->GetID());
+        const int c = CompararCon(ID, clave, mid);
         if (c < 0) hi = mid - 1;
         else if (c > 0) lo = mid + 1;
         else return mid;
@@ -55,21 +76,24 @@ int TListaOrdenada::BuscarBinario(const std::string& ID) const {
 
 int TListaOrdenada::BuscarLineal(const std::string& ID) const {
     for (int i = 0; i < Count(); ++i)
-        if (items_.En(i)->GetID() == ID) return i;
+        if (items_.En(i).Item->GetID() == ID) return i;
     return -1;
 }
 
 int TListaOrdenada::IndiceDe(const TItem* Item) const {
-    return items_.IndiceDe(Item);
+    return items_.Primera([Item](const TEntrada& e) { return e.Item == Item; });
 }
 
 int TListaOrdenada::GetPosicionInsercion(const std::string& ID) const {
-    return PosicionInsercion(Count(), [&](int i) { return TItem::CompararID(ID, items_.En(i)->GetID()); });
+    const TClave clave(ID);
+    return PosicionInsercion(Count(), [&](int i) { return CompararCon(ID, clave, i); });
 }
 
 void TListaOrdenada::Ordenar() {
-    std::vector<TItem*> todos = items_.Todos();
-    std::stable_sort(todos.begin(), todos.end(),
-                     [](const TItem* a, const TItem* b) { return TItem::CompararPorID(*a, *b) < 0; });
-    items_.Asignar(todos);
+    std::vector<TEntrada> todas = items_.Todos();
+    std::stable_sort(todas.begin(), todas.end(),
+                     [](const TEntrada& a, const TEntrada& b) {
+                         return a.Clave.Comparar(a.Item->GetID(), b.Clave, *b.Item) < 0;
+                     });
+    items_.Asignar(std::move(todas));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Store of the sorted list: a sequence of item references, 0-based, with the placement and
 // searches by ID.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ public:
     int Count() const { return items_.Count(); }
     // Item at 0-based Index; outside the bounds fails with the list index error.
     TItem* Get(int Index) const;
-    void Add(TItem* Item) { items_.Agregar(Item); }
+    void Add(TItem* Item) { items_.Agregar(Entrada(Item)); }
     // Inserts before the 0-based Index, or appends when Index is at or past the end.
     void InsertAt(TItem* Item, int Index);
     // Inserts at the sorted place; returns its 0-based index.
@@ -56,5 +57,22 @@ public:
     void Ordenar();
 
 private:
-    TSecuenciaBloques items_;
+    // The first bytes of the ID beside its item, so that a search mostly reads the block and
+    // not every item it passes; IDs of an item never change.
+    struct TClave {
+        explicit TClave(const std::string& ID);
+        // Same order as comparing the whole IDs; the whole ID is read only on a tie.
+        int Comparar(const std::string& ID, const TClave& Otra, const TItem& DeOtra) const;
+        uint64_t Prefijo;
+        // Length of the ID, 9 standing for any longer one.
+        uint8_t Largo;
+    };
+    struct TEntrada {
+        TItem* Item;
+        TClave Clave;
+    };
+    static TEntrada Entrada(TItem* Item) { return {Item, TClave(Item->GetID())}; }
+    int CompararCon(const std::string& ID, const TClave& Clave, int I) const;
+
+    TSecuenciaBloques<TEntrada> items_;
 };

@@ -1,38 +1,112 @@
 #pragma once
-// Ordered sequence of item references kept in blocks of a few hundred: inserting or taking out
-// at any place moves one block and the table of block starts, and a position is found by a
-// binary search over that table (a walk from one position to the next finds its block at once).
+// Ordered sequence of entries kept in blocks of a few hundred: inserting or taking out at any
+// place moves one block and the table of block starts, and a position is found by a binary
+// search over that table (a walk from one position to the next finds its block at once).
+#include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
-class TItem;
-
+template <class E>
 class TSecuenciaBloques {
 public:
     int Count() const { return n_; }
-    // Item at the 0-based place I, 0 <= I < Count().
-    TItem* En(int I) const;
-    // Puts Item before the 0-based place I, 0 <= I <= Count().
-    void Insertar(int I, TItem* Item);
-    void Agregar(TItem* Item) { Insertar(n_, Item); }
-    // Takes the item at place I out and returns it.
-    TItem* Extraer(int I);
-    void Clear();
-    // Every item in order, and the sequence made anew from a list.
-    std::vector<TItem*> Todos() const;
-    void Asignar(const std::vector<TItem*>& Items);
-    // 0-based place of that very object, or -1.
-    int IndiceDe(const TItem* Item) const;
+    // Entry at the 0-based place I, 0 <= I < Count().
+    const E& En(int I) const {
+        const size_t b = Bloque(I);
+        return bloques_[b][static_cast<size_t>(I - inicios_[b])];
+    }
+    // Puts Entrada before the 0-based place I, 0 <= I <= Count().
+    void Insertar(int I, E Entrada) {
+        if (bloques_.empty()) {
+            bloques_.emplace_back();
+            inicios_.push_back(0);
+        }
+        const size_t b = Bloque(I);
+        std::vector<E>& bloque = bloques_[b];
+        bloque.insert(bloque.begin() + (I - inicios_[b]), std::move(Entrada));
+        ++n_;
+        MoverInicios(b + 1, +1);
+        if (bloque.size() >= 2 * kTamanoBloque) Partir(b);
+    }
+    void Agregar(E Entrada) { Insertar(n_, std::move(Entrada)); }
+    // Takes the entry at place I out and returns it.
+    E Extraer(int I) {
+        const size_t b = Bloque(I);
+        std::vector<E>& bloque = bloques_[b];
+        const auto lugar = bloque.begin() + (I - inicios_[b]);
+        E entrada = std::move(*lugar);
+        bloque.erase(lugar);
+        --n_;
+        MoverInicios(b + 1, -1);
+        if (bloque.empty() && bloques_.size() > 1) {
+            bloques_.erase(bloques_.begin() + static_cast<std::ptrdiff_t>(b));
+            inicios_.erase(inicios_.begin() + static_cast<std::ptrdiff_t>(b));
+            ultimo_ = 0;
+        }
+        return entrada;
+    }
+    void Clear() {
+        bloques_.clear();
+        inicios_.clear();
+        n_ = 0;
+        ultimo_ = 0;
+    }
+    // Every entry in order, and the sequence made anew from a list.
+    std::vector<E> Todos() const {
+        std::vector<E> todas;
+        todas.reserve(static_cast<size_t>(n_));
+        for (const auto& bloque : bloques_) todas.insert(todas.end(), bloque.begin(), bloque.end());
+        return todas;
+    }
+    void Asignar(std::vector<E> Entradas) {
+        Clear();
+        for (size_t i = 0; i < Entradas.size(); i += kTamanoBloque) {
+            const size_t fin = std::min(Entradas.size(), i + kTamanoBloque);
+            bloques_.emplace_back(std::make_move_iterator(Entradas.begin() + static_cast<std::ptrdiff_t>(i)),
+                                  std::make_move_iterator(Entradas.begin() + static_cast<std::ptrdiff_t>(fin)));
+            inicios_.push_back(static_cast<int>(i));
+        }
+        n_ = static_cast<int>(Entradas.size());
+    }
+    // 0-based place of the first entry Es accepts, or -1.
+    template <class Predicado>
+    int Primera(Predicado Es) const {
+        for (size_t b = 0; b < bloques_.size(); ++b) {
+            const auto it = std::find_if(bloques_[b].begin(), bloques_[b].end(), Es);
+            if (it != bloques_[b].end()) return inicios_[b] + static_cast<int>(it - bloques_[b].begin());
+        }
+        return -1;
+    }
 
 private:
     static constexpr size_t kTamanoBloque = 256;
 
     // Block holding place I (I < Count(), or I == Count() for the end) and its start.
-    size_t Bloque(int I) const;
-    void MoverInicios(size_t Desde, int Cambio);
-    void Partir(size_t B);
+    size_t Bloque(int I) const {
+        const auto dentro = [&](size_t b) {
+            return I >= inicios_[b] && I - inicios_[b] < static_cast<int>(bloques_[b].size());
+        };
+        if (ultimo_ < bloques_.size() && dentro(ultimo_)) return ultimo_;
+        if (ultimo_ + 1 < bloques_.size() && dentro(ultimo_ + 1)) return ultimo_ = ultimo_ + 1;
+        if (I >= n_) return ultimo_ = bloques_.size() - 1;
+        const auto it = std::upper_bound(inicios_.begin(), inicios_.end(), I);
+        return ultimo_ = static_cast<size_t>(it - inicios_.begin()) - 1;
+    }
+    void MoverInicios(size_t Desde, int Cambio) {
+        for (size_t b = Desde; b < inicios_.size(); ++b) inicios_[b] += Cambio;
+    }
+    void Partir(size_t B) {
+        std::vector<E>& bloque = bloques_[B];
+        const auto mitad = bloque.begin() + static_cast<std::ptrdiff_t>(bloque.size() / 2);
+        std::vector<E> segunda(std::make_move_iterator(mitad), std::make_move_iterator(bloque.end()));
+        bloque.erase(mitad, bloque.end());
+        const int inicio = inicios_[B] + static_cast<int>(bloque.size());
+        bloques_.insert(bloques_.begin() + static_cast<std::ptrdiff_t>(B + 1), std::move(segunda));
+        inicios_.insert(inicios_.begin() + static_cast<std::ptrdiff_t>(B + 1), inicio);
+    }
 
-    std::vector<std::vector<TItem*>> bloques_;
+    std::vector<std::vector<E>> bloques_;
     std::vector<int> inicios_;
     int n_ = 0;
     mutable size_t ultimo_ = 0;

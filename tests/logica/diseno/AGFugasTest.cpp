@@ -174,7 +174,9 @@ TEST_F(AGFugasPrueba, LaPerturbacionQuedaEnElRango) {
                 const double c = ap.Perturbar(i);
                 EXPECT_GE(c, minimo);
                 EXPECT_LE(c, maximo);
-                if (minimo == maximo) EXPECT_EQ(c, minimo);
+                if (minimo == maximo) {
+                    EXPECT_EQ(c, minimo);
+                }
             }
     }
 }
