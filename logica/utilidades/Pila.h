@@ -2,6 +2,7 @@
 // Stack of IDs without repeats. The stack owns the items it creates.
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "logica/utilidades/ListaGenerica.h"
 
@@ -18,9 +19,11 @@ public:
     // index error.
     std::string Pop();
     bool EsVacia() const { return lista_->Count() == 0; }
-    bool Existe(const std::string& ID) const { return lista_->Existe(ID); }
+    bool Existe(const std::string& ID) const { return ids_.count(ID) != 0; }
     void Clear();
 
 private:
     std::unique_ptr<TListaGenerica> lista_;
+    // The IDs on the stack, for Existe without walking it.
+    std::unordered_set<std::string> ids_;
 };
