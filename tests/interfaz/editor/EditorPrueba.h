@@ -1,6 +1,7 @@
 #pragma once
 // Fixture of the network editor's tests: the GUI controller on a network with every element
 // kind, the scripted services, and helpers that find controls and read the model's tables.
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -27,7 +28,7 @@ protected:
     using TPagina = PaginasEditarRed::TPagina;
 
     // Reservoir E1 and junctions N1-N8; cylinder tank K1 (diameter 10) and prism tank K2
-    // (4 x 5); pipes T1 E1-N1 (300 mm, 100 m), T2 N1-N2, T3 N2-K1, T4 N1-K2; valves VRP1,
+    // (4 x 5); pipes T1 E1-N1 (100 mm, 100 m), T2 N1-N2, T3 N2-K1, T4 N1-K2; valves VRP1,
     // VCC1, VPG1, VPG2, VRC1 (curve C1), VBP1 and check valves CH1-CH3; pump B1 E1-N8.
     void RedEditor() {
         gui.AddEmbalse("E1", false, 0, 0, 90, 100);
@@ -39,7 +40,7 @@ protected:
         gui.AddTanque("K2", "COMPENSACION", 400, 200, 40, false);
         gui.SetFormaTanque("K2", "PRISMA_PLANO");
         gui.SetDimensionesTanque("K2", 4, 5);
-        gui.AddTubo("T1", "E1", "N1", 0.3, 100, 0.0001, 0, false);
+        gui.AddTubo("T1", "E1", "N1", 0.1, 100, 0.0001, 0, false);
         gui.AddTubo("T2", "N1", "N2", 0.2, 100, 0.0001, 0, false);
         gui.AddTubo("T3", "N2", "K1", 0.2, 100, 0.0001, 0, false);
         gui.AddTubo("T4", "N1", "K2", 0.2, 100, 0.0001, 0, false);
@@ -75,7 +76,7 @@ protected:
     }
 
     // The grid's texts of one column, from row 0.
-    static std::vector<std::string> Columna(const TStringGrid& grid, int columna) {
+    static std::vector<std::string> TextosColumna(const TStringGrid& grid, int columna) {
         std::vector<std::string> textos;
         for (int f = 0; f < grid.RowCount(); ++f) textos.push_back(grid.Celda(columna, f));
         return textos;
@@ -87,5 +88,53 @@ protected:
         Hijo<QTabWidget>(editor, "PgcEditar").setCurrentIndex(pagina);
     }
 
+    // Selects the cell, which runs its handler (a popup answers by the next scripted action).
+    static void Seleccionar(TStringGrid& grid, int columna, int fila) {
+        grid.SetCeldaActual(0, 0);
+        grid.SetCeldaActual(columna, fila);
+    }
+
+    // A click on a cell of the grid's viewport.
+    static void Clic(TStringGrid& grid, int columna, int fila) {
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.RectanguloCelda(columna, fila).center());
+    }
+
+    // Ends the grid's editing as the event loop would: commits the text and removes the editor.
+    static void Entregar() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Row of an ID in the grid, -1 when none.
+    static int FilaDe(const TStringGrid& grid, const std::string& id) {
+        for (int f = 2; f < grid.RowCount(); ++f)
+            if (grid.Celda(0, f) == id) return f;
+        return -1;
+    }
+
+    // Writes a cell of the element's row, as typed.
+    static void Escribir(TFormEditarRed& editor, TPagina pagina, const std::string& id, const std::string& titulo,
+                         const std::string& texto) {
+        TStringGrid& grid = editor.Grilla(pagina);
+        grid.SetCelda(PaginasEditarRed::Columna(pagina, titulo), FilaDe(grid, id), texto);
+    }
+
+    static std::string Celda(TFormEditarRed& editor, TPagina pagina, const std::string& id, const std::string& titulo) {
+        TStringGrid& grid = editor.Grilla(pagina);
+        return grid.Celda(PaginasEditarRed::Columna(pagina, titulo), FilaDe(grid, id));
+    }
+
+    // A scripted action that records the popup's name, sets a combo box's text and presses Enter.
+    TServicioVentanasGuion::TAccion Elegir(const char* combo, const char* texto) {
+        return [this, combo, texto](QDialog& v) {
+            mostrada = v.objectName().toStdString();
+            auto& c = Hijo<QComboBox>(v, combo);
+            c.setCurrentIndex(c.findText(texto));
+            emit c.activated(c.currentIndex());
+            if (v.isVisible()) QTest::keyClick(&c, Qt::Key_Return);
+        };
+    }
+
     TServicioPortapapelesGuion portapapeles;
+    std::string mostrada;  //!< object name of the last popup a scripted action ran on
 };
