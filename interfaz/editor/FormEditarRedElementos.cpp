@@ -10,6 +10,7 @@
 #include "logica/utilidades/GrafoException.h"
 #include "logica/utilidades/Item.h"
 #include "logica/utilidades/ListaGenerica.h"
+#include "logica/red/ListaIDs.h"
 #include "logica/utilidades/UtilidadesDistancia.h"
 
 using namespace PaginasEditarRed;
@@ -194,36 +195,46 @@ void TFormEditarRed::BtnEliminarElementoClick() {
     if (EliminarElemento(pagina, grid.Celda(0, fila))) EliminarFila(grid, fila);
 }
 
+namespace {
+
+// A junction still joined by pipes: the graph's class and the network's own.
+bool TieneTubos(const std::exception& e) {
+    return dynamic_cast<const TArcoConectadoException*>(&e) || dynamic_cast<const TUnionNoPuedeTenerArcosException*>(&e);
+}
+
+}  // namespace
+
 bool TFormEditarRed::EliminarElemento(TPagina pagina, const std::string& ID) {
+    // The model wraps several of its errors, so "not in the model" is told by the model's lists.
+    const auto aceptado = [&](const TListaIDs& lista) { return lista->Existe(ID); };
     try {
         switch (pagina) {
             case Embalses:
                 try {
                     gui_.DelEmbalse(ID);
-                } catch (const TArcoConectadoException& e) {
-                    throw NalvoError(std::string("El Embalse tiene tubos conectados. ") + e.what());
-                } catch (const TElementoNoEncontradoException& e) {
-                    throw NalvoError(std::string("Error al eliminar el emablse") + "El embalse no se había aceptado " + e.what());
                 } catch (const std::exception& e) {
+                    if (!aceptado(gui_.GetListaIDEmbalses()))
+                        throw NalvoError(std::string("Error al eliminar el emablse") + "El embalse no se había aceptado " + e.what());
+                    if (TieneTubos(e)) throw NalvoError(std::string("El Embalse tiene tubos conectados. ") + e.what());
                     throw NalvoError(std::string("Error al eliminar el emablse") + e.what());
                 }
                 return true;
             case Nudos:
                 try {
                     gui_.DelNodo(ID);
-                } catch (const TArcoConectadoException& e) {
-                    throw NalvoError(std::string("El Nodo tiene tubos conectados. ") + e.what());
-                } catch (const TElementoNoEncontradoException& e) {
-                    throw NalvoError(std::string("Error al eliminar el nodo ") + "El nodo no se había aceptado " + e.what());
                 } catch (const std::exception& e) {
+                    if (!aceptado(gui_.GetListaNodos()))
+                        throw NalvoError(std::string("Error al eliminar el nodo ") + "El nodo no se había aceptado " + e.what());
+                    if (TieneTubos(e)) throw NalvoError(std::string("El Nodo tiene tubos conectados. ") + e.what());
                     throw NalvoError(std::string("Error al eliminar el nodo ") + e.what());
                 }
                 return true;
             case Tubos:
                 try {
                     gui_.DelTubo(ID);
-                } catch (const TElementoNoEncontradoException& e) {
-                    throw NalvoError(std::string("El tubo no se habia aceptado ") + e.what());
+                } catch (const std::exception& e) {
+                    if (!aceptado(gui_.GetListaTubos())) throw NalvoError(std::string("El tubo no se habia aceptado ") + e.what());
+                    throw;
                 }
                 return true;
             case Bombas:
