@@ -15,6 +15,7 @@
 #include "interfaz/servicios/GuardiaEventos.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/NalvoError.h"
+#include "logica/utilidades/UnidadConverter.h"
 
 namespace {
 
@@ -86,14 +87,19 @@ void TFormEditarGeometria::showEvent(QShowEvent* evento) {
 void TFormEditarGeometria::FormShow() {
     formaInicial_.clear();
     formaInicial_ = gui_.GetFormaTanque(idTanque_);
-    EditCilindroDiametro->setText(Texto(gui_.GetDiametroTanque(idTanque_)));
-    EditPrismaAncho->setText(Texto(gui_.GetAnchoTanque(idTanque_)));
-    EditPrismaLargo->setText(Texto(gui_.GetLargoTanque(idTanque_)));
+    EditCilindroDiametro->setText(Texto(EnUnidadDe(Cilindro, "DIAMETRO", gui_.GetDiametroTanque(idTanque_))));
+    EditPrismaAncho->setText(Texto(EnUnidadDe(Prisma, "ANCHO", gui_.GetAnchoTanque(idTanque_))));
+    EditPrismaLargo->setText(Texto(EnUnidadDe(Prisma, "LARGO", gui_.GetLargoTanque(idTanque_))));
     (formaInicial_ == Cilindro ? RadioBtnCilindro : RadioBtnPrisma)->setChecked(true);
     gui_.LlenarComboUnidades(*ComboBoxAnchoPrisma, Prisma, "ANCHO");
     gui_.LlenarComboUnidades(*ComboBoxLargoPrisma, Prisma, "LARGO");
     gui_.LlenarComboUnidades(*ComboBoxDiametroCilindro, Cilindro, "DIAMETRO");
     AplicarForma();
+}
+
+double TFormEditarGeometria::EnUnidadDe(const std::string& tipo, const std::string& variable, double valor) const {
+    return TUnidadConverter::GetInstance().ConvertirPorNombre(gui_.GetUnidadVariable("TANQUE", variable),
+                                                              gui_.GetUnidadVariable(tipo, variable), valor);
 }
 
 void TFormEditarGeometria::AplicarForma() {

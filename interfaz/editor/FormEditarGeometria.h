@@ -30,6 +30,8 @@ private:
     void FormShow();
     void AplicarForma();
     void BtnAceptarClick();
+    // A dimension read in the tank's display unit, in the unit of the shape's variable shown beside it.
+    double EnUnidadDe(const std::string& tipo, const std::string& variable, double valor) const;
     // The edit's text as a number above 0; otherwise raises the message.
     static double Dimension(const QLineEdit& edit, const std::string& mensaje);
 
