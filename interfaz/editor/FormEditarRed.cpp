@@ -61,7 +61,8 @@ TFormEditarRed::TFormEditarRed(TServiciosInterfaz& servicios, IServicioPortapape
       BtnAceptar(Boton("Aceptar", "BtnAceptar")),
       BtnAgregarElemento(Boton("Agregar Elemento", "BtnAgregarElemento")),
       BtnEliminarElemento(Boton("Eliminar Elemento", "BtnEliminarElemento")),
-      BtnCopiar(Boton("Copiar", "BtnCopiar")) {
+      BtnCopiar(Boton("Copiar", "BtnCopiar")),
+      unionesAgregadas_(gui_.GetFabrica().CrearLista()) {
     setObjectName("FormEditarRed");
     setWindowTitle("Editar Red");
     PgcEditar->setObjectName("PgcEditar");
@@ -96,7 +97,7 @@ TFormEditarRed::TFormEditarRed(TServiciosInterfaz& servicios, IServicioPortapape
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(PgcEditar);
     todo->addLayout(botones);
-    resize(900, 500);
+    setMinimumSize(900, 480);
 
     const auto boton = [this](QPushButton* b, void (TFormEditarRed::*manejador)()) {
         connect(b, &QPushButton::clicked, this, [this, manejador] { Seguro([&] { (this->*manejador)(); }); });
@@ -148,9 +149,9 @@ bool TFormEditarRed::eventFilter(QObject* objeto, QEvent* evento) {
 // ---- Loading ----------------------------------------------------------------------------------
 
 void TFormEditarRed::FormShow() {
-    for (TPagina pagina : OrdenCarga()) CargarGrilla(pagina);
     unionesAgregadas_ = gui_.GetFabrica().CrearLista();
     itemsAgregados_.clear();
+    for (TPagina pagina : OrdenCarga()) CargarGrilla(pagina);
     AjustarFilasFijas(Grilla(Embalses));
 }
 

@@ -51,6 +51,7 @@ TEST_F(EditarRed, LoadsTitlesUnitsAndIDsAndAcceptWithoutEditsChangesNothing) {
     EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{});
     EXPECT_FALSE(editor.isVisible());
     EXPECT_EQ(Tablas(), antes);
+    EXPECT_EQ(gui.GetSeriesMapa().nodos->Puntos().size(), 8u) << "the map is redrawn";
 }
 
 TEST_F(EditarRed, AnEmptyKindShowsOnePlaceholderRowThatIsNeverWritten) {

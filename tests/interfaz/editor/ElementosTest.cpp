@@ -242,7 +242,9 @@ TEST_F(Elementos, DeletingTellsEachKindsFailures) {
         EXPECT_EQ(mensajes.Errores().size(), c.error ? 1u : 0u) << c.id;
         EXPECT_EQ(FilaDe(grid, c.id) > 0, falla) << c.id;
         EXPECT_EQ(grid.RowCount(), falla ? filas : std::max(filas - 1, 3)) << c.id;
-        if (!falla) EXPECT_EQ(Valor(c.pagina, c.id, "ID"), "(no existe)") << c.id;
+        if (!falla) {
+            EXPECT_EQ(Valor(c.pagina, c.id, "ID"), "(no existe)") << c.id;
+        }
     }
 }
 
@@ -265,8 +267,10 @@ TEST_F(Elementos, AdditionsAndDeletionsSurviveCancel) {
     const std::string nuevo = TextosColumna(editor.Grilla(Nudos), 0).back();
     Eliminar(editor, Tubos, FilaDe(editor.Grilla(Tubos), "T2"));
     Escribir(editor, Nudos, nuevo, "X", "55");
+    EXPECT_TRUE(gui.GetSeriesMapa().nodos->Puntos().empty());
     Pulsar(editor, "BtnCancelar");
     EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(gui.GetSeriesMapa().nodos->Puntos().size(), 9u) << "the map is redrawn";
     EXPECT_EQ(Valor(Nudos, nuevo, "X"), "0");
     EXPECT_EQ(Valor(Tubos, "T2", "ID"), "(no existe)");
     editor.show();
