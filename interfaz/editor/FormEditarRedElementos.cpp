@@ -202,58 +202,64 @@ bool TieneTubos(const std::exception& e) {
     return dynamic_cast<const TArcoConectadoException*>(&e) || dynamic_cast<const TUnionNoPuedeTenerArcosException*>(&e);
 }
 
+// What a failed deletion of a reservoir or a node says.
+struct TMensajesUnion {
+    std::string conTubos, error, noAceptado;
+};
+
+// Deletes a junction; a failure is raised again with the page's words.
+void EliminarUnion(const std::function<void()>& borrar, const std::function<bool()>& aceptado, const TMensajesUnion& m) {
+    try {
+        borrar();
+    } catch (const std::exception& e) {
+        if (!aceptado()) throw NalvoError(m.error + m.noAceptado + e.what());
+        if (TieneTubos(e)) throw NalvoError(m.conTubos + e.what());
+        throw NalvoError(m.error + e.what());
+    }
+}
+
 }  // namespace
 
 bool TFormEditarRed::EliminarElemento(TPagina pagina, const std::string& ID) {
     // The model wraps several of its errors, so "not in the model" is told by the model's lists.
     const auto aceptado = [&](const TListaIDs& lista) { return lista->Existe(ID); };
-    try {
-        switch (pagina) {
-            case Embalses:
-                try {
-                    gui_.DelEmbalse(ID);
-                } catch (const std::exception& e) {
-                    if (!aceptado(gui_.GetListaIDEmbalses()))
-                        throw NalvoError(std::string("Error al eliminar el emablse") + "El embalse no se había aceptado " + e.what());
-                    if (TieneTubos(e)) throw NalvoError(std::string("El Embalse tiene tubos conectados. ") + e.what());
-                    throw NalvoError(std::string("Error al eliminar el emablse") + e.what());
-                }
-                return true;
-            case Nudos:
-                try {
-                    gui_.DelNodo(ID);
-                } catch (const std::exception& e) {
-                    if (!aceptado(gui_.GetListaNodos()))
-                        throw NalvoError(std::string("Error al eliminar el nodo ") + "El nodo no se había aceptado " + e.what());
-                    if (TieneTubos(e)) throw NalvoError(std::string("El Nodo tiene tubos conectados. ") + e.what());
-                    throw NalvoError(std::string("Error al eliminar el nodo ") + e.what());
-                }
-                return true;
-            case Tubos:
-                try {
-                    gui_.DelTubo(ID);
-                } catch (const std::exception& e) {
-                    if (!aceptado(gui_.GetListaTubos())) throw NalvoError(std::string("El tubo no se habia aceptado ") + e.what());
-                    throw;
-                }
-                return true;
-            case Bombas:
-                gui_.DeleteBomba(ID);
-                return true;
-            case Tanques:
-                gui_.DelTanque(ID);
-                return true;
-            default:
-                try {
-                    gui_.DeleteValvula(ID);
-                } catch (const std::exception& e) {
-                    throw NalvoError(std::string("Error al eliminar la válvula ") + e.what());
-                }
-                return true;
+    // Pumps and tanks tell their failures in a message box and keep the row.
+    const auto enCaja = [&](const std::function<void()>& borrar, const std::string& prefijo) {
+        try {
+            borrar();
+            return true;
+        } catch (const std::exception& e) {
+            servicios_.mensajes.Mostrar(prefijo + e.what());
+            return false;
         }
-    } catch (const std::exception& e) {
-        if (pagina != Bombas && pagina != Tanques) throw;
-        servicios_.mensajes.Mostrar((pagina == Bombas ? std::string("Error borrando la bomba ") : std::string()) + e.what());
-        return false;
+    };
+    switch (pagina) {
+        case Embalses:
+            EliminarUnion([&] { gui_.DelEmbalse(ID); }, [&] { return aceptado(gui_.GetListaIDEmbalses()); },
+                          {"El Embalse tiene tubos conectados. ", "Error al eliminar el emablse", "El embalse no se había aceptado "});
+            return true;
+        case Nudos:
+            EliminarUnion([&] { gui_.DelNodo(ID); }, [&] { return aceptado(gui_.GetListaNodos()); },
+                          {"El Nodo tiene tubos conectados. ", "Error al eliminar el nodo ", "El nodo no se había aceptado "});
+            return true;
+        case Tubos:
+            try {
+                gui_.DelTubo(ID);
+            } catch (const std::exception& e) {
+                if (!aceptado(gui_.GetListaTubos())) throw NalvoError(std::string("El tubo no se habia aceptado ") + e.what());
+                throw;
+            }
+            return true;
+        case Bombas:
+            return enCaja([&] { gui_.DeleteBomba(ID); }, "Error borrando la bomba ");
+        case Tanques:
+            return enCaja([&] { gui_.DelTanque(ID); }, "");
+        default:
+            try {
+                gui_.DeleteValvula(ID);
+            } catch (const std::exception& e) {
+                throw NalvoError(std::string("Error al eliminar la válvula ") + e.what());
+            }
+            return true;
     }
 }
