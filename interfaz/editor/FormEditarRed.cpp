@@ -243,7 +243,8 @@ void TFormEditarRed::PasoColumna(TPagina pagina, int columna, int fila) {
     const std::string id = grid.Celda(0, fila);
     const std::string texto = grid.Celda(columna, fila);
     const TLugarCelda lugar = grid.LugarCelda(columna, fila);
-    if (pagina == Nudos && titulo == "PATRON") {
+    // The pattern names come with their items (the other list of names leaves its items behind).
+    if ((pagina == Nudos || pagina == Tanques) && titulo == "PATRON") {
         ElegirDeLista(grid, columna, fila, *gui_.GetNombresPatrones());
     } else if (pagina == Tubos && (titulo == "NODO1" || titulo == "NODO2")) {
         ElegirDeLista(grid, columna, fila, *gui_.GetListaUniones());
@@ -261,8 +262,6 @@ void TFormEditarRed::PasoColumna(TPagina pagina, int columna, int fila) {
         ElegirDeLista(grid, columna, fila, *gui_.GetListaCurvas());
     } else if (pagina == Tanques && titulo == "TIPO") {
         ElegirDeLista(grid, columna, fila, *gui_.GetListaTiposTanque());
-    } else if (pagina == Tanques && titulo == "PATRON") {
-        ElegirDeLista(grid, columna, fila, *gui_.GetListaPatrones());
     } else if (pagina == Tanques && titulo == "GEOMETRIA") {
         TFormEditarGeometria geometria(servicios_, this);
         geometria.SetIdTanque(id);
