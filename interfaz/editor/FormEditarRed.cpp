@@ -138,9 +138,12 @@ bool TFormEditarRed::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
         const auto grid = std::find(grillas_.begin(), grillas_.end(), objeto);
+        // Enter opens the current cell's popup and goes no further: the dialog would take it
+        // for its default button.
         if (grid != grillas_.end() && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) {
             const auto pagina = static_cast<TPagina>(grid - grillas_.begin());
             Seguro([&] { CeldaSeleccionada(pagina, (*grid)->Col(), (*grid)->Row()); });
+            return true;
         }
     }
     return QDialog::eventFilter(objeto, evento);

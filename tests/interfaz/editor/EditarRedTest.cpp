@@ -201,6 +201,7 @@ TEST_F(EditarRed, EachColumnOpensItsPopup) {
         QTest::keyClick(&e, Qt::Key_Return);
     });
     QTest::keyClick(&tubos, Qt::Key_Return);
+    EXPECT_TRUE(editor.isVisible()) << "Enter on a grid presses no button";
     EXPECT_EQ(mensajes.Errores(), std::vector<std::string>{"La rugosidad debe ser mayor a 0"});
     EXPECT_EQ(Celda(editor, Tubos, "T2", "RUGOSIDAD"), "0.0001");
 }
