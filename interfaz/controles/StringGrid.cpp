@@ -1,6 +1,7 @@
 #include "interfaz/controles/StringGrid.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -33,7 +34,14 @@ public:
 
     QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
         if (grid_.EsFija(indice.column(), indice.row())) return nullptr;
-        return QStyledItemDelegate::createEditor(padre, opcion, indice);
+        QWidget* editor = QStyledItemDelegate::createEditor(padre, opcion, indice);
+        if (auto* linea = qobject_cast<QLineEdit*>(editor)) {
+            const int columna = indice.column(), fila = indice.row();
+            QObject::connect(linea, &QLineEdit::textEdited, linea, [this, columna, fila](const QString& texto) {
+                if (grid_.EdicionCelda()) grid_.EdicionCelda()(columna, fila, texto.toStdString());
+            });
+        }
+        return editor;
     }
 
 private:

@@ -23,6 +23,8 @@ class TStringGrid : public QTableWidget {
 public:
     // Draws one cell by hand on the grid's viewport; the rectangle is in viewport coordinates.
     using TDibujoCelda = std::function<void(QPainter& lienzo, int columna, int fila, const QRect& rectangulo)>;
+    // Runs on every change of a cell's text while the user types it.
+    using TEdicionCelda = std::function<void(int columna, int fila, const std::string& texto)>;
 
     explicit TStringGrid(QWidget* padre = nullptr);
 
@@ -51,9 +53,12 @@ public:
     // Cells drawn by hand; an empty routine gives back the standard drawing.
     void SetDibujoCelda(TDibujoCelda dibujo) { dibujo_ = std::move(dibujo); viewport()->update(); }
     const TDibujoCelda& DibujoCelda() const { return dibujo_; }
+    void SetEdicionCelda(TEdicionCelda edicion) { edicion_ = std::move(edicion); }
+    const TEdicionCelda& EdicionCelda() const { return edicion_; }
 
 private:
     int fijasColumnas_ = 0;
     int fijasFilas_ = 0;
     TDibujoCelda dibujo_;
+    TEdicionCelda edicion_;
 };

@@ -8,9 +8,9 @@
 #include "interfaz/servicios/ServicioMensajesGuion.h"
 #include "interfaz/servicios/ServiciosInterfaz.h"
 
-class PruebaKit : public ::testing::Test {
-protected:
-    PruebaKit() { AsegurarAplicacion(); }
+// The application and the scripted services, for fixtures of any base.
+struct TServiciosPrueba {
+    TServiciosPrueba() { AsegurarAplicacion(); }
 
     TServicioMensajesGuion mensajes;
     TServicioDialogosGuion dialogos;
@@ -18,3 +18,5 @@ protected:
     TServicioVentanasGuion ventanas;
     TServiciosInterfaz servicios{mensajes, dialogos, lanzador, ventanas};
 };
+
+class PruebaKit : public ::testing::Test, protected TServiciosPrueba {};
