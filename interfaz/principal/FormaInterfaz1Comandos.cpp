@@ -1,4 +1,5 @@
 // The main window's commands: network files, runs, map extent, forms, panels and the log.
+#include <QAction>
 #include <QColorDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -70,6 +71,7 @@ void TFormaInterfaz1::HabilitarFormas() {
         if (auto* boton = findChild<QToolButton*>(QString::fromStdString(e.entrada.control)))
             boton->setEnabled(catalogo_.Disponible(e.entrada.ventana));
     }
+    findChild<QAction*>("MenuItemPopUpRed")->setEnabled(catalogo_.Disponible("TFormEditarRed"));
     DeshabilitarResultados();
     HabilitarResultados();
 }
@@ -468,7 +470,12 @@ void TFormaInterfaz1::BotonHoraVisualizacion() {
         servicios_.mensajes.Mostrar(kSinExtendido);
         return;
     }
-    MostrarForma("ButtonHoraVisualizacion", En3D() ? "3D" : "2D");
+    QDialog& forma =
+        catalogo_.Forma(*TCatalogoFormas::Entrada("ButtonHoraVisualizacion"), *this, En3D() ? "3D" : "2D");
+    const QPoint origen = mapToGlobal(QPoint(0, 0));
+    forma.move(origen.x() + ChartVisualizacion_->x() + ChartVisualizacion_->width() - forma.width(),
+               origen.y() + ChartVisualizacion_->y());
+    servicios_.ventanas.Mostrar(forma);
 }
 
 void TFormaInterfaz1::BotonMasDecimales() {

@@ -16,6 +16,7 @@
 #include "interfaz/principal/FormPreguntarUsuarioClave.h"
 #include "interfaz/principal/FormRangoCoordenadas.h"
 #include "interfaz/principal/Rotacion.h"
+#include "logica/utilidades/FormatoNumerico.h"
 #include "tests/interfaz/principal/PruebaPrincipal.h"
 
 namespace {
@@ -528,4 +529,49 @@ TEST_F(FormaInterfaz1Prueba, PropiedadesVisualesYCopiaDelMapa) {
     ventana->findChild<QAction*>("MenuItemCopiarRed")->trigger();
     EXPECT_EQ(portapapeles.Imagenes().size(), 1u);
     GuardarPantalla(*ventana, "principal_propiedades_visuales");
+}
+
+// With the forms of the extended period wired in: the run, its message and the buttons its
+// results enable; the time chooser opens modeless at the map's top right.
+TEST_F(FormaInterfaz1Prueba, PeriodoExtendidoConSusFormas) {
+    Crear();
+    const auto fabrica = [](QWidget& Duenio) -> QDialog* { return new QDialog(&Duenio); };
+    std::string vista;
+    for (const char* clase : {"TFormDatosPeriodoExtendido", "TFormCalidadAguaExtendido"})
+        ventana->Catalogo().Registrar(clase, fabrica);
+    ventana->Catalogo().Registrar("TFormSeleccionTiempo", fabrica,
+                                  [&](QDialog&, const std::string& Vista) { vista = Vista; });
+    ventana->HabilitarFormas();
+    EXPECT_TRUE(Boton("ButtonCalcularExtendido")->isEnabled());
+    EXPECT_FALSE(Boton("ButtonHoraVisualizacion")->isEnabled());
+    Cadena(2, 10);  // a new network has one pattern of one multiplier
+    ventanas.Responder(QDialog::Rejected);
+    Pulsar("ButtonCalcularExtendido");
+    EXPECT_FALSE(gui.GetPeriodoExtendido());
+    ventanas.Responder(QDialog::Accepted);
+    Pulsar("ButtonCalcularExtendido");
+    ASSERT_FALSE(Textos().empty()) << (Errores().empty() ? "" : Errores().back());
+    EXPECT_EQ(Textos().back().rfind("CALCULO EXITOSO\nNúmero de Simulaciones = ", 0), 0u) << Textos().back();
+    EXPECT_TRUE(Boton("ButtonHoraVisualizacion")->isEnabled());
+    EXPECT_TRUE(Boton("ButtonCalidadAgua")->isEnabled());
+    Pulsar("ButtonHoraVisualizacion");
+    EXPECT_FALSE(ventanas.Mostradas().back().modal);
+    EXPECT_EQ(vista, "2D");
+    const QWidget& chart = ventana->Mapa();
+    const QWidget* hora = ventanas.Ultima();
+    EXPECT_EQ(hora->x() + hora->width(), ventana->mapToGlobal(QPoint(0, 0)).x() + chart.x() + chart.width());
+}
+
+TEST_F(FormaInterfaz1Prueba, DespuesDelArranqueElSeparadorEsElPunto) {
+    SetSeparadorDecimal(',');
+    Crear();
+    EXPECT_EQ(LeerReal("1.5"), 1.5);
+}
+
+TEST_F(FormaInterfaz1Prueba, LasFlechasSobreElGrafico3D) {
+    Crear();
+    Pestanas("PageControlVisual")->setCurrentIndex(1);
+    const double inicial = ventana->Grafico3D().Escena().rotacion;
+    QTest::keyClick(&ventana->Grafico3D(), Qt::Key_Right);
+    EXPECT_EQ(ventana->Grafico3D().Escena().rotacion, inicial + 5);
 }
