@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -32,8 +33,10 @@
 
 namespace {
 
+constexpr int kAnchoDiseno = 1009, kAltoDiseno = 646;
 constexpr int kAnchoPanel = 225;
 constexpr int kAnchoEscalas = 100;
+constexpr int kAltoFilaEscala = 26;
 const char* const kEstiloPestanas =
     "QTabWidget#PageControlHerramientas > QTabBar::tab { background: #1f4e79; color: white; padding: 4px 10px; }"
     "QTabWidget#PageControlHerramientas > QTabBar::tab:selected { background: #2e75b6; }";
@@ -46,7 +49,7 @@ TFormaInterfaz1::TFormaInterfaz1(const TServiciosPrincipal& Servicios, const std
     setObjectName("FormaInterfaz1");
     setWindowTitle("Nalvo 2019");
     setMinimumSize(640, 480);
-    resize(1009, 646);
+    resize(kAnchoDiseno, kAltoDiseno);
     auto* central = new QWidget(this);
     auto* disposicion = new QVBoxLayout(central);
     disposicion->setContentsMargins(0, 0, 0, 0);
@@ -78,6 +81,8 @@ TFormaInterfaz1::TFormaInterfaz1(const TServiciosPrincipal& Servicios, const std
 }
 
 TFormaInterfaz1::~TFormaInterfaz1() = default;
+
+QSize TFormaInterfaz1::sizeHint() const { return QSize(kAnchoDiseno, kAltoDiseno); }
 
 // ---- Layout ---------------------------------------------------------------------------------
 
@@ -207,6 +212,8 @@ void TFormaInterfaz1::CrearHerramientas() {
                                   {"ButtonIluminacion", "Iluminación", false, comando(&F::BotonIluminacion)},
                                   {"ButtonColorFondo", "Fondo", true, comando(&F::BotonColorFondo)},
                                   {"ButtonColorTubos", "Color Tubos", true, comando(&F::BotonColorTubos)},
+                                  {"ButtonSuperficie", "Superficie", true, comando(&F::BotonSuperficie)},
+                                  {"ButtonTerreno", "Terreno", true, comando(&F::BotonTerreno)},
                                   {"ButtonRotacionAuto", "Rotación", true, comando(&F::BotonRotacionAuto)},
                                   {"BtnPortapapeles", "Copiar", false, comando(&F::BotonPortapapeles3D)}});
     PageControlHerramientas->setTabVisible(PageControlHerramientas->indexOf(TabSheetBtn3D), false);
@@ -381,13 +388,23 @@ void TFormaInterfaz1::CrearGruposVista() {
         grupo->layout()->addWidget(new QLabel("Escalas", grupo));
         auto* escalas = new QTableWidget(2, 1, grupo);
         escalas->setObjectName(Escalas);
-        escalas->setFixedSize(kAnchoEscalas, 2 * 26 + 2);
-        escalas->setVerticalHeaderLabels({Fila0, "Curvas Nivel"});
+        escalas->setFixedSize(kAnchoEscalas, 2 * kAltoFilaEscala);
         escalas->horizontalHeader()->hide();
-        escalas->verticalHeader()->setDefaultSectionSize(26);
+        escalas->verticalHeader()->hide();
+        escalas->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        escalas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        escalas->setFrameStyle(QFrame::NoFrame);
+        escalas->setShowGrid(false);
+        escalas->verticalHeader()->setMinimumSectionSize(1);
+        escalas->verticalHeader()->setDefaultSectionSize(kAltoFilaEscala);
         escalas->horizontalHeader()->setMinimumSectionSize(1);
         escalas->horizontalHeader()->setDefaultSectionSize(1);
-        grupo->layout()->addWidget(escalas);
+        auto* filas = new QGridLayout;
+        filas->setVerticalSpacing(0);
+        filas->addWidget(new QLabel(Fila0, grupo), 0, 0);
+        filas->addWidget(new QLabel("Curvas Nivel", grupo), 1, 0);
+        filas->addWidget(escalas, 0, 1, 2, 1);
+        static_cast<QVBoxLayout*>(grupo->layout())->addLayout(filas);
         for (const char* texto : {"Curvas de Nivel", "Cuadrículas"})
             grupo->layout()->addWidget(new QCheckBox(QString::fromUtf8(texto), grupo));
         auto* estilo = new QComboBox(grupo);

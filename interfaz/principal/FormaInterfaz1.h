@@ -61,6 +61,8 @@ public:
     void CalcularPeriodoExtendido();
     void DefinirCoordenadas();
     void Dibujar3D();
+    void AlternarSuperficie();
+    void AlternarTerreno();
     void AcercarZoom();
     void AlejarZoom();
     void Rotar3D(int Paso);
@@ -76,6 +78,9 @@ public:
     Chart3D& Grafico3D() { return *Chart3D_; }
     TRotacion& Rotacion() { return *rotacion_; }
     TFormPreguntarUsuarioClave* DialogoUsuario() const { return dialogoUsuario_; }
+
+    // The design size of the window, 1009 x 646.
+    QSize sizeHint() const override;
 
 protected:
     void keyPressEvent(QKeyEvent* Evento) override;
@@ -146,6 +151,8 @@ private:
     void BotonIluminacion();
     void BotonColorFondo();
     void BotonColorTubos();
+    void BotonSuperficie();
+    void BotonTerreno();
     void BotonRotacionAuto();
     void BotonPortapapeles3D();
     void CopiarMapa();

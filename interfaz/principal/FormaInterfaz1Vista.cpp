@@ -146,6 +146,38 @@ void TFormaInterfaz1::BotonColorTubos() {
     Dibujar3D();
 }
 
+// Shown becomes not shown; with nothing to show (not shown, not filled, no contours) the view is
+// shown filled.
+void TFormaInterfaz1::AlternarSuperficie() {
+    if (gui_.GetMostrarSuperficie() || gui_.GetSuperficieRellena() || gui_.GetNivelesSuperficie()) {
+        gui_.SetMostrarSuperficie(!gui_.GetMostrarSuperficie());
+    } else {
+        gui_.SetMostrarSuperficie(true);
+        gui_.SetSuperficieRellena(true);
+    }
+    Dibujar3D();
+}
+
+void TFormaInterfaz1::AlternarTerreno() {
+    if (gui_.GetMostrarTerreno() || gui_.GetTerrenoRelleno() || gui_.GetNivelesTerreno()) {
+        gui_.SetMostrarTerreno(!gui_.GetMostrarTerreno());
+    } else {
+        gui_.SetMostrarTerreno(true);
+        gui_.SetTerrenoRelleno(true);
+    }
+    Dibujar3D();
+}
+
+void TFormaInterfaz1::BotonSuperficie() {
+    AbrirGrupo(GroupBoxSuperficie);
+    AlternarSuperficie();
+}
+
+void TFormaInterfaz1::BotonTerreno() {
+    AbrirGrupo(GroupBoxTerreno);
+    AlternarTerreno();
+}
+
 void TFormaInterfaz1::BotonRotacionAuto() {
     AbrirGrupo(GroupBoxRotacionAuto);
     girando_ = !girando_;

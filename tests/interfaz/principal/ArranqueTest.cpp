@@ -41,7 +41,7 @@ TEST_F(ArranquePrueba, UnArgumentoAbreYDibujaLaRedSinNombreEnElTitulo) {
     EXPECT_EQ(gui.GetNumeroNodos(), 1);
     EXPECT_EQ(gui.GetSeriesMapa().nodos->Puntos().size(), 1u);
     EXPECT_EQ(ventana->windowTitle(), "Nalvo 2019");
-    GuardarPantalla(*ventana, "principal_arranque_red");
+    Pantalla("principal_arranque_red");
 }
 
 TEST_F(ArranquePrueba, UnArgumentoQueNoAbreTerminaConSuError) {

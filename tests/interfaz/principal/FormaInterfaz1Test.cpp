@@ -86,7 +86,7 @@ TEST_F(FormaInterfaz1Prueba, ArrancaConLasSieteLineasDelLogYElPanelOculto) {
     ventana.reset();
     Crear();
     EXPECT_EQ(LeerLog(), std::string(kArranque) + kArranque);
-    GuardarPantalla(*ventana, "principal_inicio");
+    Pantalla("principal_inicio");
 }
 
 TEST_F(FormaInterfaz1Prueba, CadaAccionEsUnaLineaEscritaAlMomento) {
@@ -373,7 +373,7 @@ TEST_F(FormaInterfaz1Prueba, MensajesDelCalculoEstable) {
     EXPECT_EQ(Textos().back(), "Listo!\nTiempo = 0 ms");
     Pulsar("ButtonConcetracionEstable");
     EXPECT_EQ(Textos().back(), "Cálculo exitoso\nTiempo = 0 ms");
-    GuardarPantalla(*ventana, "principal_calculo");
+    Pantalla("principal_calculo");
 }
 
 // The reservoir's head is the junction's elevation: zero pressure is warned about too.
@@ -457,7 +457,7 @@ TEST_F(FormaInterfaz1Prueba, PaginasMapaY3DYTeclas) {
     const Chart3D& chart = ventana->Grafico3D();
     EXPECT_DOUBLE_EQ(z, 5000.0 / std::max(chart.width() / 8.0, chart.height() / 5.0));
     EXPECT_EQ(chart.Escena().zoom, std::trunc(z));
-    GuardarPantalla(*ventana, "principal_3d");
+    Pantalla("principal_3d");
     visual->setCurrentWidget(ventana->findChild<QWidget*>("TabSheetVisualizacion"));
     EXPECT_FALSE(herramientas->isTabVisible(6));
     EXPECT_EQ(herramientas->currentWidget()->objectName(), "TabSheetCalculos");
@@ -528,7 +528,7 @@ TEST_F(FormaInterfaz1Prueba, PropiedadesVisualesYCopiaDelMapa) {
     EXPECT_NE(LeerLog().find("ButtonConfigurarVisualizacion\r\n(09:05): TrackBarTuberias\r\n"), std::string::npos);
     ventana->findChild<QAction*>("MenuItemCopiarRed")->trigger();
     EXPECT_EQ(portapapeles.Imagenes().size(), 1u);
-    GuardarPantalla(*ventana, "principal_propiedades_visuales");
+    Pantalla("principal_propiedades_visuales");
 }
 
 // With the forms of the extended period wired in: the run, its message and the buttons its
@@ -574,4 +574,58 @@ TEST_F(FormaInterfaz1Prueba, LasFlechasSobreElGrafico3D) {
     const double inicial = ventana->Grafico3D().Escena().rotacion;
     QTest::keyClick(&ventana->Grafico3D(), Qt::Key_Right);
     EXPECT_EQ(ventana->Grafico3D().Escena().rotacion, inicial + 5);
+}
+
+TEST_F(FormaInterfaz1Prueba, SuperficieSeMuestraRellenaYLuegoSeOculta) {
+    Crear();
+    Pestanas("PageControlVisual")->setCurrentIndex(1);
+    gui.SetMostrarSuperficie(false);
+    gui.SetSuperficieRellena(false);
+    gui.SetNivelesSuperficie(false);
+    Pulsar("ButtonSuperficie");
+    EXPECT_TRUE(gui.GetMostrarSuperficie());
+    EXPECT_TRUE(gui.GetSuperficieRellena());
+    EXPECT_FALSE(ventana->findChild<QGroupBox*>("GroupBoxSuperficie")->isHidden());
+    Pulsar("ButtonSuperficie");
+    EXPECT_FALSE(gui.GetMostrarSuperficie());
+    gui.SetTerrenoRelleno(false);
+    gui.SetNivelesTerreno(false);
+    gui.SetMostrarTerreno(false);
+    Pulsar("ButtonTerreno");
+    EXPECT_TRUE(gui.GetMostrarTerreno());
+    EXPECT_TRUE(gui.GetTerrenoRelleno());
+    gui.SetMostrarTerreno(false);
+}
+
+// Pictures of the window on a small grid after a steady run: the map and the 3D page.
+TEST_F(FormaInterfaz1Prueba, PantallasConUnaRedCalculada) {
+    gui.AddEmbalse("E1", false, 0, 0, 40, 80);
+    for (int f = 0; f < 3; ++f)
+        for (int c = 0; c < 3; ++c)
+            gui.AddNodo("N" + std::to_string(3 * f + c + 1), false, 100.0 * (c + 1), 100.0 * f, 20 + 5 * f + 3 * c, 0.002);
+    gui.AddTubo("T0", "E1", "N1", 0.3, 100, 0.0001, 0, false);
+    int t = 1;
+    for (int f = 0; f < 3; ++f)
+        for (int c = 0; c < 3; ++c) {
+            const std::string n = "N" + std::to_string(3 * f + c + 1);
+            if (c < 2) gui.AddTubo("T" + std::to_string(t++), n, "N" + std::to_string(3 * f + c + 2), 0.2, 100, 0.0001, 0, false);
+            if (f < 2) gui.AddTubo("T" + std::to_string(t++), n, "N" + std::to_string(3 * f + c + 4), 0.2, 100, 0.0001, 0, false);
+        }
+    gui.SaveToTextFile(Ruta("malla.red"));
+    gui.NuevaRed();
+    Crear();
+    ventana->CargarRed(Ruta("malla.red"));
+    Pulsar("ButtonCalcularEstable");
+    ASSERT_FALSE(Textos().empty());
+    EXPECT_EQ(Textos().back().rfind("CALCULO EXITOSO", 0), 0u) << Textos().back();
+    Pantalla("principal_red_calculada");
+    Pestanas("PageControlVisual")->setCurrentIndex(1);
+    gui.SetMostrarSuperficie(false);
+    gui.SetSuperficieRellena(false);
+    gui.SetNivelesSuperficie(false);
+    Pulsar("ButtonSuperficie");
+    EXPECT_TRUE(Errores().empty()) << Errores().back();
+    EXPECT_FALSE(ventana->Grafico3D().Escena().Series().empty());
+    Pantalla("principal_red_calculada_3d");
+    gui.SetMostrarSuperficie(false);
 }

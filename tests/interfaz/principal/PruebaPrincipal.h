@@ -54,6 +54,11 @@ protected:
         ASSERT_NE(boton, nullptr) << Nombre;
         boton->click();
     }
+    // The main window at its own size (the shared helper shrinks a window to its contents).
+    void Pantalla(const std::string& Nombre) const {
+        std::filesystem::create_directories(CarpetaPantallas());
+        ASSERT_TRUE(ventana->grab().save(QString::fromStdString((CarpetaPantallas() / (Nombre + ".png")).string())));
+    }
     std::string LeerLog() const { return Leer((carpeta_ / "Log Interfaz" / "log_12-15-2026.txt").string()); }
     std::vector<std::string> Textos() const { return mensajes.Textos(); }
     std::vector<std::string> Errores() const { return mensajes.Errores(); }
