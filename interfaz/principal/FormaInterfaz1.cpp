@@ -290,7 +290,7 @@ void TFormaInterfaz1::CrearVistas() {
     connect(copiar, &QAction::triggered, this,
             [this] { Ejecutar("MenuItemCopiarRed", true, [this] { CopiarMapa(); }); });
     connect(propiedades, &QAction::triggered, this,
-            [this] { Ejecutar("BtnEditarRed", true, [this] { BotonEditarRed(); }); });
+            [this] { Ejecutar("MenuItemPopUpRed", true, [this] { BotonEditarRed(); }); });
     connect(ChartVisualizacion_, &QWidget::customContextMenuRequested, this,
             [this, menu](const QPoint& p) { menu->popup(ChartVisualizacion_->mapToGlobal(p)); });
 

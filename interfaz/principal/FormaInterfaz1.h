@@ -14,11 +14,8 @@
 
 class Chart3D;
 class ChartVisualizacion;
-class QAbstractButton;
-class QComboBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QSlider;
 class QTabWidget;
 class QToolButton;
@@ -41,6 +38,7 @@ public:
     TCatalogoFormas& Catalogo() { return catalogo_; }
     void HabilitarFormas();
 
+    // One log line; a log that cannot be written is reported once and left out.
     void RegistrarAccion(const std::string& Accion);
     void Redibujar();
     void ActualizarTitulo();

@@ -59,9 +59,9 @@ void TFormaInterfaz1::RegistrarAccion(const std::string& Accion) {
     if (!log_) return;
     try {
         log_->Escribir(TLog::Linea(servicios_.reloj.Ahora(), Accion));
-    } catch (...) {
+    } catch (const std::exception& e) {
         log_.reset();
-        throw;
+        servicios_.mensajes.MostrarError(e.what());
     }
 }
 

@@ -112,6 +112,17 @@ TEST_F(FormaInterfaz1Prueba, UnLogQueNoSeAbreSeAvisaUnaVezYLaVentanaSigue) {
     EXPECT_EQ(Errores().size(), 1u);
 }
 
+TEST_F(FormaInterfaz1Prueba, UnLogQueNoSeEscribeSeAvisaUnaVezYLaOrdenSeCumple) {
+    std::filesystem::create_directory(carpeta_ / "Log Interfaz");
+    std::filesystem::create_symlink("/dev/full", carpeta_ / "Log Interfaz" / "log_12-15-2026.txt");
+    Crear();
+    EXPECT_EQ(Errores().size(), 1u);
+    EXPECT_EQ(gui.GetIntensidadLuz(), 40);
+    EXPECT_EQ(gui.GetTamanoNodos(), 5);
+    Pulsar("ButtonVerMarcas");
+    EXPECT_EQ(Errores().size(), 1u);
+}
+
 TEST_F(FormaInterfaz1Prueba, PestanasBotonesYNombres) {
     Crear();
     QTabWidget* herramientas = Pestanas("PageControlHerramientas");

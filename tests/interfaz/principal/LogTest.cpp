@@ -33,3 +33,9 @@ TEST_F(LogPrueba, CarpetaImposibleFalla) {
     EXPECT_NE(Mensaje([&] { TLog(carpeta_ / "ocupado", {2026, 12, 15}); }).find("No se pudo abrir el archivo"),
               std::string::npos);
 }
+
+TEST_F(LogPrueba, EscrituraFallidaFalla) {
+    std::filesystem::create_symlink("/dev/full", carpeta_ / "log_12-15-2026.txt");
+    TLog log(carpeta_, {2026, 12, 15});
+    EXPECT_NE(Mensaje([&] { log.Escribir("uno"); }).find("No se pudo escribir en el archivo"), std::string::npos);
+}
