@@ -153,6 +153,18 @@ private:
     void BotonTerreno();
     void BotonRotacionAuto();
     void BotonPortapapeles3D();
+    void CalculoEstableDeCalidad(const std::function<void()>& Calcular, const std::string& Exito,
+                                 const std::string& SinHidraulica);
+    void MostrarTrazador();
+    // Getters and setters of one 3D layer's display options.
+    struct TOpciones3D {
+        bool (TControlGUI::*mostrada)() const;
+        bool (TControlGUI::*rellena)() const;
+        bool (TControlGUI::*niveles)() const;
+        void (TControlGUI::*mostrar)(bool);
+        void (TControlGUI::*rellenar)(bool);
+    };
+    void Alternar3D(const TOpciones3D& Opciones);
     void CopiarMapa();
     void IniciarPrograma(const std::string& Programa);
     void CambiarPaginaVisual();

@@ -357,26 +357,25 @@ void TFormaInterfaz1::BotonCalidadAgua() {
 }
 
 void TFormaInterfaz1::BotonConcentracionEstable() {
-    if (!gui_.GetHidraulicaCalculada()) {
-        servicios_.mensajes.Mostrar("Debe calcular la hidráulica estática");
-        return;
-    }
-    const double inicio = servicios_.reloj.Segundos();
-    gui_.CalcularConcentracion();
-    const double ms = (servicios_.reloj.Segundos() - inicio) * 1000;
-    servicios_.mensajes.Mostrar("Cálculo exitoso\nTiempo = " + TextoMilisegundos(ms) + " ms");
-    Redibujar();
+    CalculoEstableDeCalidad([this] { gui_.CalcularConcentracion(); }, "Cálculo exitoso",
+                            "Debe calcular la hidráulica estática");
 }
 
 void TFormaInterfaz1::BotonEdadAguaEstable() {
+    CalculoEstableDeCalidad([this] { gui_.CalcularEdad(); }, "Listo!", "Primero calcule la hidráulica estática");
+}
+
+// A timed run over the steady hydraulics, or the message that they are missing.
+void TFormaInterfaz1::CalculoEstableDeCalidad(const std::function<void()>& Calcular, const std::string& Exito,
+                                              const std::string& SinHidraulica) {
     if (!gui_.GetHidraulicaCalculada()) {
-        servicios_.mensajes.Mostrar("Primero calcule la hidráulica estática");
+        servicios_.mensajes.Mostrar(SinHidraulica);
         return;
     }
     const double inicio = servicios_.reloj.Segundos();
-    gui_.CalcularEdad();
+    Calcular();
     const double ms = (servicios_.reloj.Segundos() - inicio) * 1000;
-    servicios_.mensajes.Mostrar("Listo!\nTiempo = " + TextoMilisegundos(ms) + " ms");
+    servicios_.mensajes.Mostrar(Exito + "\nTiempo = " + TextoMilisegundos(ms) + " ms");
     Redibujar();
 }
 
@@ -405,18 +404,18 @@ void TFormaInterfaz1::CalcularTrazador(const std::string& Tipo, const std::strin
     gui_.CalcularTrazador(ID);
     if (Tipo == "EMBALSE") gui_.SetEmbalseProp("TRAZADOR");
     if (Tipo == "TANQUE") gui_.SetTanqueProp("TRAZADOR");
-    gui_.SetNodoProp("TRAZADOR");
-    gui_.SetMostrarIdNodos(false);
-    gui_.SetMostrarIdEmbalses(false);
-    gui_.SetEtiquetaNodos(true);
-    gui_.SetEtiquetaEmbalses(true);
-    Redibujar();
+    MostrarTrazador();
 }
 
 void TFormaInterfaz1::CalcularTrazadorInverso(const std::string& ID) {
     gui_.CalcularTrazadorInverso(ID);
-    gui_.SetNodoProp("TRAZADOR");
     gui_.SetEmbalseProp("TRAZADOR");
+    MostrarTrazador();
+}
+
+// Junction values, not IDs, as labels of junctions and reservoirs.
+void TFormaInterfaz1::MostrarTrazador() {
+    gui_.SetNodoProp("TRAZADOR");
     gui_.SetMostrarIdNodos(false);
     gui_.SetMostrarIdEmbalses(false);
     gui_.SetEtiquetaNodos(true);

@@ -148,24 +148,26 @@ void TFormaInterfaz1::BotonColorTubos() {
 
 // Shown becomes not shown; with nothing to show (not shown, not filled, no contours) the view is
 // shown filled.
-void TFormaInterfaz1::AlternarSuperficie() {
-    if (gui_.GetMostrarSuperficie() || gui_.GetSuperficieRellena() || gui_.GetNivelesSuperficie()) {
-        gui_.SetMostrarSuperficie(!gui_.GetMostrarSuperficie());
+void TFormaInterfaz1::Alternar3D(const TOpciones3D& Opciones) {
+    const bool mostrada = (gui_.*Opciones.mostrada)();
+    if (mostrada || (gui_.*Opciones.rellena)() || (gui_.*Opciones.niveles)()) {
+        (gui_.*Opciones.mostrar)(!mostrada);
     } else {
-        gui_.SetMostrarSuperficie(true);
-        gui_.SetSuperficieRellena(true);
+        (gui_.*Opciones.mostrar)(true);
+        (gui_.*Opciones.rellenar)(true);
     }
     Dibujar3D();
 }
 
+void TFormaInterfaz1::AlternarSuperficie() {
+    Alternar3D({&TControlGUI::GetMostrarSuperficie, &TControlGUI::GetSuperficieRellena,
+                &TControlGUI::GetNivelesSuperficie, &TControlGUI::SetMostrarSuperficie,
+                &TControlGUI::SetSuperficieRellena});
+}
+
 void TFormaInterfaz1::AlternarTerreno() {
-    if (gui_.GetMostrarTerreno() || gui_.GetTerrenoRelleno() || gui_.GetNivelesTerreno()) {
-        gui_.SetMostrarTerreno(!gui_.GetMostrarTerreno());
-    } else {
-        gui_.SetMostrarTerreno(true);
-        gui_.SetTerrenoRelleno(true);
-    }
-    Dibujar3D();
+    Alternar3D({&TControlGUI::GetMostrarTerreno, &TControlGUI::GetTerrenoRelleno, &TControlGUI::GetNivelesTerreno,
+                &TControlGUI::SetMostrarTerreno, &TControlGUI::SetTerrenoRelleno});
 }
 
 void TFormaInterfaz1::BotonSuperficie() {
