@@ -530,6 +530,7 @@ public:
     std::string GetAccionOperacion(const std::string& Escenario, const std::string& Clave) { return C().GetAccionOperacion(Escenario, Clave); }
     double GetAnchoTanque(const std::string& ID) { return C().GetAnchoTanque(ID); }
     double GetAreaPatron(int Posicion) { return C().GetAreaPatron(Posicion); }
+    std::string GetAvisoConvergencia() { return C().GetAvisoConvergencia(); }
     std::string GetBombaProp() { return C().GetBombaProp(); }
     std::unique_ptr<TListaGenerica> GetCaminoMaximoCaudal(const std::string& ID) { return C().GetCaminoMaximoCaudal(ID); }
     double GetCeleridad() { return C().GetCeleridad(); }

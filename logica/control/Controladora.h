@@ -71,6 +71,8 @@ public:
     // The iterations of both passes. Every element taken out is back afterwards, also after a
     // failure.
     int CalcularEstatico();
+    // Empty when the last run converged, else the solver's warning.
+    std::string GetAvisoConvergencia() const;
     // True or raises.
     bool ValidarRed();
     TListaBombasVO GuardarBombas();

@@ -239,6 +239,8 @@ int TControladora::CalcularEstatico() {
     return iteraciones;
 }
 
+std::string TControladora::GetAvisoConvergencia() const { return calculadoras_.GetAvisoConvergencia(); }
+
 // ---- Validation -----------------------------------------------------------------------------
 
 bool TControladora::ValidarRed() {

@@ -1,0 +1,211 @@
+#pragma once
+// The main window of Nalvo: tool tabs that open, save, import, export and run networks and open
+// the forms, the map and 3D pages, the collapsible tool panel, the status bar and the interface
+// log of every action.
+#include <QMainWindow>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "interfaz/principal/CatalogoFormas.h"
+#include "interfaz/principal/ServiciosPrincipal.h"
+
+class Chart3D;
+class ChartVisualizacion;
+class QGroupBox;
+class QLabel;
+class QSlider;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+class TControlGUI;
+class TFormPreguntarUsuarioClave;
+class TLog;
+class TRotacion;
+
+class TFormaInterfaz1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // Runs the creation steps; the log goes to CarpetaLog ("Log Interfaz" below the current
+    // directory in the program). A log that cannot be opened is reported once and left out.
+    TFormaInterfaz1(const TServiciosPrincipal& Servicios, const std::filesystem::path& CarpetaLog,
+                    QWidget* Padre = nullptr);
+    ~TFormaInterfaz1() override;
+
+    // The forms the buttons open; after registering, HabilitarFormas enables their buttons.
+    TCatalogoFormas& Catalogo() { return catalogo_; }
+    void HabilitarFormas();
+
+    // One log line; a log that cannot be written is reported once and left out.
+    void RegistrarAccion(const std::string& Accion);
+    void Redibujar();
+    void ActualizarTitulo();
+    void AjustarPantalla();
+    void OcultarPaneles();
+    void MostrarHerramientas();
+    void DeshabilitarResultados();
+    void HabilitarResultados();
+
+    void CargarRed(const std::string& Archivo);
+    bool GuardarRed();
+    bool GuardarRedComo();
+    void AbrirRed();
+    void NuevaRed();
+    void ImportarRed();
+    void ExportarRed();
+    void CalcularHidraulicaEstable();
+    void CalcularPeriodoExtendido();
+    void DefinirCoordenadas();
+    void Dibujar3D();
+    void AlternarSuperficie();
+    void AlternarTerreno();
+    void AcercarZoom();
+    void AlejarZoom();
+    void Rotar3D(int Paso);
+    // The display changed to a screen of that size.
+    void CambioResolucion(int Alto, int Ancho);
+
+    void CalcularTrazador(const std::string& Tipo, const std::string& ID);
+    void CalcularTrazadorInverso(const std::string& ID);
+    void MostrarCaminoMaximoCaudal(const std::string& ID);
+
+    bool GetMantenerProporcion() const { return mantenerProporcion_; }
+    ChartVisualizacion& Mapa() { return *ChartVisualizacion_; }
+    Chart3D& Grafico3D() { return *Chart3D_; }
+    TRotacion& Rotacion() { return *rotacion_; }
+    TFormPreguntarUsuarioClave* DialogoUsuario() const { return dialogoUsuario_; }
+
+    // The design size of the window, 1009 x 646.
+    QSize sizeHint() const override;
+
+protected:
+    void keyPressEvent(QKeyEvent* Evento) override;
+    void wheelEvent(QWheelEvent* Evento) override;
+
+private:
+    struct TBotonComando {
+        const char* nombre;
+        const char* titulo;
+        bool registrar;
+        std::function<void()> comando;
+    };
+
+    // Layout.
+    void CrearTiraImagenes(QWidget& Padre);
+    void CrearHerramientas();
+    QWidget* CrearPestana(const char* Nombre, const char* Titulo);
+    void CrearBotones(QWidget& Pestana, const std::vector<TBotonComando>& Botones);
+    QToolButton* CrearBoton(QWidget& Pestana, const char* Nombre, const char* Titulo);
+    void CrearBotonesFormas(QWidget& Pestana, const std::vector<const char*>& Controles);
+    void CrearHerramientasMapa(QWidget& Pestana);
+    void CrearVistas();
+    void CrearPanelHerramientas();
+    QGroupBox* CrearGrupo(const char* Nombre, const char* Titulo);
+    QSlider* CrearBarra(QWidget& Grupo, const char* Nombre, const char* Etiqueta, int Maximo,
+                        std::function<void(int)> AlCambiar);
+    void CrearGruposVista();
+    void CrearBarraEstado();
+    void Inicializacion();
+    void InicializarControles();
+
+    // Runs a command as an event handler: the log line first when asked, errors to the error box.
+    void Ejecutar(const std::string& Control, bool Registrar, const std::function<void()>& Comando);
+    void EjecutarForma(const TEntradaForma& Entrada, const std::string& Argumento = {});
+    // The form of a catalogue entry shown; answers its modal result (0 for a modeless one).
+    int MostrarForma(const std::string& Control, const std::string& Argumento = {});
+    void ConPreguntaGuardar(const std::function<void()>& Comando);
+    int PreguntarGuardarCambios(const std::string& Mensaje);
+    int ConfirmarGuardar(const std::string& Mensaje);
+    bool PedirUsuario();
+    bool En3D() const;
+    void AbrirGrupo(QGroupBox* Grupo);
+    void ActualizarEstado();
+
+    // Commands of the tool tabs.
+    void BotonAbrir();
+    void BotonNuevo();
+    void BotonImportar();
+    void BotonEjes();
+    void BotonCurvas();
+    void BotonVerMarcas();
+    void BotonProporcion();
+    void BotonConfigurarVisualizacion();
+    void BotonHoraVisualizacion();
+    void BotonZoomIn();
+    void BotonZoomOut();
+    void BotonMasDecimales();
+    void BotonMenosDecimales();
+    void BotonCalcularExtendido();
+    void BotonCalidadAgua();
+    void BotonEdadAguaEstable();
+    void BotonConcentracionEstable();
+    void BotonCalcularLongitudes();
+    void BotonCambiarEcuacion();
+    void BotonEditarRed();
+    void BotonRotarIzq();
+    void BotonRotarDer();
+    void BotonIluminacion();
+    void BotonColorFondo();
+    void BotonColorTubos();
+    void BotonSuperficie();
+    void BotonTerreno();
+    void BotonRotacionAuto();
+    void BotonPortapapeles3D();
+    void CalculoEstableDeCalidad(const std::function<void()>& Calcular, const std::string& Exito,
+                                 const std::string& SinHidraulica);
+    void MostrarTrazador();
+    // Getters and setters of one 3D layer's display options.
+    struct TOpciones3D {
+        bool (TControlGUI::*mostrada)() const;
+        bool (TControlGUI::*rellena)() const;
+        bool (TControlGUI::*niveles)() const;
+        void (TControlGUI::*mostrar)(bool);
+        void (TControlGUI::*rellenar)(bool);
+    };
+    void Alternar3D(const TOpciones3D& Opciones);
+    void CopiarMapa();
+    void IniciarPrograma(const std::string& Programa);
+    void CambiarPaginaVisual();
+    void ConfigurarRotacion();
+    void ElegirColorFondo(QWidget& Panel, bool Mapa);
+
+    TServiciosPrincipal servicios_;
+    TControlGUI& gui_;
+    std::unique_ptr<TLog> log_;
+    TCatalogoFormas catalogo_;
+    bool mantenerProporcion_ = true;
+    bool girando_ = false;
+    bool izquierda_ = true;
+    int velocidad_ = 3;
+    TFormPreguntarUsuarioClave* dialogoUsuario_ = nullptr;
+    TRotacion* rotacion_ = nullptr;
+    std::vector<QGroupBox*> grupos_;
+
+    QTabWidget* PageControlHerramientas;
+    QTabWidget* PageControlVisual;
+    QWidget* TabSheetBtn3D;
+    QWidget* TabSheetCalculos;
+    QWidget* TabSheet3D;
+    QWidget* PanelHerramientas;
+    QToolButton* BtnMostrarHerramientas;
+    QToolButton* ButtonMostrarHerramientas;
+    ChartVisualizacion* ChartVisualizacion_;
+    Chart3D* Chart3D_;
+    QGroupBox* GroupBoxRotacionAuto;
+    QGroupBox* GroupBoxIluminacion;
+    QGroupBox* GroupBoxSuperficie;
+    QGroupBox* GroupBoxTerreno;
+    QGroupBox* GroupBoxFondo;
+    QGroupBox* GroupBoxPropVisuales;
+    QSlider* TrackBarIntensidad;
+    QSlider* TrackBarVelRotacion;
+    QSlider* TrackBarNodos;
+    QSlider* TrackBarTuberias;
+    QSlider* TrackBarAnchoFlechas;
+    QSlider* TrackBarAltoFlechas;
+    QWidget* StrGrEscalasSuperficie;
+    QWidget* StrGrEscalasTerreno;
+    std::vector<QLabel*> panelesEstado_;
+};

@@ -1,0 +1,75 @@
+#pragma once
+// Fixture of the main window's tests: the application, scripted services and clock, a private
+// folder for the log and the files, and the GUI controller back at its start between tests.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "interfaz/ControlGUI.h"
+#include "interfaz/principal/FormaInterfaz1.h"
+#include "interfaz/servicios/AplicacionPruebas.h"
+#include "interfaz/servicios/CapturaPantalla.h"
+#include "interfaz/servicios/LanzadorProgramasGuion.h"
+#include "interfaz/servicios/ServicioDialogosGuion.h"
+#include "interfaz/servicios/ServicioMensajesGuion.h"
+#include "interfaz/utilidades/ControlColor.h"
+#include "logica/control/ValoresPredeterminados.h"
+#include "logica/red/ControlVariable.h"
+#include "tests/logica/calculoHidraulico/CalculoRedPrueba.h"
+#include "tests/logica/utilidades/MensajePrueba.h"
+#include "tests/persistencia/CarpetaTemporal.h"
+
+class PruebaPrincipal : public ::testing::Test, protected CarpetaPrivada {
+protected:
+    PruebaPrincipal() {
+        AsegurarAplicacion();
+        Reiniciar();
+        reloj.FijarAhora({2026, 12, 15, 9, 5, 0});
+    }
+    ~PruebaPrincipal() override {
+        ventana.reset();
+        Reiniciar();
+    }
+
+    static void Reiniciar() {
+        ReiniciarEstadoCalculo();
+        TControlVariable::GetInstance().Restablecer();
+        TValoresPredeterminados::GetInstance().Reiniciar();
+        TControlColor::GetInstance().Reiniciar();
+        TControlGUI::GetInstance().NuevaRed();
+    }
+
+    TFormaInterfaz1& Crear() {
+        ventana = std::make_unique<TFormaInterfaz1>(servicios, carpeta_ / "Log Interfaz");
+        ventana->show();
+        return *ventana;
+    }
+
+    QToolButton* Boton(const char* Nombre) const { return ventana->findChild<QToolButton*>(Nombre); }
+    void Pulsar(const char* Nombre) const {
+        QToolButton* boton = Boton(Nombre);
+        ASSERT_NE(boton, nullptr) << Nombre;
+        boton->click();
+    }
+    // The main window at its own size (the shared helper shrinks a window to its contents).
+    void Pantalla(const std::string& Nombre) const {
+        std::filesystem::create_directories(CarpetaPantallas());
+        ASSERT_TRUE(ventana->grab().save(QString::fromStdString((CarpetaPantallas() / (Nombre + ".png")).string())));
+    }
+    std::string LeerLog() const { return Leer((carpeta_ / "Log Interfaz" / "log_12-15-2026.txt").string()); }
+    std::vector<std::string> Textos() const { return mensajes.Textos(); }
+    std::vector<std::string> Errores() const { return mensajes.Errores(); }
+
+    TControlGUI& gui = TControlGUI::GetInstance();
+    TServicioMensajesGuion mensajes;
+    TServicioDialogosGuion dialogos;
+    TLanzadorProgramasGuion lanzador;
+    TServicioVentanasGuion ventanas;
+    TServicioRelojGuion reloj;
+    TServicioPortapapelesGuion portapapeles;
+    TServiciosPrincipal servicios{mensajes, dialogos, lanzador, ventanas, reloj, portapapeles};
+    std::unique_ptr<TFormaInterfaz1> ventana;
+};
