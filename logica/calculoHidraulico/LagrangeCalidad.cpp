@@ -111,10 +111,10 @@ void TLagrangeCalidad::Transportar(TTuboCalAgua& Tubo, double Dt) {
         entregar(s->GetVolumen(), c);
         v -= s->GetVolumen();
         cUltimo = c;
-        const std::string quitado = Tubo.QuitarSegmento(1);
-        if (quitado != s->GetID())
+        const TSegmento* quitado = Tubo.QuitarSegmento(1);
+        if (quitado != s)
             throw NalvoError("Segmento con ID: " + s->GetID() + "debe liberarse, pero se libero Segmento" +
-                             " con ID: " + quitado);
+                             " con ID: " + quitado->GetID());
         pool_.LiberarSegmento(s);
     }
     if (lavado && v > 0) entregar(v, cUltimo);

@@ -36,8 +36,8 @@ TPoolSegementos& TPoolSegementos::GetInstance() {
 TSegmento* TPoolSegementos::GetSegmento(const std::string& TuboID) {
     TSegmento* s;
     if (libres_.empty()) {
-        segmentos_.push_back(std::make_unique<TSegmento>(std::to_string(segmentos_.size() + 1)));
-        s = segmentos_.back().get();
+        if (numSegmentos_ % kBloque == 0) bloques_.emplace_back().reserve(kBloque);
+        s = &bloques_.back().emplace_back(std::to_string(++numSegmentos_));
     } else {
         s = libres_.front();
         if (!s->EstaLibre())
@@ -56,8 +56,9 @@ void TPoolSegementos::LiberarSegmento(TSegmento* Segmento) {
 
 void TPoolSegementos::RecogerSegmentos() {
     libres_.clear();
-    for (auto& s : segmentos_) {
-        s->Limpiar();
-        libres_.push_back(s.get());
-    }
+    for (auto& bloque : bloques_)
+        for (TSegmento& s : bloque) {
+            s.Limpiar();
+            libres_.push_back(&s);
+        }
 }

@@ -1,7 +1,6 @@
 #pragma once
 // Parcels of water of the extended-period quality run and the process-wide pool that recycles them.
 #include <deque>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,10 +56,14 @@ public:
     // Every segment ever created cleaned and free again.
     void RecogerSegmentos();
 
-    int GetNumSegmentos() const { return static_cast<int>(segmentos_.size()); }
+    int GetNumSegmentos() const { return numSegmentos_; }
     int GetNumLibres() const { return static_cast<int>(libres_.size()); }
 
 private:
-    std::vector<std::unique_ptr<TSegmento>> segmentos_;
+    // Segments are made kBloque at a time; a block never grows past its reserve, so they never move.
+    static constexpr int kBloque = 1024;
+
+    std::vector<std::vector<TSegmento>> bloques_;
+    int numSegmentos_ = 0;
     std::deque<TSegmento*> libres_;
 };

@@ -23,14 +23,19 @@ void TTuboCalAgua::VerificarPosicion(int Pos) const {
 
 TSegmento* TTuboCalAgua::GetSegmento(int Pos) const {
     VerificarPosicion(Pos);
-    return segmentos_[Pos - 1];
+    return segmentos_[primero_ + Pos - 1];
 }
 
-std::string TTuboCalAgua::QuitarSegmento(int Pos) {
+TSegmento* TTuboCalAgua::QuitarSegmento(int Pos) {
     VerificarPosicion(Pos);
-    TSegmento* s = segmentos_[Pos - 1];
-    segmentos_.erase(segmentos_.begin() + (Pos - 1));
-    return s->GetID();
+    TSegmento* s = segmentos_[primero_ + Pos - 1];
+    if (Pos > 1) {
+        segmentos_.erase(segmentos_.begin() + (primero_ + Pos - 1));
+    } else if (++primero_ * 2 >= segmentos_.size()) {
+        segmentos_.erase(segmentos_.begin(), segmentos_.begin() + primero_);
+        primero_ = 0;
+    }
+    return s;
 }
 
 double TTuboCalAgua::GetValor(const std::string& Variable) const {
@@ -48,7 +53,7 @@ void TTuboCalAgua::Orientar(int Paso) {
     const bool antesDirecto = aguasArriba_ == &ini_;
     aguasArriba_ = directo ? &ini_ : &fin_;
     aguasAbajo_ = directo ? &fin_ : &ini_;
-    if (orientado_ && directo != antesDirecto && segmentos_.size() > 1)
-        std::reverse(segmentos_.begin(), segmentos_.end());
+    if (orientado_ && directo != antesDirecto && GetNumSegmentos() > 1)
+        std::reverse(segmentos_.begin() + primero_, segmentos_.end());
     orientado_ = true;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Quality pipe: the train of segments of one network arc, position 1 at the downstream end.
-#include <deque>
+#include <cstddef>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "logica/utilidades/Item.h"
 
@@ -19,12 +21,15 @@ public:
     // 1-based position; a position outside the train is refused.
     TSegmento* GetSegmento(int Pos) const;
     // The train, downstream end first.
-    const std::deque<TSegmento*>& GetSegmentos() const { return segmentos_; }
-    TSegmento* GetUltimoSegmento() const { return segmentos_.empty() ? nullptr : segmentos_.back(); }
-    int GetNumSegmentos() const { return static_cast<int>(segmentos_.size()); }
-    // Takes the segment out of the train without freeing it; returns its ID.
-    std::string QuitarSegmento(int Pos);
-    void LimpiarSegmentos() { segmentos_.clear(); }
+    std::span<TSegmento* const> GetSegmentos() const { return std::span(segmentos_).subspan(primero_); }
+    TSegmento* GetUltimoSegmento() const { return GetNumSegmentos() == 0 ? nullptr : segmentos_.back(); }
+    int GetNumSegmentos() const { return static_cast<int>(segmentos_.size() - primero_); }
+    // Takes the segment out of the train without freeing it; returns it.
+    TSegmento* QuitarSegmento(int Pos);
+    void LimpiarSegmentos() {
+        segmentos_.clear();
+        primero_ = 0;
+    }
 
     // "CAUDAL" (at the step of the last orientation) or "VOLUMEN" of the network pipe.
     double GetValor(const std::string& Variable) const;
@@ -50,7 +55,10 @@ private:
     TUnionCalAgua& fin_;
     TUnionCalAgua* aguasArriba_;
     TUnionCalAgua* aguasAbajo_;
-    std::deque<TSegmento*> segmentos_;
+    // The train is segmentos_ from primero_ on: the slots before it are the downstream segments
+    // already taken out, reused once they are half of the vector.
+    std::vector<TSegmento*> segmentos_;
+    std::size_t primero_ = 0;
     double k_ = 0;
     double caudal_ = 0;
     double volumen_;

@@ -213,7 +213,11 @@ int TGrupo::CompararId(const std::string& A, const std::string& B) {
 
 int TGrupo::Add(TAgrupableItem* Item) {
     const std::string& id = Item->GetID();
-    const int pos = PosicionInsercion(GetCount(), [&](int i) { return CompararId(id, miembros_[i]->GetID()); });
+    // Members mostly come in ID order: past the last one goes straight to the end.
+    const int n = GetCount();
+    const int pos = n > 0 && CompararId(id, miembros_.back()->GetID()) > 0
+                        ? n
+                        : PosicionInsercion(n, [&](int i) { return CompararId(id, miembros_[i]->GetID()); });
     miembros_.insert(miembros_.begin() + pos, Item);
     return pos + 1;
 }

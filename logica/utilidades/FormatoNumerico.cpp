@@ -30,30 +30,51 @@ std::string FormatearReal(double valor) {
     const bool negativo = texto.front() == '-';
     if (negativo) texto.remove_prefix(1);
     const auto posE = texto.find('e');
-    std::string digitos;
+    char digitos[32];
+    size_t n = 0;
     for (char c : texto.substr(0, posE))
-        if (c != '.') digitos += c;
-    int exponente = std::atoi(std::string(texto.substr(posE + 1)).c_str());
-    while (digitos.size() > 1 && digitos.back() == '0') digitos.pop_back();
+        if (c != '.') digitos[n++] = c;
+    int exponente = 0;
+    std::string_view textoExponente = texto.substr(posE + 1);
+    if (textoExponente.front() == '+') textoExponente.remove_prefix(1);
+    std::from_chars(textoExponente.data(), textoExponente.data() + textoExponente.size(), exponente);
+    while (n > 1 && digitos[n - 1] == '0') --n;
 
-    std::string r = negativo ? "-" : "";
+    // Built in place: at most sign, 15 digits, separator, 5 leading zeros and "E-308".
+    char r[48];
+    size_t k = 0;
+    const auto poner = [&](const char* Desde, size_t Cuantos) {
+        for (size_t i = 0; i < Cuantos; ++i) r[k++] = Desde[i];
+    };
+    const auto ceros = [&](size_t Cuantos) {
+        for (size_t i = 0; i < Cuantos; ++i) r[k++] = '0';
+    };
+    if (negativo) r[k++] = '-';
     if (exponente < -5 || exponente >= 15) {
-        r += digitos[0];
-        if (digitos.size() > 1) r += separadorDecimal + digitos.substr(1);
-        r += "E" + std::to_string(exponente);
+        r[k++] = digitos[0];
+        if (n > 1) {
+            r[k++] = separadorDecimal;
+            poner(digitos + 1, n - 1);
+        }
+        r[k++] = 'E';
+        k = std::to_chars(r + k, r + sizeof r, exponente).ptr - r;
     } else if (exponente < 0) {
-        r += "0";
-        r += separadorDecimal;
-        r += std::string(-exponente - 1, '0') + digitos;
+        r[k++] = '0';
+        r[k++] = separadorDecimal;
+        ceros(-exponente - 1);
+        poner(digitos, n);
     } else {
         const size_t enteros = exponente + 1;
-        if (digitos.size() <= enteros) {
-            r += digitos + std::string(enteros - digitos.size(), '0');
+        if (n <= enteros) {
+            poner(digitos, n);
+            ceros(enteros - n);
         } else {
-            r += digitos.substr(0, enteros) + separadorDecimal + digitos.substr(enteros);
+            poner(digitos, enteros);
+            r[k++] = separadorDecimal;
+            poner(digitos + enteros, n - enteros);
         }
     }
-    return r;
+    return std::string(r, k);
 }
 
 std::string FormatearBooleano(bool valor) { return valor ? "-1" : "0"; }
