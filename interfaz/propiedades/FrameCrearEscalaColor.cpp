@@ -21,21 +21,24 @@ TFrameCrearEscalaColor::TFrameCrearEscalaColor(TServiciosInterfaz& servicios, QW
     BtnAgregarColor->setObjectName("BtnAgregarColor");
     BtnEliminarColor->setObjectName("BtnEliminarColor");
     BtnGuardarEscala->setObjectName("BtnGuardarEscala");
-    auto* etiqueta = new QLabel("Nombre:", this);
+    auto* etiqueta = new QLabel("Nombre:");
     etiqueta->setObjectName("LabelNombreEscala");
 
-    // The name above the row of panels, the buttons below it.
-    auto* nombre = new QHBoxLayout;
-    nombre->addWidget(etiqueta);
-    nombre->addWidget(EditNombreEscala, 1);
+    // The name in the strip above the row of panels, the buttons below it.
+    auto* nombre = new QWidget(this);
+    nombre->setFixedHeight(kArribaPanel);
+    auto* filaNombre = new QHBoxLayout(nombre);
+    filaNombre->setContentsMargins(0, 2, 0, 2);
+    filaNombre->addWidget(etiqueta);
+    filaNombre->addWidget(EditNombreEscala, 1);
     auto* botones = new QHBoxLayout;
     for (QPushButton* b : {BtnAgregarColor, BtnEliminarColor, BtnGuardarEscala}) botones->addWidget(b);
     botones->addStretch();
     auto* columna = new QVBoxLayout(this);
     columna->setSpacing(0);
-    columna->setContentsMargins(kIzquierdaPanel, 2, kIzquierdaPanel, 4);
-    columna->addLayout(nombre);
-    columna->addSpacing(kArribaPanel + kLadoPanel + 8 - 26);
+    columna->setContentsMargins(kIzquierdaPanel, 0, kIzquierdaPanel, 4);
+    columna->addWidget(nombre);
+    columna->addSpacing(kLadoPanel + 8);
     columna->addLayout(botones);
     columna->addStretch();
     setMinimumSize(kIzquierdaPanel + 12 * kPasoPanel, kArribaPanel + kLadoPanel + 48);
