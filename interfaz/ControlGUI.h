@@ -703,6 +703,7 @@ public:
     double GetValorMinimo(const std::string& Tipo, const std::string& Variable) { return C().GetValorMinimo(Tipo, Variable); }
     double GetValorPredeterminado(const std::string& Tipo, const std::string& Variable) { return C().GetValorPredeterminado(Tipo, Variable); }
     double GetValorVariable(const std::string& Tipo, const std::string& Variable, const std::string& ID) { return C().GetValorVariable(Tipo, Variable, ID); }
+    TGrafoSectores GetGrafoSectores(TCriterioPeso Criterio) { return C().GetGrafoSectores(Criterio); }
     std::string GetValvulaProp() { return C().GetValvulaProp(); }
     TListaGenerica& GetVarBomba() { return C().GetVarBomba(); }
     std::string GetVariableAccion(const std::string& ID) { return C().GetVariableAccion(ID); }

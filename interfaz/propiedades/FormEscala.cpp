@@ -1,7 +1,6 @@
 #include "interfaz/propiedades/FormEscala.h"
 
 #include <QCloseEvent>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <algorithm>
