@@ -16,6 +16,7 @@
 
 #include "interfaz/ControlGUI.h"
 #include "interfaz/controles/FormHora.h"
+#include "interfaz/patrones/ControlesForma.h"
 #include "interfaz/controles/FormValor.h"
 #include "interfaz/controles/StringGrid.h"
 #include "interfaz/controles/UtilidadesStringGrid.h"
@@ -24,33 +25,12 @@
 #include "logica/utilidades/Matriz.h"
 #include "logica/utilidades/NalvoError.h"
 
+using namespace ControlesForma;
+
 namespace {
 
 const char* const kConstante = "CONSTANTE";
 constexpr double kMinutosDia = 1440;
-
-QPushButton* Boton(QWidget* padre, const char* nombre, const char* texto, const char* pista = nullptr) {
-    auto* boton = new QPushButton(QString::fromUtf8(texto), padre);
-    boton->setObjectName(nombre);
-    boton->setAutoDefault(false);
-    if (pista) boton->setToolTip(QString::fromUtf8(pista));
-    return boton;
-}
-
-QFrame* Panel(QWidget* padre, const char* nombre) {
-    auto* panel = new QFrame(padre);
-    panel->setObjectName(nombre);
-    return panel;
-}
-
-QLineEdit* Edit(QWidget* padre, const char* nombre, bool soloLectura = false) {
-    auto* edit = new QLineEdit(padre);
-    edit->setObjectName(nombre);
-    edit->setReadOnly(soloLectura);
-    return edit;
-}
-
-QLabel* Etiqueta(QWidget* padre, const char* texto) { return new QLabel(QString::fromUtf8(texto), padre); }
 
 // Minutes as "hh:mm", hours not wrapped at 24.
 std::string HoraDeMinutos(long long minutos) {

@@ -20,6 +20,7 @@
 #include "interfaz/controles/FormValor.h"
 #include "interfaz/controles/GridMatrix.h"
 #include "interfaz/controles/StringGrid.h"
+#include "interfaz/patrones/ControlesForma.h"
 #include "interfaz/servicios/GuardiaEventos.h"
 #include "interfaz/servicios/ServicioReloj.h"
 #include "logica/utilidades/FormatoNumerico.h"
@@ -27,30 +28,12 @@
 #include "logica/utilidades/ListaOrdenadaAdaptador.h"
 #include "logica/utilidades/NalvoError.h"
 
+using namespace ControlesForma;
+
 namespace {
 
 constexpr int kFilasFijas = 2;
 constexpr int kColumnaMezcla = 4;
-
-QPushButton* Boton(QWidget* padre, const char* nombre, const char* texto) {
-    auto* boton = new QPushButton(QString::fromUtf8(texto), padre);
-    boton->setObjectName(nombre);
-    boton->setAutoDefault(false);
-    return boton;
-}
-
-QLineEdit* Edit(QWidget* padre, const char* nombre, bool soloLectura = false) {
-    auto* edit = new QLineEdit(padre);
-    edit->setObjectName(nombre);
-    edit->setReadOnly(soloLectura);
-    return edit;
-}
-
-QLabel* Etiqueta(QWidget* padre, const std::string& texto, const std::string& nombre = "") {
-    auto* etiqueta = new QLabel(QString::fromStdString(texto), padre);
-    if (!nombre.empty()) etiqueta->setObjectName(QString::fromStdString(nombre));
-    return etiqueta;
-}
 
 // The popup's place over a widget.
 TLugarCelda LugarDe(const QWidget& control) {
