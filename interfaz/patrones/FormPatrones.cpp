@@ -15,8 +15,8 @@
 #include <cstdio>
 
 #include "interfaz/ControlGUI.h"
+#include "interfaz/controles/ControlesForma.h"
 #include "interfaz/controles/FormHora.h"
-#include "interfaz/patrones/ControlesForma.h"
 #include "interfaz/controles/FormValor.h"
 #include "interfaz/controles/StringGrid.h"
 #include "interfaz/controles/UtilidadesStringGrid.h"

@@ -16,16 +16,15 @@
 #include <cmath>
 
 #include "interfaz/ControlGUI.h"
+#include "interfaz/controles/ControlesForma.h"
 #include "interfaz/controles/FormComboBox.h"
 #include "interfaz/controles/FormValor.h"
 #include "interfaz/controles/GridMatrix.h"
+#include "interfaz/controles/ListaTextos.h"
 #include "interfaz/controles/StringGrid.h"
-#include "interfaz/patrones/ControlesForma.h"
 #include "interfaz/servicios/GuardiaEventos.h"
 #include "interfaz/servicios/ServicioReloj.h"
 #include "logica/utilidades/FormatoNumerico.h"
-#include "logica/utilidades/Item.h"
-#include "logica/utilidades/ListaOrdenadaAdaptador.h"
 #include "logica/utilidades/NalvoError.h"
 
 using namespace ControlesForma;
@@ -234,11 +233,8 @@ void TFrameCalidad::GridMouseDown(TPagina& pagina, int fila, int columna) {
     const TLugarCelda lugar = pagina.grid->LugarCelda(columna, fila);
     const std::string texto = pagina.grid->Celda(columna, fila);
     if (columna == kColumnaMezcla) {
-        std::vector<TItem> modelos;
-        for (const std::string& m : TPaginaCalidad::ModelosMezcla()) modelos.emplace_back(m);
-        const auto lista = TListaOrdenadaFabrica::GetInstance()->CrearLista();
-        for (TItem& m : modelos) lista->Add(&m);
-        pagina.grid->SetCelda(columna, fila, Elegir(servicios_, this, *lista, texto, lugar));
+        TListaTextos modelos(TPaginaCalidad::ModelosMezcla());
+        pagina.grid->SetCelda(columna, fila, Elegir(servicios_, this, modelos.Lista(), texto, lugar));
         return;
     }
     TFormValor popup(servicios_, this);

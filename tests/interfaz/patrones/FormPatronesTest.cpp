@@ -8,7 +8,7 @@
 #include <QSpinBox>
 #include <QValueAxis>
 
-#include "PruebaVentanas.h"
+#include "tests/interfaz/PruebaVentanas.h"
 #include "interfaz/patrones/FormPatrones.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/Matriz.h"

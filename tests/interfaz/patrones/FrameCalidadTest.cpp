@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "PruebaVentanas.h"
+#include "tests/interfaz/PruebaVentanas.h"
 #include "interfaz/patrones/FormCalidadAguaExtendido.h"
 #include "interfaz/patrones/FrameCalidad.h"
 #include "logica/utilidades/FormatoNumerico.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Named controls of the pattern and water-quality windows, made one way: buttons never act as
+// Named controls of the main program's windows, made one way: buttons never act as
 // the dialog's default on Enter unless told, edits may be read-only.
 #include <string>
 

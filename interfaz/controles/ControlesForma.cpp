@@ -1,4 +1,4 @@
-#include "interfaz/patrones/ControlesForma.h"
+#include "interfaz/controles/ControlesForma.h"
 
 #include <QFrame>
 #include <QLabel>
