@@ -61,6 +61,7 @@ public:
     void LoadFromAccess(const std::string& Archivo, const std::string& Usuario, const std::string& Clave);
     void LoadFromInterBase(const std::string& Archivo, const std::string& Usuario, const std::string& Clave);
     void SaveToInterBase(const std::string& Archivo, const std::string& Usuario, const std::string& Clave);
+    // The read drawing's network replaces the current one only when its import succeeds.
     void CrearRedDesdeDXF(const std::string& ArchivoCotas);
 
     // ---- Display options --------------------------------------------------------------------
