@@ -49,6 +49,13 @@ const UnidadesCapas::TColumna& ColumnaUnidad(int Columna) {
     return UnidadesCapas::kKm;
 }
 
+// The layer's internal value shown in a unit column.
+double ValorCapa(const TDXFLayer& Capa, int Columna) {
+    if (Columna == kColumnaDiametro) return Capa.GetDiametro();
+    if (Columna == kColumnaRugosidad) return Capa.GetRugosidad();
+    return Capa.GetKm();
+}
+
 // The prefix of the coefficient column's units ("1/"), empty for the others.
 std::string Prefijo(int Columna) { return Columna == kColumnaKm ? kPorLongitud : ""; }
 
@@ -150,16 +157,16 @@ void TFormImportarDXF::MostrarCapas() {
     for (const auto& capa : capas) {
         grid.SetCelda(0, fila, capa->GetNombre());
         grid.SetCelda(kColumnaActiva, fila, capa->GetImportar() ? kSi : kNo);
-        grid.SetCelda(kColumnaDiametro, fila, Numero(UnidadesCapas::Mostrado(gui_, UnidadesCapas::kDiametro, capa->GetDiametro())));
-        grid.SetCelda(kColumnaRugosidad, fila, Numero(UnidadesCapas::Mostrado(gui_, UnidadesCapas::kRugosidad, capa->GetRugosidad())));
-        grid.SetCelda(kColumnaKm, fila, Numero(UnidadesCapas::Mostrado(gui_, UnidadesCapas::kKm, capa->GetKm())));
+        for (int c = kColumnaDiametro; c <= kColumnaKm; ++c)
+            grid.SetCelda(c, fila, Numero(UnidadesCapas::Mostrado(gui_, ColumnaUnidad(c), ValorCapa(*capa, c))));
         ++fila;
     }
 }
 
 void TFormImportarDXF::MostrarArchivoDXF(bool Elegido) {
     BtnExaminarDXF->setText(Elegido ? "Cambiar" : "Cargar");
-    BtnExaminarDXF->setToolTip(Elegido ? "Haga click para cambiar archivo DXF" : "Haga click para cargar un archivo DXF");
+    BtnExaminarDXF->setToolTip(Elegido ? "Haga click para cambiar archivo DXF"
+                                       : "Haga click para cargar un archivo DXF");
     FrameListaLayers1->setVisible(Elegido);
     BtnImportar->setEnabled(Elegido);
 }
