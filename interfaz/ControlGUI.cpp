@@ -118,10 +118,7 @@ void TControlGUI::SaveToInterBase(const std::string& Archivo, const std::string&
     C().SaveToInterBase(Archivo, Usuario, Clave);
 }
 
-void TControlGUI::CrearRedDesdeDXF(const std::string& ArchivoCotas) {
-    C().NuevaRed();
-    C().ImportarEntidadesDXF(ArchivoCotas);
-}
+void TControlGUI::CrearRedDesdeDXF(const std::string& ArchivoCotas) { C().CrearRedDesdeDXF(ArchivoCotas); }
 
 // ---- Validating setters -----------------------------------------------------------------------
 

@@ -14,6 +14,7 @@
 #include "logica/control/Controladora.h"
 #include "logica/utilidades/Matriz.h"
 
+class QChart;
 class QComboBox;
 class QListWidget;
 class TBombaSerieGrafica;
@@ -61,6 +62,7 @@ public:
     void LoadFromAccess(const std::string& Archivo, const std::string& Usuario, const std::string& Clave);
     void LoadFromInterBase(const std::string& Archivo, const std::string& Usuario, const std::string& Clave);
     void SaveToInterBase(const std::string& Archivo, const std::string& Usuario, const std::string& Clave);
+    // The read drawing's network replaces the current one only when its import succeeds.
     void CrearRedDesdeDXF(const std::string& ArchivoCotas);
 
     // ---- Display options --------------------------------------------------------------------
@@ -366,6 +368,9 @@ public:
     // Whole numbers compare as numbers, anything else as texts by character code.
     static bool EsIDMenor(const std::string& A, const std::string& B);
     void LlenarGridPatron(TMatrizGenerica& Tabla, TStringGrid& Grid);
+    // Replaces the chart's series by one area series; with rows, the axes "Hora" and
+    // "Multiplicador" and a blue point (hours, multiplier) a row of the pattern table.
+    void DibujarPatron(TMatrizGenerica& Tabla, QChart& Chart);
     void LlenarGridCurva(TMatrizGenerica& Tabla, TStringGrid& Grid);
     std::unique_ptr<TMatrizGenerica> GridAMatriz(const TStringGrid& Grid);
     // Every column (from 0) of the rows below the fixed ones, none for a grid of fewer than three

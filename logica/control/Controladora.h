@@ -652,10 +652,15 @@ public:
     void ImportarDXF(const std::string& Archivo);
     std::vector<std::unique_ptr<TDXFLayer>>& GetLayersDXF();
     void ImportarEntidadesDXF(const std::string& ArchivoCotas);
+    // The read drawing's network on a new empty one, made current only when the import (and the
+    // elevation table of a name ending in "txt") succeeds; otherwise the network stays.
+    void CrearRedDesdeDXF(const std::string& ArchivoCotas);
     void LiberarLectorDXF();
 
 private:
     TControladora();
+    // No results, scenarios or studies of the network left behind.
+    void OlvidarRedAnterior();
     ~TControladora();
 
     // The lists of one steady run; each take-out adds to its list as it goes, so that a
