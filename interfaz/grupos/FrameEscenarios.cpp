@@ -90,7 +90,8 @@ TFrameEscenarios::TFrameEscenarios(TServiciosInterfaz& servicios, QWidget* padre
     detalle->addRow("Acción:", LabelAccionActual);
     escenario->addLayout(detalle, 4, 0, 1, 2);
     escenario->addWidget(FrameCrearOperacionEscenario, 0, 2, 5, 1);
-    escenario->setColumnStretch(2, 1);
+    escenario->setColumnStretch(1, 1);
+    escenario->setColumnStretch(2, 2);
 
     auto* disposicion = new QVBoxLayout(this);
     disposicion->addLayout(arriba);

@@ -23,10 +23,10 @@ protected:
                       const std::string& b) {
         Elegir(Hijo<QComboBox>(frame, "ComboBoxVariable"), "Z");
         Elegir(Hijo<QComboBox>(frame, "ComboBoxOperador"), operador);
-        Escribir(Hijo<QLineEdit>(frame, "EditID"), id);
-        Escribir(Hijo<QLineEdit>(frame, "EditDescripcion"), "cota");
-        Escribir(Hijo<QLineEdit>(frame, "EditParam1"), a);
-        Escribir(Hijo<QLineEdit>(frame, "EditParam2"), b);
+        Teclear(Hijo<QLineEdit>(frame, "EditID"), id);
+        Teclear(Hijo<QLineEdit>(frame, "EditDescripcion"), "cota");
+        Teclear(Hijo<QLineEdit>(frame, "EditParam1"), a);
+        Teclear(Hijo<QLineEdit>(frame, "EditParam2"), b);
         mensajes.Limpiar();
         Pulsar(Hijo<QPushButton>(frame, "BitBtnCrearDet"));
     }
@@ -59,7 +59,7 @@ TEST_F(CrearGrupoBase, ConditionGroupsAndTheirRefusals) {
     EXPECT_FALSE(gui.ExisteGrupo("G"));
 
     PorCondicion("G", "ENTRE", "10", "10");
-    EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{"GRUPO CREADO!\nID = G\nDescripción = cota"});
+    EXPECT_EQ(Avisos(), std::vector<std::string>{"GRUPO CREADO!\nID = G\nDescripción = cota"});
     EXPECT_EQ(Miembros("G"), (std::vector<std::string>{"N1", "N4"}));
 
     PorCondicion("H", "MAYOR", "diez", "");
@@ -116,8 +116,8 @@ TEST_F(CrearGrupoBase, EnumerationMovesIDsBetweenSortedLists) {
 TEST_F(CrearGrupoBase, AnExistingIDAsksBeforeReplacing) {
     Pulsar(Hijo<QRadioButton>(frame, "RadioButtonEnumeracion"));
     auto crear = [&](const std::string& id) {
-        Escribir(Hijo<QLineEdit>(frame, "EditID"), id);
-        Escribir(Hijo<QLineEdit>(frame, "EditDescripcion"), "elegidos");
+        Teclear(Hijo<QLineEdit>(frame, "EditID"), id);
+        Teclear(Hijo<QLineEdit>(frame, "EditDescripcion"), "elegidos");
         mensajes.Limpiar();
         Pulsar(Hijo<QPushButton>(frame, "BitBtnCrearDet"));
     };
@@ -125,7 +125,7 @@ TEST_F(CrearGrupoBase, AnExistingIDAsksBeforeReplacing) {
     totales->item(3)->setSelected(true);
     Mover("BtnAgregar");
     crear("E");
-    EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{"GRUPO CREADO!\nID = E\nDescripción = elegidos"});
+    EXPECT_EQ(Avisos(), std::vector<std::string>{"GRUPO CREADO!\nID = E\nDescripción = elegidos"});
     EXPECT_EQ(Miembros("E"), (std::vector<std::string>{"N3", "N4"}));
 
     Mover("BtnNinguno");
@@ -140,12 +140,12 @@ TEST_F(CrearGrupoBase, AnExistingIDAsksBeforeReplacing) {
     EXPECT_EQ(pregunta, "Ya existe un grupo con el identificador E, ¿desea reemplazarlo?");
     EXPECT_EQ(Miembros("E"), (std::vector<std::string>{"N3", "N4"}));
     EXPECT_TRUE(Hijo<QLineEdit>(frame, "EditID")->text().isEmpty());
-    EXPECT_TRUE(mensajes.Textos().empty());
+    EXPECT_TRUE(Avisos().empty());
 
     ventanas.Actuar([&](QDialog& v) { Pulsar(v.findChild<QPushButton*>("BtnSi")); });
     crear("E");
     EXPECT_EQ(Miembros("E"), std::vector<std::string>{"N1"});
-    EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{"GRUPO CREADO!\nID = E\nDescripción = elegidos"});
+    EXPECT_EQ(Avisos(), std::vector<std::string>{"GRUPO CREADO!\nID = E\nDescripción = elegidos"});
 }
 
 class CrearGrupoConjuntos : public PruebaGrupos {
@@ -185,7 +185,7 @@ TEST_F(CrearGrupoConjuntos, SetOperationsNameTheirGroupsAndKeepTheirMembers) {
                           {"BtnDiferencia", "(G) DIFERENCIA (H)", {"N3"}}};
     for (const Caso& c : casos) {
         Operar(c.boton, "G", "H");
-        EXPECT_TRUE(mensajes.Textos().empty()) << c.boton;
+        EXPECT_TRUE(Avisos().empty()) << c.boton;
         ASSERT_TRUE(gui.ExisteGrupo(c.id)) << c.id;
         std::vector<std::string> miembros = Miembros(c.id);
         std::sort(miembros.begin(), miembros.end());

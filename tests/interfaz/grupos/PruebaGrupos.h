@@ -16,6 +16,7 @@
 #include "interfaz/servicios/ServiciosInterfaz.h"
 #include "logica/grupos/Calibra.h"
 #include "logica/grupos/Grupo.h"
+#include "logica/utilidades/FormatoNumerico.h"
 #include "tests/interfaz/ControlGUIPrueba.h"
 
 class PruebaGrupos : public ControlGUIPrueba {
@@ -46,7 +47,7 @@ protected:
         combo->setCurrentIndex(i);
         emit combo->activated(i);
     }
-    static void Escribir(QLineEdit* edit, const std::string& texto) {
+    static void Teclear(QLineEdit* edit, const std::string& texto) {
         edit->clear();
         QTest::keyClicks(edit, QString::fromStdString(texto));
     }
@@ -67,6 +68,13 @@ protected:
             ASSERT_EQ(entradas.size(), 1) << t;
             entradas.front()->setCheckState(Qt::Checked);
         }
+    }
+    // Texts of the plain message boxes.
+    std::vector<std::string> Avisos() const {
+        std::vector<std::string> avisos;
+        for (const TMensajeMostrado& m : mensajes.Mensajes())
+            if (!m.esError) avisos.push_back(m.texto);
+        return avisos;
     }
     // Members of a group, in the group's order.
     std::vector<std::string> Miembros(const std::string& grupo) {
