@@ -151,7 +151,7 @@ std::string TFrameCrearGrupoBase::Tipo() const { return ComboBoxTipo->currentTex
 void TFrameCrearGrupoBase::Inicializar() {
     TUtilidadesInterfaz::LlenarComboLista(*ComboBoxTipo, *gui_.GetTiposElemento());
     LlenarVariables();
-    TUtilidadesInterfaz::LlenarComboLista(*ComboBoxOperador, *gui_.GetOperadores());
+    TUtilidadesInterfaz::LlenarComboLista(*ComboBoxOperador, *TListaIDs(gui_.GetOperadores()));
     ActualizarVariable();
 }
 
