@@ -36,22 +36,12 @@ void TForm8::Dibujar() {
 }
 
 void TForm8::BitBtn1Click() {
-    if (s_ == 0) {
-        mensajes_.Mostrar("Ya se llegó al primer Submodulo");
-    } else {
-        --s_;
-        l_ = 0;
-    }
+    if (CambiarSubModulo(s_, -1)) l_ = 0;
     Dibujar();
 }
 
 void TForm8::BitBtn2Click() {
-    if (s_ >= proyecto_.NumeroSubModulos() - 1) {
-        mensajes_.Mostrar("Ya se llegó al último Submodulo");
-    } else {
-        ++s_;
-        l_ = 0;
-    }
+    if (CambiarSubModulo(s_, 1)) l_ = 0;
     Dibujar();
 }
 

@@ -39,18 +39,12 @@ void TForm9::Dibujar() {
 }
 
 void TForm9::BitBtn1Click() {
-    if (s_ == 0)
-        mensajes_.Mostrar("Ya se llegó al primer Submodulo");
-    else
-        --s_;
+    CambiarSubModulo(s_, -1);
     Dibujar();
 }
 
 void TForm9::BitBtn2Click() {
-    if (s_ >= proyecto_.NumeroSubModulos() - 1)
-        mensajes_.Mostrar("Ya se llegó al último Submodulo");
-    else
-        ++s_;
+    CambiarSubModulo(s_, 1);
     Dibujar();
 }
 

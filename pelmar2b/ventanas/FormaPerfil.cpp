@@ -99,6 +99,19 @@ void TFormaPerfil::Vaciar() {
     for (QLineSeries* s : {Series1_, Series2_, Series3_}) s->clear();
 }
 
+bool TFormaPerfil::CambiarSubModulo(int& s, int paso) {
+    if (paso < 0 && s == 0) {
+        mensajes_.Mostrar("Ya se llegó al primer Submodulo");
+        return false;
+    }
+    if (paso > 0 && s >= proyecto_.NumeroSubModulos() - 1) {
+        mensajes_.Mostrar("Ya se llegó al último Submodulo");
+        return false;
+    }
+    s += paso;
+    return true;
+}
+
 void TFormaPerfil::Mostrar(const TPerfil& perfil) {
     Series1_->replace(Puntos(perfil.H));
     Series2_->replace(Puntos(perfil.Z));

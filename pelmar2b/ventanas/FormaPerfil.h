@@ -44,6 +44,9 @@ protected:
     // The three series hold the profile; the axes take in every point.
     void Mostrar(const TPerfil& perfil);
     void Vaciar();
+    // One sub-module back (-1) or on (+1); at either end the message and no move. Answers
+    // whether it moved.
+    bool CambiarSubModulo(int& s, int paso);
     // Runs a handler; an error goes to the default error box.
     void Atrapar(const std::function<void()>& manejador);
     QBoxLayout& Controles() { return *controles_; }

@@ -102,10 +102,9 @@ class CrearOperacion : public PruebaGrupos {
 protected:
     // G: N2, N3; H: N2; K: N1, N4. Actions on the junctions' elevation, and one on pipes.
     CrearOperacion() {
-        const std::string unidad = gui.GetUnidadVariable("NODO", "Z");
-        gui.CrearGrupo("G", "altos", "NODO", "Z", unidad, "MAYOR", 15, 0);
-        gui.CrearGrupo("H", "medio", "NODO", "Z", unidad, "IGUAL", 20, 0);
-        gui.CrearGrupo("K", "bajos", "NODO", "Z", unidad, "MENOR", 15, 0);
+        GrupoPorCota("G", "altos", "MAYOR", 15);
+        GrupoPorCota("H", "medio", "IGUAL", 20);
+        GrupoPorCota("K", "bajos", "MENOR", 15);
         gui.AddAccion("NODO", "Z", "SUMA", 10);
         gui.AddAccion("NODO", "Z", "MULTIPLICACION", 2);
         gui.AddAccion("NODO", "Z", "RESTA", 1);
@@ -201,7 +200,7 @@ TEST_F(PruebaGrupos, TheWindowOpensOnCreatingGroupsAndRefreshesEachPage) {
     GuardarPantalla(ventana, "FormGruposAccionesOperaciones_CrearGrupoBase");
 
     // A group and an action made elsewhere appear when their pages are shown.
-    gui.CrearGrupo("G", "altos", "NODO", "Z", gui.GetUnidadVariable("NODO", "Z"), "MAYOR", 15, 0);
+    GrupoPorCota("G", "altos", "MAYOR", 15);
     gui.AddAccion("NODO", "Z", "SUMA", 10);
     grupos->setCurrentIndex(0);
     EXPECT_EQ(Hijo<QComboBox>(ventana, "ComboBoxGrupo")->currentText(), "G");

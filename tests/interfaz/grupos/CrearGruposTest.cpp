@@ -152,9 +152,8 @@ class CrearGrupoConjuntos : public PruebaGrupos {
 protected:
     // G: N2, N3; H: N1, N2, N4; P: every pipe.
     CrearGrupoConjuntos() {
-        const std::string unidad = gui.GetUnidadVariable("NODO", "Z");
-        gui.CrearGrupo("G", "altos", "NODO", "Z", unidad, "MAYOR", 15, 0);
-        gui.CrearGrupo("H", "bajos", "NODO", "Z", unidad, "MENOR", 25, 0);
+        GrupoPorCota("G", "altos", "MAYOR", 15);
+        GrupoPorCota("H", "bajos", "MENOR", 25);
         gui.CrearGrupo("P", "tubos", "TUBO", "DIAMETRO", gui.GetUnidadVariable("TUBO", "DIAMETRO"), "TODOS", 0, 0);
         frame.Refrescar();
     }

@@ -18,9 +18,8 @@ class Escenarios : public PruebaGrupos, protected CarpetaPrivada {
 protected:
     // G: N2, N3; H: N1, N4; two actions on the junctions' elevation.
     Escenarios() {
-        const std::string unidad = gui.GetUnidadVariable("NODO", "Z");
-        gui.CrearGrupo("G", "altos", "NODO", "Z", unidad, "MAYOR", 15, 0);
-        gui.CrearGrupo("H", "bajos", "NODO", "Z", unidad, "MENOR", 15, 0);
+        GrupoPorCota("G", "altos", "MAYOR", 15);
+        GrupoPorCota("H", "bajos", "MENOR", 15);
         gui.AddAccion("NODO", "Z", "SUMA", 10);
         gui.AddAccion("NODO", "Z", "MULTIPLICACION", 2);
         frame.show();
@@ -103,7 +102,7 @@ TEST_F(Escenarios, CheckedGroupsAndActionsAddOneOperationPerPair) {
 TEST_F(Escenarios, TheGroupsWindowOpensModallyAndItsNewGroupsCanBeChecked) {
     ventanas.Actuar([&](QDialog& v) {
         EXPECT_NE(qobject_cast<TFormGruposAccionesOperaciones*>(&v), nullptr);
-        gui.CrearGrupo("Nuevo", "d", "NODO", "Z", gui.GetUnidadVariable("NODO", "Z"), "TODOS", 0, 0);
+        GrupoPorCota("Nuevo", "d", "TODOS", 0);
         v.close();
     });
     Pulsar(Hijo<QPushButton>(frame, "BtnGrupos"));

@@ -18,8 +18,7 @@ protected:
 
     // G: junctions N2, N3; P: the links of 100 m or more (not the pump); R: the reservoir.
     void CrearGrupos() {
-        const std::string unidad = gui.GetUnidadVariable("NODO", "Z");
-        gui.CrearGrupo("G", "altos", "NODO", "Z", unidad, "MAYOR", 15, 0);
+        GrupoPorCota("G", "altos", "MAYOR", 15);
         gui.CrearGrupo("P", "tubos", "TUBO", "LONGITUD", gui.GetUnidadVariable("TUBO", "LONGITUD"), "MAYOR o IGUAL", 100,
                        0);
         gui.CrearGrupo("R", "fuentes", "EMBALSE", "Z", gui.GetUnidadVariable("EMBALSE", "Z"), "TODOS", 0, 0);

@@ -69,6 +69,10 @@ protected:
             entradas.front()->setCheckState(Qt::Checked);
         }
     }
+    // A junction group by a condition on their elevation (N1 10, N2 20, N3 30, N4 10 m).
+    void GrupoPorCota(const std::string& id, const std::string& descripcion, const std::string& operador, double a) {
+        gui.CrearGrupo(id, descripcion, "NODO", "Z", gui.GetUnidadVariable("NODO", "Z"), operador, a, 0);
+    }
     // Texts of the plain message boxes.
     std::vector<std::string> Avisos() const {
         std::vector<std::string> avisos;

@@ -197,9 +197,7 @@ TEST_F(Grafica3D, RightThreeTimesAboutZTurnsFifteenDegreesAndThePresetRestores) 
     const TPuntoPlano esperado = girada.Proyectar(10, 20, 3);
     EXPECT_NEAR(Entrada().x(), esperado.x, 1e-9);
     EXPECT_NEAR(Entrada().y(), esperado.y, 1e-9);
-    auto& presets = Control<QComboBox>(f, "ComboBox1");
-    presets.setCurrentIndex(0);
-    emit presets.activated(0);
+    Elegir(f, "ComboBox1", 0);
     EXPECT_EQ(f.Vista().gamaZ, 0);
     EXPECT_EQ(Entrada(), inicial);
     Pulsar(f, "BitBtn3");

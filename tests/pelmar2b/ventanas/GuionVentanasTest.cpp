@@ -14,16 +14,6 @@ namespace {
 
 class GuionVentanas : public PruebaPelmar {
 protected:
-    static void Escribir(QWidget& ventana, const char* edit, const char* texto) {
-        auto& e = Control<QLineEdit>(ventana, edit);
-        e.clear();
-        QTest::keyClicks(&e, texto);
-    }
-    static void Elegir(QWidget& ventana, const char* combo, int indice) {
-        auto& c = Control<QComboBox>(ventana, combo);
-        c.setCurrentIndex(indice);
-        emit c.activated(indice);
-    }
     // The menu item, then a picture of the main window.
     void Paso(const char* item, const std::string& pantalla) {
         Menu(item);
@@ -33,10 +23,10 @@ protected:
     // The node form adds one node.
     void Nodo(const char* id, const char* x) {
         ventanas.Actuar([=](QDialog& d) {
-            Escribir(d, "Edit2", id);
-            Escribir(d, "Edit3", x);
-            Escribir(d, "Edit4", "0");
-            Escribir(d, "Edit5", "0");
+            Teclear(d, "Edit2", id);
+            Teclear(d, "Edit3", x);
+            Teclear(d, "Edit4", "0");
+            Teclear(d, "Edit5", "0");
             Pulsar(d, "BitBtn3");
             Pulsar(d, "BitBtn2");
         });
@@ -47,9 +37,9 @@ protected:
         ventanas.Actuar([=](QDialog& d) {
             Elegir(d, "ComboBox2", inicio);
             Elegir(d, "ComboBox3", fin);
-            Escribir(d, "Edit4", "2");
-            Escribir(d, "Edit5", "0.0015");
-            Escribir(d, "Edit7", "0");
+            Teclear(d, "Edit4", "2");
+            Teclear(d, "Edit5", "0.0015");
+            Teclear(d, "Edit7", "0");
             Pulsar(d, "BitBtn3");
             Pulsar(d, "BitBtn2");
         });
@@ -153,7 +143,7 @@ TEST_F(GuionVentanas, FromNothingToASavedReopenedAndPrintedDesign) {
     // 7. New, then the saved project again: the forms show what was saved.
     Paso("Nuevo1", "nuevo_otra_vez");
     EXPECT_EQ(Proyecto().NumeroSubModulos(), 0);
-    PruebaPelmar::Elegir(ruta);
+    Elegir(ruta);
     Paso("Abrir1", "abierto");
     ASSERT_EQ(Proyecto().NumeroSubModulos(), 1);
     ventanas.Actuar([&](QDialog& d) {
