@@ -30,8 +30,10 @@ TFormEditarVertice::TFormEditarVertice(IServicioMensajes& Mensajes, QWidget* Due
     QPushButton* aceptar = NuevoBoton("BtnAceptar", "Aceptar");
     QPushButton* cancelar = NuevoBoton("BtnCancelar", "Cancelar");
     auto* rejilla = new QGridLayout(this);
-    rejilla->addWidget(new QLabel("Tubo"), 0, 0);
-    rejilla->addWidget(CmbBoxTuboIDs, 0, 1, 1, 2);
+    auto* tubo = new QHBoxLayout;
+    tubo->addWidget(new QLabel("Tubo"));
+    tubo->addWidget(CmbBoxTuboIDs, 1);
+    rejilla->addLayout(tubo, 0, 0, 1, 3);
     rejilla->addWidget(LstBoxVertices, 1, 0, 5, 1);
     const std::pair<const char*, QLineEdit*> coordenadas[] = {{"X:", EditX}, {"Y:", EditY}, {"Z:", EditZ}};
     int fila = 1;

@@ -44,9 +44,11 @@ TPosicionMapa PuntoMedio(TControlGUI& Gui, const std::string& ID) {
     return {(a.x + b.x) / 2, (a.y + b.y) / 2};
 }
 
+// The middle vertex comes as stored (SI): it goes to the display unit of the junctions' X and Y.
 TPosicionMapa PosicionEnlace(TControlGUI& Gui, const std::string& ID) {
-    if (Gui.TieneVertices(ID)) return {Gui.GetXVerticeCentral(ID), Gui.GetYVerticeCentral(ID)};
-    return PuntoMedio(Gui, ID);
+    if (!Gui.TieneVertices(ID)) return PuntoMedio(Gui, ID);
+    return {Gui.ConvertirAUnidadActual("UNION", "X", Gui.GetXVerticeCentral(ID)),
+            Gui.ConvertirAUnidadActual("UNION", "Y", Gui.GetYVerticeCentral(ID))};
 }
 
 }  // namespace

@@ -100,6 +100,15 @@ TEST_F(Buscador, MarkerGoesWhereTheElementIs) {
     EXPECT_TRUE(mensajes.Errores().empty()) << mensajes.Errores()[0];
 }
 
+// Positions in the display unit of X and Y, the middle vertex too.
+TEST_F(Buscador, PositionsInTheDisplayUnitOfTheCoordinates) {
+    for (const char* v : {"X", "Y"}) gui.SetUnidadVariable("UNION", v, "Kilometros");
+    const TPosicionMapa medio = PosicionElemento(gui, "TUBO", "T2"), vertice = PosicionElemento(gui, "TUBO", "T3");
+    EXPECT_NEAR(medio.x, 0.15, 1e-12);
+    EXPECT_NEAR(vertice.x, 0.25, 1e-12);
+    EXPECT_NEAR(vertice.y, 0.06, 1e-12);
+}
+
 TEST_F(Buscador, LookOfTheMarker) {
     Elegir(tipos, "NODO");
     Elegir(ids, "N1");

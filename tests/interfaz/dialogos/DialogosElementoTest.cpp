@@ -60,6 +60,8 @@ const TCasoCampo kCasosCampo[] = {
     {"BombaNegativo", Fabrica<TDialogoBomba>("B1"), "Q1", "-1", "-1", nullptr},
 };
 
+void PrintTo(const TCasoCampo& Caso, std::ostream* Salida) { *Salida << Caso.nombre; }
+
 class CampoDialogo : public PruebaDialogos, public ::testing::WithParamInterface<TCasoCampo> {};
 
 TEST_P(CampoDialogo, RefusedValuesShowTheMessageTurnRedAndComeBack) {
