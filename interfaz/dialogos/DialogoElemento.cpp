@@ -4,11 +4,11 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <exception>
 
 #include "interfaz/ControlGUI.h"
+#include "interfaz/dialogos/Controles.h"
 #include "interfaz/servicios/ServicioMensajes.h"
 #include "logica/utilidades/FormatoNumerico.h"
 
@@ -24,17 +24,9 @@ TDialogoElemento::TDialogoElemento(IServicioMensajes& Mensajes, QWidget* Duenio,
       prefijoError_(PrefijoError),
       cuerpo_(new QVBoxLayout) {
     setWindowTitle(QString::fromStdString(Titulo));
-    auto* botones = new QDialogButtonBox;
-    QPushButton* aceptar = botones->addButton("Aceptar", QDialogButtonBox::AcceptRole);
-    QPushButton* cancelar = botones->addButton("Cancelar", QDialogButtonBox::RejectRole);
-    aceptar->setObjectName("BtnAceptar");
-    cancelar->setObjectName("BtnCancelar");
-    aceptar->setDefault(true);
-    connect(aceptar, &QPushButton::clicked, this, &TDialogoElemento::BtnAceptarClick);
-    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
     auto* principal = new QVBoxLayout(this);
     principal->addLayout(cuerpo_);
-    principal->addWidget(botones);
+    principal->addWidget(BotonesAceptarCancelar(*this, [this] { BtnAceptarClick(); }));
 }
 
 QLineEdit& TDialogoElemento::AgregarCampo(QGridLayout& Rejilla, const std::string& Etiqueta,

@@ -12,7 +12,6 @@
 class IServicioMensajes;
 class QGridLayout;
 class QLineEdit;
-class QPushButton;
 class QVBoxLayout;
 class TControlGUI;
 

@@ -5,13 +5,13 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <exception>
 #include <map>
 
 #include "interfaz/ControlGUI.h"
+#include "interfaz/dialogos/Controles.h"
 #include "interfaz/controles/UtilidadesInterfaz.h"
 #include "interfaz/dialogos/PropiedadesInsercion.h"
 #include "interfaz/servicios/ServicioMensajes.h"
@@ -25,17 +25,9 @@ TDialogoPropInsercion::TDialogoPropInsercion(IServicioMensajes& Mensajes, QWidge
       Paginas(new QTabWidget) {
     setWindowTitle("Propiedades Inserción");
     Paginas->setObjectName("Paginas");
-    auto* botones = new QDialogButtonBox;
-    QPushButton* aceptar = botones->addButton("Aceptar", QDialogButtonBox::AcceptRole);
-    QPushButton* cancelar = botones->addButton("Cancelar", QDialogButtonBox::RejectRole);
-    aceptar->setObjectName("BtnAceptar");
-    cancelar->setObjectName("BtnCancelar");
-    aceptar->setDefault(true);
-    connect(aceptar, &QPushButton::clicked, this, &TDialogoPropInsercion::BtnAceptarClick);
-    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
     auto* principal = new QVBoxLayout(this);
     principal->addWidget(Paginas);
-    principal->addWidget(botones);
+    principal->addWidget(BotonesAceptarCancelar(*this, [this] { BtnAceptarClick(); }));
     Inicializar();
 }
 

@@ -47,7 +47,7 @@ TFormBuscador::TFormBuscador(IServicioMensajes& Mensajes, QWidget* Duenio)
         rejilla->addWidget(control, fila, 1);
     }
     rejilla->addWidget(aceptar, rejilla->rowCount(), 1);
-    connect(aceptar, &QPushButton::clicked, this, [this] { Atender(mensajes_, [this] { BtnAceptarClick(); }); });
+    connect(aceptar, &QPushButton::clicked, this, Atendido(mensajes_, *this, &TFormBuscador::BtnAceptarClick));
     Conectar();
 }
 
@@ -57,9 +57,7 @@ TFormBuscador& TFormBuscador::GetInstance(IServicioMensajes& Mensajes, QWidget* 
 }
 
 void TFormBuscador::Conectar() {
-    const auto atender = [this](void (TFormBuscador::*Manejador)()) {
-        return [this, Manejador] { Atender(mensajes_, [this, Manejador] { (this->*Manejador)(); }); };
-    };
+    const auto atender = [this](void (TFormBuscador::*Manejador)()) { return Atendido(mensajes_, *this, Manejador); };
     connect(CmbBoxElementos, &QComboBox::activated, this, atender(&TFormBuscador::CmbBoxElementosChange));
     connect(LstBoxIDs, &QListWidget::itemClicked, this, atender(&TFormBuscador::LocalizarSeleccionado));
     connect(CkBoxGradiente, &QCheckBox::clicked, this, [this](bool marcado) { gui_.SetGradienteMarcador(marcado); });

@@ -24,13 +24,13 @@ TFormEditarCurva::TFormEditarCurva(IServicioMensajes& Mensajes, QWidget* Duenio)
 TFormEditarCurva::TFormEditarCurva(IServicioMensajes& Mensajes, QWidget* Duenio, QComboBox& Nombre,
                                    QPushButton& Guardar)
     : TFormPuntosCurva(Mensajes, Duenio, "Editar Curva", Nombre, Guardar), COMBOXIdCurvas(&Nombre) {
-    connect(&Guardar, &QPushButton::clicked, this, [this] { Atender(mensajes_, [this] { BTNGuardarCambiosClick(); }); });
-    connect(COMBOXIdCurvas, &QComboBox::activated, this, [this] { Atender(mensajes_, [this] { CargarCurva(); }); });
+    connect(&Guardar, &QPushButton::clicked, this, Atendido(mensajes_, *this, &TFormEditarCurva::BTNGuardarCambiosClick));
+    connect(COMBOXIdCurvas, &QComboBox::activated, this, Atendido(mensajes_, *this, &TFormEditarCurva::CargarCurva));
 }
 
 void TFormEditarCurva::showEvent(QShowEvent* Evento) {
     TFormPuntosCurva::showEvent(Evento);
-    Atender(mensajes_, [this] { FormShow(); });
+    Atendido(mensajes_, *this, &TFormEditarCurva::FormShow)();
 }
 
 void TFormEditarCurva::FormShow() {

@@ -52,7 +52,7 @@ TFormEditarVertice::TFormEditarVertice(IServicioMensajes& Mensajes, QWidget* Due
     botones->addWidget(cancelar);
     rejilla->addLayout(botones, fila, 0, 1, 3);
     const auto atender = [this](void (TFormEditarVertice::*Manejador)()) {
-        return [this, Manejador] { Atender(mensajes_, [this, Manejador] { (this->*Manejador)(); }); };
+        return Atendido(mensajes_, *this, Manejador);
     };
     connect(CmbBoxTuboIDs, &QComboBox::activated, this, atender(&TFormEditarVertice::MostrarTubo));
     connect(LstBoxVertices, &QListWidget::itemClicked, this,
