@@ -9,11 +9,15 @@
 
 void TVerificadorCampos::Agregar(QLineEdit& Edit, TReglaCampo Regla, std::function<double()> Longitud,
                                  std::function<void()> Despues) {
-    new TFiltroFoco(
+    filtros_.emplace_back(new TFiltroFoco(
         Edit, [this, &Edit] { Entrar(Edit); },
         [this, &Edit, Regla, Longitud = std::move(Longitud), Despues = std::move(Despues)] {
             Salir(Edit, Regla, Longitud, Despues);
-        });
+        }));
+}
+
+TVerificadorCampos::~TVerificadorCampos() {
+    for (const QPointer<TFiltroFoco>& filtro : filtros_) delete filtro.data();
 }
 
 void TVerificadorCampos::Pintar(QLineEdit& Edit, bool Rechazado) {

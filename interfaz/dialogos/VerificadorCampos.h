@@ -2,18 +2,24 @@
 // The enter and exit checks of a dialog's number fields: entering a field keeps its text as the
 // one previous value and paints it white; leaving it writes a valid number back in normalised
 // text (white) or shows the rule's message, paints it red and puts the previous value back.
-#include <QObject>
+#include <QPointer>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "interfaz/dialogos/VerificacionCampo.h"
 
 class IServicioMensajes;
 class QLineEdit;
+class TFiltroFoco;
 
 class TVerificadorCampos {
 public:
     explicit TVerificadorCampos(IServicioMensajes& Mensajes) : mensajes_(Mensajes) {}
+    // The checks end with the checker: a field that outlives it is no longer checked.
+    ~TVerificadorCampos();
+    TVerificadorCampos(const TVerificadorCampos&) = delete;
+    TVerificadorCampos& operator=(const TVerificadorCampos&) = delete;
 
     // Longitud gives the bound of the position rule at the moment of leaving; Despues runs after
     // every valid exit.
@@ -30,4 +36,5 @@ private:
 
     IServicioMensajes& mensajes_;
     std::string anterior_;
+    std::vector<QPointer<TFiltroFoco>> filtros_;
 };

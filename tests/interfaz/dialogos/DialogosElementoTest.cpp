@@ -98,6 +98,23 @@ TEST_F(PruebaDialogos, PositionIsCheckedAgainstTheLengthShownNow) {
     EXPECT_EQ(Control<QLabel>(dialogo, "Unidad% APERTURA").text(), "%");
 }
 
+// A dialog released while one of its fields has the focus checks nothing any more.
+TEST_F(PruebaDialogos, ReleasingADialogWithAFocusedFieldChecksNothing) {
+    RedConValvulas();
+    auto dialogo = std::make_unique<TDialogoVPG>(mensajes, nullptr, "G1");
+    dialogo->show();
+    dialogo->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialogo.get()));
+    auto& z = Control<QLineEdit>(*dialogo, "Z_VALVULA");
+    z.setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(z.hasFocus());
+    z.setText("no");
+    dialogo.reset();
+    QApplication::processEvents();
+    EXPECT_TRUE(mensajes.Textos().empty());
+}
+
 TEST_F(PruebaDialogos, ClosedPipeStaysClosedAndKeepsItsValues) {
     RedConValvulas();
     gui.UpDateTubo("T2", false, "N1", "N2", 0.2, 100, 0.0001, 0, 0.5, 0.1, "CERRADO");
