@@ -38,6 +38,7 @@ protected:
         gui.SetCreadorIntermitencia([this] { return std::make_unique<TMyThread>(reloj, true); });
         RedConValvulas();
         gui.AddValvulaNueva("VRP", "V9", "K1", "N3", 0.2, 50, 0.0001, 0, false);
+        gui.AddValvulaNueva("VRP", "V8", "E1", "N3", 0.2, 50, 0.0001, 0, false);
         gui.DibujarRed();
         form.Inicializar();
         form.CargarIDs();
@@ -78,7 +79,8 @@ TEST_F(Buscador, OpensOnPipesWithoutMarker) {
     GuardarPantalla(form, "form_buscador");
 }
 
-// The valve V9 runs from the tank K1: its ends are read as junctions of any kind.
+// The valves V8 and V9 run from the reservoir E1 and the tank K1: their ends are read as junctions
+// of any kind.
 TEST_F(Buscador, MarkerGoesWhereTheElementIs) {
     const struct {
         const char* tipo;
@@ -87,7 +89,8 @@ TEST_F(Buscador, MarkerGoesWhereTheElementIs) {
         int indiceTipo;
     } casos[] = {
         {"NODO", "N3", 200, 100, -1},  {"TUBO", "T2", 150, 0, -1},     {"TUBO", "T3", 250, 60, -1},
-        {"VALVULA", "V9", 250, 50, -1}, {"BOMBA", "B1", 0, 50, -1},    {"EMBALSE", "E1", 0, 0, -1},
+        {"VALVULA", "V9", 250, 50, -1}, {"VALVULA", "V8", 100, 50, -1}, {"BOMBA", "B1", 0, 50, -1},
+        {"EMBALSE", "E1", 0, 0, -1},
         {"TANQUE", "K1", 300, 0, 7},    {"VERTICE", "X1", 230, 90, -1},
     };
     for (const auto& caso : casos) {
