@@ -78,6 +78,17 @@ protected:
         return unidad;
     }
 
+    // Makes the tab active and checks its header cells.
+    TStringGrid& MostrarPestana(int i, const char* primera) {
+        const Pestana& p = Pestanas[i];
+        Paginas().setCurrentIndex(i);
+        TStringGrid& grid = Grid(p.grid);
+        EXPECT_EQ(grid.Celda(0, 0), primera) << p.tipo;
+        EXPECT_EQ(grid.Celda(1, 0), gui.GetCurrentVariable(p.tipo)) << p.tipo;
+        EXPECT_EQ(grid.Celda(1, 1), Unidad(p.tipo)) << p.tipo;
+        return grid;
+    }
+
     std::unique_ptr<TFormResultado> forma;
 };
 
@@ -92,13 +103,9 @@ TEST_F(FormResultadoPrueba, FixedHourShowsEveryTabAtTheChosenHour) {
     EXPECT_EQ(gui.GetIndiceTiempo(), 2);
     for (int i = 0; i < TFormResultado::NumPestanas; ++i) {
         const Pestana& p = Pestanas[i];
-        Paginas().setCurrentIndex(i);
-        const TStringGrid& grid = Grid(p.grid);
-        EXPECT_EQ(grid.Celda(0, 0), "ID") << p.tipo;
-        EXPECT_EQ(grid.Celda(1, 0), gui.GetCurrentVariable(p.tipo)) << p.tipo;
-        EXPECT_EQ(grid.Celda(1, 1), Unidad(p.tipo)) << p.tipo;
+        const TStringGrid& grid = MostrarPestana(i, "ID");
         EXPECT_EQ(grid.RowCount(), 2 + p.elementos) << p.tipo;
-        EXPECT_FALSE(Combo(p.ids).isEnabled() && std::string(p.tipo) != "VBP") << p.tipo;
+        EXPECT_EQ(Combo(p.ids).isEnabled(), std::string(p.tipo) == "VBP") << p.tipo;
     }
     // The fixed-hour junction table at 02:00 is the junctions' series at 02:00.
     Paginas().setCurrentIndex(0);
@@ -118,11 +125,7 @@ TEST_F(FormResultadoPrueba, TimeSeriesShowHoursAndTheChosenElement) {
     EXPECT_FALSE(Combo("CmbBoxHora").isEnabled());
     for (int i = 0; i < TFormResultado::NumPestanas; ++i) {
         const Pestana& p = Pestanas[i];
-        Paginas().setCurrentIndex(i);
-        const TStringGrid& grid = Grid(p.grid);
-        EXPECT_EQ(grid.Celda(0, 0), "HORA") << p.tipo;
-        EXPECT_EQ(grid.Celda(1, 0), gui.GetCurrentVariable(p.tipo)) << p.tipo;
-        EXPECT_EQ(grid.Celda(1, 1), Unidad(p.tipo)) << p.tipo;
+        const TStringGrid& grid = MostrarPestana(i, "HORA");
         EXPECT_EQ(grid.RowCount(), p.elementos > 0 ? 5 : 2) << p.tipo;
         EXPECT_EQ(Combo(p.ids).count(), p.elementos) << p.tipo;
         EXPECT_TRUE(Combo(p.ids).isEnabled()) << p.tipo;
