@@ -3,10 +3,10 @@
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
-#include <algorithm>
 #include <vector>
 
 #include "interfaz/ControlGUI.h"
+#include "interfaz/resultados/EjeValores.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/NalvoError.h"
 
@@ -24,14 +24,6 @@ std::vector<QPointF> PuntosTabla(TMatrizGenerica& Tabla) {
         puntos.emplace_back(x, y);
     }
     return puntos;
-}
-
-// An axis over the values, a little wider when they are all equal.
-void AjustarEje(QValueAxis& Eje, const std::vector<double>& Valores) {
-    if (Valores.empty()) return Eje.setRange(0, 1);
-    const auto [menor, mayor] = std::minmax_element(Valores.begin(), Valores.end());
-    if (*menor == *mayor) return Eje.setRange(*menor - 1, *mayor + 1);
-    Eje.setRange(*menor, *mayor);
 }
 
 }  // namespace
@@ -67,6 +59,6 @@ void TControlGUI::DibujarResultados(TMatrizGenerica& Tabla, QChart& Chart) {
         serie->attachAxis(ejeX);
         serie->attachAxis(ejeY);
     }
-    AjustarEje(*ejeX, xs);
-    AjustarEje(*ejeY, ys);
+    AjustarEjeValores(*ejeX, xs);
+    AjustarEjeValores(*ejeY, ys);
 }

@@ -14,7 +14,7 @@
 #include "interfaz/controles/UtilidadesInterfaz.h"
 #include "interfaz/resultados/FrameDatosPeriodoExtendido.h"
 #include "interfaz/servicios/CapturaPantalla.h"
-#include "tests/interfaz/resultados/ResultadosPrueba.h"
+#include "tests/interfaz/calibracion/CalibracionPrueba.h"
 
 namespace {
 
@@ -25,16 +25,10 @@ void Marcar(QListWidget& lista, const std::vector<std::string>& textos) {
             lista.item(i)->setCheckState(Qt::Checked);
 }
 
-class GenerarSeries : public ResultadosPrueba {
+class GenerarSeries : public CalibracionPrueba {
 protected:
     QListWidget& Lista(QWidget& frame, const char* nombre) {
         return Hijo<TFrameListaChequeoGenerica>(frame, nombre).Lista();
-    }
-    size_t NumSeries() {
-        size_t n = 0;
-        for (const char* tipo : {"TUBO", "NODO"})
-            for (const std::string& variable : gui.GetVariablesSeries(tipo)) n += gui.GetSeriesEscenario(tipo, variable).size();
-        return n;
     }
 };
 

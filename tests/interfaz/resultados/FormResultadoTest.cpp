@@ -54,12 +54,6 @@ protected:
     void Pulsar(const char* boton) { QTest::mouseClick(&Hijo<QToolButton>(*forma, boton), Qt::LeftButton); }
     void Serie() { QTest::mouseClick(&Hijo<QRadioButton>(*forma, "RadioBtnDinamico"), Qt::LeftButton); }
 
-    // Chooses the entry as the user does.
-    static void Elegir(QComboBox& combo, int indice) {
-        combo.setCurrentIndex(indice);
-        emit combo.activated(indice);
-    }
-
     // Presses the mouse on a cell of the grid.
     static void PulsarCelda(TStringGrid& grid, int columna, int fila) {
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.RectanguloCelda(columna, fila).center());
@@ -99,7 +93,7 @@ TEST_F(FormResultadoPrueba, FixedHourShowsEveryTabAtTheChosenHour) {
     QComboBox& hora = Combo("CmbBoxHora");
     ASSERT_EQ(hora.count(), 3);
     EXPECT_EQ(hora.itemText(2).toStdString(), "02:00");
-    Elegir(hora, 2);
+    ElegirIndice(hora, 2);
     EXPECT_EQ(gui.GetIndiceTiempo(), 2);
     for (int i = 0; i < TFormResultado::NumPestanas; ++i) {
         const Pestana& p = Pestanas[i];
@@ -113,7 +107,7 @@ TEST_F(FormResultadoPrueba, FixedHourShowsEveryTabAtTheChosenHour) {
     ASSERT_EQ(hora2.size(), 4u);
     EXPECT_EQ(hora2[2].first, "3");
     Serie();
-    Elegir(Combo("CmbBoxIDNodo"), 2);
+    ElegirIndice(Combo("CmbBoxIDNodo"), 2);
     const auto serie = Filas(Grid("SGrNodos"));
     ASSERT_EQ(serie.size(), 3u);
     EXPECT_EQ(serie[2].second, hora2[2].second);
@@ -135,7 +129,7 @@ TEST_F(FormResultadoPrueba, TimeSeriesShowHoursAndTheChosenElement) {
     Paginas().setCurrentIndex(8);
     QComboBox& bombas = Combo("CmbBoxIdBomba");
     ASSERT_EQ(bombas.itemText(1).toStdString(), "B1");
-    Elegir(bombas, 1);
+    ElegirIndice(bombas, 1);
     const auto serieB1 = Filas(Grid("SGrBomba"));
     ASSERT_EQ(serieB1.size(), 3u);
     for (int h = 0; h < 3; ++h) {
@@ -158,7 +152,7 @@ TEST_F(FormResultadoPrueba, TimeSeriesShowHoursAndTheChosenElement) {
     Serie();
     Paginas().setCurrentIndex(2);
     QComboBox& variables = Combo("CmbBoxVRP");
-    Elegir(variables, variables.findText("P_OBJETIVO"));
+    ElegirTexto(variables, "P_OBJETIVO");
     ASSERT_EQ(mensajes.Errores().size(), 1u);
     EXPECT_THAT(mensajes.Errores()[0], ::testing::StartsWith("La variable P_OBJETIVO NO esta definida  en TTubo"));
     EXPECT_EQ(Grid("SGrVRP").Celda(0, 2), "00:00");
@@ -177,7 +171,7 @@ TEST_F(FormResultadoPrueba, UnitPopupDecimalsAndVariables) {
     const std::string otra = unidades.MoveTo(actual == 1 ? 2 : 1)->GetID();
     ventanas.Actuar([&](QDialog& popup) {
         QComboBox& lista = Hijo<QComboBox>(popup, "CmbUnidades");
-        Elegir(lista, lista.findText(QString::fromStdString(otra)));
+        ElegirTexto(lista, otra);
     });
     PulsarCelda(grid, 1, 1);
     ASSERT_EQ(ventanas.Mostradas().size(), 1u);
@@ -198,7 +192,7 @@ TEST_F(FormResultadoPrueba, UnitPopupDecimalsAndVariables) {
     QComboBox& variables = Combo("CmbBoxNodos");
     const int lgh = variables.findText("LGH");
     ASSERT_GE(lgh, 0);
-    Elegir(variables, lgh);
+    ElegirIndice(variables, lgh);
     EXPECT_EQ(gui.GetVariableActual("NODO"), "LGH");
     EXPECT_EQ(grid.Celda(1, 0), "LGH");
     EXPECT_EQ(variables.currentText().toStdString(), "LGH");

@@ -17,18 +17,7 @@ protected:
     ReporteCompleto() { Resolver(); }
 
     QComboBox& Combo(const char* nombre) { return Hijo<QComboBox>(forma, nombre); }
-    void Elegir(const char* combo, const std::string& texto) {
-        QComboBox& lista = Combo(combo);
-        const int indice = lista.findText(QString::fromStdString(texto));
-        ASSERT_GE(indice, 0) << texto;
-        lista.setCurrentIndex(indice);
-        emit lista.activated(indice);
-    }
-    static std::vector<std::string> Textos(const QComboBox& combo) {
-        std::vector<std::string> textos;
-        for (int i = 0; i < combo.count(); ++i) textos.push_back(combo.itemText(i).toStdString());
-        return textos;
-    }
+    void Elegir(const char* combo, const std::string& texto) { ElegirTexto(Combo(combo), texto); }
     static std::vector<std::string> IDs(TListaGenerica& lista) {
         std::vector<std::string> ids;
         for (lista.First(); !lista.Eof(); lista.Next()) ids.push_back(lista.GetActual()->GetID());
@@ -57,18 +46,18 @@ protected:
 
 TEST_F(ReporteCompleto, ListsFollowTheKindAndTheVariable) {
     EXPECT_EQ(forma.windowTitle().toStdString(), "Reporte Completo");
-    EXPECT_EQ(Textos(Combo("ComboBoxTipoElemento")),
+    EXPECT_EQ(TextosCombo(Combo("ComboBoxTipoElemento")),
               (std::vector<std::string>{"UNION", "EMBALSE", "TANQUE", "NODO", "TUBO", "VALVULA", "VRP", "VCC", "VPG",
                                         "VRC", "CHEQUE", "VBP", "BOMBA"}));
     EXPECT_EQ(Combo("ComboBoxTipoElemento").currentIndex(), 0);
-    EXPECT_EQ(Textos(Combo("ComboBoxVariable")), IDs(gui.GetListaVariablesVisibles("UNION")));
+    EXPECT_EQ(TextosCombo(Combo("ComboBoxVariable")), IDs(gui.GetListaVariablesVisibles("UNION")));
     Elegir("ComboBoxTipoElemento", "TUBO");
     ASSERT_EQ(Combo("ComboBoxVariable").currentIndex(), 0);
     const std::string primera = Combo("ComboBoxVariable").currentText().toStdString();
-    EXPECT_EQ(Textos(Combo("ComboBoxUnidades")), IDs(gui.GetUnidadesVariable("TUBO", primera)));
+    EXPECT_EQ(TextosCombo(Combo("ComboBoxUnidades")), IDs(gui.GetUnidadesVariable("TUBO", primera)));
     EXPECT_EQ(Combo("ComboBoxUnidades").currentText().toStdString(), gui.GetUnidadVariable("TUBO", primera));
     Elegir("ComboBoxVariable", "VELOCIDAD");
-    EXPECT_EQ(Textos(Combo("ComboBoxUnidades")), IDs(gui.GetUnidadesVariable("TUBO", "VELOCIDAD")));
+    EXPECT_EQ(TextosCombo(Combo("ComboBoxUnidades")), IDs(gui.GetUnidadesVariable("TUBO", "VELOCIDAD")));
     GuardarPantalla(forma, "FormReporteCompleto");
 }
 
@@ -89,7 +78,7 @@ TEST_F(ReporteCompleto, WritesEveryElementOverTheResultTimes) {
     EXPECT_EQ(dialogos.Peticiones().back().peticion.filtro, "Archivos de Texto| *.txt");
     // Another unit: the numbers change, program-wide.
     const std::string antes = gui.GetUnidadVariable("NODO", "PRESION");
-    const std::vector<std::string> unidades = Textos(Combo("ComboBoxUnidades"));
+    const std::vector<std::string> unidades = TextosCombo(Combo("ComboBoxUnidades"));
     const std::string otra = unidades[0] == antes ? unidades.at(1) : unidades[0];
     Elegir("ComboBoxUnidades", otra);
     EXPECT_EQ(gui.GetUnidadVariable("NODO", "PRESION"), otra);

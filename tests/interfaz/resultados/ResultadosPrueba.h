@@ -3,6 +3,7 @@
 // a small network solved over three steps (00:00, 01:00, 02:00). Reservoir E1 feeds the
 // junctions "1" to "4" and tank K1; check valve V1, pressure-reducing valve R1, and two pumps
 // added out of ID order (B1, then B0).
+#include <QComboBox>
 #include <QTest>
 #include <stdexcept>
 
@@ -61,4 +62,23 @@ Control& Hijo(QObject& ventana, const char* nombre) {
     auto* control = ventana.findChild<Control*>(nombre);
     if (control == nullptr) throw std::runtime_error(std::string("no control ") + nombre);
     return *control;
+}
+
+// Chooses the entry as the user does.
+inline void ElegirIndice(QComboBox& combo, int indice) {
+    combo.setCurrentIndex(indice);
+    emit combo.activated(indice);
+}
+
+// Chooses the entry with the text as the user does.
+inline void ElegirTexto(QComboBox& combo, const std::string& texto) {
+    const int indice = combo.findText(QString::fromStdString(texto));
+    ASSERT_GE(indice, 0) << texto;
+    ElegirIndice(combo, indice);
+}
+
+inline std::vector<std::string> TextosCombo(const QComboBox& combo) {
+    std::vector<std::string> textos;
+    for (int i = 0; i < combo.count(); ++i) textos.push_back(combo.itemText(i).toStdString());
+    return textos;
 }
