@@ -11,7 +11,8 @@
 #include "interfaz/controles/UtilidadesStringGrid.h"
 
 namespace {
-constexpr int Separacion = 10;  //!< pixels between two tables
+constexpr int Separacion = 10;    //!< pixels between two tables
+constexpr int AnchoColumna = 80;  //!< pixels
 }  // namespace
 
 TFrameMostrarDatosUnaSerie::TFrameMostrarDatosUnaSerie(QWidget* padre)
@@ -24,6 +25,7 @@ TFrameMostrarDatosUnaSerie::TFrameMostrarDatosUnaSerie(QWidget* padre)
     StringGridSerie->SetFixedCols(0);
     StringGridSerie->SetFixedRows(1);
     StringGridSerie->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int c = 0; c < 2; ++c) StringGridSerie->setColumnWidth(c, AnchoColumna);
     StringGridSerie->setFixedWidth(2 * StringGridSerie->columnWidth(0) + 2 * StringGridSerie->frameWidth() +
                                    StringGridSerie->verticalScrollBar()->sizeHint().width());
     auto* disposicion = new QVBoxLayout(this);
@@ -42,6 +44,7 @@ TFrameMostrarDatosSeries::TFrameMostrarDatosSeries(QWidget* padre)
     setObjectName("FrameMostrarDatosSeries");
     ScrollBoxDatosSeries->setObjectName("ScrollBoxDatosSeries");
     ScrollBoxDatosSeries->setWidgetResizable(true);
+    ScrollBoxDatosSeries->setMinimumSize(420, 320);
     auto* tablas = new QHBoxLayout(contenido_);
     tablas->setSpacing(Separacion);
     tablas->addStretch();

@@ -9,7 +9,9 @@
 #include <QToolButton>
 
 #include "interfaz/calibracion/FrameGenerarModelos.h"
+#include "interfaz/calibracion/FrameElegirSeries.h"
 #include "interfaz/calibracion/FrameGenerarSeriesModelo.h"
+#include "interfaz/calibracion/FrameMostrarSeries.h"
 #include "interfaz/controles/FrameListaChequeoGenerica.h"
 #include "interfaz/controles/UtilidadesInterfaz.h"
 #include "interfaz/resultados/FrameDatosPeriodoExtendido.h"
@@ -128,6 +130,13 @@ TEST_F(GenerarModelos, ThreeScenariosFillTheBarAndBuildSeries) {
     EXPECT_EQ(Series("NODO", "PRESION", "2"),
               (std::vector<std::string>{"A:PRESION:NODO:2", "B:PRESION:NODO:2", "C:PRESION:NODO:2"}));
     EXPECT_EQ(Series("TUBO", "VELOCIDAD", "T1").size(), 3u);
+    // The series page lists them.
+    TFrameMostrarSeries mostrar(servicios);
+    mostrar.Inicializar();
+    ElegirTexto(Hijo<QComboBox>(mostrar, "ComboBoxVariable"), "PRESION");
+    std::vector<std::string> listadas = TUtilidadesInterfaz::GetItemsLista(mostrar.ElegirSeries().ListaSeries().Lista());
+    std::sort(listadas.begin(), listadas.end());
+    EXPECT_EQ(listadas, Series("NODO", "PRESION", "2"));
     EXPECT_TRUE(mensajes.Textos().empty());
 }
 
