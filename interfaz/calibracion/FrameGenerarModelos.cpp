@@ -16,7 +16,7 @@
 #include "interfaz/controles/UtilidadesInterfaz.h"
 #include "interfaz/resultados/FrameDatosPeriodoExtendido.h"
 #include "interfaz/servicios/GuardiaEventos.h"
-#include "logica/red/ListaIDs.h"
+#include "interfaz/calibracion/ListaIDsChequeo.h"
 
 namespace {
 
@@ -94,14 +94,10 @@ TFrameGenerarModelos::~TFrameGenerarModelos() = default;
 void TFrameGenerarModelos::Inicializar() {
     TControlGUI& gui = TControlGUI::GetInstance();
     RefrescarEscenarios();
-    FrameDatosPeriodoExtendido->SetDatos(gui.GetHoraInicial(), gui.GetDuracion(), gui.GetDeltaTiempo());
+    FrameDatosPeriodoExtendido->MostrarTiemposControlador();
     progreso_ = std::make_unique<TModeloProgresoTrackBar>(TrackBarGeneracionModelos);
-    auto tubos = std::make_unique<TListaIDs>(gui.GetListaTubos());
-    auto nodos = std::make_unique<TListaIDs>(gui.GetListaNodos());
-    FrameListaChequeoTubos->CargarLista("Hacer series de tubos:", **tubos);
-    FrameListaChequeoNodos->CargarLista("Hacer series de nodos:", **nodos);
-    tubos_ = std::move(tubos);
-    nodos_ = std::move(nodos);
+    tubos_ = CargarIDsChequeo(*FrameListaChequeoTubos, "Hacer series de tubos:", gui.GetListaTubos());
+    nodos_ = CargarIDsChequeo(*FrameListaChequeoNodos, "Hacer series de nodos:", gui.GetListaNodos());
 }
 
 void TFrameGenerarModelos::RefrescarEscenarios() {
@@ -142,11 +138,8 @@ void TFrameGenerarModelos::Ejecutar() {
     progreso_->Reiniciar();
     const std::vector<std::string> escenarios = TUtilidadesInterfaz::GetMarcados(*CheckListBoxEscenarios);
     TrackBarGeneracionModelos->setMaximum(2 * static_cast<int>(escenarios.size()) + 1);
-    TControlGUI& gui = TControlGUI::GetInstance();
-    gui.SetHoraInicial(FrameDatosPeriodoExtendido->GetHoraInicial());
-    gui.SetDuracion(FrameDatosPeriodoExtendido->GetDuracion());
-    gui.SetDeltaTiempo(FrameDatosPeriodoExtendido->GetDelta());
-    gui.CalcularEscenarios(escenarios, FrameListaChequeoTubos->GetMarcados(), FrameListaChequeoNodos->GetMarcados(),
+    FrameDatosPeriodoExtendido->AplicarTiemposControlador();
+    TControlGUI::GetInstance().CalcularEscenarios(escenarios, FrameListaChequeoTubos->GetMarcados(), FrameListaChequeoNodos->GetMarcados(),
                            *progreso_);
 }
 

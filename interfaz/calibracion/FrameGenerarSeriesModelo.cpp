@@ -10,7 +10,7 @@
 #include "interfaz/controles/FrameListaChequeoGenerica.h"
 #include "interfaz/resultados/FrameDatosPeriodoExtendido.h"
 #include "interfaz/servicios/GuardiaEventos.h"
-#include "logica/red/ListaIDs.h"
+#include "interfaz/calibracion/ListaIDsChequeo.h"
 
 namespace {
 
@@ -73,25 +73,18 @@ void TFrameGenerarSeriesModelo::Inicializar() {
 
 void TFrameGenerarSeriesModelo::Refrescar() {
     TControlGUI& gui = TControlGUI::GetInstance();
-    FrameDatosPeriodoExtendido->SetDatos(gui.GetHoraInicial(), gui.GetDuracion(), gui.GetDeltaTiempo());
-    auto tubos = std::make_unique<TListaIDs>(gui.GetListaTubos());
-    auto nodos = std::make_unique<TListaIDs>(gui.GetListaNodos());
-    ListaChequeoIdsTubos->CargarLista("Elementos ", **tubos);
-    ListaChequeoIdsNodos->CargarLista("Elementos", **nodos);
-    tubos_ = std::move(tubos);
-    nodos_ = std::move(nodos);
+    FrameDatosPeriodoExtendido->MostrarTiemposControlador();
+    tubos_ = CargarIDsChequeo(*ListaChequeoIdsTubos, "Elementos ", gui.GetListaTubos());
+    nodos_ = CargarIDsChequeo(*ListaChequeoIdsNodos, "Elementos", gui.GetListaNodos());
 }
 
 void TFrameGenerarSeriesModelo::BtnGenerarSeriesClick() {
     EjecutarSeguro(servicios_.mensajes, [this] {
-        TControlGUI& gui = TControlGUI::GetInstance();
-        gui.SetHoraInicial(FrameDatosPeriodoExtendido->GetHoraInicial());
-        gui.SetDuracion(FrameDatosPeriodoExtendido->GetDuracion());
-        gui.SetDeltaTiempo(FrameDatosPeriodoExtendido->GetDelta());
+        FrameDatosPeriodoExtendido->AplicarTiemposControlador();
         auto tubos = Marcados(*ListaChequeoIdsTubos);
         auto nodos = Marcados(*ListaChequeoIdsNodos);
         auto variablesNodo = Marcados(*ListaChequeoVariablesNodos);
         auto variablesTubo = Marcados(*ListaChequeoVariablesTubo);
-        gui.GenerarSeriesResultados(variablesTubo, variablesNodo, tubos, nodos);
+        TControlGUI::GetInstance().GenerarSeriesResultados(variablesTubo, variablesNodo, tubos, nodos);
     });
 }

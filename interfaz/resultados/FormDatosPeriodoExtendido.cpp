@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "interfaz/ControlGUI.h"
 #include "interfaz/resultados/FrameDatosPeriodoExtendido.h"
 #include "interfaz/servicios/GuardiaEventos.h"
 
@@ -25,16 +24,12 @@ TFormDatosPeriodoExtendido::TFormDatosPeriodoExtendido(TServiciosInterfaz& servi
     auto* disposicion = new QVBoxLayout(this);
     disposicion->addWidget(FrameDatosPeriodoExtendido);
     disposicion->addWidget(BtnAceptar, 0, Qt::AlignHCenter);
-    TControlGUI& gui = TControlGUI::GetInstance();
-    FrameDatosPeriodoExtendido->SetDatos(gui.GetHoraInicial(), gui.GetDuracion(), gui.GetDeltaTiempo());
+    FrameDatosPeriodoExtendido->MostrarTiemposControlador();
     connect(BtnAceptar, &QPushButton::clicked, this,
             [this] { EjecutarSeguro(servicios_.mensajes, [this] { BtnAceptarClick(); }); });
 }
 
 void TFormDatosPeriodoExtendido::BtnAceptarClick() {
-    TControlGUI& gui = TControlGUI::GetInstance();
-    gui.SetHoraInicial(FrameDatosPeriodoExtendido->GetHoraInicial());
-    gui.SetDuracion(FrameDatosPeriodoExtendido->GetDuracion());
-    gui.SetDeltaTiempo(FrameDatosPeriodoExtendido->GetDelta());
+    FrameDatosPeriodoExtendido->AplicarTiemposControlador();
     accept();
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "interfaz/ControlGUI.h"
 #include "interfaz/controles/FormHora.h"
 
 namespace {
@@ -53,6 +54,18 @@ std::string TFrameDatosPeriodoExtendido::GetHoraInicial() const { return TxtHora
 std::string TFrameDatosPeriodoExtendido::GetDuracion() const { return TxtDuracion->text().toStdString(); }
 
 std::string TFrameDatosPeriodoExtendido::GetDelta() const { return TxtDelta->text().toStdString(); }
+
+void TFrameDatosPeriodoExtendido::MostrarTiemposControlador() {
+    TControlGUI& gui = TControlGUI::GetInstance();
+    SetDatos(gui.GetHoraInicial(), gui.GetDuracion(), gui.GetDeltaTiempo());
+}
+
+void TFrameDatosPeriodoExtendido::AplicarTiemposControlador() const {
+    TControlGUI& gui = TControlGUI::GetInstance();
+    gui.SetHoraInicial(GetHoraInicial());
+    gui.SetDuracion(GetDuracion());
+    gui.SetDeltaTiempo(GetDelta());
+}
 
 void TFrameDatosPeriodoExtendido::PedirHora(QLineEdit& edit) {
     const QPoint esquina = edit.mapToGlobal(QPoint(0, 0));

@@ -17,6 +17,10 @@ public:
     std::string GetHoraInicial() const;
     std::string GetDuracion() const;
     std::string GetDelta() const;
+    // The controller's start time, duration and step.
+    void MostrarTiemposControlador();
+    // Start time, duration and step to the controller, in this order.
+    void AplicarTiemposControlador() const;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
