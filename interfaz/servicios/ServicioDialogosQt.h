@@ -7,7 +7,9 @@ public:
     std::optional<TArchivoElegido> AbrirArchivo(const TPeticionArchivo& peticion) override;
     std::optional<TArchivoElegido> GuardarArchivo(const TPeticionArchivo& peticion) override;
     std::optional<TColor> ElegirColor(TColor inicial) override;
+    std::optional<TArchivosElegidos> AbrirArchivos(const TPeticionArchivo& peticion) override;
 
 private:
-    static std::optional<TArchivoElegido> Elegir(const TPeticionArchivo& peticion, bool guardar);
+    static std::optional<TArchivosElegidos> Elegir(const TPeticionArchivo& peticion, bool guardar, bool varios);
+    static std::optional<TArchivoElegido> Uno(std::optional<TArchivosElegidos> elegidos);
 };
