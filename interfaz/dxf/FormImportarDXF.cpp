@@ -16,6 +16,7 @@
 #include "interfaz/controles/ControlesForma.h"
 #include "interfaz/controles/FormCajaTexto.h"
 #include "interfaz/controles/FormComboBox.h"
+#include "interfaz/controles/FormRugosidad.h"
 #include "interfaz/controles/ListaTextos.h"
 #include "interfaz/controles/StringGrid.h"
 #include "interfaz/dxf/FrameListaLayers.h"
@@ -227,6 +228,7 @@ void TFormImportarDXF::EditarCelda(int Columna, int Fila, QChar Tecla) {
     if (Fila < kFilasFijas || Fila >= Grid().RowCount()) return;
     if (Columna == kColumnaActiva) CambiarActiva(Fila);
     if (Columna == kColumnaDiametro || Columna == kColumnaKm) EditarNumero(Columna, Fila, Tecla);
+    if (Columna == kColumnaRugosidad) EditarRugosidad(Fila);
 }
 
 void TFormImportarDXF::CambiarUnidad(int Columna) {
@@ -279,6 +281,15 @@ void TFormImportarDXF::EditarNumero(int Columna, int Fila, QChar Tecla) {
     if (destino == Fila) return;
     grid.SetCeldaActual(Columna, destino);
     EditarCelda(Columna, destino, QChar(TFormCajaTexto::TeclaEnter));
+}
+
+void TFormImportarDXF::EditarRugosidad(int Fila) {
+    TStringGrid& grid = Grid();
+    TFormRugosidad popup(servicios_, this);
+    popup.Mostrar(grid.Celda(kColumnaRugosidad, Fila), grid.LugarCelda(kColumnaRugosidad, Fila));
+    const std::string texto = popup.GetRugosidad();
+    grid.SetCelda(kColumnaRugosidad, Fila, texto);
+    Capa(Fila).SetRugosidad(UnidadesCapas::Interno(gui_, UnidadesCapas::kRugosidad, LeerReal(texto)));
 }
 
 void TFormImportarDXF::BtnImportarClick() {

@@ -49,6 +49,8 @@ private:
     void CambiarActiva(int Fila);
     // A number >= 0 typed over a diameter or coefficient cell; then the step the popup asks for.
     void EditarNumero(int Columna, int Fila, QChar Tecla);
+    // The roughness popup: typed or by material; the layer gets it in internal units.
+    void EditarRugosidad(int Fila);
 
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 

@@ -207,6 +207,54 @@ TEST_F(FormImportarDXF, LayerCellsEditTheLayers) {
     EXPECT_EQ(ventanas.Mostradas().size(), abiertas) << "Escape and the title corner open nothing";
 }
 
+// The roughness cell opens the roughness popup: a material or a typed value goes into the cell
+// in the display unit and onto the layer in metres; a refused value leaves both.
+TEST_F(FormImportarDXF, RoughnessByMaterialOrTyped) {
+    gui.SetUnidadVariable("TUBO", "RUGOSIDAD", "Milimetros");
+    auto f = Abrir(DibujoDosCapas());
+    TStringGrid& grid = Grid(*f);
+    Capa(1).SetRugosidad(0.0001);
+    f->MostrarCapas();
+    const std::string otra = grid.Celda(3, 4);
+    const auto material = [](const char* nombre) {
+        return [nombre](QDialog& v) {
+            auto& combo = Hijo<QComboBox>(v, "ComboBoxRugosidad");
+            const int i = combo.findText(nombre);
+            combo.setCurrentIndex(i);
+            emit combo.activated(i);
+            QTest::keyClick(&combo, Qt::Key_Return);
+        };
+    };
+    const auto tecleado = [](const char* texto) {
+        return [texto](QDialog& v) {
+            auto& e = Hijo<QLineEdit>(v, "EditRugosidad");
+            e.setText(texto);
+            QTest::keyClick(&e, Qt::Key_Return);
+        };
+    };
+    struct Caso {
+        TServicioVentanasGuion::TAccion accion;
+        std::string celda;
+        double capa;
+        std::string error;
+    };
+    const Caso casos[] = {
+        {material("PVC"), "0.0015", 1.5e-6, ""},
+        {tecleado("0.25"), "0.25", 2.5e-4, ""},
+        {tecleado("-1"), "0.25", 2.5e-4, "La rugosidad debe ser mayor a 0"},
+        {tecleado("abc"), "0.25", 2.5e-4, "La rugosidad debe ser un valor numérico"},
+    };
+    for (const Caso& c : casos) {
+        mensajes.Limpiar();
+        ventanas.Actuar(c.accion);
+        PulsarCelda(grid, 3, 3);
+        EXPECT_EQ(grid.Celda(3, 3), c.celda);
+        EXPECT_DOUBLE_EQ(Capa(1).GetRugosidad(), c.capa) << c.celda;
+        EXPECT_EQ(mensajes.Errores(), c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error});
+    }
+    EXPECT_EQ(grid.Celda(3, 4), otra) << "the other layer keeps its roughness";
+}
+
 TEST_F(FormImportarDXF, ActDesSwitchesEveryLayer) {
     auto f = Abrir(DibujoDosCapas());
     auto& boton = Hijo<QPushButton>(*f, "BtnActDes");
