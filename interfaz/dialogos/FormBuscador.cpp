@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 
 #include "interfaz/ControlGUI.h"
@@ -21,7 +22,7 @@ constexpr double kNinguna = -1e8;
 }  // namespace
 
 TFormBuscador::TFormBuscador(IServicioMensajes& Mensajes, QWidget* Duenio)
-    : QWidget(Duenio, Qt::Window),
+    : QDialog(Duenio, Qt::Window),
       gui_(TControlGUI::GetInstance()),
       mensajes_(Mensajes),
       CmbBoxElementos(NuevoControl<QComboBox>("CmbBoxElementos")),
@@ -52,7 +53,8 @@ TFormBuscador::TFormBuscador(IServicioMensajes& Mensajes, QWidget* Duenio)
 }
 
 TFormBuscador& TFormBuscador::GetInstance(IServicioMensajes& Mensajes, QWidget* Duenio) {
-    static TFormBuscador* instancia = new TFormBuscador(Mensajes, Duenio);
+    static QPointer<TFormBuscador> instancia;
+    if (instancia.isNull()) instancia = new TFormBuscador(Mensajes, Duenio);
     return *instancia;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // "Buscador": finds an element by kind and ID and has the GUI controller put its blinking marker
 // on it; also sets the marker's look and blinking period. One for the whole run, not modal.
-#include <QWidget>
+#include <QDialog>
 #include <string>
 
 class IServicioMensajes;
@@ -11,7 +11,7 @@ class QLineEdit;
 class QListWidget;
 class TControlGUI;
 
-class TFormBuscador : public QWidget {
+class TFormBuscador : public QDialog {
     Q_OBJECT
 public:
     TFormBuscador(IServicioMensajes& Mensajes, QWidget* Duenio);
@@ -26,6 +26,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* Evento) override;
+    // Escape closes it as the close icon does.
+    void reject() override { close(); }
 
 private:
     void CmbBoxElementosChange();

@@ -60,7 +60,7 @@ TFormSeleccionTiempo& TFormSeleccionTiempo::GetInstance(TServiciosInterfaz& serv
 }
 
 TFormSeleccionTiempo::TFormSeleccionTiempo(TServiciosInterfaz& servicios, QWidget* duenio)
-    : QWidget(duenio, Qt::Tool | Qt::WindowStaysOnTopHint),
+    : QDialog(duenio, Qt::Tool | Qt::WindowStaysOnTopHint),
       servicios_(servicios),
       CmbTimes(new QComboBox(this)),
       UpDown1(new TUpDown(this)),

@@ -2,7 +2,7 @@
 // The small always-on-top window "Hora" that steps through the result times of an
 // extended-period run; every choice becomes the program's time at once and redraws the map
 // ("2D") or the 3D chart ("3D").
-#include <QWidget>
+#include <QDialog>
 #include <functional>
 #include <string>
 
@@ -36,7 +36,7 @@ private:
     int posicion_ = 0;
 };
 
-class TFormSeleccionTiempo : public QWidget {
+class TFormSeleccionTiempo : public QDialog {
     Q_OBJECT
 public:
     // The one window of the process, made on the first call with the given owner.
