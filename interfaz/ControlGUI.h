@@ -14,6 +14,7 @@
 #include "logica/control/Controladora.h"
 #include "logica/utilidades/Matriz.h"
 
+class QChart;
 class QComboBox;
 class QListWidget;
 class TBombaSerieGrafica;
@@ -22,6 +23,7 @@ class TEcuacion3DGenerica;
 class TEscena3D;
 class TEscenaGrafica;
 class TEscenaMapa;
+class TIntegerList;
 class TListaOrdenadaFabrica;
 class TNubePuntos;
 class TPoligono;
@@ -60,6 +62,7 @@ public:
     void LoadFromAccess(const std::string& Archivo, const std::string& Usuario, const std::string& Clave);
     void LoadFromInterBase(const std::string& Archivo, const std::string& Usuario, const std::string& Clave);
     void SaveToInterBase(const std::string& Archivo, const std::string& Usuario, const std::string& Clave);
+    // The read drawing's network replaces the current one only when its import succeeds.
     void CrearRedDesdeDXF(const std::string& ArchivoCotas);
 
     // ---- Display options --------------------------------------------------------------------
@@ -149,6 +152,18 @@ public:
     bool GetLongitudAutomatica() const { return longitudAutomatica_; }
     // Size of the valve and pump symbols (pixels).
     int GetTamanoAccesorios() const { return tamanoAccesorios_; }
+
+    // ---- Colour scales, passed on to the colour-scale controller ----------------------------
+    void AddEscala(const std::string& Nombre, const TIntegerList& Colores);
+    void EliminarEscala(const std::string& Nombre);
+    bool ExisteEscala(const std::string& Nombre) const;
+    const TIntegerList& GetColoresEscala(const std::string& Nombre) const;
+    void SetColoresEscala(const std::string& Nombre, const TIntegerList& Colores);
+    std::vector<std::string> GetNombresEscalas() const;
+    int GetNumEscalas() const;
+    void AsignarEscala(const std::string& Escala, const std::string& Destino);
+    std::string GetEscalaAsignada(const std::string& Destino) const;
+    const TIntegerList& GetColoresDestino(const std::string& Destino) const;
 
     // ---- Operations that do more than forward -----------------------------------------------
     // "X" and "Y" name special groups and are refused; the fifth and sixth texts change places.
@@ -353,11 +368,19 @@ public:
     // Whole numbers compare as numbers, anything else as texts by character code.
     static bool EsIDMenor(const std::string& A, const std::string& B);
     void LlenarGridPatron(TMatrizGenerica& Tabla, TStringGrid& Grid);
+    // Replaces the chart's series by one area series; with rows, the axes "Hora" and
+    // "Multiplicador" and a blue point (hours, multiplier) a row of the pattern table.
+    void DibujarPatron(TMatrizGenerica& Tabla, QChart& Chart);
     void LlenarGridCurva(TMatrizGenerica& Tabla, TStringGrid& Grid);
     std::unique_ptr<TMatrizGenerica> GridAMatriz(const TStringGrid& Grid);
     // Every column (from 0) of the rows below the fixed ones, none for a grid of fewer than three
     // rows; with Convertir, column 0's "hh:mm" becomes whole minutes.
     std::unique_ptr<TMatrizGenerica> GridAMatrizTiempo(const TStringGrid& Grid, bool Convertir);
+    // The chart of a two-column result table (x in column 0, y in column 1): the chart cleared,
+    // no legend, both axes, blue circles of size 3 joined by straight segments. A cell that is no
+    // number: "No se pudo dibujar los resultados. Puede ser porque existen elementos con nombres
+    // no numéricos."
+    void DibujarResultados(TMatrizGenerica& Tabla, QChart& Chart);
 
     // ---- Design and calibration, forwarded to the application controller -----------------
     void AddConjuntoDiametros(const std::string& Nombre, const std::string& Unidad, std::vector<double> Diametros) { return C().AddConjuntoDiametros(Nombre, Unidad, std::move(Diametros)); }
@@ -691,6 +714,7 @@ public:
     double GetValorMinimo(const std::string& Tipo, const std::string& Variable) { return C().GetValorMinimo(Tipo, Variable); }
     double GetValorPredeterminado(const std::string& Tipo, const std::string& Variable) { return C().GetValorPredeterminado(Tipo, Variable); }
     double GetValorVariable(const std::string& Tipo, const std::string& Variable, const std::string& ID) { return C().GetValorVariable(Tipo, Variable, ID); }
+    TGrafoSectores GetGrafoSectores(TCriterioPeso Criterio) { return C().GetGrafoSectores(Criterio); }
     std::string GetValvulaProp() { return C().GetValvulaProp(); }
     TListaGenerica& GetVarBomba() { return C().GetVarBomba(); }
     std::string GetVariableAccion(const std::string& ID) { return C().GetVariableAccion(ID); }

@@ -45,7 +45,10 @@ const char* const kEstiloPestanas =
 
 TFormaInterfaz1::TFormaInterfaz1(const TServiciosPrincipal& Servicios, const std::filesystem::path& CarpetaLog,
                                  QWidget* Padre)
-    : QMainWindow(Padre), servicios_(Servicios), gui_(TControlGUI::GetInstance()) {
+    : QMainWindow(Padre),
+      servicios_(Servicios),
+      serviciosFormas_(servicios_.Interfaz()),
+      gui_(TControlGUI::GetInstance()) {
     setObjectName("FormaInterfaz1");
     setWindowTitle("Nalvo 2019");
     setMinimumSize(640, 480);
@@ -67,7 +70,7 @@ TFormaInterfaz1::TFormaInterfaz1(const TServiciosPrincipal& Servicios, const std
     disposicion->addLayout(cuerpo, 1);
     setCentralWidget(central);
     CrearBarraEstado();
-    RegistrarFormas(catalogo_, servicios_);
+    RegistrarFormas(*this);
     if (QScreen* pantalla = QGuiApplication::primaryScreen())
         connect(pantalla, &QScreen::geometryChanged, this,
                 [this](const QRect& r) { Ejecutar("", false, [&] { CambioResolucion(r.height(), r.width()); }); });

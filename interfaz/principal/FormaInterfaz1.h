@@ -36,6 +36,9 @@ public:
 
     // The forms the buttons open; after registering, HabilitarFormas enables their buttons.
     TCatalogoFormas& Catalogo() { return catalogo_; }
+    const TServiciosPrincipal& Servicios() const { return servicios_; }
+    // The services handed to the forms; they last as long as the window.
+    TServiciosInterfaz& ServiciosFormas() { return serviciosFormas_; }
     void HabilitarFormas();
 
     // One log line; a log that cannot be written is reported once and left out.
@@ -172,6 +175,7 @@ private:
     void ElegirColorFondo(QWidget& Panel, bool Mapa);
 
     TServiciosPrincipal servicios_;
+    TServiciosInterfaz serviciosFormas_;
     TControlGUI& gui_;
     std::unique_ptr<TLog> log_;
     TCatalogoFormas catalogo_;

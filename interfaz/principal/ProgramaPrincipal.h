@@ -16,4 +16,4 @@ std::unique_ptr<TFormaInterfaz1> CrearVentanaPrincipal(const std::vector<std::st
                                                        const TServiciosPrincipal& Servicios);
 
 // The forms of the other windows of the program, wired into the main window's catalogue.
-void RegistrarFormas(TCatalogoFormas& Catalogo, const TServiciosPrincipal& Servicios);
+void RegistrarFormas(TFormaInterfaz1& Ventana);

@@ -1,10 +1,12 @@
 #pragma once
-// Open and save file choosers as seen by the windows. Filters are written as the original
-// programs wrote them: "description|patterns|description|patterns", patterns separated by ';';
-// filter indexes start at 1.
+// Open and save file choosers and the colour dialog as seen by the windows. Filters are written
+// as the original programs wrote them: "description|patterns|description|patterns", patterns
+// separated by ';'; filter indexes start at 1.
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "interfaz/utilidades/UtilidadesColor.h"
 
 struct TPeticionArchivo {
     std::string titulo;
@@ -20,13 +22,24 @@ struct TArchivoElegido {
     int indiceFiltro = 1;
 };
 
+// Several files chosen at once under one filter.
+struct TArchivosElegidos {
+    std::vector<std::string> rutas;
+    int indiceFiltro = 1;
+};
+
 class IServicioDialogos {
 public:
     virtual ~IServicioDialogos() = default;
     // An existing file to read; nothing when the user cancels.
     virtual std::optional<TArchivoElegido> AbrirArchivo(const TPeticionArchivo& peticion) = 0;
+    // Existing files to read, one or more; nothing when the user cancels. Unless a service
+    // offers more, the one file of AbrirArchivo.
+    virtual std::optional<TArchivosElegidos> AbrirArchivos(const TPeticionArchivo& peticion);
     // A file to write; nothing when the user cancels.
     virtual std::optional<TArchivoElegido> GuardarArchivo(const TPeticionArchivo& peticion) = 0;
+    // A colour from the colour dialog, which opens at the given one; nothing when the user cancels.
+    virtual std::optional<TColor> ElegirColor(TColor inicial) = 0;
 };
 
 // One filter of a chooser: its description and its patterns.

@@ -74,6 +74,15 @@ TControladora::~TControladora() = default;
 
 void TControladora::NuevaRed() {
     controlRed_.NuevaRed();
+    OlvidarRedAnterior();
+}
+
+void TControladora::CrearRedDesdeDXF(const std::string& ArchivoCotas) {
+    controlRed_.CargarRed([&] { ImportarEntidadesDXF(ArchivoCotas); });
+    OlvidarRedAnterior();
+}
+
+void TControladora::OlvidarRedAnterior() {
     estado_.Reiniciar();
     calibra_.DeleteEscenarios();
     // The study forgets the network left behind and starts from its default roughness.

@@ -9,6 +9,7 @@
 
 #include "logica/control/ControlValvulaVO.h"
 #include "logica/control/TuboVO_Item.h"
+#include "logica/red/GrafoSectores.h"
 #include "logica/red/ListaIDs.h"
 #include "logica/utilidades/ListaGenerica.h"
 
@@ -449,6 +450,8 @@ public:
     double GetValorMaximo(const std::string& Tipo, const std::string& Variable) const;
     double GetValorMinimo(const std::string& Tipo, const std::string& Variable) const;
     double GetValorVariable(const std::string& Tipo, const std::string& Variable, const std::string& ID) const;
+    // The junctions and links as the sectorisation reads them, with what the criterion needs.
+    TGrafoSectores GetGrafoSectores(TCriterioPeso Criterio) const;
     std::string GetValvulaProp() const;
     TListaGenerica& GetVarBomba() const;
     std::string GetVariableAccion(const std::string& ID) const;
@@ -649,10 +652,15 @@ public:
     void ImportarDXF(const std::string& Archivo);
     std::vector<std::unique_ptr<TDXFLayer>>& GetLayersDXF();
     void ImportarEntidadesDXF(const std::string& ArchivoCotas);
+    // The read drawing's network on a new empty one, made current only when the import (and the
+    // elevation table of a name ending in "txt") succeeds; otherwise the network stays.
+    void CrearRedDesdeDXF(const std::string& ArchivoCotas);
     void LiberarLectorDXF();
 
 private:
     TControladora();
+    // No results, scenarios or studies of the network left behind.
+    void OlvidarRedAnterior();
     ~TControladora();
 
     // The lists of one steady run; each take-out adds to its list as it goes, so that a

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "logica/utilidades/CodificacionTexto.h"
 #include "logica/utilidades/FormatoNumerico.h"
@@ -149,12 +150,20 @@ void TPatron::Normalizar() {
 }
 
 void TPatron::LoadFromFile(const std::filesystem::path& archivo) {
+    struct TLinea {
+        double tiempo, valor;
+    };
+    std::vector<TLinea> leidas;
+    int numero = 0;
     for (const auto& linea : PartirLineas(LeerArchivoTexto(archivo))) {
-        const double tiempo =
-            TManejoTiempo::GetTimeStringAsInteger(StringUtils::GetCampo(linea, "\t", 1));
-        const double valor = LeerReal(StringUtils::GetCampo(linea, "\t", 2));
-        AddMultiplicador(multiplicadores_->GetSiguienteID(), tiempo, valor);
+        ++numero;
+        ConPrefijo(archivo.string() + ", línea " + std::to_string(numero) + ": ", [&] {
+            const double tiempo =
+                TManejoTiempo::GetTimeStringAsInteger(StringUtils::GetCampo(linea, "\t", 1));
+            leidas.push_back({tiempo, LeerReal(StringUtils::GetCampo(linea, "\t", 2))});
+        });
     }
+    for (const TLinea& l : leidas) AddMultiplicador(multiplicadores_->GetSiguienteID(), l.tiempo, l.valor);
 }
 
 void TPatron::SaveToFile(const std::filesystem::path& archivo) const {

@@ -49,7 +49,8 @@ public:
     // Divides every value by the daily mean. A pattern of integral 0 is refused.
     void Normalizar();
 
-    // One multiplier a line: "hh:mm", TAB, value. Loading appends to the multipliers present.
+    // One multiplier a line: "hh:mm", TAB, value. Loading appends to the multipliers present,
+    // only once every line is read: a bad line adds nothing and its error names file and line.
     void LoadFromFile(const std::filesystem::path& archivo);
     void SaveToFile(const std::filesystem::path& archivo) const;
 

@@ -41,17 +41,6 @@ TServicioVentanasGuion::TAccion Login(const std::string& Usuario, const std::str
 
 class FormaInterfaz1Prueba : public PruebaPrincipal {
 protected:
-    // Reservoir E1 (0, 0) at head 100 and a chain of junctions N1..Nn, 100 m apart, at Z.
-    void Cadena(int N, double Z) {
-        gui.AddEmbalse("E1", false, 0, 0, 90, 100);
-        std::string anterior = "E1";
-        for (int i = 1; i <= N; ++i) {
-            const std::string id = "N" + std::to_string(i);
-            gui.AddNodo(id, false, 100.0 * i, 50.0 * (i % 2), Z, 0.001);
-            gui.AddTubo("T" + std::to_string(i), anterior, id, 0.3, 100, 0.0001, 0, false);
-            anterior = id;
-        }
-    }
     std::string RedGuardada(const std::string& Nombre) {
         Cadena(2, 10);
         gui.SaveToTextFile(Ruta(Nombre));
@@ -333,7 +322,9 @@ TEST_F(FormaInterfaz1Prueba, ImportarInpYGuardarPideNombre) {
     ventanas.Responder(kNo);
     dialogos.Responder(TArchivoElegido{Ruta("plano.dxf"), 4});
     Pulsar("ButtonImportar");
-    EXPECT_EQ(Textos().back(), "Este filtro no está activo");
+    ASSERT_NE(ventanas.Ultima(), nullptr);
+    EXPECT_STREQ(ventanas.Ultima()->metaObject()->className(), "TFormImportarDXF");
+    EXPECT_EQ(ventanas.Ultima()->findChild<QLineEdit*>("EditArchivoDXF")->text().toStdString(), Ruta("plano.dxf"));
 }
 
 // Export and import through a database: the login is asked each time and keeps its texts; a

@@ -48,6 +48,17 @@ protected:
         return *ventana;
     }
 
+    // Reservoir E1 (0, 0) at head 100 and a chain of junctions N1..Nn, 100 m apart, at Z.
+    void Cadena(int N, double Z) {
+        gui.AddEmbalse("E1", false, 0, 0, 90, 100);
+        std::string anterior = "E1";
+        for (int i = 1; i <= N; ++i) {
+            const std::string id = "N" + std::to_string(i);
+            gui.AddNodo(id, false, 100.0 * i, 50.0 * (i % 2), Z, 0.001);
+            gui.AddTubo("T" + std::to_string(i), anterior, id, 0.3, 100, 0.0001, 0, false);
+            anterior = id;
+        }
+    }
     QToolButton* Boton(const char* Nombre) const { return ventana->findChild<QToolButton*>(Nombre); }
     void Pulsar(const char* Nombre) const {
         QToolButton* boton = Boton(Nombre);

@@ -55,6 +55,21 @@ TEST_F(ControladoraPersistenciaPrueba, DibujoDXFEnCuatroPasos) {
     EXPECT_TRUE(red.ExisteTubo("1"));
 }
 
+TEST_F(ControladoraPersistenciaPrueba, RedDesdeDXFReemplazaLaRedSoloSiLaImportacionTermina) {
+    const std::string dxf = "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n"
+                            " 11\n10\n 21\n0\n 31\n0\n  0\nENDSEC\n  0\nEOF\n";
+    RedBasica();
+    controladora.ImportarDXF(Escribir("b.dxf", dxf));
+    EXPECT_EQ(Mensaje([&] { controladora.CrearRedDesdeDXF(Ruta("faltan_cotas.txt")); }),
+              "El archivo de texto especificado no existe.");
+    EXPECT_EQ(red.GetNumNodos(), 3);
+    EXPECT_TRUE(red.ExisteTubo("T1"));
+    controladora.CrearRedDesdeDXF("");
+    EXPECT_EQ(red.GetNumNodos(), 2);
+    EXPECT_FALSE(red.ExisteTubo("T1"));
+    controladora.LiberarLectorDXF();
+}
+
 TEST_F(ControladoraPersistenciaPrueba, GuardarYAbrirTextoPlano) {
     RedBasica();
     controladora.SaveToTextFile(Ruta("red.red"));

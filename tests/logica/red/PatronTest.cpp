@@ -185,17 +185,19 @@ TEST_F(ArchivoPatronTest, GuardarYCargarAnadeTrasLosPresentes) {
     EXPECT_DOUBLE_EQ(cargado.GetMultiplicador(4), 1);
 }
 
-TEST_F(ArchivoPatronTest, UnaLineaMalaDetieneLaCargaConservandoLasLeidas) {
+TEST_F(ArchivoPatronTest, UnaLineaMalaNoAnadeNadaYNombraArchivoYLinea) {
     std::ofstream("malo.txt") << "01:00\t2\r\n02:75\t3\r\n03:00\t4\r\n";
     TPatron p("5", Fabrica(), "MALO");
+    p.AddMultiplicador("1", 0, 7);
     const std::string m = Mensaje([&] { p.LoadFromFile("malo.txt"); });
-    EXPECT_EQ(m.rfind("[StringUtils/GetTimeStringAsInteger]", 0), 0u) << m;
+    EXPECT_EQ(m.rfind("malo.txt, línea 2: [StringUtils/GetTimeStringAsInteger]", 0), 0u) << m;
     EXPECT_NE(m.find("Los minutos deben ser menores a 60"), std::string::npos) << m;
     EXPECT_EQ(p.GetCount(), 1);
 
-    std::ofstream("valor.txt") << "01:00\tdos\n";
+    std::ofstream("valor.txt") << "01:00\t1\n02:00\t1\n03:00\tdos\n";
     EXPECT_EQ(Mensaje([&] { p.LoadFromFile("valor.txt"); }),
-              "'dos' is not a valid floating point value");
+              "valor.txt, línea 3: 'dos' is not a valid floating point value");
+    EXPECT_EQ(p.GetCount(), 1);
 }
 
 TEST_F(ArchivoPatronTest, SavePatronEscribeSiempreLaListaDePatrones) {
