@@ -31,7 +31,8 @@ public:
 // Pointer styles, numbered as the original chart numbered them.
 enum class TEstiloPuntero { Rectangulo = 0, Circulo = 1, TrianguloIzquierda = 10, TrianguloDerecha = 11 };
 
-enum class TEstiloPluma { Solido, Guiones, Puntos, GuionPunto };
+// Pen styles, numbered as the class library's pen-style list (4 is not used).
+enum class TEstiloPluma { Solido = 0, Guiones = 1, Puntos = 2, GuionPunto = 3, Ninguno = 5, Marco = 6 };
 
 // Labels of the points: boxes above each point, offset by the arrow length (pixels).
 struct TMarcasSerie {
