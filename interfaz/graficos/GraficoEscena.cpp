@@ -7,7 +7,9 @@
 
 namespace {
 
-constexpr Qt::PenStyle kEstilos[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
+// By TEstiloPluma; a frame pen draws solid.
+constexpr Qt::PenStyle kEstilos[] = {Qt::SolidLine, Qt::DashLine,   Qt::DotLine,  Qt::DashDotLine,
+                                      Qt::SolidLine, Qt::NoPen, Qt::SolidLine};
 
 QPolygonF Poligono(const std::vector<TPuntoPixel>& puntos) {
     QPolygonF p;

@@ -373,12 +373,13 @@ void TFormaInterfaz1::CrearGruposVista() {
     TrackBarVelRotacion =
         CrearBarra(*GroupBoxRotacionAuto, "TrackBarVelRotacion", "Velocidad Rotación:", 10, [this](int V) {
             velocidad_ = V;
-            rotacion_->SetPaso(rotacion_->GetPaso() > 0 ? V : -V);
+            rotacion_->SetPaso(izquierda_ ? V : -V);
         });
 
     GroupBoxIluminacion = CrearGrupo("GroupBoxIluminacion", "Iluminación");
     TrackBarIntensidad = CrearBarra(*GroupBoxIluminacion, "TrackBarIntensidad", "Intensidad:", 10, [this](int V) {
         gui_.SetIntensidadLuz(V * 10);
+        Chart3D_->Escena().luzAmbiente = V / 10.0;
         Chart3D_->update();
     });
 
@@ -408,8 +409,12 @@ void TFormaInterfaz1::CrearGruposVista() {
         filas->addWidget(new QLabel("Curvas Nivel", grupo), 1, 0);
         filas->addWidget(escalas, 0, 1, 2, 1);
         static_cast<QVBoxLayout*>(grupo->layout())->addLayout(filas);
-        for (const char* texto : {"Curvas de Nivel", "Cuadrículas"})
-            grupo->layout()->addWidget(new QCheckBox(QString::fromUtf8(texto), grupo));
+        for (const auto& [texto, nombre] :
+             {std::pair{"Curvas de Nivel", "CurvasNivel"}, std::pair{"Cuadrículas", "Cuadriculas"}}) {
+            auto* casilla = new QCheckBox(QString::fromUtf8(texto), grupo);
+            casilla->setObjectName(QString(Nombre) + nombre);
+            grupo->layout()->addWidget(casilla);
+        }
         auto* estilo = new QComboBox(grupo);
         estilo->setObjectName(QString(Nombre) + "Estilo");
         for (const char* texto :
@@ -430,6 +435,7 @@ void TFormaInterfaz1::CrearGruposVista() {
         GroupBoxSuperficie->layout()->addWidget(new QLabel(texto, GroupBoxSuperficie));
         GroupBoxSuperficie->layout()->addWidget(caja);
     }
+    ConectarOpciones3D();
 
     GroupBoxFondo = CrearGrupo("GroupBoxFondo", "Fondo");
     const auto filaColor = [this](QGroupBox& Grupo, const char* Boton, const char* Panel, bool Mapa) {

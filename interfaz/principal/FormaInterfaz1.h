@@ -11,17 +11,21 @@
 
 #include "interfaz/principal/CatalogoFormas.h"
 #include "interfaz/principal/ServiciosPrincipal.h"
+#include "interfaz/utilidades/UtilidadesColor.h"
 
 class Chart3D;
 class ChartVisualizacion;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QSlider;
+class QTableWidget;
 class QTabWidget;
 class QToolButton;
 class QWidget;
 class TControlGUI;
 class TFormPreguntarUsuarioClave;
+class TIntegerList;
 class TLog;
 class TRotacion;
 
@@ -212,4 +216,36 @@ private:
     QWidget* StrGrEscalasSuperficie;
     QWidget* StrGrEscalasTerreno;
     std::vector<QLabel*> panelesEstado_;
+
+    // ---- 3D option boxes: the surface and terrain settings, their scale grids and resolution boxes.
+public:
+    // The colour strip of N colours that paints a scale grid row.
+    static std::vector<TColor> CalcularColoresEscala(const TIntegerList& Colores, int N);
+
+private:
+    // One 3D layer's box: its option setters and the drawing targets of its two grid rows.
+    struct TCaja3D {
+        bool (TControlGUI::*getNiveles)() const;
+        void (TControlGUI::*setNiveles)(bool);
+        bool (TControlGUI::*getCuadriculas)() const;
+        void (TControlGUI::*setCuadriculas)(bool);
+        void (TControlGUI::*setEstilo)(int);
+        int (TControlGUI::*getTransparencia)() const;
+        void (TControlGUI::*setTransparencia)(int);
+        const char* destinos[2];
+    };
+    void ConectarOpciones3D();
+    void ConectarCaja3D(QGroupBox& Grupo, QTableWidget& Escalas, const TCaja3D& Caja);
+    void ConectarResolucion(const char* Nombre, int Minimo, int Maximo, const char* Mensaje,
+                            void (TControlGUI::*Fijar)(int));
+    void ElegirEscala3D(QTableWidget& Grid, const char* Destino);
+    void PintarCaja(QLineEdit& Caja, const QColor& Color);
+
+    // ---- Value check of a panel box.
+    enum TTipoValidacion { tvEnteroPositivo, tvRealPositivo, tvReal };
+    // Checks and rewrites the number of an edit box; a refused entry gets its previous value back
+    // and the box turns red.
+    bool ValidarValorPanel(QWidget* Control, TTipoValidacion Tipo);
+    double ValorAnterior = 0;
+    int ValorEnteroAnterior = 0;
 };

@@ -11,7 +11,6 @@ constexpr double kGradosPorPixel = 0.5;
 // Share of the chart's smaller side that the unit cube's edge takes at zoom 100.
 constexpr double kLadoCubo = 0.5;
 // Light: the part of a fill's brightness that does not depend on its face's direction.
-constexpr double kLuzAmbiente = 0.55;
 
 double Radianes(double grados) { return grados * std::numbers::pi / 180; }
 
@@ -22,8 +21,8 @@ double Girado(double angulo, double delta) {
 
 class TPintor3D : public TVisitanteSeries {
 public:
-    TPintor3D(const TProyeccion3D& p, bool luz, std::vector<TPrimitiva>& destino)
-        : p_(p), luz_(luz), destino_(destino) {}
+    TPintor3D(const TProyeccion3D& p, bool luz, double ambiente, std::vector<TPrimitiva>& destino)
+        : p_(p), luz_(luz), ambiente_(ambiente), destino_(destino) {}
 
     void Visitar(const TSerieVectores& s) override {
         for (const auto& v : s.Segmentos()) {
@@ -117,11 +116,12 @@ private:
         const auto v = p_.AVista({d1[1] * d2[2] - d1[2] * d2[1], d1[2] * d2[0] - d1[0] * d2[2], d1[0] * d2[1] - d1[1] * d2[0]});
         const double largo = std::hypot(v[0], v[1], v[2]);
         const double frente = largo > 0 ? std::fabs(v[2]) / largo : 1;
-        return kLuzAmbiente + (1 - kLuzAmbiente) * frente;
+        return ambiente_ + (1 - ambiente_) * frente;
     }
 
     const TProyeccion3D& p_;
     bool luz_;
+    double ambiente_;
     std::vector<TPrimitiva>& destino_;
 };
 
@@ -180,7 +180,7 @@ void TEscena3D::Girar(double DxPixeles, double DyPixeles) {
 std::vector<TPrimitiva> TEscena3D::Primitivas() const {
     std::vector<TPrimitiva> primitivas;
     const TProyeccion3D p = Proyeccion();
-    TPintor3D pintor(p, luz, primitivas);
+    TPintor3D pintor(p, luz, luzAmbiente, primitivas);
     for (const auto& s : Series()) s->Aceptar(pintor);
     std::stable_sort(primitivas.begin(), primitivas.end(),
                      [](const TPrimitiva& a, const TPrimitiva& b) { return a.profundidad > b.profundidad; });

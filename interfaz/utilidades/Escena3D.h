@@ -45,5 +45,6 @@ public:
     double elevacion = 345;
     double zoom = 100;    //!< percent
     bool luz = true;      //!< fills darken as their faces turn away from the viewer
+    double luzAmbiente = 0.55;  //!< 0..1, the brightness of a face seen edge-on
     bool arrastreGira = true;
 };

@@ -38,7 +38,8 @@ enum class TEstiloPuntero {
     TrianguloDerecha = 11
 };
 
-enum class TEstiloPluma { Solido, Guiones, Puntos, GuionPunto };
+// Pen styles, numbered as the class library's pen-style list (4 is not used).
+enum class TEstiloPluma { Solido = 0, Guiones = 1, Puntos = 2, GuionPunto = 3, Ninguno = 5, Marco = 6 };
 
 // Labels of the points: boxes above each point, offset by the arrow length (pixels).
 struct TMarcasSerie {

@@ -601,18 +601,7 @@ TEST_F(FormaInterfaz1Prueba, SuperficieSeMuestraRellenaYLuegoSeOculta) {
 
 // Pictures of the window on a small grid after a steady run: the map and the 3D page.
 TEST_F(FormaInterfaz1Prueba, PantallasConUnaRedCalculada) {
-    gui.AddEmbalse("E1", false, 0, 0, 40, 80);
-    for (int f = 0; f < 3; ++f)
-        for (int c = 0; c < 3; ++c)
-            gui.AddNodo("N" + std::to_string(3 * f + c + 1), false, 100.0 * (c + 1), 100.0 * f, 20 + 5 * f + 3 * c, 0.002);
-    gui.AddTubo("T0", "E1", "N1", 0.3, 100, 0.0001, 0, false);
-    int t = 1;
-    for (int f = 0; f < 3; ++f)
-        for (int c = 0; c < 3; ++c) {
-            const std::string n = "N" + std::to_string(3 * f + c + 1);
-            if (c < 2) gui.AddTubo("T" + std::to_string(t++), n, "N" + std::to_string(3 * f + c + 2), 0.2, 100, 0.0001, 0, false);
-            if (f < 2) gui.AddTubo("T" + std::to_string(t++), n, "N" + std::to_string(3 * f + c + 4), 0.2, 100, 0.0001, 0, false);
-        }
+    Malla();
     gui.SaveToTextFile(Ruta("malla.red"));
     gui.NuevaRed();
     Crear();

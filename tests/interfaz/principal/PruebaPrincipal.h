@@ -59,6 +59,28 @@ protected:
             anterior = id;
         }
     }
+
+    // Reservoir E1 feeding a 3 x 3 grid of junctions N1..N9, 100 m apart, rising to the far corner.
+    void Malla() {
+        gui.AddEmbalse("E1", false, 0, 0, 40, 80);
+        for (int f = 0; f < 3; ++f)
+            for (int c = 0; c < 3; ++c)
+                gui.AddNodo("N" + std::to_string(3 * f + c + 1), false, 100.0 * (c + 1), 100.0 * f, 20 + 5 * f + 3 * c,
+                            0.002);
+        gui.AddTubo("T0", "E1", "N1", 0.3, 100, 0.0001, 0, false);
+        int t = 1;
+        for (int f = 0; f < 3; ++f)
+            for (int c = 0; c < 3; ++c) {
+                const std::string n = "N" + std::to_string(3 * f + c + 1);
+                if (c < 2)
+                    gui.AddTubo("T" + std::to_string(t++), n, "N" + std::to_string(3 * f + c + 2), 0.2, 100, 0.0001, 0,
+                                false);
+                if (f < 2)
+                    gui.AddTubo("T" + std::to_string(t++), n, "N" + std::to_string(3 * f + c + 4), 0.2, 100, 0.0001, 0,
+                                false);
+            }
+    }
+
     QToolButton* Boton(const char* Nombre) const { return ventana->findChild<QToolButton*>(Nombre); }
     void Pulsar(const char* Nombre) const {
         QToolButton* boton = Boton(Nombre);

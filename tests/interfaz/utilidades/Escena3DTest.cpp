@@ -121,6 +121,8 @@ TEST_F(Vista3D, LightDarkensFillsThatTurnAwayFromTheViewer) {
     s->AddXYZ(0, 0, 20, 0);  // widens the box; the flat cell is seen edge on
     const TColor visto = Poligonos()[0].colorRelleno;
     EXPECT_EQ(visto, TUtilidadesColor::Escalar(0x00FF00, 0.55));
+    escena.luzAmbiente = 0.2;  // a dimmer ambient light darkens what is not lit head-on
+    EXPECT_EQ(Poligonos()[0].colorRelleno, TUtilidadesColor::Escalar(0x00FF00, 0.2));
     escena.elevacion = 270;  // from straight above
     EXPECT_EQ(Poligonos()[0].colorRelleno, 0x00FF00);
 }

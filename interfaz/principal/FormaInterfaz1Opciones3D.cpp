@@ -1,0 +1,224 @@
+// The main window's 3D option boxes: contour, grid and transparency settings of the surface and
+// the terrain, their scale grids, the resolution boxes, and the value check of a panel box.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <climits>
+#include <cmath>
+
+#include "interfaz/ControlGUI.h"
+#include "interfaz/graficos/GraficoEscena.h"
+#include "interfaz/principal/FormaInterfaz1.h"
+#include "interfaz/propiedades/FormConfiguracionColor.h"
+#include "interfaz/utilidades/ControlColor.h"
+#include "interfaz/utilidades/SerieGrafica.h"
+#include "logica/utilidades/FormatoNumerico.h"
+
+namespace {
+
+// Pen style of each entry of the grid-style lists, in their order.
+constexpr TEstiloPluma kEstilosCuadricula[] = {TEstiloPluma::Solido, TEstiloPluma::Solido,     TEstiloPluma::Guiones,
+                                               TEstiloPluma::Puntos, TEstiloPluma::GuionPunto, TEstiloPluma::Ninguno,
+                                               TEstiloPluma::Marco};
+
+const char* const kMensajeResolucion = "La Resolución Debe estar entre 5 y 100 Polígonos";
+const char* const kMensajeCurvas = "El número de curvas debe ser mayor a 0";
+
+// Runs one function when the focus enters its box and another when it moves on to another
+// control of the main window. A window switch, a popup, or the window going away run neither.
+class TFiltroFoco : public QObject {
+public:
+    TFiltroFoco(QWidget* Caja, std::function<void()> Entrar, std::function<void()> Salir)
+        : QObject(Caja), caja_(Caja), entrar_(std::move(Entrar)), salir_(std::move(Salir)) {}
+
+    bool eventFilter(QObject*, QEvent* Evento) override {
+        if (Evento->type() != QEvent::FocusIn && Evento->type() != QEvent::FocusOut) return false;
+        const Qt::FocusReason razon = static_cast<QFocusEvent*>(Evento)->reason();
+        if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) return false;
+        if (qobject_cast<TFormaInterfaz1*>(caja_->window()) == nullptr) return false;
+        (Evento->type() == QEvent::FocusIn ? entrar_ : salir_)();
+        return false;
+    }
+
+private:
+    QWidget* caja_;
+    std::function<void()> entrar_, salir_;
+};
+
+// Fills each cell of a scale grid with its column's colour of the strip of its row's scale.
+class TDelegadoEscala : public QStyledItemDelegate {
+public:
+    TDelegadoEscala(QObject* Padre, std::function<const TIntegerList&(int)> ColoresFila)
+        : QStyledItemDelegate(Padre), coloresFila_(std::move(ColoresFila)) {}
+
+    void paint(QPainter* Pintor, const QStyleOptionViewItem& Opcion, const QModelIndex& Indice) const override {
+        const std::vector<TColor> franja =
+            TFormaInterfaz1::CalcularColoresEscala(coloresFila_(Indice.row()), Indice.model()->columnCount());
+        Pintor->fillRect(Opcion.rect, ColorQt(franja[Indice.column()]));
+    }
+
+private:
+    std::function<const TIntegerList&(int)> coloresFila_;
+};
+
+}  // namespace
+
+std::vector<TColor> TFormaInterfaz1::CalcularColoresEscala(const TIntegerList& Colores, int N) {
+    return CalcularColoresFranja(Colores, N);
+}
+
+void TFormaInterfaz1::ConectarOpciones3D() {
+    using G = TControlGUI;
+    ConectarCaja3D(*GroupBoxSuperficie, *static_cast<QTableWidget*>(StrGrEscalasSuperficie),
+                   {&G::GetNivelesSuperficie,
+                    &G::SetNivelesSuperficie,
+                    &G::GetCuadriculasSuperficie,
+                    &G::SetCuadriculasSuperficie,
+                    &G::SetEstiloCuadriculasSuperficie,
+                    &G::GetTransparenciaSuperficie,
+                    &G::SetTransparenciaSuperficie,
+                    {"Superficie", "Curvas de nivel"}});
+    ConectarCaja3D(*GroupBoxTerreno, *static_cast<QTableWidget*>(StrGrEscalasTerreno),
+                   {&G::GetNivelesTerreno,
+                    &G::SetNivelesTerreno,
+                    &G::GetCuadriculasTerreno,
+                    &G::SetCuadriculasTerreno,
+                    &G::SetEstiloCuadriculasTerreno,
+                    &G::GetTransparenciaTerreno,
+                    &G::SetTransparenciaTerreno,
+                    {"Terreno", "Curvas terreno"}});
+    ConectarResolucion("EditResolucionHorizontal", 5, 100, kMensajeResolucion, &G::SetResolucionHorizontal);
+    ConectarResolucion("EditResolucionVertical", 5, 100, kMensajeResolucion, &G::SetResolucionVertical);
+    ConectarResolucion("EditResolucionCurvasNivel", 1, INT_MAX, kMensajeCurvas, &G::SetNumCurvasNivel);
+}
+
+void TFormaInterfaz1::ConectarCaja3D(QGroupBox& Grupo, QTableWidget& Escalas, const TCaja3D& Caja) {
+    const QString nombre = Grupo.objectName();
+    auto* niveles = Grupo.findChild<QCheckBox*>(nombre + "CurvasNivel");
+    niveles->setChecked((gui_.*Caja.getNiveles)());
+    connect(niveles, &QCheckBox::clicked, this, [this, Caja](bool Marcada) {
+        Ejecutar("", false, [&] {
+            (gui_.*Caja.setNiveles)(Marcada);
+            Dibujar3D();
+        });
+    });
+    auto* cuadriculas = Grupo.findChild<QCheckBox*>(nombre + "Cuadriculas");
+    cuadriculas->setChecked((gui_.*Caja.getCuadriculas)());
+    connect(cuadriculas, &QCheckBox::clicked, this, [this, Caja, cuadriculas](bool Marcada) {
+        Ejecutar(cuadriculas->objectName().toStdString(), true, [&] {
+            (gui_.*Caja.setCuadriculas)(Marcada);
+            Dibujar3D();
+        });
+    });
+    auto* estilo = Grupo.findChild<QComboBox*>(nombre + "Estilo");
+    connect(estilo, &QComboBox::currentIndexChanged, this, [this, Caja, estilo](int Indice) {
+        if (Indice < 0) return;
+        Ejecutar(estilo->objectName().toStdString(), true, [&] {
+            (gui_.*Caja.setEstilo)(static_cast<int>(kEstilosCuadricula[Indice]));
+            Dibujar3D();
+        });
+    });
+    auto* transparencia = Grupo.findChild<QSlider*>(nombre + "Transparencia");
+    transparencia->setRange(0, 10);
+    {
+        const QSignalBlocker bloqueo(transparencia);
+        transparencia->setValue((gui_.*Caja.getTransparencia)() / 10);
+    }
+    connect(transparencia, &QSlider::valueChanged, this, [this, Caja, transparencia](int Posicion) {
+        Ejecutar(transparencia->objectName().toStdString(), true, [&] {
+            (gui_.*Caja.setTransparencia)(Posicion * 10);
+            Dibujar3D();
+        });
+    });
+
+    Escalas.setSelectionMode(QAbstractItemView::NoSelection);
+    Escalas.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Escalas.setItemDelegate(new TDelegadoEscala(&Escalas, [this, Caja](int Fila) -> const TIntegerList& {
+        return gui_.GetColoresDestino(Caja.destinos[Fila]);
+    }));
+    connect(&Escalas, &QTableWidget::cellClicked, this, [this, Caja, &Escalas](int Fila, int) {
+        Ejecutar("", false, [&] { ElegirEscala3D(Escalas, Caja.destinos[Fila]); });
+    });
+}
+
+// "Configuración de Propiedades Gráficas" with the target of the clicked row; the grid shows the
+// scale assigned afterwards.
+void TFormaInterfaz1::ElegirEscala3D(QTableWidget& Grid, const char* Destino) {
+    TServiciosInterfaz servicios = servicios_.Interfaz();
+    TFormConfiguracionColor forma(servicios, this);
+    forma.SeleccionarElemento(Destino);
+    servicios_.ventanas.MostrarModal(forma);
+    Grid.viewport()->update();
+}
+
+// Entering the box remembers its value; leaving it checks the value, refuses one outside
+// Minimo..Maximo with the message, and otherwise stores it and redraws.
+void TFormaInterfaz1::ConectarResolucion(const char* Nombre, int Minimo, int Maximo, const char* Mensaje,
+                                         void (TControlGUI::*Fijar)(int)) {
+    auto* caja = GroupBoxSuperficie->findChild<QLineEdit*>(Nombre);
+    const auto entrar = [this, caja] {
+        Ejecutar("", false, [&] {
+            int32_t valor = 0;
+            if (IntentarLeerEntero(caja->text().toStdString(), valor)) ValorEnteroAnterior = valor;
+            PintarCaja(*caja, Qt::white);
+        });
+    };
+    const auto salir = [this, caja, Minimo, Maximo, Mensaje, Fijar] {
+        Ejecutar("", false, [&] {
+            if (!ValidarValorPanel(caja, tvEnteroPositivo)) return;
+            const int valor = caja->text().toInt();
+            if (valor < Minimo || valor > Maximo) {
+                servicios_.mensajes.Mostrar(Mensaje);
+                caja->setText(QString::number(ValorEnteroAnterior));
+                PintarCaja(*caja, Qt::red);
+                return;
+            }
+            (gui_.*Fijar)(valor);
+            Dibujar3D();
+        });
+    };
+    caja->installEventFilter(new TFiltroFoco(caja, entrar, salir));
+}
+
+void TFormaInterfaz1::PintarCaja(QLineEdit& Caja, const QColor& Color) {
+    QPalette paleta = Caja.palette();
+    paleta.setColor(QPalette::Base, Color);
+    Caja.setPalette(paleta);
+}
+
+// ---- Value check of a panel box ----------------------------------------------------------------
+
+bool TFormaInterfaz1::ValidarValorPanel(QWidget* Control, TTipoValidacion Tipo) {
+    auto* caja = qobject_cast<QLineEdit*>(Control);
+    if (caja == nullptr) return false;
+    const bool entero = Tipo == tvEnteroPositivo;
+    const auto escribir = [&](double Valor) {
+        caja->setText(
+            QString::fromStdString(entero ? std::to_string(static_cast<int32_t>(Valor)) : FormatearReal(Valor)));
+    };
+    const auto rechazar = [&](const char* Mensaje) {
+        servicios_.mensajes.Mostrar(Mensaje);
+        PintarCaja(*caja, Qt::red);
+        escribir(entero ? ValorEnteroAnterior : ValorAnterior);
+        return false;
+    };
+    const std::string texto = caja->text().toStdString();
+    double valor = 0;
+    int32_t valorEntero = 0;
+    const bool numero = entero ? IntentarLeerEntero(texto, valorEntero) : IntentarLeerReal(texto, valor);
+    if (entero) valor = valorEntero;
+    if (!numero || !std::isfinite(valor)) return rechazar("El valor de la celda debe ser numérico.");
+    if (Tipo != tvReal && valor < 0) return rechazar("El valor de la celda debe ser positivo.");
+    escribir(valor);
+    PintarCaja(*caja, Qt::white);
+    return true;
+}
