@@ -9,6 +9,12 @@
 #include "interfaz/diseno/FormDisenoParaGeneral.h"
 #include "interfaz/diseno/FormDisenoRapido.h"
 #include "interfaz/diseno/FormDisenoSOGH.h"
+#include "interfaz/diseno/FormResultadoDiseno.h"
+#include "interfaz/diseno/FormResultadosAlgoGeneticos.h"
+#include "interfaz/diseno/FormValoresAlgoritmosGene.h"
+#include "interfaz/diseno/FormValoresBusArmonica.h"
+#include "interfaz/diseno/FormValoresOPUS.h"
+#include "interfaz/diseno/FormValoresSOGH.h"
 #include "interfaz/servicios/GuardiaEventos.h"
 
 namespace {
@@ -37,6 +43,12 @@ TAsistenteDiseno::TAsistenteDiseno(TServiciosInterfaz& Servicios, QWidget* Dueni
 
 TAsistenteDiseno::~TAsistenteDiseno() {
     if (duenio_) return;
+    delete resultadosAG_.data();
+    delete resultado_.data();
+    delete valoresOPUS_.data();
+    delete valoresSOGH_.data();
+    delete valoresGenetico_.data();
+    delete valoresArmonia_.data();
     delete paraGeneral_.data();
     for (auto& [clave, forma] : opciones_) delete forma.data();
 }
@@ -65,6 +77,12 @@ TFormOpcionesDiseno* TAsistenteDiseno::FormOpciones(const std::string& Clave) {
 TFormDisenoOPUS& TAsistenteDiseno::FormOPUS() { return static_cast<TFormDisenoOPUS&>(*FormOpciones(kClaveOPUS)); }
 
 TFormDisenoParaGeneral& TAsistenteDiseno::FormParaGeneral() { return Crear(paraGeneral_); }
+TFormValoresOPUS& TAsistenteDiseno::FormValoresOPUS() { return Crear(valoresOPUS_); }
+TFormValoresSOGH& TAsistenteDiseno::FormValoresSOGH() { return Crear(valoresSOGH_); }
+TFormValoresAlgoritmosGene& TAsistenteDiseno::FormValoresGenetico() { return Crear(valoresGenetico_); }
+TFormValoresBusArmonica& TAsistenteDiseno::FormValoresArmonia() { return Crear(valoresArmonia_); }
+TFormResultadoDiseno& TAsistenteDiseno::FormResultado() { return Crear(resultado_); }
+TFormResultadosAlgoGeneticos& TAsistenteDiseno::FormResultadosAG() { return Crear(resultadosAG_); }
 
 void TAsistenteDiseno::IrAParametrosGenerales(const std::string& Clave) {
     TFormDisenoParaGeneral& general = FormParaGeneral();
@@ -72,4 +90,42 @@ void TAsistenteDiseno::IrAParametrosGenerales(const std::string& Clave) {
         general.Inicializar(Clave);
         servicios_.ventanas.Mostrar(general);
     });
+}
+
+void TAsistenteDiseno::IrAPasoSiguiente(const std::string& Clave, const TOpcionesDiseno& Opciones,
+                                        const std::string& Redondeo) {
+    const std::map<std::string, std::function<QWidget&()>> pasos = {
+        {kClaveOPUS,
+         [&]() -> QWidget& {
+             FormValoresOPUS().Inicializar(Opciones, Redondeo);
+             return FormValoresOPUS();
+         }},
+        {kClaveSOGH,
+         [&]() -> QWidget& {
+             FormValoresSOGH().Inicializar(Opciones);
+             return FormValoresSOGH();
+         }},
+        {kClaveGenetico,
+         [&]() -> QWidget& {
+             FormValoresGenetico().Inicializar(Opciones);
+             return FormValoresGenetico();
+         }},
+        {kClaveArmonia,
+         [&]() -> QWidget& {
+             FormValoresArmonia().Inicializar(Opciones[0]);
+             return FormValoresArmonia();
+         }},
+    };
+    if (Clave == kClaveRapido || Clave == kClaveAYDD) return MostrarResultados(Clave, false);
+    const auto paso = pasos.find(Clave);
+    if (paso != pasos.end()) servicios_.ventanas.Mostrar(paso->second());
+}
+
+void TAsistenteDiseno::MostrarResultados(const std::string& Clave, bool Modal) {
+    TFormResultadoDiseno& resultado = FormResultado();
+    resultado.MostrarResultados(Clave);
+    if (Modal)
+        servicios_.ventanas.MostrarModal(resultado);
+    else
+        servicios_.ventanas.Mostrar(resultado);
 }

@@ -11,6 +11,13 @@
 class TFormDisenoOPUS;
 class TFormDisenoParaGeneral;
 class TFormOpcionesDiseno;
+class TFormResultadoDiseno;
+class TFormResultadosAlgoGeneticos;
+class TFormValoresAlgoritmosGene;
+class TFormValoresBusArmonica;
+class TFormValoresOPUS;
+class TFormValoresSOGH;
+struct TOpcionesDiseno;
 
 class TAsistenteDiseno {
 public:
@@ -28,10 +35,22 @@ public:
     TFormOpcionesDiseno* FormOpciones(const std::string& Clave);
     TFormDisenoOPUS& FormOPUS();
     TFormDisenoParaGeneral& FormParaGeneral();
+    TFormValoresOPUS& FormValoresOPUS();
+    TFormValoresSOGH& FormValoresSOGH();
+    TFormValoresAlgoritmosGene& FormValoresGenetico();
+    TFormValoresBusArmonica& FormValoresArmonia();
+    TFormResultadoDiseno& FormResultado();
+    TFormResultadosAlgoGeneticos& FormResultadosAG();
 
     // From an option form that has closed: the general parameters form of the method, shown
     // without modality once it has taken the method's options; an error stops it unshown.
     void IrAParametrosGenerales(const std::string& Clave);
+    // From the general parameters: the method's value form, initialised and shown without
+    // modality, or the results of quick design and increase/decrease; an unknown key opens
+    // nothing.
+    void IrAPasoSiguiente(const std::string& Clave, const TOpcionesDiseno& Opciones, const std::string& Redondeo);
+    // The results of the method, run or collected first, then shown; a failure shows nothing.
+    void MostrarResultados(const std::string& Clave, bool Modal);
 
 private:
     template <class TForm>
@@ -41,4 +60,10 @@ private:
     QPointer<QWidget> duenio_;
     std::map<std::string, QPointer<TFormOpcionesDiseno>> opciones_;
     QPointer<TFormDisenoParaGeneral> paraGeneral_;
+    QPointer<TFormValoresOPUS> valoresOPUS_;
+    QPointer<TFormValoresSOGH> valoresSOGH_;
+    QPointer<TFormValoresAlgoritmosGene> valoresGenetico_;
+    QPointer<TFormValoresBusArmonica> valoresArmonia_;
+    QPointer<TFormResultadoDiseno> resultado_;
+    QPointer<TFormResultadosAlgoGeneticos> resultadosAG_;
 };

@@ -228,6 +228,7 @@ void TFormDisenoParaGeneral::BitBtnSiguienteClick() {
     gui.SetConstanteCosto(v.k2);
     gui.SetExponente1Costo(v.x);
     gui.SetExponente2Costo(v.x1);
+    asistente_.IrAPasoSiguiente(clave_, opciones_, redondeo_);
     close();
 }
 

@@ -27,7 +27,8 @@ public:
     void Inicializar(const std::string& Clave);
     void RGRugosidadClick();
     void ListBoxDiametrosGuardadosClick();
-    // Checks, passes the settings on, opens the method's next step and closes.
+    // Checks, passes the settings on, opens the method's next step and closes; a failing
+    // quick or increase/decrease design leaves it open.
     void BitBtnSiguienteClick();
     // The method's option form again, without modality; this form closes.
     void BitBtnAnteriorClick();

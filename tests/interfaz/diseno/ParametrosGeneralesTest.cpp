@@ -171,13 +171,14 @@ TEST_F(ParametrosGenerales, NextRefusesNonNumbersAndNonPositiveRoughness) {
 }
 
 TEST_F(ParametrosGenerales, NextPassesTheSettingsOn) {
-    Abrir(kClaveRapido, false);
+    Abrir(kClaveGenetico, false);
     for (const auto& [campo, texto] : std::vector<std::pair<const char*, const char*>>{
              {"EditCoeficienteK", "2"}, {"EditExponenteX", "1.1"}, {"EditCoeficienteK1", "3"},
              {"EditExponenteX1", "0.5"}, {"EditCoeficienteK2", "7"}, {"TxtPMinima", "25"}, {"EditKs", "0.5"}})
         Escribir(general, campo, texto);
     Pulsar(general, "BitBtnSiguiente");
     EXPECT_FALSE(general.isVisible());
+    EXPECT_EQ(Mostradas(), std::vector<std::string>{"FormValoresAlgoritmosGene"}) << "the method's next step";
     EXPECT_EQ(gui.GetCoeficiente1Costo(), 2);
     EXPECT_EQ(gui.GetExponente1Costo(), 1.1);
     EXPECT_EQ(gui.GetCoeficiente2Costo(), 3);
@@ -189,7 +190,7 @@ TEST_F(ParametrosGenerales, NextPassesTheSettingsOn) {
     EXPECT_EQ(TControlVersion::GetInstance().GetCoeficienteHWPorDefecto(), 130);
 
     // With Hazen-Williams the coefficient becomes the program-wide default; ks stays.
-    Abrir(kClaveRapido, true);
+    Abrir(kClaveGenetico, true);
     Escribir(general, "EditCoeficiente", "110");
     Escribir(general, "EditKs", "0.9");
     Pulsar(general, "BitBtnSiguiente");
@@ -197,7 +198,7 @@ TEST_F(ParametrosGenerales, NextPassesTheSettingsOn) {
     EXPECT_DOUBLE_EQ(gui.GetRugosidadDiseno(), 0.5);
 
     // The import mode keeps the file's roughness and sets nothing else of it.
-    Abrir(kClaveRapido, true);
+    Abrir(kClaveGenetico, true);
     Elegir(general, "RGRugosidad", "Importarla del Archivo .red");
     Control<QLineEdit>(general, "EditCoeficiente").setText("90");
     Pulsar(general, "BitBtnSiguiente");
@@ -216,6 +217,35 @@ TEST_F(ParametrosGenerales, PreviousShowsTheOptionFormAgain) {
     Pulsar(general, "BitBtnAnterior");
     EXPECT_FALSE(general.isVisible());
     EXPECT_EQ(Mostradas().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ParametrosGenerales, NextOpensTheValueFormOfTheMethodAndItsPreviousComesBack) {
+    const std::pair<const char*, const char*> casos[] = {{kClaveOPUS, "FormValoresOPUS"},
+                                                         {kClaveSOGH, "FormValoresSOGH"},
+                                                         {kClaveGenetico, "FormValoresAlgoritmosGene"},
+                                                         {kClaveArmonia, "FormValoresBusArmonica"}};
+    for (const auto& [clave, valores] : casos) {
+        Abrir(clave, false);
+        Escribir(general, "EditCoeficienteK2", "3.25");
+        Pulsar(general, "BitBtnSiguiente");
+        ASSERT_EQ(Mostradas().back(), valores) << clave;
+        QWidget& forma = *ventanas.Ultima();
+        EXPECT_TRUE(forma.isVisible());
+        Pulsar(forma, "BitBtnAnterior");
+        EXPECT_FALSE(forma.isVisible());
+        EXPECT_EQ(Mostradas().back(), "FormDisenoParaGeneral");
+        EXPECT_TRUE(general.isVisible());
+        EXPECT_EQ(Texto(general, "EditCoeficienteK2"), "3.25") << "as the user left it";
+    }
+    general.Inicializar("otro");
+    general.show();
+    const std::size_t mostradas = Mostradas().size();
+    Pulsar(general, "BitBtnSiguiente");
+    EXPECT_EQ(Mostradas().size(), mostradas) << "an unknown key opens nothing";
 }
 
 }  // namespace
