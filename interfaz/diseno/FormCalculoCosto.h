@@ -11,12 +11,16 @@ class TFormCalculoCosto : public QDialog {
 public:
     TFormCalculoCosto(IServicioMensajes& Mensajes, QWidget* Duenio);
 
-    TFrameCalculoCosto& Frame() const { return *frame_; }
+    // Applies the coefficients and closes; a coefficient that is no number keeps it open.
+    void BtnCerrarClick();
 
 protected:
     void showEvent(QShowEvent* Evento) override;
 
 private:
+    // The frame shows the settings again and calculates.
+    void Refrescar();
+
     IServicioMensajes& mensajes_;
     TFrameCalculoCosto* frame_;
 };

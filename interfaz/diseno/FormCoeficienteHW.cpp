@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "interfaz/servicios/GuardiaEventos.h"
+#include "interfaz/diseno/ConexionSegura.h"
 #include "logica/control/ControlVersion.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/NalvoError.h"
@@ -23,7 +23,7 @@ TFormCoeficienteHW::TFormCoeficienteHW(IServicioMensajes& Mensajes, QWidget* Due
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(grupo);
     capa->addWidget(aceptar, 0, Qt::AlignRight);
-    connect(aceptar, &QPushButton::clicked, this, [this] { EjecutarSeguro(mensajes_, [this] { BitBtnOkClick(); }); });
+    ConectarSeguro(aceptar, &QPushButton::clicked, this, mensajes_, &TFormCoeficienteHW::BitBtnOkClick);
 }
 
 void TFormCoeficienteHW::Inicializar() { EditCoeficiente->setText("130"); }

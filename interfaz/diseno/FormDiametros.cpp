@@ -14,7 +14,7 @@
 #include "interfaz/controles/StringGrid.h"
 #include "interfaz/controles/UtilidadesInterfaz.h"
 #include "interfaz/diseno/EntradaDiametros.h"
-#include "interfaz/servicios/GuardiaEventos.h"
+#include "interfaz/diseno/ConexionSegura.h"
 
 TFormDiametros::TFormDiametros(IServicioMensajes& Mensajes, QWidget* Duenio)
     : QDialog(Duenio),
@@ -42,9 +42,9 @@ TFormDiametros::TFormDiametros(IServicioMensajes& Mensajes, QWidget* Duenio)
     auto* capa = new QHBoxLayout(this);
     capa->addWidget(grupo);
     capa->addWidget(StringGridDiametros);
-    connect(SpinEditNumDiametros, &QSpinBox::textChanged, this,
-            [this] { EjecutarSeguro(mensajes_, [this] { SpinEditNumDiametrosChange(); }); });
-    connect(agregar, &QPushButton::clicked, this, [this] { EjecutarSeguro(mensajes_, [this] { BtnAgregarClick(); }); });
+    ConectarSeguro(SpinEditNumDiametros, &QSpinBox::textChanged, this, mensajes_,
+                   &TFormDiametros::SpinEditNumDiametrosChange);
+    ConectarSeguro(agregar, &QPushButton::clicked, this, mensajes_, &TFormDiametros::BtnAgregarClick);
 }
 
 void TFormDiametros::Inicializar(QListWidget& Lista) {

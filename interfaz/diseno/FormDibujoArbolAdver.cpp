@@ -7,7 +7,7 @@
 #include "interfaz/ControlGUI.h"
 #include "interfaz/diseno/FormDibujarArbol.h"
 #include "interfaz/diseno/GrupoRadio.h"
-#include "interfaz/servicios/GuardiaEventos.h"
+#include "interfaz/diseno/ConexionSegura.h"
 #include "interfaz/servicios/ServiciosInterfaz.h"
 
 TFormDibujoArbolAdver::TFormDibujoArbolAdver(TServiciosInterfaz& Servicios, QWidget* Duenio)
@@ -21,7 +21,7 @@ TFormDibujoArbolAdver::TFormDibujoArbolAdver(TServiciosInterfaz& Servicios, QWid
     capa->addWidget(RgEmisores);
     capa->addWidget(botones);
     capa->setSizeConstraint(QLayout::SetFixedSize);
-    connect(botones, &QDialogButtonBox::accepted, this, [this] { EjecutarSeguro(servicios_.mensajes, [this] { BitBtnOKClick(); }); });
+    ConectarSeguro(botones, &QDialogButtonBox::accepted, this, servicios_.mensajes, &TFormDibujoArbolAdver::BitBtnOKClick);
     connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 

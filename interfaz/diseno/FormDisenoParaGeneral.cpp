@@ -20,7 +20,7 @@
 #include "interfaz/diseno/FormOpcionesDiseno.h"
 #include "interfaz/diseno/GrupoRadio.h"
 #include "interfaz/diseno/ParametrosGenerales.h"
-#include "interfaz/servicios/GuardiaEventos.h"
+#include "interfaz/diseno/ConexionSegura.h"
 #include "logica/control/ControlVersion.h"
 #include "logica/utilidades/FormatoNumerico.h"
 
@@ -52,9 +52,9 @@ TFormDisenoParaGeneral::TFormDisenoParaGeneral(TAsistenteDiseno& Asistente, QWid
     capa->addLayout(izquierda);
     capa->addWidget(diametros);
     IServicioMensajes& mensajes = asistente_.Servicios().mensajes;
-    connect(RGRugosidad, &TGrupoRadio::Click, this, [this, &mensajes] { EjecutarSeguro(mensajes, [this] { RGRugosidadClick(); }); });
-    connect(ListBoxDiametrosGuardados, &QListWidget::itemClicked, this,
-            [this, &mensajes] { EjecutarSeguro(mensajes, [this] { ListBoxDiametrosGuardadosClick(); }); });
+    ConectarSeguro(RGRugosidad, &TGrupoRadio::Click, this, mensajes, &TFormDisenoParaGeneral::RGRugosidadClick);
+    ConectarSeguro(ListBoxDiametrosGuardados, &QListWidget::itemClicked, this, mensajes,
+                   &TFormDisenoParaGeneral::ListBoxDiametrosGuardadosClick);
 }
 
 QGroupBox* TFormDisenoParaGeneral::CrearGrupoCosto() {
@@ -119,8 +119,8 @@ QGroupBox* TFormDisenoParaGeneral::CrearGrupoOtros() {
     capa->addWidget(LabelAnotacionRugosidad);
     capa->addLayout(botones);
     IServicioMensajes& mensajes = asistente_.Servicios().mensajes;
-    connect(anterior, &QPushButton::clicked, this, [this, &mensajes] { EjecutarSeguro(mensajes, [this] { BitBtnAnteriorClick(); }); });
-    connect(siguiente, &QPushButton::clicked, this, [this, &mensajes] { EjecutarSeguro(mensajes, [this] { BitBtnSiguienteClick(); }); });
+    ConectarSeguro(anterior, &QPushButton::clicked, this, mensajes, &TFormDisenoParaGeneral::BitBtnAnteriorClick);
+    ConectarSeguro(siguiente, &QPushButton::clicked, this, mensajes, &TFormDisenoParaGeneral::BitBtnSiguienteClick);
     return grupo;
 }
 

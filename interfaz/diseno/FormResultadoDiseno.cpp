@@ -16,7 +16,7 @@
 #include "interfaz/diseno/FormValoresOPUS.h"
 #include "interfaz/diseno/FormValoresSOGH.h"
 #include "interfaz/diseno/OpcionesDiseno.h"
-#include "interfaz/servicios/GuardiaEventos.h"
+#include "interfaz/diseno/ConexionSegura.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/UtilidadesNumericas.h"
 
@@ -58,7 +58,7 @@ TFormResultadoDiseno::TFormResultadoDiseno(TAsistenteDiseno& Asistente, QWidget*
     capa->addWidget(grupo);
     capa->addLayout(botones);
     IServicioMensajes& mensajes = asistente_.Servicios().mensajes;
-    connect(atras, &QPushButton::clicked, this, [this, &mensajes] { EjecutarSeguro(mensajes, [this] { BitBtn1Click(); }); });
+    ConectarSeguro(atras, &QPushButton::clicked, this, mensajes, &TFormResultadoDiseno::BitBtn1Click);
     connect(aceptar, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
 }
 

@@ -13,7 +13,7 @@
 #include "interfaz/controles/UtilidadesStringGrid.h"
 #include "interfaz/diseno/AsistenteDiseno.h"
 #include "interfaz/diseno/OpcionesDiseno.h"
-#include "interfaz/servicios/GuardiaEventos.h"
+#include "interfaz/diseno/ConexionSegura.h"
 #include "logica/utilidades/NalvoError.h"
 
 namespace {
@@ -44,7 +44,7 @@ TFormResultadosAlgoGeneticos::TFormResultadosAlgoGeneticos(TAsistenteDiseno& Asi
     resize(5 * 125 + 40, 360);
     IServicioMensajes& mensajes = asistente_.Servicios().mensajes;
     connect(ignorar, &QPushButton::clicked, this, &TFormResultadosAlgoGeneticos::BtnCloseClick);
-    connect(asignar, &QPushButton::clicked, this, [this, &mensajes] { EjecutarSeguro(mensajes, [this] { BtnAsignarClick(); }); });
+    ConectarSeguro(asignar, &QPushButton::clicked, this, mensajes, &TFormResultadosAlgoGeneticos::BtnAsignarClick);
 }
 
 void TFormResultadosAlgoGeneticos::Inicializar() {

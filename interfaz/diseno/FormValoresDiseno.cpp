@@ -11,7 +11,7 @@
 #include "interfaz/ControlGUI.h"
 #include "interfaz/diseno/AsistenteDiseno.h"
 #include "interfaz/diseno/FormDisenoParaGeneral.h"
-#include "interfaz/servicios/GuardiaEventos.h"
+#include "interfaz/diseno/ConexionSegura.h"
 
 TFormValoresDiseno::TFormValoresDiseno(TAsistenteDiseno& Asistente, const std::string& Titulo,
                                        const std::string& Disenar, QWidget* Duenio)
@@ -31,8 +31,8 @@ TFormValoresDiseno::TFormValoresDiseno(TAsistenteDiseno& Asistente, const std::s
     capa->addWidget(grupo);
     capa->addLayout(botones);
     IServicioMensajes& mensajes = asistente_.Servicios().mensajes;
-    connect(anterior, &QPushButton::clicked, this, [this, &mensajes] { EjecutarSeguro(mensajes, [this] { BitBtnAnteriorClick(); }); });
-    connect(disenar, &QPushButton::clicked, this, [this, &mensajes] { EjecutarSeguro(mensajes, [this] { BitBtnDisenarClick(); }); });
+    ConectarSeguro(anterior, &QPushButton::clicked, this, mensajes, &TFormValoresDiseno::BitBtnAnteriorClick);
+    ConectarSeguro(disenar, &QPushButton::clicked, this, mensajes, &TFormValoresDiseno::BitBtnDisenarClick);
 }
 
 void TFormValoresDiseno::BitBtnAnteriorClick() {

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "interfaz/ControlGUI.h"
-#include "interfaz/servicios/GuardiaEventos.h"
+#include "interfaz/diseno/ConexionSegura.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/NalvoError.h"
 #include "logica/utilidades/UtilidadesNumericas.h"
@@ -70,7 +70,7 @@ TFrameCalculoCosto::TFrameCalculoCosto(IServicioMensajes& Mensajes, QWidget* Pad
     capa->addWidget(new QLabel("Por defecto Diámetro en mm y C en dólares", this));
     capa->addLayout(costo);
     capa->addLayout(botones);
-    connect(BtnCalcular, &QPushButton::clicked, this, [this] { EjecutarSeguro(mensajes_, [this] { BtnCalcularClick(); }); });
+    ConectarSeguro(BtnCalcular, &QPushButton::clicked, this, mensajes_, &TFrameCalculoCosto::BtnCalcularClick);
 }
 
 void TFrameCalculoCosto::Inicializar() {

@@ -15,7 +15,7 @@
 #include "interfaz/controles/StringGrid.h"
 #include "interfaz/controles/UtilidadesInterfaz.h"
 #include "interfaz/diseno/EntradaDiametros.h"
-#include "interfaz/servicios/GuardiaEventos.h"
+#include "interfaz/diseno/ConexionSegura.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/NalvoError.h"
 
@@ -53,15 +53,14 @@ TFrameDiametros::TFrameDiametros(IServicioMensajes& Mensajes, QWidget* Padre)
     auto* capa = new QHBoxLayout(this);
     capa->addWidget(grupo);
     capa->addWidget(StringGridDiametros);
-    const auto seguro = [this](void (TFrameDiametros::*Accion)()) {
-        return [this, Accion] { EjecutarSeguro(mensajes_, [this, Accion] { (this->*Accion)(); }); };
-    };
-    connect(RadioButtonDiamUsuario, &QRadioButton::clicked, this, seguro(&TFrameDiametros::RadioButtonClick));
-    connect(RadioButtonCargarDiametros, &QRadioButton::clicked, this, seguro(&TFrameDiametros::RadioButtonClick));
-    connect(ListBoxDiametrosGuardados, &QListWidget::itemClicked, this,
-            seguro(&TFrameDiametros::ListBoxDiametrosGuardadosClick));
-    connect(SpinEditNumDiametros, &QSpinBox::textChanged, this, seguro(&TFrameDiametros::SpinEditNumDiametrosChange));
-    connect(BtnAgregar, &QPushButton::clicked, this, seguro(&TFrameDiametros::BtnAgregarClick));
+    ConectarSeguro(RadioButtonDiamUsuario, &QRadioButton::clicked, this, mensajes_, &TFrameDiametros::RadioButtonClick);
+    ConectarSeguro(RadioButtonCargarDiametros, &QRadioButton::clicked, this, mensajes_,
+                   &TFrameDiametros::RadioButtonClick);
+    ConectarSeguro(ListBoxDiametrosGuardados, &QListWidget::itemClicked, this, mensajes_,
+                   &TFrameDiametros::ListBoxDiametrosGuardadosClick);
+    ConectarSeguro(SpinEditNumDiametros, &QSpinBox::textChanged, this, mensajes_,
+                   &TFrameDiametros::SpinEditNumDiametrosChange);
+    ConectarSeguro(BtnAgregar, &QPushButton::clicked, this, mensajes_, &TFrameDiametros::BtnAgregarClick);
 }
 
 void TFrameDiametros::Inicializar() {
