@@ -146,12 +146,14 @@ QWidget* TFormTransiente::CrearPaginaTransiente() {
     ejeX->setTitleText("TIEMPO (s)");
     auto* ejeY = new QValueAxis(grafico);
     ejeY->setTitleText("PRESIÓN (mca)");
+    ejeY->setLabelFormat("%.2f");
     grafico->addAxis(ejeX, Qt::AlignBottom);
     grafico->addAxis(ejeY, Qt::AlignLeft);
     serie_->attachAxis(ejeX);
     serie_->attachAxis(ejeY);
     auto* vista = new QChartView(grafico, pagina);
     vista->setObjectName("ChartCabezas");
+    vista->setMinimumWidth(400);
 
     auto* izquierda = new QVBoxLayout;
     izquierda->addLayout(campos);
