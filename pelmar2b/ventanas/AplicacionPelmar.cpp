@@ -15,6 +15,9 @@ TAplicacionPelmar::TAplicacionPelmar(TServiciosInterfaz& servicios, IServicioImp
     formas_.disenoRed = new TfrmDisRed(servicios.mensajes, proyecto_, raiz);
     formas_.bomba = new TFormaBomba(servicios.mensajes, proyecto_, raiz);
     formas_.acercaDe = new TForm7(raiz);
+    formas_.laterales = new TForm8(servicios.mensajes, proyecto_, raiz);
+    formas_.multiples = new TForm9(servicios.mensajes, proyecto_, raiz);
+    formas_.grafica3D = new TForm10(servicios.mensajes, proyecto_, raiz);
     principal_->SetFormas(formas_);
 }
 

@@ -8,6 +8,7 @@
 #include "pelmar2b/Riego.h"
 #include "pelmar2b/ventanas/DisRed.h"
 #include "pelmar2b/ventanas/ForPrincipal.h"
+#include "pelmar2b/ventanas/Form10.h"
 #include "pelmar2b/ventanas/Form11.h"
 #include "pelmar2b/ventanas/Form12.h"
 #include "pelmar2b/ventanas/Form14.h"
@@ -15,6 +16,8 @@
 #include "pelmar2b/ventanas/Form4.h"
 #include "pelmar2b/ventanas/Form6.h"
 #include "pelmar2b/ventanas/Form7.h"
+#include "pelmar2b/ventanas/Form8.h"
+#include "pelmar2b/ventanas/Form9.h"
 #include "pelmar2b/ventanas/FormaBomba.h"
 
 namespace pelmar2b {
@@ -34,6 +37,9 @@ public:
     TfrmDisRed& DisenoRed() { return *formas_.disenoRed; }
     TFormaBomba& Bomba() { return *formas_.bomba; }
     TForm7& AcercaDe() { return *formas_.acercaDe; }
+    TForm8& GraficaLaterales() { return *formas_.laterales; }
+    TForm9& GraficaMultiples() { return *formas_.multiples; }
+    TForm10& Grafica3D() { return *formas_.grafica3D; }
 
 private:
     Riego proyecto_;

@@ -14,11 +14,14 @@
 #include "pelmar2b/ventanas/DisRed.h"
 #include "pelmar2b/ventanas/ForCreador.h"
 #include "pelmar2b/ventanas/ForSplashScreen.h"
+#include "pelmar2b/ventanas/Form10.h"
 #include "pelmar2b/ventanas/Form11.h"
 #include "pelmar2b/ventanas/Form12.h"
 #include "pelmar2b/ventanas/Form14.h"
 #include "pelmar2b/ventanas/Form3.h"
 #include "pelmar2b/ventanas/Form4.h"
+#include "pelmar2b/ventanas/Form8.h"
+#include "pelmar2b/ventanas/Form9.h"
 #include "pelmar2b/ventanas/Form7.h"
 #include "pelmar2b/ventanas/FormaBomba.h"
 
@@ -455,14 +458,18 @@ void TForPrincipal::CalcularBomba1Click() {
 // ---- Charts and others ----
 
 // The profile charts need the calculated sub-modules.
-void TForPrincipal::Laterales1Click() {
-    if (!proyecto_.SubModulosCalculados()) servicios_.mensajes.Mostrar("Primero debe calcular los Submódulos!");
+void TForPrincipal::MostrarGraficaPerfil(QDialog& forma) {
+    if (!proyecto_.SubModulosCalculados()) return servicios_.mensajes.Mostrar("Primero debe calcular los Submódulos!");
+    servicios_.ventanas.MostrarModal(forma);
 }
 
-void TForPrincipal::Mltiples1Click() { Laterales1Click(); }
+void TForPrincipal::Laterales1Click() { MostrarGraficaPerfil(*formas_.laterales); }
+
+void TForPrincipal::Mltiples1Click() { MostrarGraficaPerfil(*formas_.multiples); }
 
 void TForPrincipal::Grfica3D1Click() {
-    if (proyecto_.NumeroSubModulos() == 0) servicios_.mensajes.Mostrar("No hay Submódulos disponibles!");
+    if (proyecto_.NumeroSubModulos() == 0) return servicios_.mensajes.Mostrar("No hay Submódulos disponibles!");
+    servicios_.ventanas.MostrarModal(*formas_.grafica3D);
 }
 
 void TForPrincipal::Aceracde1Click() { servicios_.ventanas.MostrarModal(*formas_.acercaDe); }

@@ -27,6 +27,9 @@ class TfrmDisRed;
 class TFormaBomba;
 class TForm7;
 class TForm14;
+class TForm8;
+class TForm9;
+class TForm10;
 
 // The forms the main window shows, created once at start-up.
 struct TFormasPrincipal {
@@ -38,6 +41,9 @@ struct TFormasPrincipal {
     TFormaBomba* bomba;
     TForm7* acercaDe;
     TForm14* avance;
+    TForm8* laterales;
+    TForm9* multiples;
+    TForm10* grafica3D;
 };
 
 class TForPrincipal : public QMainWindow {
@@ -101,6 +107,7 @@ private:
     // A project read by the reader into a fresh one, swapped in only when the reading succeeds.
     bool Leer(const std::function<void(Riego&)>& lector);
     void DibujarMapa2D();
+    void MostrarGraficaPerfil(QDialog& forma);
     void DibujarVista3D();
     void GirarVista(double dAlfa, double dBeta);
     TEtiquetaNodo EtiquetaNodo() const;

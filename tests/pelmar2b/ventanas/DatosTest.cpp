@@ -15,16 +15,6 @@ namespace {
 
 class Datos : public PruebaPelmar {
 protected:
-    static void Escribir(QWidget& ventana, const char* edit, const char* texto) {
-        auto& e = Control<QLineEdit>(ventana, edit);
-        e.clear();
-        QTest::keyClicks(&e, texto);
-    }
-    static void Elegir(QWidget& ventana, const char* combo, int indice) {
-        auto& c = Control<QComboBox>(ventana, combo);
-        c.setCurrentIndex(indice);
-        emit c.activated(indice);
-    }
     static std::vector<std::string> Items(QWidget& ventana, const char* combo) {
         std::vector<std::string> items;
         auto& c = Control<QComboBox>(ventana, combo);
@@ -58,9 +48,9 @@ TEST_F(Datos, RlafFormShowsTheDefaultsAndAcceptStoresThem) {
 
 TEST_F(Datos, RlafFormStoresNothingWhenAnEditIsNotANumber) {
     ventanas.Actuar([](QDialog& d) {
-        Escribir(d, "Edit1", "20");
-        Escribir(d, "Edit4", "3");
-        Escribir(d, "Edit6", "a");
+        Teclear(d, "Edit1", "20");
+        Teclear(d, "Edit4", "3");
+        Teclear(d, "Edit6", "a");
         Pulsar(d, "BitBtn1");
     });
     Menu("Uniformidad1");
@@ -69,13 +59,13 @@ TEST_F(Datos, RlafFormStoresNothingWhenAnEditIsNotANumber) {
     EXPECT_EQ(Proyecto().T(), 15);
     EXPECT_EQ(Proyecto().Ne(), 2);
     ventanas.Actuar([](QDialog& d) {
-        Escribir(d, "Edit4", "2.5");  // ne is a whole number
+        Teclear(d, "Edit4", "2.5");  // ne is a whole number
         Pulsar(d, "BitBtn1");
     });
     Menu("Uniformidad1");
     EXPECT_EQ(mensajes.Textos().back(), "Error 1:   \nTConversionException\n'2.5' is not a valid integer value");
     ventanas.Actuar([](QDialog& d) {
-        Escribir(d, "Edit1", "20");
+        Teclear(d, "Edit1", "20");
         Pulsar(d, "BitBtn2");
     });
     Menu("Uniformidad1");
@@ -104,9 +94,9 @@ TEST_F(Datos, NodesAndPipeStartsByIdPipeEndsByPosition) {
         Elegir(d, "ComboBox3", 4);  // sub-module 2
         EXPECT_EQ(Texto(d, "Edit2"), "1");
         EXPECT_EQ(Texto(d, "Edit3"), "5");
-        Escribir(d, "Edit4", "4");
-        Escribir(d, "Edit5", "0.0015");
-        Escribir(d, "Edit7", "0");
+        Teclear(d, "Edit4", "4");
+        Teclear(d, "Edit5", "0.0015");
+        Teclear(d, "Edit7", "0");
         Pulsar(d, "BitBtn3");
         EXPECT_EQ(Items(d, "ComboBox1"), V({"Tubo  1"}));
         EXPECT_EQ(Texto(d, "Edit8"), "1");
@@ -128,15 +118,15 @@ TEST_F(Datos, NodesAndPipeStartsByIdPipeEndsByPosition) {
 TEST_F(Datos, NodeFormAddsChangesAndRefusesToDeleteAConnectedNode) {
     ventanas.Actuar([&](QDialog& d) {
         Pulsar(d, "BitBtn4");
-        Escribir(d, "Edit2", "7");
-        Escribir(d, "Edit3", "1");
-        Escribir(d, "Edit4", "2");
-        Escribir(d, "Edit5", "3");
+        Teclear(d, "Edit2", "7");
+        Teclear(d, "Edit3", "1");
+        Teclear(d, "Edit4", "2");
+        Teclear(d, "Edit5", "3");
         Pulsar(d, "BitBtn3");
         Pulsar(d, "BitBtn1");  // nothing chosen
         Pulsar(d, "BitBtn4");
-        Escribir(d, "Edit2", "8");
-        Escribir(d, "Edit3", "x");
+        Teclear(d, "Edit2", "8");
+        Teclear(d, "Edit3", "x");
         Pulsar(d, "BitBtn3");
         Pulsar(d, "BitBtn2");
     });
@@ -153,7 +143,7 @@ TEST_F(Datos, NodeFormAddsChangesAndRefusesToDeleteAConnectedNode) {
         Elegir(d, "ComboBox1", 1);
         Pulsar(d, "BitBtn4");
         Elegir(d, "ComboBox1", 0);
-        Escribir(d, "Edit2", "70");
+        Teclear(d, "Edit2", "70");
         Pulsar(d, "BitBtn1");
         EXPECT_EQ(Items(d, "ComboBox1"), V({"Nodo  70", "Nodo  9"}));
         Pulsar(d, "BitBtn2");
@@ -180,7 +170,7 @@ TEST_F(Datos, PipeFormMessagesAndTheFlowOfACorrectDesign) {
     ventanas.Actuar([&](QDialog& d) {
         Elegir(d, "ComboBox1", 1);
         EXPECT_EQ(Texto(d, "Edit6"), TextoReal(Proyecto().CaudalTubo(1) * 1000).toStdString());
-        Escribir(d, "Edit4", "pulgada");
+        Teclear(d, "Edit4", "pulgada");
         Pulsar(d, "BitBtn1");
         Pulsar(d, "BitBtn4");  // pipe 2 is still chosen
         Pulsar(d, "BitBtn4");  // the refilled list has no choice
@@ -216,12 +206,12 @@ TEST_F(Datos, SubModuleFormGeneratesLateralsWithTheFirstValues) {
     ventanas.Actuar([&](QDialog& d) {
         Pulsar(d, "BitBtn6");
         EXPECT_EQ(Items(d, "ComboBox1"), V{"Submódulo No 1"});
-        Escribir(d, "Edit3", "0");
-        Escribir(d, "Edit4", "0");
-        Escribir(d, "Edit5", "0");
-        Escribir(d, "Edit2", "25.4");
+        Teclear(d, "Edit3", "0");
+        Teclear(d, "Edit4", "0");
+        Teclear(d, "Edit5", "0");
+        Teclear(d, "Edit2", "25.4");
         Elegir(d, "ComboBox2", 0);  // "P V C"
-        Escribir(d, "Edit10", "90");
+        Teclear(d, "Edit10", "90");
         Pulsar(d, "BitBtn6");
         GuardarPantalla(d, "pelmar2b_submodulos");
         Pulsar(d, "BitBtn4");
@@ -256,11 +246,11 @@ TEST_F(Datos, SubModuleFormAcceptStoresWhatItReadsAndButtonsFollowTheChoice) {
         EXPECT_EQ(Texto(d, "Edit3"), "1");
         EXPECT_EQ(Texto(d, "Edit2"), "40");
         EXPECT_EQ(Control<QLabel>(d, "Label16").text(), "1");
-        Escribir(d, "Edit3", "7");
+        Teclear(d, "Edit3", "7");
         Control<QLineEdit>(d, "Edit13").clear();
         Pulsar(d, "BitBtn3");
-        Escribir(d, "Edit13", "2");
-        Escribir(d, "Edit14", "12");
+        Teclear(d, "Edit13", "2");
+        Teclear(d, "Edit14", "12");
         Pulsar(d, "BitBtn3");
         Pulsar(d, "BitBtn1");
         EXPECT_EQ(habilitados(), "000");

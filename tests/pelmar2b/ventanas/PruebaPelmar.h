@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
@@ -47,6 +48,17 @@ protected:
     }
     // The next file chooser answers this file.
     void Elegir(const std::string& ruta) { dialogos.Responder(TArchivoElegido{ruta, 1}); }
+    static void Teclear(QWidget& ventana, const char* edit, const char* texto) {
+        auto& e = Control<QLineEdit>(ventana, edit);
+        e.clear();
+        QTest::keyClicks(&e, texto);
+    }
+    // Chooses an entry of a combo box as the user does.
+    static void Elegir(QWidget& ventana, const char* combo, int indice) {
+        auto& c = Control<QComboBox>(ventana, combo);
+        c.setCurrentIndex(indice);
+        emit c.activated(indice);
+    }
 
     TForPrincipal& Principal() { return app.Principal(); }
     Riego& Proyecto() { return app.Proyecto(); }
