@@ -14,6 +14,7 @@
 #include "logica/control/Controladora.h"
 #include "logica/utilidades/Matriz.h"
 
+class QChart;
 class QComboBox;
 class QListWidget;
 class TBombaSerieGrafica;
@@ -358,6 +359,11 @@ public:
     // Every column (from 0) of the rows below the fixed ones, none for a grid of fewer than three
     // rows; with Convertir, column 0's "hh:mm" becomes whole minutes.
     std::unique_ptr<TMatrizGenerica> GridAMatrizTiempo(const TStringGrid& Grid, bool Convertir);
+    // The chart of a two-column result table (x in column 0, y in column 1): the chart cleared,
+    // no legend, both axes, blue circles of size 3 joined by straight segments. A cell that is no
+    // number: "No se pudo dibujar los resultados. Puede ser porque existen elementos con nombres
+    // no numéricos."
+    void DibujarResultados(TMatrizGenerica& Tabla, QChart& Chart);
 
     // ---- Design and calibration, forwarded to the application controller -----------------
     void AddConjuntoDiametros(const std::string& Nombre, const std::string& Unidad, std::vector<double> Diametros) { return C().AddConjuntoDiametros(Nombre, Unidad, std::move(Diametros)); }

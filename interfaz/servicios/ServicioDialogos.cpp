@@ -42,3 +42,9 @@ std::string FiltroQt(const TFiltroArchivo& filtro) {
     for (const std::string& p : filtro.patrones) patrones += (patrones.empty() ? "" : " ") + p;
     return filtro.descripcion + " (" + patrones + ")";
 }
+
+std::optional<TArchivosElegidos> IServicioDialogos::AbrirArchivos(const TPeticionArchivo& peticion) {
+    const std::optional<TArchivoElegido> elegido = AbrirArchivo(peticion);
+    if (!elegido) return std::nullopt;
+    return TArchivosElegidos{{elegido->ruta}, elegido->indiceFiltro};
+}

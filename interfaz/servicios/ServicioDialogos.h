@@ -20,11 +20,20 @@ struct TArchivoElegido {
     int indiceFiltro = 1;
 };
 
+// Several files chosen at once under one filter.
+struct TArchivosElegidos {
+    std::vector<std::string> rutas;
+    int indiceFiltro = 1;
+};
+
 class IServicioDialogos {
 public:
     virtual ~IServicioDialogos() = default;
     // An existing file to read; nothing when the user cancels.
     virtual std::optional<TArchivoElegido> AbrirArchivo(const TPeticionArchivo& peticion) = 0;
+    // Existing files to read, one or more; nothing when the user cancels. Unless a service
+    // offers more, the one file of AbrirArchivo.
+    virtual std::optional<TArchivosElegidos> AbrirArchivos(const TPeticionArchivo& peticion);
     // A file to write; nothing when the user cancels.
     virtual std::optional<TArchivoElegido> GuardarArchivo(const TPeticionArchivo& peticion) = 0;
 };

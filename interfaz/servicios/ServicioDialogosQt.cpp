@@ -5,18 +5,28 @@
 #include <QStringList>
 
 std::optional<TArchivoElegido> TServicioDialogosQt::AbrirArchivo(const TPeticionArchivo& peticion) {
-    return Elegir(peticion, false);
+    return Uno(Elegir(peticion, false, false));
 }
 
 std::optional<TArchivoElegido> TServicioDialogosQt::GuardarArchivo(const TPeticionArchivo& peticion) {
-    return Elegir(peticion, true);
+    return Uno(Elegir(peticion, true, false));
 }
 
-std::optional<TArchivoElegido> TServicioDialogosQt::Elegir(const TPeticionArchivo& peticion, bool guardar) {
+std::optional<TArchivosElegidos> TServicioDialogosQt::AbrirArchivos(const TPeticionArchivo& peticion) {
+    return Elegir(peticion, false, true);
+}
+
+std::optional<TArchivoElegido> TServicioDialogosQt::Uno(std::optional<TArchivosElegidos> elegidos) {
+    if (!elegidos) return std::nullopt;
+    return TArchivoElegido{elegidos->rutas.front(), elegidos->indiceFiltro};
+}
+
+std::optional<TArchivosElegidos> TServicioDialogosQt::Elegir(const TPeticionArchivo& peticion, bool guardar,
+                                                             bool varios) {
     QFileDialog dialogo(QApplication::activeWindow(), QString::fromStdString(peticion.titulo),
                         QString::fromStdString(peticion.carpetaInicial));
     dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialogo.setFileMode(guardar ? QFileDialog::AnyFile : varios ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     QStringList filtros;
     for (const TFiltroArchivo& f : PartirFiltro(peticion.filtro)) filtros << QString::fromStdString(FiltroQt(f));
     if (!filtros.isEmpty()) {
@@ -28,5 +38,7 @@ std::optional<TArchivoElegido> TServicioDialogosQt::Elegir(const TPeticionArchiv
     if (!peticion.nombreArchivo.empty()) dialogo.selectFile(QString::fromStdString(peticion.nombreArchivo));
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
     const int elegido = filtros.indexOf(dialogo.selectedNameFilter());
-    return TArchivoElegido{dialogo.selectedFiles().front().toStdString(), elegido < 0 ? 1 : elegido + 1};
+    TArchivosElegidos elegidos{{}, elegido < 0 ? 1 : elegido + 1};
+    for (const QString& ruta : dialogo.selectedFiles()) elegidos.rutas.push_back(ruta.toStdString());
+    return elegidos;
 }

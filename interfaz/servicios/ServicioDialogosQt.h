@@ -6,7 +6,9 @@ class TServicioDialogosQt : public IServicioDialogos {
 public:
     std::optional<TArchivoElegido> AbrirArchivo(const TPeticionArchivo& peticion) override;
     std::optional<TArchivoElegido> GuardarArchivo(const TPeticionArchivo& peticion) override;
+    std::optional<TArchivosElegidos> AbrirArchivos(const TPeticionArchivo& peticion) override;
 
 private:
-    static std::optional<TArchivoElegido> Elegir(const TPeticionArchivo& peticion, bool guardar);
+    static std::optional<TArchivosElegidos> Elegir(const TPeticionArchivo& peticion, bool guardar, bool varios);
+    static std::optional<TArchivoElegido> Uno(std::optional<TArchivosElegidos> elegidos);
 };
