@@ -210,3 +210,8 @@ double TUnidadConverter::ConvertirPorNombre(std::string_view desde, std::string_
     const TUnidadItem unidadHasta(std::string(hasta), dimension);
     return ConvertirUnidad(unidadDesde, unidadHasta, valor);
 }
+
+double TUnidadConverter::ConvertirAInterna(std::string_view desde, double valor) const {
+    const auto* factor = BuscarFactor(TablaDe(GetDimension(desde)), desde);
+    return factor ? valor * factor->aInterna : valor;
+}

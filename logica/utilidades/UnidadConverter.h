@@ -21,6 +21,8 @@ public:
     // Dimension code of a unit given by its name (area units have none).
     uint8_t GetDimension(std::string_view nombre) const;
     double ConvertirPorNombre(std::string_view desde, std::string_view hasta, double valor) const;
+    // A value in the named unit expressed in the internal unit of its dimension.
+    double ConvertirAInterna(std::string_view desde, double valor) const;
 
     TUnidadConverter(const TUnidadConverter&) = delete;
     TUnidadConverter& operator=(const TUnidadConverter&) = delete;
