@@ -30,6 +30,7 @@ protected:
         gui.AddTubo("T1", "E1", "N1", 0.3, 100, 0.0001, 0, false);
         gui.AddTubo("T2", "N1", "N2", 0.3, 100, 0.0001, 0, false);
         gui.AddTubo("T4", "N4", "N5", 0.3, 14, 0.0001, 0, false);
+        gui.AjustarEjes();
         ventana->Redibujar();
     }
 
@@ -113,7 +114,9 @@ TEST_F(EdicionMapa, TuboPorDosVerticesConSuLongitudYSinTrazo) {
     Clic(30, 60);
     const std::size_t conTrazo = NumSeries();
     EXPECT_GT(conTrazo, base);
+    QTest::mouseMove(&Mapa(), Px(20, 90));
     QTest::mouseMove(&Mapa(), Px(10, 80));
+    EXPECT_EQ(NumSeries(), conTrazo + 1);  // one guide line, the last one
     GuardarPantalla(*ventana, "MapaEnlaceEnTrazo");
     Clic(0, 100);
     EXPECT_FALSE(ventana->GetDibujando());
@@ -123,7 +126,7 @@ TEST_F(EdicionMapa, TuboPorDosVerticesConSuLongitudYSinTrazo) {
     EXPECT_EQ(gui.GetNodoInicial(id), "N2");
     EXPECT_EQ(gui.GetNodoFinal(id), "N3");
     EXPECT_EQ(gui.GetVerticesTubo(id).Count(), 2);
-    EXPECT_NEAR(gui.GetValorVariable("TUBO", "LONGITUD", id), 50 + 40 + 50, 2.0);
+    EXPECT_NEAR(gui.GetValorVariable("TUBO", "LONGITUD", id), 50 + 40 + 50, 4.0);  // points rounded to pixels
     EXPECT_TRUE(Errores().empty());
 }
 
