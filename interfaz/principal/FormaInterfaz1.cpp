@@ -29,6 +29,8 @@
 #include "interfaz/principal/Log.h"
 #include "interfaz/principal/ProgramaPrincipal.h"
 #include "interfaz/principal/Rotacion.h"
+#include "interfaz/utilidades/Poligono.h"
+#include "interfaz/utilidades/SerieGrafica.h"
 #include "logica/utilidades/FormatoNumerico.h"
 
 namespace {
@@ -61,6 +63,7 @@ TFormaInterfaz1::TFormaInterfaz1(const TServiciosPrincipal& Servicios, const std
     CrearHerramientas();
     disposicion->addWidget(PageControlHerramientas);
     CrearVistas();
+    ConectarMapa();
     CrearPanelHerramientas();
     auto* cuerpo = new QHBoxLayout;
     cuerpo->setSpacing(0);
@@ -83,7 +86,10 @@ TFormaInterfaz1::TFormaInterfaz1(const TServiciosPrincipal& Servicios, const std
     HabilitarFormas();
 }
 
-TFormaInterfaz1::~TFormaInterfaz1() = default;
+TFormaInterfaz1::~TFormaInterfaz1() {
+    if (poligonoZona_) gui_.SetPoligonoZona(nullptr);
+    VaciarPuntos();
+}
 
 QSize TFormaInterfaz1::sizeHint() const { return QSize(kAnchoDiseno, kAltoDiseno); }
 
@@ -248,6 +254,7 @@ void TFormaInterfaz1::CrearHerramientasMapa(QWidget& Pestana) {
     };
     auto* grupo = new QButtonGroup(&Pestana);
     grupo->setExclusive(true);
+    herramientas_ = grupo;
     for (const THerramienta& h : herramientas) {
         QToolButton* boton = CrearBoton(Pestana, h.nombre, h.titulo);
         boton->setCheckable(true);

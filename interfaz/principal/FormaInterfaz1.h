@@ -3,6 +3,8 @@
 // the forms, the map and 3D pages, the collapsible tool panel, the status bar and the interface
 // log of every action.
 #include <QMainWindow>
+#include <QPoint>
+#include <QPointF>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -15,6 +17,7 @@
 
 class Chart3D;
 class ChartVisualizacion;
+class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -24,8 +27,13 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 class TControlGUI;
+class TFormInsertarValvula;
 class TFormPreguntarUsuarioClave;
 class TIntegerList;
+class TItem;
+class TListaGenerica;
+class TPoligono;
+class TSerieVectores;
 class TLog;
 class TRotacion;
 
@@ -86,6 +94,21 @@ public:
 
     // The design size of the window, 1009 x 646.
     QSize sizeHint() const override;
+
+    // Map editing: a left click at a pixel of the map runs the pressed tool, its release ends a
+    // junction move, a move updates the status bar and the guide line of a link or zone.
+    void ProcesarClicMapa(QPointF Pixel);
+    void ProcesarSoltarMapa(QPointF Pixel);
+    void DibujarLineaGuia(QPointF Pixel);
+    // The model point of a map pixel, rounded to 2 decimals, into the status bar with the
+    // state texts; false, and nothing changed, when the map has no series.
+    bool ActualizarBarraEstado(QPointF Pixel, double& X, double& Y);
+    bool GetDibujando() const { return dibujando_; }
+    const std::string& GetTipoValvula() const { return tipoValvula_; }
+
+signals:
+    // The select tool picked an element: the property panel of that kind shows it.
+    void elementoSeleccionado(const QString& Panel, const QString& ID);
 
 protected:
     void keyPressEvent(QKeyEvent* Evento) override;
@@ -178,6 +201,40 @@ private:
     void ConfigurarRotacion();
     void ElegirColorFondo(QWidget& Panel, bool Mapa);
 
+    // Map editing tools.
+    void ConectarMapa();
+    bool Herramienta(const char* Nombre) const;
+    void PulsarHerramienta(const char* Nombre);
+    // Runs the pressed tool; whether the map must be redrawn.
+    bool EjecutarHerramienta(QPointF Pixel, double X, double Y);
+    TListaGenerica& Puntos();
+    void VaciarPuntos();
+    // Forgets the link or polygon being drawn: flag, points and trace.
+    void OlvidarDibujo();
+    void InsertarTanque(double X, double Y);
+    bool InsertarEnlace(const std::string& Tipo, QPointF Pixel, double X, double Y);
+    void CrearEnlaceNuevo(const std::string& ID, const std::string& Tipo, const std::string& Inicio,
+                          const std::string& Fin);
+    std::string PedirTipoValvula();
+    void AgregarVerticesTubo(const std::string& ID);
+    bool ConvertirTuboEnAccesorio(const std::string& ID, const std::string& Tipo);
+    void AgregarVerticeEnlace(QPointF Pixel);
+    void DibujarTrazo();
+    TSerieVectores& CrearSerieTrazo();
+    bool SeleccionarElemento(QPointF Pixel);
+    void MostrarPanel(const char* Panel, const std::string& ID);
+    QPoint PuntoPantalla(QPointF Pixel) const;
+    void EditarMarca(int Posicion, QPointF Pixel);
+    void InsertarMarca(QPointF Pixel, double X, double Y);
+    void EliminarElemento(QPointF Pixel);
+    bool DefinirGrupoZona(QPointF Pixel);
+    void CerrarZona();
+    void AgregarVerticeZona(double X, double Y);
+    void DibujarZona();
+    void PedirDatosGrupoZona();
+    void TomarNodo(QPointF Pixel);
+    bool SoltarNodo(QPointF Pixel);
+
     TServiciosPrincipal servicios_;
     TServiciosInterfaz serviciosFormas_;
     TControlGUI& gui_;
@@ -190,6 +247,21 @@ private:
     TFormPreguntarUsuarioClave* dialogoUsuario_ = nullptr;
     TRotacion* rotacion_ = nullptr;
     std::vector<QGroupBox*> grupos_;
+
+    // Map editing state.
+    QButtonGroup* herramientas_ = nullptr;
+    bool dibujando_ = false;
+    std::string unionIni_;
+    double ultimoX_ = -1, ultimoY_ = -1;
+    std::string tipoValvula_ = "VRP";
+    int nodoMovido_ = -1;
+    bool grupoListo_ = false;
+    std::string grupoId_, grupoDescripcion_, grupoTipo_;
+    std::vector<std::weak_ptr<TSerieVectores>> trazos_;
+    std::weak_ptr<TSerieVectores> serieGuia_;
+    std::vector<std::unique_ptr<TItem>> verticesZona_;
+    std::unique_ptr<TPoligono> poligonoZona_;
+    TFormInsertarValvula* formInsertarValvula_ = nullptr;
 
     QTabWidget* PageControlHerramientas;
     QTabWidget* PageControlVisual;
