@@ -56,6 +56,19 @@ TControlGUI::TControlGUI()
 
 TControlGUI::~TControlGUI() = default;
 
+// ---- Colour scales ----------------------------------------------------------------------------
+
+void TControlGUI::AddEscala(const std::string& Nombre, const TIntegerList& Colores) { controlColor_.AddEscala(Nombre, Colores); }
+void TControlGUI::EliminarEscala(const std::string& Nombre) { controlColor_.EliminarEscala(Nombre); }
+bool TControlGUI::ExisteEscala(const std::string& Nombre) const { return controlColor_.ExisteEscala(Nombre); }
+const TIntegerList& TControlGUI::GetColoresEscala(const std::string& Nombre) const { return controlColor_.GetColoresEscala(Nombre); }
+void TControlGUI::SetColoresEscala(const std::string& Nombre, const TIntegerList& Colores) { controlColor_.SetColoresEscala(Nombre, Colores); }
+std::vector<std::string> TControlGUI::GetNombresEscalas() const { return controlColor_.GetNombresEscalas(); }
+int TControlGUI::GetNumEscalas() const { return controlColor_.GetNumEscalas(); }
+void TControlGUI::AsignarEscala(const std::string& Escala, const std::string& Destino) { controlColor_.AsignarEscala(Escala, Destino); }
+std::string TControlGUI::GetEscalaAsignada(const std::string& Destino) const { return controlColor_.GetEscalaAsignada(Destino); }
+const TIntegerList& TControlGUI::GetColoresDestino(const std::string& Destino) const { return controlColor_.GetColoresDestino(Destino); }
+
 // ---- Network files ----------------------------------------------------------------------------
 
 void TControlGUI::NuevaRed() {

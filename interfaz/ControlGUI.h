@@ -22,6 +22,7 @@ class TEcuacion3DGenerica;
 class TEscena3D;
 class TEscenaGrafica;
 class TEscenaMapa;
+class TIntegerList;
 class TListaOrdenadaFabrica;
 class TNubePuntos;
 class TPoligono;
@@ -149,6 +150,18 @@ public:
     bool GetLongitudAutomatica() const { return longitudAutomatica_; }
     // Size of the valve and pump symbols (pixels).
     int GetTamanoAccesorios() const { return tamanoAccesorios_; }
+
+    // ---- Colour scales, passed on to the colour-scale controller ----------------------------
+    void AddEscala(const std::string& Nombre, const TIntegerList& Colores);
+    void EliminarEscala(const std::string& Nombre);
+    bool ExisteEscala(const std::string& Nombre) const;
+    const TIntegerList& GetColoresEscala(const std::string& Nombre) const;
+    void SetColoresEscala(const std::string& Nombre, const TIntegerList& Colores);
+    std::vector<std::string> GetNombresEscalas() const;
+    int GetNumEscalas() const;
+    void AsignarEscala(const std::string& Escala, const std::string& Destino);
+    std::string GetEscalaAsignada(const std::string& Destino) const;
+    const TIntegerList& GetColoresDestino(const std::string& Destino) const;
 
     // ---- Operations that do more than forward -----------------------------------------------
     // "X" and "Y" name special groups and are refused; the fifth and sixth texts change places.
@@ -691,6 +704,7 @@ public:
     double GetValorMinimo(const std::string& Tipo, const std::string& Variable) { return C().GetValorMinimo(Tipo, Variable); }
     double GetValorPredeterminado(const std::string& Tipo, const std::string& Variable) { return C().GetValorPredeterminado(Tipo, Variable); }
     double GetValorVariable(const std::string& Tipo, const std::string& Variable, const std::string& ID) { return C().GetValorVariable(Tipo, Variable, ID); }
+    TGrafoSectores GetGrafoSectores(TCriterioPeso Criterio) { return C().GetGrafoSectores(Criterio); }
     std::string GetValvulaProp() { return C().GetValvulaProp(); }
     TListaGenerica& GetVarBomba() { return C().GetVarBomba(); }
     std::string GetVariableAccion(const std::string& ID) { return C().GetVariableAccion(ID); }

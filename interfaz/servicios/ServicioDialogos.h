@@ -1,10 +1,12 @@
 #pragma once
-// Open and save file choosers as seen by the windows. Filters are written as the original
-// programs wrote them: "description|patterns|description|patterns", patterns separated by ';';
-// filter indexes start at 1.
+// Open and save file choosers and the colour dialog as seen by the windows. Filters are written
+// as the original programs wrote them: "description|patterns|description|patterns", patterns
+// separated by ';'; filter indexes start at 1.
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "interfaz/utilidades/UtilidadesColor.h"
 
 struct TPeticionArchivo {
     std::string titulo;
@@ -27,6 +29,8 @@ public:
     virtual std::optional<TArchivoElegido> AbrirArchivo(const TPeticionArchivo& peticion) = 0;
     // A file to write; nothing when the user cancels.
     virtual std::optional<TArchivoElegido> GuardarArchivo(const TPeticionArchivo& peticion) = 0;
+    // A colour from the colour dialog, which opens at the given one; nothing when the user cancels.
+    virtual std::optional<TColor> ElegirColor(TColor inicial) = 0;
 };
 
 // One filter of a chooser: its description and its patterns.

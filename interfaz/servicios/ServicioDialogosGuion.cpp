@@ -10,6 +10,16 @@ std::optional<TArchivoElegido> TServicioDialogosGuion::GuardarArchivo(const TPet
     return Siguiente(true, peticion);
 }
 
+std::optional<TColor> TServicioDialogosGuion::ElegirColor(TColor inicial) {
+    coloresIniciales_.push_back(inicial);
+    if (colores_.empty()) return std::nullopt;
+    const std::optional<TColor> r = colores_.front();
+    colores_.pop_front();
+    return r;
+}
+
+void TServicioDialogosGuion::ResponderColor(std::optional<TColor> color) { colores_.push_back(color); }
+
 void TServicioDialogosGuion::Responder(std::optional<TArchivoElegido> respuesta) {
     respuestas_.push_back(std::move(respuesta));
 }

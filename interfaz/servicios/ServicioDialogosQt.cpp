@@ -1,6 +1,7 @@
 #include "interfaz/servicios/ServicioDialogosQt.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QStringList>
 
@@ -10,6 +11,13 @@ std::optional<TArchivoElegido> TServicioDialogosQt::AbrirArchivo(const TPeticion
 
 std::optional<TArchivoElegido> TServicioDialogosQt::GuardarArchivo(const TPeticionArchivo& peticion) {
     return Elegir(peticion, true);
+}
+
+std::optional<TColor> TServicioDialogosQt::ElegirColor(TColor inicial) {
+    const TColorItem c(inicial);
+    const QColor elegido = QColorDialog::getColor(QColor(c.GetRojo(), c.GetVerde(), c.GetAzul()), QApplication::activeWindow());
+    if (!elegido.isValid()) return std::nullopt;
+    return ColorRGB(elegido.red(), elegido.green(), elegido.blue());
 }
 
 std::optional<TArchivoElegido> TServicioDialogosQt::Elegir(const TPeticionArchivo& peticion, bool guardar) {

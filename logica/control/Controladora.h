@@ -9,6 +9,7 @@
 
 #include "logica/control/ControlValvulaVO.h"
 #include "logica/control/TuboVO_Item.h"
+#include "logica/red/GrafoSectores.h"
 #include "logica/red/ListaIDs.h"
 #include "logica/utilidades/ListaGenerica.h"
 
@@ -449,6 +450,8 @@ public:
     double GetValorMaximo(const std::string& Tipo, const std::string& Variable) const;
     double GetValorMinimo(const std::string& Tipo, const std::string& Variable) const;
     double GetValorVariable(const std::string& Tipo, const std::string& Variable, const std::string& ID) const;
+    // The junctions and links as the sectorisation reads them, with what the criterion needs.
+    TGrafoSectores GetGrafoSectores(TCriterioPeso Criterio) const;
     std::string GetValvulaProp() const;
     TListaGenerica& GetVarBomba() const;
     std::string GetVariableAccion(const std::string& ID) const;

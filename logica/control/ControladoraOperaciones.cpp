@@ -398,6 +398,9 @@ double TControladora::GetValorMaximo(const std::string& Tipo, const std::string&
 double TControladora::GetValorMinimo(const std::string& Tipo, const std::string& Variable) const {
     return controlRed_.GetValorMinimo(Tipo, Variable);
 }
+TGrafoSectores TControladora::GetGrafoSectores(TCriterioPeso Criterio) const {
+    return LeerGrafoSectores(controlRed_, Criterio);
+}
 double TControladora::GetValorVariable(const std::string& Tipo, const std::string& Variable,
                                        const std::string& ID) const {
     return controlRed_.GetValorVariable(Tipo, Variable, ID);

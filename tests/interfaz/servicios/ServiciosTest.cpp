@@ -134,6 +134,10 @@ TEST(ServiciosGuion, RecordTextsAndAnswerFromTheScript) {
     EXPECT_FALSE(dialogos.GuardarArchivo({"Guardar", "", 1, "", "", "red"}));
     ASSERT_EQ(dialogos.Peticiones().size(), 2u);
     EXPECT_TRUE(dialogos.Peticiones()[1].guardar);
+    dialogos.ResponderColor(ColorRGB(1, 2, 3));
+    EXPECT_EQ(dialogos.ElegirColor(kColorBlanco), ColorRGB(1, 2, 3));
+    EXPECT_EQ(dialogos.ElegirColor(kColorNegro), std::nullopt);
+    EXPECT_EQ(dialogos.ColoresIniciales(), (std::vector<TColor>{kColorBlanco, kColorNegro}));
 
     TLanzadorProgramasGuion lanzador;
     lanzador.Responder({false, "falló"});
