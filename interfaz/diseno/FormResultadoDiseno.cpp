@@ -17,6 +17,7 @@
 #include "interfaz/diseno/FormValoresSOGH.h"
 #include "interfaz/diseno/OpcionesDiseno.h"
 #include "interfaz/diseno/ConexionSegura.h"
+#include "interfaz/diseno/FilaBotones.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/UtilidadesNumericas.h"
 
@@ -45,15 +46,10 @@ TFormResultadoDiseno::TFormResultadoDiseno(TAsistenteDiseno& Asistente, QWidget*
     filas->addWidget(new QLabel("Presión Mínima =", grupo), 2, 0);
     filas->addWidget(LabelPminNum, 2, 1);
     filas->addWidget(LabelNota, 3, 0, 1, 2);
-    auto* atras = new QPushButton("Atrás", this);
-    auto* aceptar = new QPushButton("Aceptar", this);
-    atras->setObjectName("BitBtn1");
-    aceptar->setObjectName("BitBtn2");
+    auto* atras = CrearBoton("Atrás", "BitBtn1", this);
+    auto* aceptar = CrearBoton("Aceptar", "BitBtn2", this);
     aceptar->setDefault(true);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(atras);
-    botones->addWidget(aceptar);
+    auto* botones = FilaBotones({atras, aceptar});
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(grupo);
     capa->addLayout(botones);
