@@ -460,6 +460,14 @@ public:
     void SetVariableCalibracionAG(const std::string& Variable) { return C().SetVariableCalibracionAG(Variable); }
     int GetNumeroResultadosAG() { return C().GetMinimoResultadosAG(); }
     void SetNumeroResultadosAG(int N) { return C().SetCapacidadResultadosAG(N); }
+    // 0 "EPANET", 1 "SPARSE_SOLVER", any other "GAUSS".
+    void SetCalculadora(int Calculadora) { return C().SetCalculadora(Calculadora); }
+    // The design tree of the network (pumps refused): the pipes outside it are deleted and the
+    // map redrawn.
+    void DibujarArbol(bool ConEmisores) {
+        C().GenerarArbol(ConEmisores);
+        DibujarRed();
+    }
     // Into a vector of the controller's, then copied into the caller's.
     void GetDiametrosConjunto(const std::string& Nombre, std::vector<double>& Diametros) {
         const std::vector<double> diametros = C().GetDiametrosConjunto(Nombre);

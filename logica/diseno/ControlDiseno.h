@@ -46,6 +46,15 @@ public:
     void SetMetodoAproximacion(const std::string& Metodo, double Exponente);
     void SetCriterioAumento(int Criterio) { criterioAumento_ = Criterio; }
     void SetDOCMinimo(bool B) { docMinimo_ = B; }
+    double GetFlechaOPUS() const { return flechaOPUS_; }
+    bool GetPresionMayor() const { return presionMayor_; }
+    bool GetDiametrosDiscretos() const { return diametrosDiscretos_; }
+    const std::string& GetCriterioDOC() const { return criterioDOC_; }
+    const std::string& GetMetodoAproximacion() const { return metodoAproximacion_; }
+    double GetExponenteAproximacion() const { return exponenteAproximacion_; }
+    int GetCriterioAumento() const { return criterioAumento_; }
+    // Empty until weights are given.
+    const std::optional<std::array<double, 4>>& GetPesosRedondeo() const { return pesos_; }
     double GetPresionMinimaDiseno() const;
     void SetPresionMinimaDiseno(double P);
     const std::string& GetEcuacionFriccion() const { return ecuacionFriccion_; }
