@@ -18,10 +18,13 @@
 #include "interfaz/diseno/OpcionesDiseno.h"
 #include "interfaz/diseno/ConexionSegura.h"
 #include "interfaz/diseno/FilaBotones.h"
+#include "interfaz/propiedades/EscalasColor.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/UtilidadesNumericas.h"
 
 namespace {
+constexpr int kMargenEscalas = 20;  //!< of the first scale window from the client area's corner
+
 QLabel* CrearEtiqueta(const char* Nombre, QWidget* Padre) {
     auto* etiqueta = new QLabel(Padre);
     etiqueta->setObjectName(Nombre);
@@ -96,6 +99,8 @@ void TFormResultadoDiseno::MostrarResultados(const std::string& Clave) {
     if (Clave == kClaveArmonia) nota = "El diseño " + factible_ + " es factible.";
     if (Clave == kClaveGenetico) nota = "El tiempo en segundos fue de : " + FormatearReal(duracion_);
     LabelNota->setText(QString::fromStdString(nota));
+    TEscalasColor::Instancia().Actualizar(asistente_.Servicios(), *this,
+                                          mapToGlobal(QPoint(kMargenEscalas, kMargenEscalas)));
 }
 
 void TFormResultadoDiseno::BitBtn2Click() { accept(); }
