@@ -6,6 +6,7 @@
 
 #include "interfaz/ControlGUI.h"
 #include "interfaz/diseno/GrupoRadio.h"
+#include "interfaz/diseno/FilaBotones.h"
 
 TFormCalculadorHidraulico::TFormCalculadorHidraulico(QWidget* Duenio)
     : QDialog(Duenio),
@@ -13,15 +14,10 @@ TFormCalculadorHidraulico::TFormCalculadorHidraulico(QWidget* Duenio)
                                  0, this)) {
     setObjectName("FormCalculadorHidraulico");
     setWindowTitle("Calculador Hidráulico");
-    auto* cancelar = new QPushButton("Cancelar", this);
-    auto* aceptar = new QPushButton("Aceptar", this);
-    cancelar->setObjectName("BitBtnClose");
-    aceptar->setObjectName("BitBtnOK");
+    auto* cancelar = CrearBoton("Cancelar", "BitBtnClose", this);
+    auto* aceptar = CrearBoton("Aceptar", "BitBtnOK", this);
     aceptar->setDefault(true);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(cancelar);
-    botones->addWidget(aceptar);
+    auto* botones = FilaBotones({cancelar, aceptar});
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(RgCalHidra);
     capa->addLayout(botones);

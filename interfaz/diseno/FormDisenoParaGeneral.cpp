@@ -21,6 +21,7 @@
 #include "interfaz/diseno/GrupoRadio.h"
 #include "interfaz/diseno/ParametrosGenerales.h"
 #include "interfaz/diseno/ConexionSegura.h"
+#include "interfaz/diseno/FilaBotones.h"
 #include "logica/control/ControlVersion.h"
 #include "logica/utilidades/FormatoNumerico.h"
 
@@ -104,14 +105,9 @@ QGroupBox* TFormDisenoParaGeneral::CrearGrupoOtros() {
     LabelAnotacionRugosidad = new QLabel(grupo);
     LabelAnotacionRugosidad->setObjectName("LabelAnotacionRugosidad");
     LabelAnotacionRugosidad->setWordWrap(true);
-    auto* anterior = new QPushButton("Anterior", grupo);
-    auto* siguiente = new QPushButton("Siguiente", grupo);
-    anterior->setObjectName("BitBtnAnterior");
-    siguiente->setObjectName("BitBtnSiguiente");
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(anterior);
-    botones->addWidget(siguiente);
+    auto* anterior = CrearBoton("Anterior", "BitBtnAnterior", grupo);
+    auto* siguiente = CrearBoton("Siguiente", "BitBtnSiguiente", grupo);
+    auto* botones = FilaBotones({anterior, siguiente});
     auto* capa = new QVBoxLayout(grupo);
     capa->addWidget(RGRugosidad);
     capa->addWidget(GbRugosidadPersonali);

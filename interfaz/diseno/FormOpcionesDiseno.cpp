@@ -10,6 +10,7 @@
 #include "interfaz/ControlGUI.h"
 #include "interfaz/diseno/AsistenteDiseno.h"
 #include "interfaz/diseno/GrupoRadio.h"
+#include "interfaz/diseno/FilaBotones.h"
 
 TFormOpcionesDiseno::TFormOpcionesDiseno(TAsistenteDiseno& Asistente, std::string Clave, const TTextos& Textos,
                                          QWidget* Duenio)
@@ -17,14 +18,9 @@ TFormOpcionesDiseno::TFormOpcionesDiseno(TAsistenteDiseno& Asistente, std::strin
     setWindowTitle(QString::fromStdString(Textos.titulo));
     RgEcuacionHidraulica = new TGrupoRadio("RgEcuacionHidraulica", "Ecuación Hidráulica",
                                            {"Darcy-Weisbach", "Hazen-Williams"}, 0, this);
-    auto* cancelar = new QPushButton(QString::fromStdString(Textos.cancelar), this);
-    auto* siguiente = new QPushButton(QString::fromStdString(Textos.siguiente), this);
-    cancelar->setObjectName("BtnCancelar");
-    siguiente->setObjectName("BtnSiguiente");
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(cancelar);
-    botones->addWidget(siguiente);
+    auto* cancelar = CrearBoton(QString::fromStdString(Textos.cancelar), "BtnCancelar", this);
+    auto* siguiente = CrearBoton(QString::fromStdString(Textos.siguiente), "BtnSiguiente", this);
+    auto* botones = FilaBotones({cancelar, siguiente});
     auto* capa = new QVBoxLayout(this);
     capa->addLayout(contenido_);
     capa->addWidget(RgEcuacionHidraulica);

@@ -17,10 +17,14 @@
 #include "interfaz/diseno/FormValoresSOGH.h"
 #include "interfaz/diseno/OpcionesDiseno.h"
 #include "interfaz/diseno/ConexionSegura.h"
+#include "interfaz/diseno/FilaBotones.h"
+#include "interfaz/propiedades/EscalasColor.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/UtilidadesNumericas.h"
 
 namespace {
+constexpr int kMargenEscalas = 20;  //!< of the first scale window from the client area's corner
+
 QLabel* CrearEtiqueta(const char* Nombre, QWidget* Padre) {
     auto* etiqueta = new QLabel(Padre);
     etiqueta->setObjectName(Nombre);
@@ -45,15 +49,10 @@ TFormResultadoDiseno::TFormResultadoDiseno(TAsistenteDiseno& Asistente, QWidget*
     filas->addWidget(new QLabel("Presión Mínima =", grupo), 2, 0);
     filas->addWidget(LabelPminNum, 2, 1);
     filas->addWidget(LabelNota, 3, 0, 1, 2);
-    auto* atras = new QPushButton("Atrás", this);
-    auto* aceptar = new QPushButton("Aceptar", this);
-    atras->setObjectName("BitBtn1");
-    aceptar->setObjectName("BitBtn2");
+    auto* atras = CrearBoton("Atrás", "BitBtn1", this);
+    auto* aceptar = CrearBoton("Aceptar", "BitBtn2", this);
     aceptar->setDefault(true);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(atras);
-    botones->addWidget(aceptar);
+    auto* botones = FilaBotones({atras, aceptar});
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(grupo);
     capa->addLayout(botones);
@@ -100,6 +99,8 @@ void TFormResultadoDiseno::MostrarResultados(const std::string& Clave) {
     if (Clave == kClaveArmonia) nota = "El diseño " + factible_ + " es factible.";
     if (Clave == kClaveGenetico) nota = "El tiempo en segundos fue de : " + FormatearReal(duracion_);
     LabelNota->setText(QString::fromStdString(nota));
+    TEscalasColor::Instancia().Actualizar(asistente_.Servicios(), *this,
+                                          mapToGlobal(QPoint(kMargenEscalas, kMargenEscalas)));
 }
 
 void TFormResultadoDiseno::BitBtn2Click() { accept(); }

@@ -14,7 +14,8 @@ public:
     TFormResultadoDiseno(TAsistenteDiseno& Asistente, QWidget* Duenio);
 
     // Runs or collects by method key, redraws the map, then the cost and, after a fresh steady
-    // run, the lowest junction pressure. A failure leaves the texts of the previous call.
+    // run, the lowest junction pressure, and brings the colour-scale windows in step with their
+    // switches. A failure leaves the texts of the previous call.
     void MostrarResultados(const std::string& Clave);
     // "Aceptar".
     void BitBtn2Click();

@@ -14,6 +14,7 @@
 #include "interfaz/diseno/AsistenteDiseno.h"
 #include "interfaz/diseno/OpcionesDiseno.h"
 #include "interfaz/diseno/ConexionSegura.h"
+#include "interfaz/diseno/FilaBotones.h"
 #include "logica/utilidades/NalvoError.h"
 
 namespace {
@@ -28,14 +29,9 @@ TFormResultadosAlgoGeneticos::TFormResultadosAlgoGeneticos(TAsistenteDiseno& Asi
     StrGridResultados->setObjectName("StrGridResultados");
     StrGridResultados->horizontalHeader()->setDefaultSectionSize(125);
     StrGridResultados->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    auto* ignorar = new QPushButton("Ignorar", this);
-    auto* asignar = new QPushButton("Asignar", this);
-    ignorar->setObjectName("BtnClose");
-    asignar->setObjectName("BtnAsignar");
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(ignorar);
-    botones->addWidget(asignar);
+    auto* ignorar = CrearBoton("Ignorar", "BtnClose", this);
+    auto* asignar = CrearBoton("Asignar", "BtnAsignar", this);
+    auto* botones = FilaBotones({ignorar, asignar});
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(StrGridResultados);
     capa->addWidget(

@@ -34,9 +34,6 @@ TFormValoresBusArmonica::TFormValoresBusArmonica(TAsistenteDiseno& Asistente, QW
     EditPB = AgregarEdit(*parametros, "Parámetro b:", "EditPB");
     auto* objetivo = new QGroupBox("Función Objetivo:", this);
     auto* notas = new QVBoxLayout(objetivo);
-    auto* formula = new QLabel("min CC + nndef·(a + b·Σ déficit)", objetivo);
-    formula->setObjectName("ImagenFuncionObjetivo");
-    notas->addWidget(formula);
     notas->addWidget(new QLabel("*nndef= Nodos con déficit de presión", objetivo));
     notas->addWidget(new QLabel("*CC= Costo constructivo de la red", objetivo));
     LbNotaEnjambe = new QLabel(this);

@@ -12,6 +12,7 @@
 #include "interfaz/diseno/AsistenteDiseno.h"
 #include "interfaz/diseno/FormDisenoParaGeneral.h"
 #include "interfaz/diseno/ConexionSegura.h"
+#include "interfaz/diseno/FilaBotones.h"
 
 TFormValoresDiseno::TFormValoresDiseno(TAsistenteDiseno& Asistente, const std::string& Titulo,
                                        const std::string& Disenar, QWidget* Duenio)
@@ -19,14 +20,9 @@ TFormValoresDiseno::TFormValoresDiseno(TAsistenteDiseno& Asistente, const std::s
     setWindowTitle(QString::fromStdString(Titulo));
     auto* grupo = new QGroupBox("Otros Parámetros", this);
     grupo->setLayout(contenido_);
-    auto* anterior = new QPushButton("Anterior", this);
-    auto* disenar = new QPushButton(QString::fromStdString(Disenar), this);
-    anterior->setObjectName("BitBtnAnterior");
-    disenar->setObjectName("BitBtnDisenar");
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(anterior);
-    botones->addWidget(disenar);
+    auto* anterior = CrearBoton("Anterior", "BitBtnAnterior", this);
+    auto* disenar = CrearBoton(QString::fromStdString(Disenar), "BitBtnDisenar", this);
+    auto* botones = FilaBotones({anterior, disenar});
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(grupo);
     capa->addLayout(botones);

@@ -9,6 +9,7 @@
 
 #include "interfaz/ControlGUI.h"
 #include "interfaz/diseno/ConexionSegura.h"
+#include "interfaz/diseno/FilaBotones.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/NalvoError.h"
 #include "logica/utilidades/UtilidadesNumericas.h"
@@ -52,24 +53,18 @@ TFrameCalculoCosto::TFrameCalculoCosto(IServicioMensajes& Mensajes, QWidget* Pad
     EditCostoActual = new QLineEdit(this);
     EditCostoActual->setObjectName("EditCostoActual");
     EditCostoActual->setReadOnly(true);
-    BtnCalcular = new QPushButton("Calcular", this);
-    BtnCalcular->setObjectName("BtnCalcular");
-    BtnCerrar = new QPushButton("Cerrar", this);
-    BtnCerrar->setObjectName("BtnCerrar");
+    BtnCalcular = CrearBoton("Calcular", "BtnCalcular", this);
+    BtnCerrar = CrearBoton("Cerrar", "BtnCerrar", this);
     auto* arriba = new QHBoxLayout;
     arriba->addLayout(campos);
     arriba->addWidget(formulas);
     auto* costo = new QFormLayout;
     costo->addRow("Costo constructivo total actual:", EditCostoActual);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(BtnCalcular);
-    botones->addWidget(BtnCerrar);
     auto* capa = new QVBoxLayout(this);
     capa->addLayout(arriba);
     capa->addWidget(new QLabel("Por defecto Diámetro en mm y C en dólares", this));
     capa->addLayout(costo);
-    capa->addLayout(botones);
+    capa->addLayout(FilaBotones({BtnCalcular, BtnCerrar}));
     ConectarSeguro(BtnCalcular, &QPushButton::clicked, this, mensajes_, &TFrameCalculoCosto::BtnCalcularClick);
 }
 

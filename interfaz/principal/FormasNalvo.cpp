@@ -11,6 +11,7 @@
 #include "interfaz/patrones/FormCalidadAguaExtendido.h"
 #include "interfaz/patrones/FormPatrones.h"
 #include "interfaz/principal/FormAcercaDe.h"
+#include "interfaz/principal/FormasDiseno.h"
 #include "interfaz/principal/ProgramaPrincipal.h"
 #include "interfaz/propiedades/FormVisualizacionPropiedades.h"
 #include "interfaz/resultados/FormDatosPeriodoExtendido.h"
@@ -89,4 +90,6 @@ void RegistrarFormas(TFormaInterfaz1& Ventana) {
     });
     catalogo.Registrar("TFormFractality", Nueva<TFormFractality>(servicios));
     catalogo.Registrar("TFormSectorizar", Nueva<TFormSectorizar>(servicios));
+
+    RegistrarFormasDiseno(catalogo, principal);
 }

@@ -56,6 +56,20 @@ protected:
         gui.AddMarca("M1", "Texto", 100, 150);
     }
 
+    // Reservoir R (head 100 m) feeding the loop N1-N2-N3-N4 of junctions at elevation 10 m, each
+    // taking 10 L/s; pipes of 0.3 m, 100 m long. With a pump P from R to N3.
+    void RedMalla(bool ConBomba = false) {
+        gui.AddEmbalse("R", false, 0, 0, 50, 100);
+        const char* nodos[] = {"N1", "N2", "N3", "N4"};
+        const double x[] = {100, 200, 200, 100}, y[] = {0, 0, 100, 100};
+        for (int i = 0; i < 4; ++i) gui.AddNodo(nodos[i], false, x[i], y[i], 10, 0.01);
+        gui.AddTubo("T0", "R", "N1", 0.3, 100, 0.0001, 0, false);
+        for (int i = 0; i < 4; ++i)
+            gui.AddTubo("T" + std::to_string(i + 1), nodos[i], nodos[(i + 1) % 4], 0.3, 100, 0.0001, 0, false);
+        if (ConBomba) gui.AddBombaTubo("P", "R", "N3", 30, 25, 15, 0.005, 0.01, 0.015, 0.3, 10, 0.0001, 0);
+    }
+    int NumeroTubos() { return gui.GetListaIDTubosSimples()->Count(); }
+
     TControlGUI& gui;
     TEscenaMapa mapa;
 };

@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <algorithm>
 
 #include "PruebaDiseno.h"
 #include "interfaz/controles/StringGrid.h"
@@ -8,6 +9,7 @@
 #include "interfaz/diseno/FormResultadosAlgoGeneticos.h"
 #include "interfaz/diseno/FormValoresAlgoritmosGene.h"
 #include "interfaz/diseno/OpcionesDiseno.h"
+#include "interfaz/propiedades/EscalasColor.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/UtilidadesNumericas.h"
 
@@ -32,6 +34,11 @@ protected:
     void Hanoi() { gui.ImportarInp(std::string(NALVO_TEST_DATA) + "/hanoi.inp"); }
     std::string Etiqueta(const char* Nombre) {
         return Control<QLabel>(asistente.FormResultado(), Nombre).text().toStdString();
+    }
+    // How many times the scripted service showed a scale window.
+    long Escalas() const {
+        const std::vector<std::string> mostradas = Mostradas();
+        return std::count(mostradas.begin(), mostradas.end(), "FormEscala");
     }
     std::vector<double> Diametros() {
         std::vector<double> d;
@@ -159,3 +166,46 @@ TEST_F(ResultadosDiseno, EliteDesignsAreListedAndAssigned) {
 }
 
 }  // namespace
+
+// The scale windows follow the switches: made left to right from the results form's corner,
+// refreshed while on, freed when off.
+TEST_F(ResultadosDiseno, ScaleWindowsFollowTheSwitchesLeftToRight) {
+    RedMalla();
+    TEscalasColor& escalas = TEscalasColor::Instancia();
+    TFormResultadoDiseno& resultado = asistente.FormResultado();
+    gui.SetMostrarEscalaNodos(true);
+    gui.SetMostrarEscalaEmbalses(false);
+    gui.SetMostrarEscalaTubos(true);
+    resultado.MostrarResultados(kClaveRapido);
+    TFormEscala* nodos = escalas.Ventana("NODO");
+    TFormEscala* tubos = escalas.Ventana("TUBO");
+    ASSERT_NE(nodos, nullptr);
+    ASSERT_NE(tubos, nullptr);
+    EXPECT_EQ(escalas.Ventana("EMBALSE"), nullptr);
+    EXPECT_EQ(nodos->parentWidget(), &resultado);
+    EXPECT_EQ(nodos->windowTitle().toStdString(), "NODO");
+    EXPECT_EQ(tubos->windowTitle().toStdString(), "TUBO");
+    const QPoint origen = resultado.mapToGlobal(QPoint(20, 20));
+    EXPECT_EQ(nodos->pos(), origen);
+    EXPECT_EQ(tubos->pos(), origen + QPoint(nodos->width(), 0));
+    EXPECT_EQ(Escalas(), 2);
+
+    // Junctions off, reservoirs on: the junction window goes, the pipe window is kept and shown
+    // again, the reservoir window starts the row anew.
+    gui.SetMostrarEscalaNodos(false);
+    gui.SetMostrarEscalaEmbalses(true);
+    const QPointer<TFormEscala> nodosAntes = nodos;
+    resultado.MostrarResultados(kClaveRapido);
+    EXPECT_TRUE(nodosAntes.isNull()) << "freed";
+    EXPECT_EQ(escalas.Ventana("NODO"), nullptr);
+    EXPECT_EQ(escalas.Ventana("TUBO"), tubos);
+    ASSERT_NE(escalas.Ventana("EMBALSE"), nullptr);
+    EXPECT_EQ(escalas.Ventana("EMBALSE")->pos(), origen);
+    EXPECT_EQ(Escalas(), 3) << "the first showing of the junction window now reads (liberada)";
+
+    // All off: nothing is left.
+    gui.SetMostrarEscalaEmbalses(false);
+    gui.SetMostrarEscalaTubos(false);
+    resultado.MostrarResultados(kClaveRapido);
+    for (const char* tipo : TEscalasColor::kTipos) EXPECT_EQ(escalas.Ventana(tipo), nullptr) << tipo;
+}

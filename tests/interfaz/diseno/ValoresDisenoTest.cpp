@@ -288,3 +288,30 @@ TEST_F(ValoresDiseno, HarmonyRunPassesTheNumbersAndShowsFeasibility) {
 }
 
 }  // namespace
+
+namespace {
+
+// A run that fails (here on an empty network, which the design services refuse) leaves the value
+// form open and shows no results.
+TEST_F(ValoresDiseno, FailingRunKeepsTheValueFormOpenWithoutResults) {
+    gui.NuevaRed();
+    TFormValoresAlgoritmosGene& genetico = asistente.FormValoresGenetico();
+    genetico.Inicializar(Opciones(true, false, true, false));
+    genetico.show();
+    Escribir(genetico, "EditTamanoPoblacion", "10");
+    Escribir(genetico, "EditNumeroGeneraciones", "2");
+    TFormValoresBusArmonica& armonia = asistente.FormValoresArmonia();
+    armonia.Inicializar(false);
+    armonia.show();
+    Escribir(armonia, "EditTMA", "5");
+    Escribir(armonia, "EditNI", "6");
+    for (QWidget* forma : {static_cast<QWidget*>(&genetico), static_cast<QWidget*>(&armonia)}) {
+        mensajes.Limpiar();
+        Pulsar(*forma, "BitBtnDisenar");
+        EXPECT_EQ(mensajes.Textos().size(), 1u) << forma->objectName().toStdString();
+        EXPECT_TRUE(forma->isVisible());
+    }
+    EXPECT_TRUE(Mostradas().empty());
+}
+
+}  // namespace

@@ -210,9 +210,13 @@ TEST_F(FormaInterfaz1Prueba, PestanasBotonesYNombres) {
 }
 
 // A button whose form is not in the catalogue is off; registering its form turns it on.
+// The catalogue starts empty here so that the test does not depend on the forms wired in.
 TEST_F(FormaInterfaz1Prueba, CatalogoDeFormas) {
     Crear();
     EXPECT_TRUE(Boton("ButtonNalvo")->isEnabled());
+    ventana->Catalogo() = TCatalogoFormas();
+    ventana->HabilitarFormas();
+    EXPECT_FALSE(Boton("ButtonNalvo")->isEnabled());
     EXPECT_FALSE(Boton("ButtonOpus")->isEnabled());
     EXPECT_TRUE(Boton("ButtonImportar")->isEnabled());
     int preparada = 0;
@@ -226,9 +230,14 @@ TEST_F(FormaInterfaz1Prueba, CatalogoDeFormas) {
     ASSERT_EQ(ventanas.Mostradas().size(), 2u);
     EXPECT_EQ(ventanas.Mostradas()[0].ventana, ventanas.Mostradas()[1].ventana);  // once
     EXPECT_EQ(preparada, 2);
+    EXPECT_NE(LeerLog().find("ButtonOpus\r\n"), std::string::npos);
+}
+
+TEST_F(FormaInterfaz1Prueba, AcercaDeEstaEnElCatalogo) {
+    Crear();
     Pulsar("ButtonNalvo");
     EXPECT_EQ(ventanas.Ultima()->windowTitle(), "Acerca de");
-    EXPECT_NE(LeerLog().find("ButtonOpus\r\n"), std::string::npos);
+    EXPECT_NE(LeerLog().find("ButtonNalvo\r\n"), std::string::npos);
 }
 
 TEST_F(FormaInterfaz1Prueba, NuevoPreguntaSoloConNudosYCancelarNoCambiaNada) {
