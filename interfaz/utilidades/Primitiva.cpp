@@ -1,6 +1,7 @@
 #include "interfaz/utilidades/Primitiva.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -22,6 +23,20 @@ std::vector<TPuntoPixel> TrianguloDerecha(TPuntoPixel c, double w, double h) {
     return {{c.x + w / 2, c.y}, {c.x - w / 2, c.y + h / 2}, {c.x - w / 2, c.y - h / 2}};
 }
 
+std::vector<TPuntoPixel> Triangulo(TPuntoPixel c, double w, double h) {
+    return {{c.x, c.y - h / 2}, {c.x + w / 2, c.y + h / 2}, {c.x - w / 2, c.y + h / 2}};
+}
+
+// Five points, the first straight up; the inner corners at 0.4 of the size.
+std::vector<TPuntoPixel> Estrella(TPuntoPixel c, double w, double h) {
+    std::vector<TPuntoPixel> puntos;
+    for (int k = 0; k < 10; ++k) {
+        const double angulo = k * std::numbers::pi / 5, escala = k % 2 == 0 ? 0.5 : 0.2;
+        puntos.push_back({c.x + escala * w * std::sin(angulo), c.y - escala * h * std::cos(angulo)});
+    }
+    return puntos;
+}
+
 struct TFormaPuntero {
     TEstiloPuntero estilo;
     TTipoPrimitiva tipo;
@@ -31,6 +46,8 @@ struct TFormaPuntero {
 constexpr TFormaPuntero kFormas[] = {
     {TEstiloPuntero::Rectangulo, TTipoPrimitiva::Poligono, Rectangulo},
     {TEstiloPuntero::Circulo, TTipoPrimitiva::Elipse, Caja},
+    {TEstiloPuntero::Triangulo, TTipoPrimitiva::Poligono, Triangulo},
+    {TEstiloPuntero::Estrella, TTipoPrimitiva::Poligono, Estrella},
     {TEstiloPuntero::TrianguloIzquierda, TTipoPrimitiva::Poligono, TrianguloIzquierda},
     {TEstiloPuntero::TrianguloDerecha, TTipoPrimitiva::Poligono, TrianguloDerecha},
 };

@@ -29,7 +29,14 @@ public:
 };
 
 // Pointer styles, numbered as the original chart numbered them.
-enum class TEstiloPuntero { Rectangulo = 0, Circulo = 1, TrianguloIzquierda = 10, TrianguloDerecha = 11 };
+enum class TEstiloPuntero {
+    Rectangulo = 0,
+    Circulo = 1,
+    Triangulo = 2,
+    Estrella = 6,
+    TrianguloIzquierda = 10,
+    TrianguloDerecha = 11
+};
 
 enum class TEstiloPluma { Solido, Guiones, Puntos, GuionPunto };
 

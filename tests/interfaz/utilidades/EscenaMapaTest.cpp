@@ -82,6 +82,7 @@ TEST_F(Mapa, PointersSitCentredOnTheirPixelWithTheirSizes) {
         {TEstiloPuntero::Circulo, {{c.x - 4, c.y - 3}, {c.x + 4, c.y + 3}}},
         {TEstiloPuntero::TrianguloIzquierda, {{c.x - 4, c.y}, {c.x + 4, c.y - 3}, {c.x + 4, c.y + 3}}},
         {TEstiloPuntero::TrianguloDerecha, {{c.x + 4, c.y}, {c.x - 4, c.y + 3}, {c.x - 4, c.y - 3}}},
+        {TEstiloPuntero::Triangulo, {{c.x, c.y - 3}, {c.x + 4, c.y + 3}, {c.x - 4, c.y + 3}}},
     };
     for (const auto& caso : casos) {
         TEscenaMapa e;
@@ -100,6 +101,29 @@ TEST_F(Mapa, PointersSitCentredOnTheirPixelWithTheirSizes) {
             EXPECT_DOUBLE_EQ(p[0].puntos[k].x, caso.esquinas[k].x) << static_cast<int>(caso.estilo) << " " << k;
             EXPECT_DOUBLE_EQ(p[0].puntos[k].y, caso.esquinas[k].y) << static_cast<int>(caso.estilo) << " " << k;
         }
+    }
+}
+
+// The search marker's star: ten corners inside the pointer's box, the first straight up.
+TEST_F(Mapa, StarPointerHasFivePoints) {
+    TEscenaMapa e;
+    e.ejesVisibles = false;
+    e.ejeX = {false, 0, 100};
+    e.ejeY = {false, 0, 50};
+    auto s = e.AgregarSerie<TSeriePuntos>();
+    s->puntero.estilo = TEstiloPuntero::Estrella;
+    s->puntero.ancho = 8;
+    s->puntero.alto = 6;
+    s->AddXYZ(50, 25, 0, "", 3);
+    const TPuntoPixel c = e.Transformacion().ValorAPixel(50, 25);
+    const auto p = e.Primitivas();
+    ASSERT_EQ(p.size(), 1u);
+    ASSERT_EQ(p[0].puntos.size(), 10u);
+    EXPECT_DOUBLE_EQ(p[0].puntos[0].x, c.x);
+    EXPECT_DOUBLE_EQ(p[0].puntos[0].y, c.y - 3);
+    for (const auto& q : p[0].puntos) {
+        EXPECT_LE(std::abs(q.x - c.x), 4 + 1e-9);
+        EXPECT_LE(std::abs(q.y - c.y), 3 + 1e-9);
     }
 }
 
