@@ -23,6 +23,7 @@ class QWidget;
 class TControlGUI;
 class TFormPreguntarUsuarioClave;
 class TLog;
+class TPanelPropiedades;
 class TRotacion;
 
 class TFormaInterfaz1 : public QMainWindow {
@@ -75,6 +76,7 @@ public:
     ChartVisualizacion& Mapa() { return *ChartVisualizacion_; }
     Chart3D& Grafico3D() { return *Chart3D_; }
     TRotacion& Rotacion() { return *rotacion_; }
+    TPanelPropiedades& Panel() { return *panel_; }
     TFormPreguntarUsuarioClave* DialogoUsuario() const { return dialogoUsuario_; }
 
     // The design size of the window, 1009 x 646.
@@ -181,6 +183,7 @@ private:
     int velocidad_ = 3;
     TFormPreguntarUsuarioClave* dialogoUsuario_ = nullptr;
     TRotacion* rotacion_ = nullptr;
+    TPanelPropiedades* panel_ = nullptr;
     std::vector<QGroupBox*> grupos_;
 
     QTabWidget* PageControlHerramientas;
