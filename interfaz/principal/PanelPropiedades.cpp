@@ -56,14 +56,18 @@ void TPanelPropiedades::CrearGrupo(QWidget& Herramientas, const TTipoElementoPan
     auto* rejilla = new QGridLayout(grupo);
     rejilla->setContentsMargins(4, 4, 4, 4);
     rejilla->setVerticalSpacing(2);
+    rejilla->setColumnStretch(2, 1);
     int fila = 0;
     rejilla->addWidget(new QLabel(Q(Tipo.textoId), grupo), fila, 0);
     auto* id = new QLabel(grupo);
     id->setObjectName(Tipo.etiquetaId);
     rejilla->addWidget(id, fila++, 1, 1, 2);
     for (const TCajaPanel& c : Tipo.cajas) {
-        rejilla->addWidget(new QLabel(Q(c.marco), grupo), fila, 0);
+        auto* marco = new QLabel(Q(c.marco), grupo);
+        marco->setWordWrap(true);
+        rejilla->addWidget(marco, fila, 0);
         auto* caja = new QLineEdit(grupo);
+        caja->setFixedWidth(58);
         caja->setObjectName(c.caja);
         caja->installEventFilter(this);
         cajas_[caja] = {&Tipo, &c};

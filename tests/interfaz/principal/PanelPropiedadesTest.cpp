@@ -310,7 +310,34 @@ TEST_F(PanelPrueba, CadaCajaEscribeSuVariableYNadaMas) {
     }
 }
 
+// Each button opens its dialog modally for the element shown; the tank buttons write no log line.
+TEST_F(PanelPrueba, BotonesAbrenSusDialogos) {
+    struct Caso {
+        TTipoPanel tipo;
+        const char* id;
+        const char* boton;
+        const char* clase;
+        bool registra;
+    };
+    for (const Caso& c : {Caso{TTipoPanel::Tubo, "T1", "BtnEditarNodosEstadoTubos", "TDialogoModifTubos", true},
+                          Caso{TTipoPanel::VRC, "WVRC", "BtnVRC", "TDialogoVRC", true},
+                          Caso{TTipoPanel::VPG, "WVPG", "BtnVPG", "TDialogoVPG", true},
+                          Caso{TTipoPanel::Bomba, "B1", "BtnAdicionalesBomba", "TDialogoBomba", true},
+                          Caso{TTipoPanel::Tanque, "K1", "BtnNivelesCaudalTanque", "TDialogoEdicionTanques", false},
+                          Caso{TTipoPanel::Tanque, "K1", "BtnGeometriaTanque", "TFormEditarGeometria", false}}) {
+        Panel().CargarPanel(c.tipo, c.id);
+        const size_t mostradas = ventanas.Mostradas().size();
+        C<QPushButton>(c.boton).click();
+        ASSERT_EQ(ventanas.Mostradas().size(), mostradas + 1) << c.boton;
+        EXPECT_TRUE(ventanas.Mostradas().back().modal);
+        EXPECT_STREQ(ventanas.Mostradas().back().ventana->metaObject()->className(), c.clase);
+        EXPECT_EQ(LeerLog().find(c.boton) != std::string::npos, c.registra) << c.boton;
+    }
+    EXPECT_TRUE(Errores().empty()) << Errores().front();
+}
+
 TEST_F(PanelPrueba, PantallasDeCadaTipo) {
+    ventana->Redibujar();
     for (const CasoTipo& c : kTipos) {
         if (C<QWidget>("PanelHerramientas").isHidden()) ventana->MostrarHerramientas();
         Panel().MostrarPanel(c.tipo, c.id);
