@@ -27,6 +27,7 @@
 #include "interfaz/graficos/Chart3D.h"
 #include "interfaz/graficos/ChartVisualizacion.h"
 #include "interfaz/principal/Log.h"
+#include "interfaz/principal/PanelPropiedades.h"
 #include "interfaz/principal/ProgramaPrincipal.h"
 #include "interfaz/principal/Rotacion.h"
 #include "interfaz/utilidades/Poligono.h"
@@ -355,6 +356,8 @@ void TFormaInterfaz1::CrearPanelHerramientas() {
     connect(ocultar, &QToolButton::clicked, this,
             [this] { Ejecutar("BtnOcultarHerramientas", true, [this] { MostrarHerramientas(); }); });
     CrearGruposVista();
+    panel_ = new TPanelPropiedades(*this, *PanelHerramientas, servicios_);
+    grupos_.insert(grupos_.end(), panel_->Grupos().begin(), panel_->Grupos().end());
     columna->addStretch();
 }
 

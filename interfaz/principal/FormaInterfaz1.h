@@ -35,6 +35,7 @@ class TListaGenerica;
 class TPoligono;
 class TSerieVectores;
 class TLog;
+class TPanelPropiedades;
 class TRotacion;
 
 class TFormaInterfaz1 : public QMainWindow {
@@ -90,6 +91,7 @@ public:
     ChartVisualizacion& Mapa() { return *ChartVisualizacion_; }
     Chart3D& Grafico3D() { return *Chart3D_; }
     TRotacion& Rotacion() { return *rotacion_; }
+    TPanelPropiedades& Panel() { return *panel_; }
     TFormPreguntarUsuarioClave* DialogoUsuario() const { return dialogoUsuario_; }
 
     // The design size of the window, 1009 x 646.
@@ -246,6 +248,7 @@ private:
     int velocidad_ = 3;
     TFormPreguntarUsuarioClave* dialogoUsuario_ = nullptr;
     TRotacion* rotacion_ = nullptr;
+    TPanelPropiedades* panel_ = nullptr;
     std::vector<QGroupBox*> grupos_;
 
     // Map editing state.
