@@ -324,6 +324,8 @@ public:
                                double XMin, double YMin, int Primero, bool Desplazar);
     static double AgregarPuntoNube(TNubePuntos& Nube, TEcuacion3DGenerica& Superficie, double X, double Y,
                                    double Valor, double Suma);
+    // The interpolation of N samples: gravitational (exponent 2) from 100 on, Kriging below.
+    static std::unique_ptr<TEcuacion3DGenerica> Interpolacion(int N);
     bool SuperficieNoEsAltura();
     // Height of an elevation in the 3D view.
     double Altura(double Z) const { return desplazamiento3D_ + escala3D_ * (Z - zMin3D_); }

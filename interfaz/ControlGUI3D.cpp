@@ -21,13 +21,12 @@ constexpr double kFraccionSeparacion = 0.7;
 constexpr double kFraccionBanda = 0.15;
 constexpr double kFraccionTerreno = 0.02;
 
-// Gravitational (exponent 2) from 100 samples on, Kriging below.
-std::unique_ptr<TEcuacion3DGenerica> Interpolacion(int N) {
+}  // namespace
+
+std::unique_ptr<TEcuacion3DGenerica> TControlGUI::Interpolacion(int N) {
     if (N >= 100) return std::make_unique<TEcuacion3D_Gravitacional>(N, 2.0);
     return std::make_unique<TEcuacion3D_Kriging>(N);
 }
-
-}  // namespace
 
 void TControlGUI::Dibujar3D(TEscena3D& Chart) {
     Chart.LimpiarSeries();

@@ -315,12 +315,4 @@ private:
                             void (TControlGUI::*Fijar)(int));
     void ElegirEscala3D(QTableWidget& Grid, const char* Destino);
     void PintarCaja(QLineEdit& Caja, const QColor& Color);
-
-    // ---- Value check of a panel box.
-    enum TTipoValidacion { tvEnteroPositivo, tvRealPositivo, tvReal };
-    // Checks and rewrites the number of an edit box; a refused entry gets its previous value back
-    // and the box turns red.
-    bool ValidarValorPanel(QWidget* Control, TTipoValidacion Tipo);
-    double ValorAnterior = 0;
-    int ValorEnteroAnterior = 0;
 };

@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "interfaz/ControlGUI.h"
 #include "interfaz/graficos/ChartVisualizacion.h"
@@ -15,6 +16,7 @@
 #include "interfaz/principal/FormInsertarValvula.h"
 #include "interfaz/principal/FormValorMarca.h"
 #include "interfaz/principal/FormaInterfaz1.h"
+#include "interfaz/principal/PanelPropiedades.h"
 #include "interfaz/utilidades/ListaSingleton.h"
 #include "interfaz/utilidades/Poligono.h"
 #include "interfaz/utilidades/SerieGrafica.h"
@@ -360,7 +362,12 @@ bool TFormaInterfaz1::SeleccionarElemento(QPointF Pixel) {
 }
 
 void TFormaInterfaz1::MostrarPanel(const char* Panel, const std::string& ID) {
-    if (PanelHerramientas->isHidden()) MostrarHerramientas();
+    static const std::map<std::string, TTipoPanel> kTipos = {
+        {"TUBO", TTipoPanel::Tubo}, {"NODO", TTipoPanel::Nodo},   {"EMBALSE", TTipoPanel::Embalse},
+        {"TANQUE", TTipoPanel::Tanque}, {"CHEQUE", TTipoPanel::Cheque}, {"VRP", TTipoPanel::VRP},
+        {"VCC", TTipoPanel::VCC},   {"VBP", TTipoPanel::VBP},     {"VPG", TTipoPanel::VPG},
+        {"VRC", TTipoPanel::VRC},   {"BOMBA", TTipoPanel::Bomba}};
+    this->Panel().MostrarPanel(kTipos.at(Panel), ID);
     emit elementoSeleccionado(QString::fromUtf8(Panel), QString::fromStdString(ID));
 }
 

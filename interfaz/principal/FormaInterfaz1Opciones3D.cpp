@@ -1,5 +1,5 @@
 // The main window's 3D option boxes: contour, grid and transparency settings of the surface and
-// the terrain, their scale grids, the resolution boxes, and the value check of a panel box.
+// the terrain, their scale grids and the resolution boxes.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -18,6 +18,7 @@
 #include "interfaz/ControlGUI.h"
 #include "interfaz/graficos/GraficoEscena.h"
 #include "interfaz/principal/FormaInterfaz1.h"
+#include "interfaz/principal/PanelPropiedades.h"
 #include "interfaz/propiedades/FormConfiguracionColor.h"
 #include "interfaz/utilidades/ControlColor.h"
 #include "interfaz/utilidades/SerieGrafica.h"
@@ -168,17 +169,17 @@ void TFormaInterfaz1::ConectarResolucion(const char* Nombre, int Minimo, int Max
     const auto entrar = [this, caja] {
         Ejecutar("", false, [&] {
             int32_t valor = 0;
-            if (IntentarLeerEntero(caja->text().toStdString(), valor)) ValorEnteroAnterior = valor;
+            if (IntentarLeerEntero(caja->text().toStdString(), valor)) Panel().ValorEnteroAnterior = valor;
             PintarCaja(*caja, Qt::white);
         });
     };
     const auto salir = [this, caja, Minimo, Maximo, Mensaje, Fijar] {
         Ejecutar("", false, [&] {
-            if (!ValidarValorPanel(caja, tvEnteroPositivo)) return;
+            if (!Panel().ValidarValorPanel(caja, TPanelPropiedades::tvEnteroPositivo)) return;
             const int valor = caja->text().toInt();
             if (valor < Minimo || valor > Maximo) {
                 servicios_.mensajes.Mostrar(Mensaje);
-                caja->setText(QString::number(ValorEnteroAnterior));
+                caja->setText(QString::number(Panel().ValorEnteroAnterior));
                 PintarCaja(*caja, Qt::red);
                 return;
             }
@@ -195,30 +196,3 @@ void TFormaInterfaz1::PintarCaja(QLineEdit& Caja, const QColor& Color) {
     Caja.setPalette(paleta);
 }
 
-// ---- Value check of a panel box ----------------------------------------------------------------
-
-bool TFormaInterfaz1::ValidarValorPanel(QWidget* Control, TTipoValidacion Tipo) {
-    auto* caja = qobject_cast<QLineEdit*>(Control);
-    if (caja == nullptr) return false;
-    const bool entero = Tipo == tvEnteroPositivo;
-    const auto escribir = [&](double Valor) {
-        caja->setText(
-            QString::fromStdString(entero ? std::to_string(static_cast<int32_t>(Valor)) : FormatearReal(Valor)));
-    };
-    const auto rechazar = [&](const char* Mensaje) {
-        servicios_.mensajes.Mostrar(Mensaje);
-        PintarCaja(*caja, Qt::red);
-        escribir(entero ? ValorEnteroAnterior : ValorAnterior);
-        return false;
-    };
-    const std::string texto = caja->text().toStdString();
-    double valor = 0;
-    int32_t valorEntero = 0;
-    const bool numero = entero ? IntentarLeerEntero(texto, valorEntero) : IntentarLeerReal(texto, valor);
-    if (entero) valor = valorEntero;
-    if (!numero || !std::isfinite(valor)) return rechazar("El valor de la celda debe ser numérico.");
-    if (Tipo != tvReal && valor < 0) return rechazar("El valor de la celda debe ser positivo.");
-    escribir(valor);
-    PintarCaja(*caja, Qt::white);
-    return true;
-}

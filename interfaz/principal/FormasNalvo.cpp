@@ -1,6 +1,8 @@
 // Each form a button of the main window opens: one Registrar line per form (the factory makes
 // it owned by the window; the optional preparation runs before each showing).
 #include "interfaz/ControlGUI.h"
+#include "interfaz/ariete/FormRehabilitacion.h"
+#include "interfaz/ariete/FormTransiente.h"
 #include "interfaz/dialogos/DialogoPropInsercion.h"
 #include "interfaz/dialogos/FormBuscador.h"
 #include "interfaz/dialogos/FormCurvas.h"
@@ -90,6 +92,17 @@ void RegistrarFormas(TFormaInterfaz1& Ventana) {
     });
     catalogo.Registrar("TFormFractality", Nueva<TFormFractality>(servicios));
     catalogo.Registrar("TFormSectorizar", Nueva<TFormSectorizar>(servicios));
+    catalogo.Registrar("TFormTransiente", [&servicios, &reloj](QWidget& Duenio) -> QDialog* {
+        return new TFormTransiente(servicios, reloj, &Duenio);
+    });
+    catalogo.Registrar(
+        "TFormRehabilitacion",
+        [&servicios, &reloj, &portapapeles](QWidget& Duenio) -> QDialog* {
+            return new TFormRehabilitacion(servicios, reloj, portapapeles, &Duenio);
+        },
+        [](QDialog& Forma, const std::string&) {
+            static_cast<TFormRehabilitacion&>(Forma).SetNombreArchivo(TControlGUI::GetInstance().GetNombreArchivo());
+        });
 
     RegistrarFormasDiseno(catalogo, principal);
 }

@@ -1,5 +1,7 @@
 #include "interfaz/principal/PanelPropiedades.h"
 
+#include <cmath>
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -202,7 +204,7 @@ bool TPanelPropiedades::ValidarValorPanel(QObject* Control, TTipoValidacion Tipo
     double valor = 0;
     std::int32_t entero = 0;
     const bool numero = Tipo == tvEnteroPositivo ? IntentarLeerEntero(texto, entero) : IntentarLeerReal(texto, valor);
-    if (!numero) {
+    if (!numero || !std::isfinite(valor)) {
         Rechazar(*caja, "El valor de la celda debe ser numérico.", anterior);
         return false;
     }

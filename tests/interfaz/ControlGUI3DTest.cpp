@@ -130,6 +130,11 @@ TEST_F(ControlGUI3D, SamplesOfTheCloud) {
     EXPECT_EQ(superficie.GetPuntos()[1].valor, 6);
 }
 
+TEST(ControlGUIInterpolacion, KrigingBelowAHundredSamplesGravitationalFromThere) {
+    EXPECT_NE(dynamic_cast<TEcuacion3D_Kriging*>(TControlGUI::Interpolacion(99).get()), nullptr);
+    EXPECT_NE(dynamic_cast<TEcuacion3D_Gravitacional*>(TControlGUI::Interpolacion(100).get()), nullptr);
+}
+
 // ---- Search marker --------------------------------------------------------------------------
 
 // A blinker that records what it is handed and, like the real one, keeps only a weak reference.

@@ -44,6 +44,8 @@ TEST_F(FormasNalvoPrueba, CadaBotonAbreSuForma) {
         {"BtnPropiedadesInsercion", "TDialogoPropInsercion"},
         {"ButtonFractality", "TFormFractality"},
         {"ButtonSectorizar", "TFormSectorizar"},
+        {"ButtonTrasienteInverso", "TFormTransiente"},
+        {"ButtonRehabilitacion", "TFormRehabilitacion"},
     };
     for (const Caso& c : casos) {
         ASSERT_TRUE(Boton(c.boton)->isEnabled()) << c.boton;
