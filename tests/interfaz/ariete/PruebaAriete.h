@@ -17,8 +17,9 @@
 #include "interfaz/servicios/ServicioVentanas.h"
 #include "logica/diseno/AG_Fugas.h"
 #include "tests/interfaz/ControlGUIPrueba.h"
+#include "tests/interfaz/ControlesPrueba.h"
 
-class PruebaAriete : public ControlGUIPrueba {
+class PruebaAriete : public ControlGUIPrueba, public ControlesPrueba {
 protected:
     PruebaAriete() {
         AsegurarAplicacion();
@@ -43,15 +44,6 @@ protected:
         gui.AddTubo("r2", "23", "7b", 0.15, 250, 0.0001, 0, false);
     }
 
-    template <class T>
-    static T& Control(const QWidget& Ventana, const char* Nombre) {
-        T* control = Ventana.findChild<T*>(Nombre);
-        if (control == nullptr) throw std::runtime_error(std::string("sin control ") + Nombre);
-        return *control;
-    }
-    static void Pulsar(const QWidget& Ventana, const char* Boton) {
-        QTest::mouseClick(&Control<QAbstractButton>(Ventana, Boton), Qt::LeftButton);
-    }
     // A radio button or check box clicked on its indicator.
     static void Marcar(const QWidget& Ventana, const char* Boton) {
         auto& boton = Control<QAbstractButton>(Ventana, Boton);

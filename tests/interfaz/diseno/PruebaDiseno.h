@@ -21,8 +21,9 @@
 #include "logica/diseno/Costo.h"
 #include "logica/diseno/HarmonySearch.h"
 #include "tests/interfaz/ControlGUIPrueba.h"
+#include "tests/interfaz/ControlesPrueba.h"
 
-class PruebaDiseno : public ControlGUIPrueba {
+class PruebaDiseno : public ControlGUIPrueba, public ControlesPrueba {
 protected:
     PruebaDiseno() {
         AsegurarAplicacion();
@@ -37,16 +38,6 @@ protected:
         THarmonySearch::GetInstance().Reiniciar();
     }
 
-    // The control of that name on a window; fails the test when there is none.
-    template <class T>
-    static T& Control(const QWidget& Ventana, const char* Nombre) {
-        T* control = Ventana.findChild<T*>(Nombre);
-        if (control == nullptr) throw std::runtime_error(std::string("sin control ") + Nombre);
-        return *control;
-    }
-    static void Pulsar(const QWidget& Ventana, const char* Boton) {
-        QTest::mouseClick(&Control<QAbstractButton>(Ventana, Boton), Qt::LeftButton);
-    }
     // Chooses the radio item of that text by hand.
     static void Elegir(const QWidget& Ventana, const char* Grupo, const std::string& Item) {
         auto& grupo = Control<TGrupoRadio>(Ventana, Grupo);
