@@ -3,6 +3,7 @@
 #include "interfaz/ControlGUI.h"
 #include "interfaz/ariete/FormRehabilitacion.h"
 #include "interfaz/ariete/FormTransiente.h"
+#include "interfaz/calibracion/FormCalibracion.h"
 #include "interfaz/dialogos/DialogoPropInsercion.h"
 #include "interfaz/dialogos/FormBuscador.h"
 #include "interfaz/dialogos/FormCurvas.h"
@@ -103,6 +104,9 @@ void RegistrarFormas(TFormaInterfaz1& Ventana) {
         [](QDialog& Forma, const std::string&) {
             static_cast<TFormRehabilitacion&>(Forma).SetNombreArchivo(TControlGUI::GetInstance().GetNombreArchivo());
         });
+    catalogo.Registrar("TFormCalibracion", [&servicios, &portapapeles](QWidget& Duenio) -> QDialog* {
+        return new TFormCalibracion(servicios, portapapeles, &Duenio);
+    });
 
     RegistrarFormasDiseno(catalogo, principal);
 }

@@ -3,6 +3,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QListWidget>
+#include <filesystem>
 
 #include "interfaz/calibracion/FrameCalibracionLogicaDifusa.h"
 #include "interfaz/calibracion/FrameCalibracionRestricciones.h"
@@ -103,6 +104,26 @@ TEST_F(LogicaDifusa, FilesLoadedOrKept) {
     EXPECT_EQ(Texto("EditMediciones").toStdString(), Ruta("med.cal"));
     Hijo<QLineEdit>(frame, "EditCalibra").setText("Calibracion");
     GuardarPantalla(frame, "FrameCalibracionLogicaDifusa");
+}
+
+// The measurements hold the flow of P1, the last pipe of junction 2's route up to the reservoir.
+TEST_F(LogicaDifusa, ValidFilesCalibrateTheNetwork) {
+    // The zones write their files under "Resultados" of the current folder.
+    std::filesystem::create_directories(carpeta_ / "Resultados");
+    const auto anterior = std::filesystem::current_path();
+    std::filesystem::current_path(carpeta_);
+    Abrir("BtnMed", Escribir("med.cal", "[ELEMENTOS]\r\n<ID\tTIPO>\r\nP1\tTUBO\r\n2\tNODO\r\n[FIN ELEMENTOS]\r\n\r\n"
+                                        "[CAUDAL]\r\n<ID_TUBO\tCAUDAL>\r\nP1\t0.004\r\n[FIN CAUDAL]\r\n\r\n"
+                                        "[PRESION]\r\n<NODO_ID\tPRESION>\r\n2\t50\r\n[FIN PRESION]\r\n\r\n"));
+    Abrir("BtnAbrirReglas", Reglas());
+    Hijo<QLineEdit>(frame, "EditCalibra").setText("Calibracion");
+    const double rugosidad = gui.GetValorVariable("TUBO", "RUGOSIDAD", "P1");
+    Pulsar("BtnCalibra");
+    std::filesystem::current_path(anterior);
+    ASSERT_EQ(mensajes.Errores(), std::vector<std::string>{});
+    EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{"RED CALIBRADA"});
+    EXPECT_GT(gui.GetValorVariable("TUBO", "RUGOSIDAD", "P1"), rugosidad) << "the rules raise the roughness";
+    EXPECT_TRUE(std::filesystem::exists(carpeta_ / "Resultados" / "Ks_2.txt"));
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ TEST_F(FormasNalvoPrueba, CadaBotonAbreSuForma) {
         {"ButtonSectorizar", "TFormSectorizar"},
         {"ButtonTrasienteInverso", "TFormTransiente"},
         {"ButtonRehabilitacion", "TFormRehabilitacion"},
+        {"ButtonCalibrar", "TFormCalibracion"},
     };
     for (const Caso& c : casos) {
         ASSERT_TRUE(Boton(c.boton)->isEnabled()) << c.boton;

@@ -279,6 +279,22 @@ TEST_F(CalibraLDPrueba, DosZonasCompartenLaTroncal) {
     }
 }
 
+// Each zone compares the flow of the last pipe of its route, the one leaving the reservoir: a
+// junction next to the reservoir too, and a junction measured without that flow stops the run.
+TEST_F(CalibraLDPrueba, CadaZonaNecesitaElCaudalDelUltimoTuboDeSuRuta) {
+    ReglasUniformes("DKSBAJAP\tDKMNULA\tDC_NULA\tDDIAM_NULA");
+    const double presion = Red().GetNodo("J2")->GetValor("PRESION") / 9806;
+    Cargar(Elementos({"P2\tTUBO", "J2\tNODO"}) + Caudales({"P2\t0.03"}) + Presiones({"J2\t" + FormatearReal(presion)}));
+    TModeloProgresoProceso progreso;
+    EXPECT_EQ(Mensaje([&] { calibra.Calibrar("Calibracion", progreso); }), "No se encontró el Item con ID = P0");
+    EXPECT_EQ(calibra.GetNodosMedidos().Count(), 1);
+    EXPECT_EQ(calibra.GetTubosMedidos().Count(), 1);
+    MedirCaudalYPresiones({"J0", "J2"});
+    calibra.Calibrar("Calibracion", progreso);
+    EXPECT_FALSE(Resultado("Caudal_", "J0").empty());
+    EXPECT_FALSE(Resultado("Caudal_", "J2").empty());
+}
+
 TEST_F(CalibraLDPrueba, SinCarpetaResultadosFallaYConservaLasMediciones) {
     ReglasUniformes("DKSBAJAP\tDKMNULA\tDC_NULA\tDDIAM_NULA");
     MedirCaudalYPresiones({"A"});
