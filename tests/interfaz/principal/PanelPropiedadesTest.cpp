@@ -130,6 +130,23 @@ TEST_F(PanelPrueba, SoloSeisTiposAbrenElPanelOcultoYQuedaUnGrupoVisible) {
     }
 }
 
+// Filling writes nothing back: no element changes and the map is not redrawn, whatever the state.
+TEST_F(PanelPrueba, LlenarNoEscribeNada) {
+    gui.UpdateValvulaVRPCompleta("WVRP", 30, "N2", "N3", false, 0.2, 100, 0.0001, 0, 2, 20, "CERRADO");
+    for (const CasoTipo& c : kTipos) {
+        const TTipoElementoPanel& t = TipoPanel(c.tipo);
+        const TValoresElemento antes = LeerValores(gui, t, c.id);
+        const auto testigo = Testigo();
+        Panel().MostrarPanel(c.tipo, c.id);
+        Panel().CargarPanel(c.tipo, c.id);
+        const TValoresElemento despues = LeerValores(gui, t, c.id);
+        EXPECT_EQ(despues.numeros, antes.numeros) << c.id;
+        EXPECT_EQ(despues.estado, antes.estado) << c.id;
+        EXPECT_FALSE(testigo.expired()) << c.id;
+    }
+    EXPECT_TRUE(Textos().empty());
+}
+
 TEST_F(PanelPrueba, NumerosEnFormatoGeneralSinDecimalesFijos) {
     gui.UpDateNodoCompleto("N1", "0", 0.25, 0.000001, 150, 1, 0, 0, 0.5);
     Panel().CargarPanel(TTipoPanel::Nodo, "N1");
@@ -525,6 +542,7 @@ TEST_F(PanelPrueba, BotonesAbrenSusDialogos) {
 }
 
 TEST_F(PanelPrueba, PantallasDeCadaTipo) {
+    gui.AjustarEjes();
     ventana->Redibujar();
     for (const CasoTipo& c : kTipos) {
         if (C<QWidget>("PanelHerramientas").isHidden()) ventana->MostrarHerramientas();
