@@ -213,6 +213,7 @@ private:
     void VaciarPuntos();
     // Forgets the link or polygon being drawn: flag, points and trace.
     void OlvidarDibujo();
+    void OlvidarZona();
     void InsertarTanque(double X, double Y);
     bool InsertarEnlace(const std::string& Tipo, QPointF Pixel, double X, double Y);
     void CrearEnlaceNuevo(const std::string& ID, const std::string& Tipo, const std::string& Inicio,

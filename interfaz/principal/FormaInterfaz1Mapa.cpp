@@ -81,10 +81,7 @@ void TFormaInterfaz1::ProcesarClicMapa(QPointF Pixel) {
         ActualizarBarraEstado(Pixel, x, y);
         redibujar = EjecutarHerramienta(Pixel, x, y);
     } catch (const std::exception& e) {
-        grupoListo_ = false;
-        grupoId_.clear();
-        grupoDescripcion_.clear();
-        grupoTipo_.clear();
+        OlvidarZona();
         Ejecutar("", false, [this] { Redibujar(); });
         servicios_.mensajes.MostrarError(e.what());
         return;
@@ -447,6 +444,21 @@ bool TFormaInterfaz1::DefinirGrupoZona(QPointF Pixel) {
     }
     if (puntos.Count() == 1) dibujando_ = true;
     return false;
+}
+
+// After an error nothing is made of the remembered answers, and a zone being drawn is given up
+// for the select tool, as after a zone made.
+void TFormaInterfaz1::OlvidarZona() {
+    grupoListo_ = false;
+    grupoId_.clear();
+    grupoDescripcion_.clear();
+    grupoTipo_.clear();
+    if (!Herramienta("BtnDefinirGrupo")) return;
+    PulsarHerramienta("BtnSeleccionar");
+    OlvidarDibujo();
+    gui_.SetPoligonoZona(nullptr);
+    poligonoZona_.reset();
+    verticesZona_.clear();
 }
 
 void TFormaInterfaz1::CerrarZona() {

@@ -7,12 +7,15 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <cmath>
+#include <functional>
 
 #include "interfaz/graficos/ChartVisualizacion.h"
+#include "interfaz/utilidades/ListaSingleton.h"
 #include "interfaz/utilidades/SerieGrafica.h"
 #include "logica/grupos/Grupo.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/Marca.h"
+#include "logica/utilidades/NalvoError.h"
 #include "logica/utilidades/UtilidadesNumericas.h"
 #include "tests/interfaz/principal/PruebaPrincipal.h"
 
@@ -48,13 +51,6 @@ protected:
                 TUtilidadesNumericas::Redondear(2, t.PixelAValorY(P.y()))};
     }
     std::size_t NumSeries() const { return Mapa().Escena().Series().size(); }
-    // A series that only a redraw takes away.
-    const TSerieGrafica* Testigo() const { return Mapa().Escena().AgregarSerie<TSeriePuntos>().get(); }
-    bool Presente(const TSerieGrafica* Serie) const {
-        for (const auto& s : Mapa().Escena().Series())
-            if (s.get() == Serie) return true;
-        return false;
-    }
     std::string TuboEn(double X, double Y) const {
         const QPoint p = Px(X, Y);
         const int i = gui.BuscarTuboEnPunto(p.x(), p.y(), 5);
@@ -169,9 +165,9 @@ TEST_F(EdicionMapa, OtraHerramientaOlvidaElEnlaceACmedias) {
 
 TEST_F(EdicionMapa, HerramientasDeEnlaceSobreUnTubo) {
     Pulsar("BtnInsTubo");
-    const TSerieGrafica* testigo = Testigo();
+    const auto testigo = Testigo();
     Clic(100, 50);
-    EXPECT_TRUE(Presente(testigo));  // nothing to redraw
+    EXPECT_FALSE(testigo.expired());  // nothing to redraw
     EXPECT_FALSE(gui.EsValvula("T2"));
     EXPECT_FALSE(ventana->GetDibujando());
 
@@ -211,6 +207,40 @@ TEST_F(EdicionMapa, HerramientasDeEnlaceSobreUnTubo) {
     EXPECT_TRUE(gui.EsBomba(TuboEn(25, 75)));
 }
 
+// Each tool's message comes after the map was redrawn.
+TEST_F(EdicionMapa, LosMensajesDeLasHerramientasSiguenAlRedibujo) {
+    const auto falla = [](QDialog&) { throw NalvoError("la ventana falló"); };
+    struct TCaso {
+        const char* herramienta;
+        std::function<void()> preparar;
+        double x, y;  // the click that fails
+        std::string mensaje;
+    };
+    const TCaso casos[] = {
+        {"BtnTanque", [&] { ventanas.Actuar(falla); }, 20, 20, "No se pudo crear el nodo"},
+        {"BtnInsTubo", [&] { Clic(0, 100); gui.DelNodo("N3"); }, 20, 60, "No se pudo crear la válvula"},
+        {"BtnValvula", [&] { gui.AddValvulaEnTubo("VRP", "T2"); }, 100, 50, "No se pudo crear la válvula"},
+        {"BtnSeleccionar", [&] { gui.UpDateNodoCompleto("N2", "ZZ", 100, 100, 10, 0.001, 0, 0, 0.5); }, 100, 100,
+         "No se pueden ver las propiedades del elementoNo se encontró el Item con ID = ZZ"},
+        {"BtnEliminarElemento", [&] { gui.AddBomba("T1", 0, 0, 0, 0, 0, 0); ventanas.Actuar(falla); }, 50, 0,
+         "No se pudo eliminar el elemento"},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.herramienta);
+        Pulsar(c.herramienta);
+        c.preparar();
+        ventana->Redibujar();
+        const auto testigo = Testigo();
+        std::vector<bool> redibujado;
+        mensajes.alMostrar = [&](const std::string&) { redibujado.push_back(testigo.expired()); };
+        Clic(c.x, c.y);
+        mensajes.alMostrar = nullptr;
+        ASSERT_FALSE(Errores().empty());
+        EXPECT_EQ(Errores().back(), c.mensaje);
+        EXPECT_EQ(redibujado, std::vector<bool>{true});
+    }
+}
+
 TEST_F(EdicionMapa, UnEmbalseYUnNudoEnElMismoSitioDanElNudo) {
     gui.AddNodo("NE", false, 0, 0, 10, 0);
     ventana->Redibujar();
@@ -235,10 +265,10 @@ TEST_F(EdicionMapa, SeleccionarPorTipoYVacio) {
     EXPECT_FALSE(Mapa().Escena().zoomRectanguloActivo);
 
     ClicPixel(Px(0, 100) + QPoint(8, 0));  // a junction is hit within the node size only
-    const TSerieGrafica* testigo = Testigo();
+    const auto testigo = Testigo();
     Clic(20, 80);
     EXPECT_EQ(seleccion.size(), 1);
-    EXPECT_TRUE(Presente(testigo));
+    EXPECT_FALSE(testigo.expired());
     EXPECT_TRUE(Mapa().Escena().zoomRectanguloActivo);
 
     const std::tuple<double, double, const char*, const char*> casos[] = {
@@ -257,6 +287,25 @@ TEST_F(EdicionMapa, SeleccionarPorTipoYVacio) {
     Clic(50, 0);
     EXPECT_EQ(seleccion.back()[0].toString(), "BOMBA");
     EXPECT_TRUE(Errores().empty());
+}
+
+TEST_F(EdicionMapa, UnTanqueSeEligeHastaElDobleDelTamanoDeNodo) {
+    gui.AddTanque("TK", "ENTRADA", 50, 100, 10, false);
+    QSignalSpy seleccion(ventana.get(), &TFormaInterfaz1::elementoSeleccionado);
+    Pulsar("BtnSeleccionar");
+    struct TCaso {
+        int tamano, pixeles;
+        bool elegido;
+    };
+    // Twice the node size, and never below 10 pixels.
+    for (const TCaso& c : {TCaso{2, 9, true}, TCaso{2, 12, false}, TCaso{8, 15, true}, TCaso{8, 18, false}}) {
+        SCOPED_TRACE(std::to_string(c.tamano) + " " + std::to_string(c.pixeles));
+        gui.SetTamanoNodos(c.tamano);
+        ventana->Redibujar();
+        const auto antes = seleccion.size();
+        ClicPixel(Px(50, 100) + QPoint(c.pixeles, 0));
+        EXPECT_EQ(seleccion.size() - antes, c.elegido ? 1 : 0);
+    }
 }
 
 TEST_F(EdicionMapa, MarcasNuevasYEditadas) {
@@ -339,7 +388,9 @@ TEST_F(EdicionMapa, ZonaQueSeCierraCancelarYCrear) {
         Clic(65, 35);
         Clic(65, 65);
         Clic(35, 65);
+        Clic(35, 47);  // 12 model units from the first vertex: still open
         EXPECT_EQ(ventanas.Mostradas().size(), static_cast<std::size_t>(n - 1));
+        EXPECT_TRUE(ventana->GetDibujando());
         QTest::mouseMove(&Mapa(), Px(37, 37));
         if (n == 1) GuardarPantalla(*ventana, "MapaZonaPorCerrar");
         ventanas.Actuar([&](QDialog& d) {
@@ -377,6 +428,47 @@ TEST_F(EdicionMapa, UnGrupoQueFallaNoSeRepiteConLaZonaSiguiente) {
     zona();
     EXPECT_EQ(Errores().size(), 1u);  // nothing made from the earlier answers
     EXPECT_FALSE(gui.ExisteGrupo("ZE"));
+}
+
+// A zone whose closing fails makes no group, not even from the answers of the zone before, gives its
+// polygon up and goes back to the select tool; the next zone is made of its own points.
+TEST_F(EdicionMapa, UnaZonaQueFallaNoCreaNadaNiGuardaSusPuntos) {
+    const auto zona = [&](double X0, double Y0, double Lado) {
+        for (auto [x, y] : {std::pair{X0, Y0}, {X0 + Lado, Y0}, {X0 + Lado, Y0 + Lado}, {X0, Y0 + Lado}})
+            Clic(x, y);
+        Clic(X0 + 2, Y0 + 2);
+    };
+    const auto crear = [](const char* Id) {
+        return [Id](QDialog& d) {
+            d.findChild<QLineEdit*>("EditId")->setText(Id);
+            d.findChild<QComboBox*>("CmbTipo")->setCurrentText("NODO");
+            PulsarEn<QPushButton>(d, "BtnCrear");
+        };
+    };
+    Pulsar("BtnDefinirGrupo");
+    ventanas.Actuar(crear("ZA"));
+    zona(35, 35, 30);
+    ASSERT_EQ(gui.GetGrupo("ZA").GetCount(), 2);
+
+    const std::size_t base = NumSeries();
+    const int grupos = gui.GetListaGrupos().Count();
+    Pulsar("BtnDefinirGrupo");
+    ventanas.Actuar([](QDialog&) { throw NalvoError("la ventana falló"); });
+    zona(35, 35, 30);
+    EXPECT_EQ(Errores(), std::vector<std::string>{"la ventana falló"});
+    EXPECT_EQ(gui.GetListaGrupos().Count(), grupos);
+    EXPECT_EQ(gui.GetGrupo("ZA").GetCount(), 2);
+    EXPECT_TRUE(Boton("BtnSeleccionar")->isChecked());
+    EXPECT_FALSE(ventana->GetDibujando());
+    EXPECT_EQ(TListaSingleton::GetInstance().GetLista().Count(), 0);
+    EXPECT_EQ(NumSeries(), base);
+
+    Pulsar("BtnDefinirGrupo");
+    ventanas.Actuar(crear("ZC"));
+    zona(90, 90, 20);  // around N2 alone
+    ASSERT_TRUE(gui.ExisteGrupo("ZC"));
+    EXPECT_EQ(gui.GetGrupo("ZC").GetCount(), 1);
+    EXPECT_EQ(Errores().size(), 1u);
 }
 
 TEST_F(EdicionMapa, ArrastrarUnNudoLoDejaEnElPuntoDeSoltar) {

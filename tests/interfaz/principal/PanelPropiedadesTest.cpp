@@ -7,8 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 #include "interfaz/principal/PanelPropiedades.h"
+#include "logica/control/Controladora.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "tests/interfaz/principal/PruebaPrincipal.h"
 
@@ -74,6 +76,24 @@ protected:
         return gui.GetValorVariable(Clave, Variable, ID);
     }
     bool Rojo(const char* Caja) { return C(Caja).palette().color(QPalette::Base) == QColor(Qt::red); }
+    // What the kind's group box shows: box texts, combo choices and the state item.
+    std::vector<std::string> Mostrado(TTipoPanel Tipo) {
+        const TTipoElementoPanel& t = TipoPanel(Tipo);
+        std::vector<std::string> v;
+        for (const TCajaPanel& c : t.cajas) v.push_back(Texto(c.caja));
+        for (const TComboPanel& c : t.combos) v.push_back(C<QComboBox>(c.combo).currentText().toStdString());
+        if (t.estado)
+            for (QRadioButton* r : C<QGroupBox>(t.estado).findChildren<QRadioButton*>())
+                v.push_back(r->isChecked() ? "x" : "-");
+        return v;
+    }
+    QRadioButton& Radio(const char* Grupo, int Item) {
+        return *C<QGroupBox>(Grupo).findChildren<QRadioButton*>()[Item];
+    }
+    // Sets a number of the element as the model holds it, behind the panel.
+    static void FijarDetras(const char* Clave, const char* ID, const char* Variable, double Valor) {
+        TControladora::GetInstance().SetValorVariable(Clave, Variable, ID, Valor);
+    }
     bool Visible(const char* Grupo) { return !C<QGroupBox>(Grupo).isHidden(); }
 };
 
@@ -101,12 +121,30 @@ TEST_F(PanelPrueba, SoloSeisTiposAbrenElPanelOcultoYQuedaUnGrupoVisible) {
     QWidget& herramientas = C<QWidget>("PanelHerramientas");
     for (const CasoTipo& c : kTipos) {
         if (!herramientas.isHidden()) ventana->MostrarHerramientas();
+        for (const char* grupo : {"GroupBoxRotacionAuto", "GroupBoxSuperficie"}) C<QGroupBox>(grupo).setVisible(true);
         Panel().MostrarPanel(c.tipo, c.id);
         const TTipoElementoPanel& t = TipoPanel(c.tipo);
         EXPECT_EQ(!herramientas.isHidden(), c.abre) << c.id;
         EXPECT_EQ(C<QLabel>(t.etiquetaId).text().toStdString(), c.id);
         for (const char* grupo : kGrupos) EXPECT_EQ(Visible(grupo), grupo == std::string(t.grupo)) << c.id << grupo;
     }
+}
+
+// Filling writes nothing back: no element changes and the map is not redrawn, whatever the state.
+TEST_F(PanelPrueba, LlenarNoEscribeNada) {
+    gui.UpdateValvulaVRPCompleta("WVRP", 30, "N2", "N3", false, 0.2, 100, 0.0001, 0, 2, 20, "CERRADO");
+    for (const CasoTipo& c : kTipos) {
+        const TTipoElementoPanel& t = TipoPanel(c.tipo);
+        const TValoresElemento antes = LeerValores(gui, t, c.id);
+        const auto testigo = Testigo();
+        Panel().MostrarPanel(c.tipo, c.id);
+        Panel().CargarPanel(c.tipo, c.id);
+        const TValoresElemento despues = LeerValores(gui, t, c.id);
+        EXPECT_EQ(despues.numeros, antes.numeros) << c.id;
+        EXPECT_EQ(despues.estado, antes.estado) << c.id;
+        EXPECT_FALSE(testigo.expired()) << c.id;
+    }
+    EXPECT_TRUE(Textos().empty());
 }
 
 TEST_F(PanelPrueba, NumerosEnFormatoGeneralSinDecimalesFijos) {
@@ -281,6 +319,173 @@ TEST_F(PanelPrueba, EscrituraRechazadaSeAvisaYRellena) {
     EXPECT_EQ(Errores().size(), errores);
 }
 
+// An unchanged box: pipes, junctions, reservoirs and tanks write the panel's number back and redraw;
+// valves and pumps write nothing and leave the map as it is.
+TEST_F(PanelPrueba, CajaSinCambiosEscribeYRedibujaSoloFueraDeValvulasYBombas) {
+    struct Caso {
+        TTipoPanel tipo;
+        const char* id;
+        const char* caja;
+        bool escribe;
+    };
+    for (const Caso& c : {Caso{TTipoPanel::Tubo, "T1", "TextBoxKb", true},
+                          Caso{TTipoPanel::Nodo, "N1", "TextBoxZNodos", true},
+                          Caso{TTipoPanel::Embalse, "E1", "TextBoxLGH", true},
+                          Caso{TTipoPanel::Tanque, "K1", "TextBoxZTanque", true},
+                          Caso{TTipoPanel::Cheque, "V1", "TextBoxRugosidadCheque", false},
+                          Caso{TTipoPanel::VRC, "WVRC", "TextBoxDiametroVRC", false},
+                          Caso{TTipoPanel::Bomba, "B1", "TextBoxCoefsBomba", false}}) {
+        SCOPED_TRACE(c.caja);
+        const TTipoElementoPanel& t = TipoPanel(c.tipo);
+        const char* variable = nullptr;
+        for (const TCajaPanel& caja : t.cajas)
+            if (std::string(caja.caja) == c.caja) variable = caja.variable;
+        Panel().CargarPanel(c.tipo, c.id);
+        const std::string mostrado = Texto(c.caja);
+        TValoresElemento v = LeerValores(gui, t, c.id);
+        v.numeros[variable] += 1;
+        t.actualizar(gui, v);
+        const auto testigo = Testigo();
+        C(c.caja).setFocus(Qt::MouseFocusReason);
+        Salir(C(c.caja));
+        EXPECT_EQ(FormatearReal(Valor(t.clave, variable, c.id)),
+                  c.escribe ? mostrado : FormatearReal(v.numeros[variable]));
+        EXPECT_EQ(testigo.expired(), c.escribe);
+    }
+    EXPECT_TRUE(Textos().empty());
+}
+
+// A write the model refuses: the kind's message, nothing written, the group box refilled from the
+// model, and the map redrawn except for tanks, the check valve's Z box, ends and state.
+TEST_F(PanelPrueba, EscrituraRechazadaPorTipoConRellenoYRedibujo) {
+    struct Caso {
+        const char* nombre;
+        TTipoPanel tipo;
+        const char* id;
+        std::function<void()> estropear;  // leaves the model with values its update refuses
+        std::function<void()> editar;
+        const char* mensaje;
+        bool redibuja;
+    };
+    // A valve shorter than its position.
+    const auto posicionFuera = [](const char* ID) { return [ID] { FijarDetras("TUBO", ID, "LONGITUD", 10); }; };
+    const auto nivelesCruzados = [] { FijarDetras("TANQUE", "K1", "NIVEL_MIN", 1000); };
+    const auto nada = [] {};
+    const Caso casos[] = {
+        {"tanque X", TTipoPanel::Tanque, "K1", nivelesCruzados,
+         [this] { Escribir("TextBoxXTanque", "310"); }, "Error al editar el tanque: ", false},
+        {"tanque tipo", TTipoPanel::Tanque, "K1", nivelesCruzados,
+         [this] { Elegir("ComboBoxTipoTanque", "SALIDA"); }, "Error al editar el tanque: ", false},
+        {"VPG estado", TTipoPanel::VPG, "WVPG", posicionFuera("WVPG"),
+         [this] { QTest::mouseClick(&Radio("RadioGroupEstadoVPG", 1), Qt::LeftButton); },
+         "Error al editar la válvula: ", true},
+        {"VRP Z", TTipoPanel::VRP, "WVRP", posicionFuera("WVRP"),
+         [this] { Escribir("TextBoxZVRP", "3"); }, "Error al editar la válvula: ", true},
+        {"cheque diámetro", TTipoPanel::Cheque, "V1", posicionFuera("V1"),
+         [this] { Escribir("TextBoxDiametroCheque", "0.25"); }, "Error al editar la válvula: ", true},
+        {"cheque Z", TTipoPanel::Cheque, "V1", nada, [this] { Escribir("TextBoxZCheque", "3"); },
+         "Error al editar la válvula: ", false},
+        {"cheque estado", TTipoPanel::Cheque, "V1", nada,
+         [this] { QTest::mouseClick(&Radio("RadioGroupEstado", 1), Qt::LeftButton); }, "Error al editar la válvula: ",
+         false},
+        {"bomba nodo", TTipoPanel::Bomba, "B1", nada, [this] { Elegir("ComboBoxBombaNodo1", "N4"); },
+         "Error al editar la bomba: ", true},
+    };
+    gui.UpdateValvulaCompleta("V1", false, "N1", "N4", 0.2, 100, 0.0001, 0, 30, 2, "ABIERTO");
+    posicionFuera("V1")();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        c.estropear();
+        Panel().CargarPanel(c.tipo, c.id);
+        const TTipoElementoPanel& t = TipoPanel(c.tipo);
+        const TValoresElemento antes = LeerValores(gui, t, c.id);
+        const auto testigo = Testigo();
+        const size_t mensajes = Textos().size();
+        c.editar();
+        ASSERT_EQ(Textos().size(), mensajes + 1);
+        EXPECT_EQ(Textos().back().rfind(c.mensaje, 0), 0u) << Textos().back();
+        const TValoresElemento despues = LeerValores(gui, t, c.id);
+        EXPECT_EQ(despues.numeros, antes.numeros);
+        EXPECT_EQ(despues.inicio + despues.fin + despues.estado + despues.tipoTanque,
+                  antes.inicio + antes.fin + antes.estado + antes.tipoTanque);
+        const std::vector<std::string> mostrado = Mostrado(c.tipo);
+        Panel().CargarPanel(c.tipo, c.id);
+        EXPECT_EQ(mostrado, Mostrado(c.tipo));
+        EXPECT_EQ(testigo.expired(), c.redibuja);
+    }
+    EXPECT_TRUE(Errores().empty());
+}
+
+// The pattern combos: the junction's writes without a redraw, the tank's redraws.
+TEST_F(PanelPrueba, CombosDePatronEscribenElIdDelNombreElegido) {
+    gui.AddPatron("Diario");
+    const std::string id = gui.GetIDPatron("Diario");
+    gui.UpdateTanque("K1", "SALIDA", 300, 0, 40, 0, Valor("TANQUE", "NIVEL_MAX", "K1"), Valor("TANQUE", "NIVEL_MIN", "K1"),
+                     Valor("TANQUE", "NIVEL_INI", "K1"), Valor("TANQUE", "CAUDAL_BASE", "K1"), "0");
+    struct Caso {
+        TTipoPanel tipo;
+        const char* elemento;
+        const char* combo;
+        std::string (TControlGUI::*patron)(const std::string&);
+        bool redibuja;
+    };
+    for (const Caso& c : {Caso{TTipoPanel::Nodo, "N1", "ComboBoxNodoPatron", &TControlGUI::GetPatronNodo, false},
+                          Caso{TTipoPanel::Tanque, "K1", "ComboBoxPatronTanque", &TControlGUI::GetPatronTanque, true}}) {
+        SCOPED_TRACE(c.combo);
+        Panel().CargarPanel(c.tipo, c.elemento);
+        const TValoresElemento antes = LeerValores(gui, TipoPanel(c.tipo), c.elemento);
+        const auto testigo = Testigo();
+        Elegir(c.combo, "Diario");
+        EXPECT_EQ((gui.*c.patron)(c.elemento), id);
+        EXPECT_EQ(LeerValores(gui, TipoPanel(c.tipo), c.elemento).numeros, antes.numeros);
+        EXPECT_EQ(testigo.expired(), c.redibuja);
+    }
+    EXPECT_TRUE(Textos().empty());
+}
+
+// The one check of every panel box and of the whole-number boxes of the 3D surface.
+TEST_F(PanelPrueba, ComprobacionDeCajasPorClase) {
+    using T = TPanelPropiedades;
+    struct Caso {
+        T::TTipoValidacion tipo;
+        const char* texto;
+        const char* mostrado;  // the box afterwards
+        const char* mensaje;   // null: accepted
+    };
+    const Caso casos[] = {
+        {T::tvReal, " -2.50 ", "-2.5", nullptr},
+        {T::tvReal, "1e-6", "1E-6", nullptr},
+        {T::tvReal, "1,5", "7.5", "El valor de la celda debe ser numérico."},
+        {T::tvReal, "", "7.5", "El valor de la celda debe ser numérico."},
+        {T::tvRealPositivo, "0", "0", nullptr},
+        {T::tvRealPositivo, "+3", "3", nullptr},
+        {T::tvRealPositivo, "-0.1", "7.5", "El valor de la celda debe ser positivo."},
+        {T::tvRealPositivo, "abc", "7.5", "El valor de la celda debe ser numérico."},
+        {T::tvEnteroPositivo, "007", "7", nullptr},
+        {T::tvEnteroPositivo, " 12 ", "12", nullptr},
+        {T::tvEnteroPositivo, "0", "0", nullptr},
+        {T::tvEnteroPositivo, "2.5", "9", "El valor de la celda debe ser numérico."},
+        {T::tvEnteroPositivo, "1e3", "9", "El valor de la celda debe ser numérico."},
+        {T::tvEnteroPositivo, "99999999999", "9", "El valor de la celda debe ser numérico."},
+        {T::tvEnteroPositivo, "-4", "9", "El valor de la celda debe ser positivo."},
+    };
+    QLineEdit caja;
+    Panel().ValorAnterior = 7.5;
+    Panel().ValorEnteroAnterior = 9;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        caja.setText(c.texto);
+        const size_t mensajes = Textos().size();
+        EXPECT_EQ(Panel().ValidarValorPanel(&caja, c.tipo), c.mensaje == nullptr);
+        EXPECT_EQ(caja.text().toStdString(), c.mostrado);
+        EXPECT_EQ(caja.palette().color(QPalette::Base) == QColor(Qt::red), c.mensaje != nullptr);
+        ASSERT_EQ(Textos().size(), mensajes + (c.mensaje ? 1 : 0));
+        if (c.mensaje) EXPECT_EQ(Textos().back(), c.mensaje);
+    }
+    QLabel etiqueta("1");
+    EXPECT_FALSE(Panel().ValidarValorPanel(&etiqueta, T::tvReal));
+}
+
 // ---- Every box writes its own variable only ------------------------------------------------------
 
 TEST_F(PanelPrueba, CadaCajaEscribeSuVariableYNadaMas) {
@@ -337,12 +542,85 @@ TEST_F(PanelPrueba, BotonesAbrenSusDialogos) {
 }
 
 TEST_F(PanelPrueba, PantallasDeCadaTipo) {
+    gui.AjustarEjes();
     ventana->Redibujar();
     for (const CasoTipo& c : kTipos) {
         if (C<QWidget>("PanelHerramientas").isHidden()) ventana->MostrarHerramientas();
         Panel().MostrarPanel(c.tipo, c.id);
         Pantalla(std::string("Panel") + TipoPanel(c.tipo).grupo);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// E1 -T1- N1 -T2- N2 -T3- N3 -T4- tank K1 -T5- N4, computed: E1 feeds N1 to N3 and fills K1, which
+// feeds N4.
+class TrazadorPrueba : public PanelPrueba {
+protected:
+    TrazadorPrueba() {
+        gui.NuevaRed();
+        Cadena(3, 10);
+        gui.AddTanque("K1", "COMPENSACION", 400, 0, 40, false);
+        gui.AddNodo("N4", false, 500, 0, 10, 0.001);
+        gui.AddTubo("T4", "N3", "K1", 0.3, 100, 0.0001, 0, false);
+        gui.AddTubo("T5", "K1", "N4", 0.3, 100, 0.0001, 0, false);
+        gui.CalcularHidraulica();
+    }
+};
+
+// The tracer buttons run from the element shown, whose tracer box gives the seed's value; each logs
+// its name and redraws the map with the tracer as the labels.
+TEST_F(TrazadorPrueba, BotonesDeTrazadorYRuta) {
+    using TValores = std::vector<std::tuple<const char*, const char*, double>>;
+    struct Caso {
+        TTipoPanel tipo;
+        const char* id;
+        const char* caja;  // typed 100 first
+        const char* boton;
+        std::string (TControlGUI::*propiedad)();
+        TValores trazador;
+    };
+    const Caso casos[] = {
+        {TTipoPanel::Nodo, "N2", "TextBoxTrazador", "BtnNodoTrazador", &TControlGUI::GetNodoProp,
+         {{"EMBALSE", "E1", 0}, {"NODO", "N1", 0}, {"NODO", "N2", 100}, {"NODO", "N3", 100}, {"NODO", "N4", 100}}},
+        {TTipoPanel::Embalse, "E1", "TextBoxTrazadorEmbalse", "BtnTrazadorEmbalse", &TControlGUI::GetEmbalseProp,
+         {{"EMBALSE", "E1", 100}, {"NODO", "N1", 100}, {"NODO", "N3", 100}}},
+        {TTipoPanel::Tanque, "K1", "textBoxTrazadorTanque", "BtnTrazadorTanque", &TControlGUI::GetTanqueProp,
+         {{"NODO", "N3", 0}, {"NODO", "N4", 100}}},
+        {TTipoPanel::Nodo, "N2", "TextBoxTrazador", "BtnTrazadorInverso", &TControlGUI::GetEmbalseProp,
+         {{"EMBALSE", "E1", 100}, {"NODO", "N1", 100}, {"NODO", "N2", 100}, {"NODO", "N3", 0}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.boton);
+        Panel().MostrarPanel(c.tipo, c.id);
+        Escribir(c.caja, "100");
+        const auto testigo = Testigo();
+        C<QPushButton>(c.boton).click();
+        for (const auto& [clave, id, valor] : c.trazador) EXPECT_DOUBLE_EQ(Valor(clave, "TRAZADOR", id), valor) << id;
+        EXPECT_EQ((gui.*c.propiedad)(), "TRAZADOR");
+        EXPECT_EQ(gui.GetNodoProp(), "TRAZADOR");
+        EXPECT_FALSE(gui.GetMostrarIdNodos());
+        EXPECT_TRUE(testigo.expired());
+        EXPECT_NE(LeerLog().find(std::string(": ") + c.boton + "\r\n"), std::string::npos);
+    }
+    // After a run the panel shows the model again.
+    Panel().MostrarPanel(TTipoPanel::Nodo, "N1");
+    TValoresElemento n1 = LeerValores(gui, TipoPanel(TTipoPanel::Nodo), "N1");
+    n1.numeros["TRAZADOR"] = 40;
+    TipoPanel(TTipoPanel::Nodo).actualizar(gui, n1);
+    C<QPushButton>("BtnNodoTrazador").click();
+    EXPECT_EQ(Texto("TextBoxTrazador"), "40");
+    EXPECT_DOUBLE_EQ(Valor("NODO", "TRAZADOR", "N3"), 40);
+
+    Panel().MostrarPanel(TTipoPanel::Nodo, "N3");
+    const auto testigo = Testigo();
+    C<QPushButton>("BtnNodoRuta").click();
+    EXPECT_EQ(Textos().back(), "Num = 4\n\nE1\nN1\nN2\nN3");
+    EXPECT_TRUE(testigo.expired());
+    EXPECT_NE(LeerLog().find(": BtnNodoRuta\r\n"), std::string::npos);
+    EXPECT_TRUE(Errores().empty());
 }
 
 }  // namespace

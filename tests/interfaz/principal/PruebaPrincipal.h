@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 
 #include "interfaz/ControlGUI.h"
+#include "interfaz/graficos/ChartVisualizacion.h"
 #include "interfaz/principal/FormaInterfaz1.h"
 #include "interfaz/servicios/AplicacionPruebas.h"
 #include "interfaz/servicios/CapturaPantalla.h"
@@ -16,11 +18,26 @@
 #include "interfaz/servicios/ServicioDialogosGuion.h"
 #include "interfaz/servicios/ServicioMensajesGuion.h"
 #include "interfaz/utilidades/ControlColor.h"
+#include "interfaz/utilidades/SerieGrafica.h"
 #include "logica/control/ValoresPredeterminados.h"
 #include "logica/red/ControlVariable.h"
 #include "tests/logica/calculoHidraulico/CalculoRedPrueba.h"
 #include "tests/logica/utilidades/MensajePrueba.h"
 #include "tests/persistencia/CarpetaTemporal.h"
+
+// The scripted messages, with a look at the window as each one is shown.
+class TMensajesPrueba : public TServicioMensajesGuion {
+public:
+    void Mostrar(const std::string& Texto) override {
+        if (alMostrar) alMostrar(Texto);
+        TServicioMensajesGuion::Mostrar(Texto);
+    }
+    void MostrarError(const std::string& Texto) override {
+        if (alMostrar) alMostrar(Texto);
+        TServicioMensajesGuion::MostrarError(Texto);
+    }
+    std::function<void(const std::string&)> alMostrar;
+};
 
 class PruebaPrincipal : public ::testing::Test, protected CarpetaPrivada {
 protected:
@@ -92,12 +109,15 @@ protected:
         std::filesystem::create_directories(CarpetaPantallas());
         ASSERT_TRUE(ventana->grab().save(QString::fromStdString((CarpetaPantallas() / (Nombre + ".png")).string())));
     }
+    // A series put on the map that only a redraw takes away (it expires with the redraw).
+    std::weak_ptr<TSerieGrafica> Testigo() const { return ventana->Mapa().Escena().AgregarSerie<TSeriePuntos>(); }
+
     std::string LeerLog() const { return Leer((carpeta_ / "Log Interfaz" / "log_12-15-2026.txt").string()); }
     std::vector<std::string> Textos() const { return mensajes.Textos(); }
     std::vector<std::string> Errores() const { return mensajes.Errores(); }
 
     TControlGUI& gui = TControlGUI::GetInstance();
-    TServicioMensajesGuion mensajes;
+    TMensajesPrueba mensajes;
     TServicioDialogosGuion dialogos;
     TLanzadorProgramasGuion lanzador;
     TServicioVentanasGuion ventanas;
