@@ -1,6 +1,7 @@
 #pragma once
 // Lagrangian water-quality method: moves the segments of every quality pipe with the flows of
 // the hydraulic step, reacts them, mixes what reaches each union and releases new segments.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ public:
 private:
     TLagrangeCalidad();
     void Reaccionar(double Dt);
+    // Fetches ahead the train ends of the pipes after position I of the pipe list.
+    void AnticiparExtremos(std::size_t I) const;
     void Transportar(TTuboCalAgua& Tubo, double Dt);
     void Mezclar(double Dt);
     void Liberar(TTuboCalAgua& Tubo, double Dt);
