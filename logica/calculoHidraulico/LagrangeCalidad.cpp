@@ -46,10 +46,19 @@ TSegmento* TLagrangeCalidad::NuevoSegmento(TTuboCalAgua& Tubo, double Volumen, d
     return s;
 }
 
-void TLagrangeCalidad::FijarFuente() {
-    if (variable_ != "TRAZADOR") return;
+void TLagrangeCalidad::SetNodoFuente(const std::string& ID) {
+    nodoFuente_ = ID;
+    if (grafo_ != nullptr) BuscarFuente();
+}
+
+void TLagrangeCalidad::BuscarFuente() {
+    fuente_ = nullptr;
     for (TUnionCalAgua* u : grafo_->GetUniones())
-        if (u->GetID() == nodoFuente_) u->SetVariable("TRAZADOR", 100);
+        if (u->GetID() == nodoFuente_) fuente_ = u;
+}
+
+void TLagrangeCalidad::FijarFuente() {
+    if (indice_ == kVariableTrazador && fuente_ != nullptr) fuente_->SetVariable("TRAZADOR", 100);
 }
 
 void TLagrangeCalidad::Inicializar() {
@@ -62,6 +71,7 @@ void TLagrangeCalidad::Inicializar() {
         if (auto* t = dynamic_cast<TTanqueGenericoCalAgua*>(u)) t->SetCalculador(calculador_);
         calculador_->LeerConcentracion(*u);
     }
+    BuscarFuente();
     FijarFuente();
     for (TTuboCalAgua* t : grafo_->GetTubos())
         NuevoSegmento(*t, t->GetValor("VOLUMEN"), t->GetUnionAguasAbajo().GetConcentracion(indice_));
@@ -170,6 +180,7 @@ void TLagrangeCalidad::RegistrarResultados() {
 }
 
 void TLagrangeCalidad::LimpiarTubos() {
+    fuente_ = nullptr;  // the graph may be rebuilt before the next run
     if (grafo_ != nullptr)
         for (TTuboCalAgua* t : grafo_->GetTubos()) t->LimpiarSegmentos();
     pool_.RecogerSegmentos();
