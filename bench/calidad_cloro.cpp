@@ -1,6 +1,8 @@
 // A day of chlorine by the Lagrangian method on generated branched networks: a reservoir feeding
 // a binary tree of junctions with a demand each, hourly steps whose flows follow a daily curve.
-// Reports the run time and the peak number of segments (all the segments the pool created).
+// Reports the run time, the peak number of segments (all the segments the pool created) and the
+// peak resident memory of the process. The flows are given, so no hydraulic solve is timed: the
+// time is the quality graph's construction and the run.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -8,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/MemoriaProceso.h"
 #include "logica/calculoHidraulico/ControlCalidadAgua.h"
 #include "logica/calculoHidraulico/Segmento.h"
 #include "logica/control/ControlDinamico.h"
@@ -55,11 +58,12 @@ void CloroUnDia(benchmark::State& estado) {
     for (auto _ : estado) TControlCalidadAgua::CalcularCalidad(*red, "CLORO", "");
     estado.counters["tubos"] = static_cast<double>(estado.range(0));
     estado.counters["segmentos_pico"] = TPoolSegementos::GetInstance().GetNumSegmentos();
+    estado.counters["pico_MB"] = LeerMB("VmHWM:");
     TControlDinamico::GetInstance().Reiniciar();
 }
 
 }  // namespace
 
-BENCHMARK(CloroUnDia)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(CloroUnDia)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();

@@ -24,11 +24,12 @@ TCalidad::TCalidad()
     : hidraulica_(THidraulica::GetInstance()), difusividad_(hidraulica_.GetDifusividadMolecular()) {}
 
 double TCalidad::CalcularK(TTubo& Tubo) const {
+    // Only the Reynolds number goes by keyword (it depends on the step); the rest are plain fields.
     const double Re = Tubo.GetValor("REYNOLDS");
-    const double D = Tubo.GetValor("DIAMETRO");
-    const double L = Tubo.GetValor("LONGITUD");
-    const double Kb = Tubo.GetValor("Kb");
-    const double Kw = Tubo.GetValor("Kw");
+    const double D = Tubo.GetDiametro();
+    const double L = Tubo.GetLongitud();
+    const double Kb = Tubo.GetKb();
+    const double Kw = Tubo.GetKw();
     const double Sc = hidraulica_.GetViscosidad() / difusividad_;
     double Sh;
     if (Re >= 2300) {

@@ -28,18 +28,18 @@ const std::string& TCloroCalculador::GetVariable() const {
     return v;
 }
 
-double TCloroCalculador::CalcularK(TTubo& Tubo) {
+namespace {
+
+double KDeTubo(const TCalidad& Calidad, TTubo& Tubo) {
     double k;
     try {
-        k = TCalidad().CalcularK(Tubo);
+        k = Calidad.CalcularK(Tubo);
     } catch (const std::exception&) {
         k = NAN;
     }
     if (!std::isfinite(k)) throw NalvoError("[TCloroCalculador.CalcularK]\nError Calculando K");
     return k;
 }
-
-namespace {
 
 double Decaido(double C, double Factor) {
     const double c = C * Factor;
@@ -52,6 +52,8 @@ double FactorDecaimiento(double Dt, double K) { return std::exp(-K * Dt / 86400)
 
 }  // namespace
 
+double TCloroCalculador::CalcularK(TTubo& Tubo) { return KDeTubo(TCalidad(), Tubo); }
+
 double TCloroCalculador::CalcularDecaimiento(double Dt, double K, double C) {
     return Decaido(C, FactorDecaimiento(Dt, K));
 }
@@ -62,7 +64,8 @@ void TCloroCalculador::ReaccionarTubo(TTuboCalAgua& Tubo, double Dt) {
 }
 
 void TCloroCalculador::CalcularCoeficientes(const std::vector<TTuboCalAgua*>& Tubos) {
-    for (TTuboCalAgua* t : Tubos) t->SetK(CalcularK(t->GetTubo()));
+    const TCalidad calidad;
+    for (TTuboCalAgua* t : Tubos) t->SetK(KDeTubo(calidad, t->GetTubo()));
 }
 
 void TCloroCalculador::ReaccionarSegmento(TSegmento& Segmento, double Dt, double K) {

@@ -15,6 +15,8 @@
 namespace {
 // Sub-steps of one hydraulic step: a cap against a quality step of (nearly) zero.
 constexpr long kMaxSubPasos = 1000000;
+// How many pipes ahead the transport and release loops fetch the ends of the trains.
+constexpr std::size_t kAdelanto = 8;
 }  // namespace
 
 TLagrangeCalidad& TLagrangeCalidad::GetInstance() {
@@ -44,10 +46,19 @@ TSegmento* TLagrangeCalidad::NuevoSegmento(TTuboCalAgua& Tubo, double Volumen, d
     return s;
 }
 
-void TLagrangeCalidad::FijarFuente() {
-    if (variable_ != "TRAZADOR") return;
+void TLagrangeCalidad::SetNodoFuente(const std::string& ID) {
+    nodoFuente_ = ID;
+    if (grafo_ != nullptr) BuscarFuente();
+}
+
+void TLagrangeCalidad::BuscarFuente() {
+    fuente_ = nullptr;
     for (TUnionCalAgua* u : grafo_->GetUniones())
-        if (u->GetID() == nodoFuente_) u->SetVariable("TRAZADOR", 100);
+        if (u->GetID() == nodoFuente_) fuente_ = u;
+}
+
+void TLagrangeCalidad::FijarFuente() {
+    if (indice_ == kVariableTrazador && fuente_ != nullptr) fuente_->SetVariable("TRAZADOR", 100);
 }
 
 void TLagrangeCalidad::Inicializar() {
@@ -60,6 +71,7 @@ void TLagrangeCalidad::Inicializar() {
         if (auto* t = dynamic_cast<TTanqueGenericoCalAgua*>(u)) t->SetCalculador(calculador_);
         calculador_->LeerConcentracion(*u);
     }
+    BuscarFuente();
     FijarFuente();
     for (TTuboCalAgua* t : grafo_->GetTubos())
         NuevoSegmento(*t, t->GetValor("VOLUMEN"), t->GetUnionAguasAbajo().GetConcentracion(indice_));
@@ -75,15 +87,36 @@ void TLagrangeCalidad::Avanzar(double Minutos) {
         Verificar(n < kMaxSubPasos, "[TLagrangeCalidad.Avanzar] Demasiados subpasos de calidad en un paso");
         const double dt = std::min(total - t, subPaso_);
         Reaccionar(dt);
-        for (TTuboCalAgua* tubo : grafo_->GetTubos()) Transportar(*tubo, dt);
+        const auto& tubos = grafo_->GetTubos();
+        for (std::size_t i = 0; i < tubos.size(); ++i) {
+            AnticiparExtremos(i);
+            Transportar(*tubos[i], dt);
+        }
         Mezclar(dt);
-        for (TTuboCalAgua* tubo : grafo_->GetTubos()) Liberar(*tubo, dt);
+        for (std::size_t i = 0; i < tubos.size(); ++i) {
+            AnticiparExtremos(i);
+            Liberar(*tubos[i], dt);
+        }
         t += dt;
     }
 }
 
+// The loops over the pipes read memory scattered over the segment pool: each fetches ahead the
+// train slots of a pipe two places on, and the segments (and unions) of the next pipes, so
+// that those reads overlap the work on the current pipe.
 void TLagrangeCalidad::Reaccionar(double Dt) {
-    for (TTuboCalAgua* t : grafo_->GetTubos()) calculador_->ReaccionarTubo(*t, Dt);
+    const auto& tubos = grafo_->GetTubos();
+    for (std::size_t i = 0; i < tubos.size(); ++i) {
+        if (i + 2 < tubos.size()) tubos[i + 2]->AnticiparTren();
+        if (i + 1 < tubos.size()) tubos[i + 1]->AnticiparSegmentos();
+        calculador_->ReaccionarTubo(*tubos[i], Dt);
+    }
+}
+
+void TLagrangeCalidad::AnticiparExtremos(std::size_t I) const {
+    const auto& tubos = grafo_->GetTubos();
+    if (I + 2 * kAdelanto < tubos.size()) tubos[I + 2 * kAdelanto]->AnticiparTren();
+    if (I + kAdelanto < tubos.size()) tubos[I + kAdelanto]->AnticiparExtremos();
 }
 
 void TLagrangeCalidad::Transportar(TTuboCalAgua& Tubo, double Dt) {
@@ -147,6 +180,7 @@ void TLagrangeCalidad::RegistrarResultados() {
 }
 
 void TLagrangeCalidad::LimpiarTubos() {
+    fuente_ = nullptr;  // the graph may be rebuilt before the next run
     if (grafo_ != nullptr)
         for (TTuboCalAgua* t : grafo_->GetTubos()) t->LimpiarSegmentos();
     pool_.RecogerSegmentos();

@@ -1,6 +1,7 @@
 #pragma once
 // Lagrangian water-quality method: moves the segments of every quality pipe with the flows of
 // the hydraulic step, reacts them, mixes what reaches each union and releases new segments.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,8 @@ public:
     TConcentracionCalculadorGenerico& GetCalculador() const { return *calculador_; }
     void SetTolerancia(double Tolerancia) { tolerancia_ = Tolerancia; }
     double GetTolerancia() const { return tolerancia_; }
-    void SetNodoFuente(const std::string& ID) { nodoFuente_ = ID; }
+    // The tracer source union, looked up here (with a graph) and at Inicializar.
+    void SetNodoFuente(const std::string& ID);
     // Sub-step length in seconds of the current run (the quality step read at Inicializar).
     double GetSubPaso() const { return subPaso_; }
 
@@ -48,9 +50,12 @@ public:
 private:
     TLagrangeCalidad();
     void Reaccionar(double Dt);
+    // Fetches ahead the train ends of the pipes after position I of the pipe list.
+    void AnticiparExtremos(std::size_t I) const;
     void Transportar(TTuboCalAgua& Tubo, double Dt);
     void Mezclar(double Dt);
     void Liberar(TTuboCalAgua& Tubo, double Dt);
+    void BuscarFuente();
     void FijarFuente();
     TSegmento* NuevoSegmento(TTuboCalAgua& Tubo, double Volumen, double C);
 
@@ -62,4 +67,5 @@ private:
     double subPaso_ = 300;
     double tolerancia_ = 0.01;
     std::string nodoFuente_;
+    TUnionCalAgua* fuente_ = nullptr;  // the union of nodoFuente_ in the graph, if any
 };

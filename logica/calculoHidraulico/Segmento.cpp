@@ -1,6 +1,9 @@
 #include "logica/calculoHidraulico/Segmento.h"
 
+#include <sys/mman.h>
+
 #include <iterator>
+#include <new>
 
 #include "logica/utilidades/NalvoError.h"
 
@@ -28,6 +31,15 @@ void TSegmento::Limpiar() {
     tuboID_.clear();
 }
 
+template <class T>
+T* TPoolSegementos::TAsignadorBloques<T>::allocate(std::size_t N) {
+    const std::size_t bytes = (N * sizeof(T) + kBytesBloque - 1) / kBytesBloque * kBytesBloque;
+    void* p = std::aligned_alloc(kBytesBloque, bytes);
+    if (p == nullptr) throw std::bad_alloc();
+    ::madvise(p, bytes, MADV_HUGEPAGE);  // only advice: without huge pages the block works the same
+    return static_cast<T*>(p);
+}
+
 TPoolSegementos& TPoolSegementos::GetInstance() {
     static TPoolSegementos instancia;
     return instancia;
@@ -44,6 +56,8 @@ TSegmento* TPoolSegementos::GetSegmento(const std::string& TuboID) {
             throw NalvoError("Segmento liberado incorrectamente con ID: " + s->GetID() + " y con TuboID: " +
                              s->GetTuboID());
         libres_.pop_front();
+        // The free list is taken in order: the segment taken a few calls later is fetched now.
+        if (libres_.size() > kAdelanto) libres_[kAdelanto]->Anticipar();
     }
     s->SetTuboID(TuboID);
     return s;

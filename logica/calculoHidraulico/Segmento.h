@@ -1,5 +1,6 @@
 #pragma once
 // Parcels of water of the extended-period quality run and the process-wide pool that recycles them.
+#include <cstdlib>
 #include <deque>
 #include <string>
 #include <vector>
@@ -29,6 +30,11 @@ public:
     const std::string& GetTuboID() const { return tuboID_; }
     void SetTuboID(std::string ID) { tuboID_ = std::move(ID); }
     bool EstaLibre() const { return tuboID_.empty(); }
+    // Asks the processor for the segment's volume and values ahead of their use.
+    void Anticipar() const {
+        __builtin_prefetch(&volumen_, 1);
+        __builtin_prefetch(&valores_[3], 1);
+    }
     // Volume and every value to 0, owner cleared.
     void Limpiar();
 
@@ -60,10 +66,26 @@ public:
     int GetNumLibres() const { return static_cast<int>(libres_.size()); }
 
 private:
-    // Segments are made kBloque at a time; a block never grows past its reserve, so they never move.
-    static constexpr int kBloque = 1024;
+    // Storage of the segments in blocks of 2 MB asked of the system as huge pages: the run
+    // reads segments all over the pool every sub-step, and few large pages keep those reads
+    // from missing the address translation cache.
+    template <class T>
+    struct TAsignadorBloques {
+        using value_type = T;
+        TAsignadorBloques() = default;
+        template <class U>
+        TAsignadorBloques(const TAsignadorBloques<U>&) {}
+        T* allocate(std::size_t N);
+        void deallocate(T* P, std::size_t) { std::free(P); }
+        bool operator==(const TAsignadorBloques&) const = default;
+    };
+    static constexpr std::size_t kBytesBloque = std::size_t{2} << 20;
+    // Segments are made a block at a time; a block never grows past its reserve, so they never move.
+    static constexpr int kBloque = static_cast<int>(kBytesBloque / sizeof(TSegmento));
+    // How many segments ahead of the first free one the pool fetches.
+    static constexpr std::size_t kAdelanto = 8;
 
-    std::vector<std::vector<TSegmento>> bloques_;
+    std::vector<std::vector<TSegmento, TAsignadorBloques<TSegmento>>> bloques_;
     int numSegmentos_ = 0;
     std::deque<TSegmento*> libres_;
 };

@@ -38,6 +38,24 @@ TSegmento* TTuboCalAgua::QuitarSegmento(int Pos) {
     return s;
 }
 
+void TTuboCalAgua::AnticiparTren() const {
+    if (GetNumSegmentos() == 0) return;
+    __builtin_prefetch(segmentos_.data() + primero_);
+    __builtin_prefetch(&segmentos_.back());
+}
+
+void TTuboCalAgua::AnticiparSegmentos() const {
+    for (const TSegmento* s : GetSegmentos()) s->Anticipar();
+}
+
+void TTuboCalAgua::AnticiparExtremos() const {
+    aguasArriba_->Anticipar();
+    aguasAbajo_->Anticipar();
+    if (GetNumSegmentos() == 0) return;
+    segmentos_[primero_]->Anticipar();
+    segmentos_.back()->Anticipar();
+}
+
 double TTuboCalAgua::GetValor(const std::string& Variable) const {
     if (Variable == "CAUDAL") return caudal_;
     if (Variable == "VOLUMEN") return volumen_;

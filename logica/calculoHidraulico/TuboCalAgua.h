@@ -31,6 +31,13 @@ public:
         primero_ = 0;
     }
 
+    // Ask the processor ahead of their use for the slots of the train's two ends, for every
+    // segment, or for the two end segments and the two unions (what a sub-step's transport and
+    // release read).
+    void AnticiparTren() const;
+    void AnticiparSegmentos() const;
+    void AnticiparExtremos() const;
+
     // "CAUDAL" (at the step of the last orientation) or "VOLUMEN" of the network pipe.
     double GetValor(const std::string& Variable) const;
     double GetCaudal() const { return caudal_; }

@@ -21,6 +21,11 @@ public:
     const std::vector<TTuboCalAgua*>& GetTubos() const { return tubos_; }
     int GetNumTubos() const { return static_cast<int>(tubos_.size()); }
 
+    // Asks the processor for the concentrations, masses and volume ahead of their use.
+    void Anticipar() const {
+        __builtin_prefetch(concentraciones_, 1);
+        __builtin_prefetch(&volumen_, 1);
+    }
     void AddVolumen(double Volumen) { volumen_ += Volumen; }
     double GetVolumen() const { return volumen_; }
     void LimpiarVolumen() { volumen_ = 0; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -59,6 +60,24 @@ TEST(PoolSegmentos, NewSegmentsAreNumberedAndFreedOnesAreTakenAgain) {
     pool.RecogerSegmentos();
     EXPECT_EQ(pool.GetNumLibres(), 3);
     EXPECT_TRUE(a->EstaLibre());
+}
+
+TEST(PoolSegmentos, SegmentsKeepTheirPlaceAndValuesWhileThePoolGrowsBlockAfterBlock) {
+    TPoolSegementos pool;
+    std::vector<TSegmento*> tomados;
+    for (int i = 1; i <= 30000; ++i) {  // more than two blocks of segments
+        tomados.push_back(pool.GetSegmento("t" + std::to_string(i % 7)));
+        tomados.back()->SetVolumen(i);
+    }
+    for (int i = 1; i <= 30000; ++i) {
+        const TSegmento& s = *tomados[static_cast<size_t>(i - 1)];
+        ASSERT_EQ(s.GetID(), std::to_string(i));
+        ASSERT_EQ(s.GetVolumen(), i);
+        ASSERT_EQ(s.GetTuboID(), "t" + std::to_string(i % 7));
+    }
+    for (int i = 0; i < 20; ++i) pool.LiberarSegmento(tomados[static_cast<size_t>(i)]);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(pool.GetSegmento("x"), tomados[static_cast<size_t>(i)]);  // in order
+    EXPECT_EQ(pool.GetNumSegmentos(), 30000);
 }
 
 // ---- Calculators -------------------------------------------------------------------------
