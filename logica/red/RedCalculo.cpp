@@ -21,7 +21,10 @@ namespace {
 const std::string kLGH = "LGH";
 
 // Head of a union at the current step ("LGH" of a node or a source).
-double Carga(TUnion& Union) { return Union.GetValor(kLGH); }
+double Carga(TUnion& Union) {
+    if (auto* nodo = dynamic_cast<TNodo*>(&Union)) return nodo->GetLGH();
+    return Union.GetValor(kLGH);
+}
 
 // Ideal grade of a node, head of any other union.
 double CargaIdeal(TUnion& Union) {
