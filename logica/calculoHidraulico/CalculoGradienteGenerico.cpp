@@ -160,10 +160,16 @@ void TCalculoGradienteGenerico::ArmarTopologia() {
     if (!IncidenciaVigente()) ArmarIncidencia();
     const int k = Paso();
     for (int s = 0; s < ns_; ++s) H0_[static_cast<size_t>(s)] = fuentes_[static_cast<size_t>(s)]->GetLGH();
+    bombasValvulas_.clear();
+    hayValvulas_ = false;
     for (size_t i = 0; i < arcos_.size(); ++i) {
-        Q_[i] = arcos_[i]->GetArea() * kVelocidadInicial;
-        arcos_[i]->SetCaudal(k, Q_[i]);
+        TTubo* arco = arcos_[i];
+        Q_[i] = arco->GetArea() * kVelocidadInicial;
+        arco->SetCaudal(k, Q_[i]);
         cargaFuente_[i] = A10_.ProductoVector(static_cast<int>(i), H0_);
+        const bool valvula = arco->Como<TValvula>() != nullptr;
+        if (valvula || arco->Como<TBomba>()) bombasValvulas_.push_back(i);
+        hayValvulas_ = hayValvulas_ || valvula;
     }
     for (size_t j = 0; j < nodos_.size(); ++j) {
         TNodo* nodo = nodos_[j];
@@ -218,7 +224,7 @@ void TCalculoGradienteGenerico::CalcularMatricesIteracion() {
         const double b = ecuacion_->GetCoeficienteLineal(arco, k);
         const double c = ecuacion_->GetCoeficienteConstante(arco, k);
         const double absQ = std::abs(Q_[i]);
-        R_[i] = r * std::pow(absQ, n - 1);
+        R_[i] = r * (n == 2 ? absQ : std::pow(absQ, n - 1));
         A11_[i] = R_[i] + b + c / absQ;
         double gradiente = n * R_[i];
         if (std::abs(gradiente) < kGradienteMinimo) gradiente = std::copysign(kGradienteMinimo, gradiente);
@@ -250,8 +256,10 @@ void TCalculoGradienteGenerico::CalcularEmisores() {
     }
 }
 
+// The arcs' flows are written here only where a pump or a valve recomputes from its own flow;
+// every arc gets its flow at the next pass or with the results. The junction heads are
+// written each pass only for the valves, which read them.
 void TCalculoGradienteGenerico::ActualizarCaudales() {
-    const int k = Paso();
     Qprev_ = Q_;
     for (size_t i = 0; i < arcos_.size(); ++i) {
         // A12 H + A10 H0, the start end first as A12's row holds it.
@@ -261,11 +269,19 @@ void TCalculoGradienteGenerico::ActualizarCaudales() {
         if (b >= 0) cargas += H_[static_cast<size_t>(b)];
         cargas += cargaFuente_[i];
         Q_[i] = (1 - Dinv_[i] * A11_[i]) * Q_[i] - Dinv_[i] * cargas;
+    }
+    const int k = Paso();
+    for (size_t i : bombasValvulas_) {
         TTubo* arco = arcos_[i];
         arco->SetCaudal(k, Q_[i]);
         if (auto* bomba = arco->Como<TBomba>()) bomba->CalcularCabeza();
         if (auto* valvula = arco->Como<TValvula>()) valvula->CalcularPerdidas();
     }
+    if (hayValvulas_) EscribirCargas();
+}
+
+void TCalculoGradienteGenerico::EscribirCargas() {
+    const int k = Paso();
     for (size_t j = 0; j < nodos_.size(); ++j) nodos_[j]->SetLGH(k, H_[j]);
 }
 
@@ -289,6 +305,7 @@ bool TCalculoGradienteGenerico::Convergio() const {
 
 void TCalculoGradienteGenerico::EscribirResultados() {
     const int k = Paso();
-    for (size_t j = 0; j < nodos_.size(); ++j) nodos_[j]->SetLGH(k, H_[j]);
+    for (size_t i = 0; i < arcos_.size(); ++i) arcos_[i]->SetCaudal(k, Q_[i]);
+    EscribirCargas();
     red_->OrientarTubos(k);
 }

@@ -76,10 +76,14 @@ private:
     bool IncidenciaVigente() const;
     void ArmarTopologia();
     void ActualizarCaudales();
+    void EscribirCargas();
     void ActualizarEmisores();
     bool Convergio() const;
 
     int armados_ = 0;
+    // Arcs that recompute a head or a loss from their flow each pass (pumps and valves).
+    std::vector<size_t> bombasValvulas_;
+    bool hayValvulas_ = false;
     std::vector<std::array<const TUnion*, 2>> unionesIncidencia_;
     std::vector<TNodo*> nodosIncidencia_;
     std::vector<TFuente*> fuentesIncidencia_;
