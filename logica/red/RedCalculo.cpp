@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <typeinfo>
 
 #include "logica/calculoHidraulico/Hidraulica.h"
 #include "logica/control/ControlDinamico.h"
@@ -22,7 +23,7 @@ const std::string kLGH = "LGH";
 
 // Head of a union at the current step ("LGH" of a node or a source).
 double Carga(TUnion& Union) {
-    if (auto* nodo = dynamic_cast<TNodo*>(&Union)) return nodo->GetLGH();
+    if (typeid(Union) == typeid(TNodo)) return static_cast<TNodo&>(Union).GetLGH();
     return Union.GetValor(kLGH);
 }
 
