@@ -3,11 +3,15 @@
 // 48-step extended period at 10,000. Counters: passes, nonzeros of the Cholesky factor, the
 // network's resident memory, the heap the calculator keeps after its runs (work arrays,
 // structure and factor) and the extra resident peak of the calculation (MB; run one case a
-// process for a clean peak, as freed memory of an earlier case is reused).
+// process for a clean peak, as freed memory of an earlier case is reused). The toolkit
+// library solves the same grids, written as its input file, for comparison (its time counts
+// the hydraulic solution only, not reading the file).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <numeric>
@@ -16,6 +20,7 @@
 #include <vector>
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include "bench/MemoriaProceso.h"
 #include "logica/calculoHidraulico/CalculoSparseSolver.h"
@@ -24,10 +29,12 @@
 #include "logica/control/ControlDinamico.h"
 #include "logica/control/ControlTiempo.h"
 #include "logica/control/Simulacion.h"
+#include "logica/red/EscritorInp.h"
 #include "logica/red/Patrones.h"
 #include "logica/red/Red.h"
 #include "logica/red/Tanque.h"
 #include "logica/utilidades/ListaOrdenadaAdaptador.h"
+#include "toolkit/nalvoend.h"
 
 namespace {
 
@@ -103,6 +110,40 @@ void BM_Estatico(benchmark::State& state) {
     Informar(state, m, pasadas);
 }
 BENCHMARK(BM_Estatico)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ToolkitMismaRed(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const std::string base = (fs::temp_directory_path() / ("solver_propio_" + std::to_string(::getpid()))).string();
+    const std::string entrada = base + ".inp", informe = base + ".rpt";
+    {
+        TMedida m = Preparar(static_cast<int>(state.range(0)));
+        TEscritorInp(*m.red, nullptr).EscribirInp(entrada);
+    }
+    // The network's memory goes back to the system, so the toolkit's own shows in the peak.
+    malloc_trim(0);
+    const double baseMB = LeerMB("VmRSS:");
+    ReiniciarPico();
+    double resolver = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (ENopen(entrada.c_str(), informe.c_str(), "") != 0) state.SkipWithError("ENopen");
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        long t = 0;
+        if (ENopenH() != 0 || ENinitH(0) != 0 || ENrunH(&t) > 100) state.SkipWithError("toolkit");
+        resolver += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        state.PauseTiming();
+        ENcloseH();
+        ENclose();
+        state.ResumeTiming();
+    }
+    state.counters["uniones"] = static_cast<double>(state.range(0));
+    state.counters["resolver_ms"] = resolver / static_cast<double>(state.iterations());
+    state.counters["pico_calculo_MB"] = LeerMB("VmHWM:") - baseMB;
+    fs::remove(entrada);
+    fs::remove(informe);
+}
+BENCHMARK(BM_ToolkitMismaRed)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_PeriodoExtendido48(benchmark::State& state) {
     TSimulacion& simulacion = TSimulacion::GetInstance();

@@ -64,7 +64,11 @@ void TCalculoGradienteGenerico::Reiniciar() {
     A21_ = TMatrizDispersaFila(0, 0);
     A10_ = TMatrizDispersaFila(0, 0);
     extremos_.clear();
-    for (auto* v : {&Q_, &Qprev_, &H_, &Hprev_, &H0_, &q_, &qe_, &ce_, &ne_, &z_, &A11_, &R_, &Dinv_, &F_, &Ee_}) {
+    unionesIncidencia_.clear();
+    nodosIncidencia_.clear();
+    fuentesIncidencia_.clear();
+    for (auto* v : {&Q_, &Qprev_, &H_, &Hprev_, &H0_, &q_, &qe_, &ce_, &ne_, &z_, &A11_, &R_, &Dinv_, &F_, &Ee_,
+                    &cargaFuente_}) {
         v->clear();
         v->shrink_to_fit();
     }
@@ -79,9 +83,10 @@ void TCalculoGradienteGenerico::ArmarSistema() {
     A21_ = TMatrizDispersaFila(nn_, np_);
     A10_ = TMatrizDispersaFila(np_, ns_);
     extremos_.assign(np, {-1, -1});
+    unionesIncidencia_.clear();
     Llenar(Q_, np, 0.1);
     Llenar(qe_, nn, 0.1);
-    for (auto* v : {&Qprev_, &A11_, &R_, &Dinv_}) Llenar(*v, np, 0);
+    for (auto* v : {&Qprev_, &A11_, &R_, &Dinv_, &cargaFuente_}) Llenar(*v, np, 0);
     for (auto* v : {&H_, &q_, &ce_, &ne_, &z_, &F_, &Ee_}) Llenar(*v, nn, 0);
     Llenar(H0_, static_cast<size_t>(ns_), 0);
     ++armados_;
@@ -94,14 +99,11 @@ void TCalculoGradienteGenerico::CargarElementos() {
     iteraciones_ = 0;
 }
 
+// The incidence (A12, A21, A10, ends) is kept: the next run rebuilds it if the topology changed.
 void TCalculoGradienteGenerico::Inicializar() {
-    A12_.Limpiar();
-    A21_.Limpiar();
-    A10_.Limpiar();
-    std::fill(extremos_.begin(), extremos_.end(), std::array<int, 2>{-1, -1});
     std::fill(Q_.begin(), Q_.end(), 0.1);
     std::fill(qe_.begin(), qe_.end(), 0.1);
-    for (auto* v : {&Qprev_, &H_, &H0_, &q_, &ce_, &ne_, &z_, &A11_, &R_, &Dinv_, &F_, &Ee_})
+    for (auto* v : {&Qprev_, &H_, &H0_, &q_, &ce_, &ne_, &z_, &A11_, &R_, &Dinv_, &F_, &Ee_, &cargaFuente_})
         std::fill(v->begin(), v->end(), 0.0);
     const int k = Paso();
     for (TTubo* arco : arcos_) {
@@ -112,7 +114,17 @@ void TCalculoGradienteGenerico::Inicializar() {
     for (TNodo* nodo : nodos_) nodo->SetLGH(k, 0);
 }
 
-void TCalculoGradienteGenerico::ArmarTopologia() {
+bool TCalculoGradienteGenerico::IncidenciaVigente() const {
+    if (unionesIncidencia_.size() != arcos_.size() || nodosIncidencia_ != nodos_ || fuentesIncidencia_ != fuentes_)
+        return false;
+    for (size_t i = 0; i < arcos_.size(); ++i) {
+        const auto& u = unionesIncidencia_[i];
+        if (u[0] != arcos_[i]->GetUnionIni() || u[1] != arcos_[i]->GetUnionFin()) return false;
+    }
+    return true;
+}
+
+void TCalculoGradienteGenerico::ArmarIncidencia() {
     std::unordered_map<const TUnion*, int> indiceNodo, indiceFuente;
     indiceNodo.reserve(nodos_.size());
     for (size_t j = 0; j < nodos_.size(); ++j) indiceNodo.emplace(nodos_[j], static_cast<int>(j));
@@ -123,23 +135,42 @@ void TCalculoGradienteGenerico::ArmarTopologia() {
     };
     A12_.Limpiar();
     A10_.Limpiar();
-    const int k = Paso();
+    unionesIncidencia_.resize(arcos_.size());
     for (int i = 0; i < np_; ++i) {
-        TTubo* arco = arcos_[static_cast<size_t>(i)];
-        const int a = indice(indiceNodo, arco->GetUnionIni());
-        const int b = indice(indiceNodo, arco->GetUnionFin());
+        const TTubo* arco = arcos_[static_cast<size_t>(i)];
+        const TUnion* ini = arco->GetUnionIni();
+        const TUnion* fin = arco->GetUnionFin();
+        const int a = indice(indiceNodo, ini);
+        const int b = indice(indiceNodo, fin);
         if (a >= 0) A12_.AgregarElemento(a, i, -1);
         if (b >= 0) A12_.AgregarElemento(b, i, +1);
         extremos_[static_cast<size_t>(i)] = {a, b};
-        const int sa = indice(indiceFuente, arco->GetUnionIni());
-        const int sb = indice(indiceFuente, arco->GetUnionFin());
+        const int sa = indice(indiceFuente, ini);
+        const int sb = indice(indiceFuente, fin);
         if (sa >= 0) A10_.AgregarElemento(sa, i, -1);
         if (sb >= 0) A10_.AgregarElemento(sb, i, +1);
-        Q_[static_cast<size_t>(i)] = arco->GetArea() * kVelocidadInicial;
-        arco->SetCaudal(k, Q_[static_cast<size_t>(i)]);
+        unionesIncidencia_[static_cast<size_t>(i)] = {ini, fin};
     }
     A12_.CopiarTranspuesta(A21_);
+    nodosIncidencia_ = nodos_;
+    fuentesIncidencia_ = fuentes_;
+}
+
+void TCalculoGradienteGenerico::ArmarTopologia() {
+    if (!IncidenciaVigente()) ArmarIncidencia();
+    const int k = Paso();
     for (int s = 0; s < ns_; ++s) H0_[static_cast<size_t>(s)] = fuentes_[static_cast<size_t>(s)]->GetLGH();
+    bombasValvulas_.clear();
+    hayValvulas_ = false;
+    for (size_t i = 0; i < arcos_.size(); ++i) {
+        TTubo* arco = arcos_[i];
+        Q_[i] = arco->GetArea() * kVelocidadInicial;
+        arco->SetCaudal(k, Q_[i]);
+        cargaFuente_[i] = A10_.ProductoVector(static_cast<int>(i), H0_);
+        const bool valvula = arco->Como<TValvula>() != nullptr;
+        if (valvula || arco->Como<TBomba>()) bombasValvulas_.push_back(i);
+        hayValvulas_ = hayValvulas_ || valvula;
+    }
     for (size_t j = 0; j < nodos_.size(); ++j) {
         TNodo* nodo = nodos_[j];
         q_[j] = nodo->GetDemandaActual(k);
@@ -193,7 +224,7 @@ void TCalculoGradienteGenerico::CalcularMatricesIteracion() {
         const double b = ecuacion_->GetCoeficienteLineal(arco, k);
         const double c = ecuacion_->GetCoeficienteConstante(arco, k);
         const double absQ = std::abs(Q_[i]);
-        R_[i] = r * std::pow(absQ, n - 1);
+        R_[i] = r * (n == 2 ? absQ : std::pow(absQ, n - 1));
         A11_[i] = R_[i] + b + c / absQ;
         double gradiente = n * R_[i];
         if (std::abs(gradiente) < kGradienteMinimo) gradiente = std::copysign(kGradienteMinimo, gradiente);
@@ -201,7 +232,7 @@ void TCalculoGradienteGenerico::CalcularMatricesIteracion() {
     }
     std::fill(F_.begin(), F_.end(), 0.0);
     for (size_t i = 0; i < arcos_.size(); ++i) {
-        const double S = A11_[i] * Q_[i] + A10_.ProductoVector(static_cast<int>(i), H0_);
+        const double S = A11_[i] * Q_[i] + cargaFuente_[i];
         const auto [a, b] = extremos_[i];
         if (a >= 0) F_[static_cast<size_t>(a)] -= Dinv_[i] * S;
         if (b >= 0) F_[static_cast<size_t>(b)] += Dinv_[i] * S;
@@ -225,18 +256,32 @@ void TCalculoGradienteGenerico::CalcularEmisores() {
     }
 }
 
+// The arcs' flows are written here only where a pump or a valve recomputes from its own flow;
+// every arc gets its flow at the next pass or with the results. The junction heads are
+// written each pass only for the valves, which read them.
 void TCalculoGradienteGenerico::ActualizarCaudales() {
-    const int k = Paso();
     Qprev_ = Q_;
     for (size_t i = 0; i < arcos_.size(); ++i) {
-        const int fila = static_cast<int>(i);
-        const double cargas = A12_.ProductoVector(fila, H_) + A10_.ProductoVector(fila, H0_);
+        // A12 H + A10 H0, the start end first as A12's row holds it.
+        const auto [a, b] = extremos_[i];
+        double cargas = 0;
+        if (a >= 0) cargas -= H_[static_cast<size_t>(a)];
+        if (b >= 0) cargas += H_[static_cast<size_t>(b)];
+        cargas += cargaFuente_[i];
         Q_[i] = (1 - Dinv_[i] * A11_[i]) * Q_[i] - Dinv_[i] * cargas;
+    }
+    const int k = Paso();
+    for (size_t i : bombasValvulas_) {
         TTubo* arco = arcos_[i];
         arco->SetCaudal(k, Q_[i]);
         if (auto* bomba = arco->Como<TBomba>()) bomba->CalcularCabeza();
         if (auto* valvula = arco->Como<TValvula>()) valvula->CalcularPerdidas();
     }
+    if (hayValvulas_) EscribirCargas();
+}
+
+void TCalculoGradienteGenerico::EscribirCargas() {
+    const int k = Paso();
     for (size_t j = 0; j < nodos_.size(); ++j) nodos_[j]->SetLGH(k, H_[j]);
 }
 
@@ -260,6 +305,7 @@ bool TCalculoGradienteGenerico::Convergio() const {
 
 void TCalculoGradienteGenerico::EscribirResultados() {
     const int k = Paso();
-    for (size_t j = 0; j < nodos_.size(); ++j) nodos_[j]->SetLGH(k, H_[j]);
+    for (size_t i = 0; i < arcos_.size(); ++i) arcos_[i]->SetCaudal(k, Q_[i]);
+    EscribirCargas();
     red_->OrientarTubos(k);
 }

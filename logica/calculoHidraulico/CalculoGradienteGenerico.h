@@ -12,6 +12,7 @@ class TControlDinamico;
 class TFuente;
 class TNodo;
 class TTubo;
+class TUnion;
 
 class TCalculoGradienteGenerico : public TCalculoHidraulicoGenerico {
 public:
@@ -65,12 +66,25 @@ protected:
     TMatrizDispersaFila A10_{0, 0};
     std::vector<std::array<int, 2>> extremos_;
     std::vector<double> Q_, Qprev_, H_, Hprev_, H0_, q_, qe_, ce_, ne_, z_, A11_, R_, Dinv_, F_, Ee_;
+    // A10 H0 per arc: the source heads' term, constant within a run.
+    std::vector<double> cargaFuente_;
 
 private:
+    // A12, A21, A10 and the ends, rebuilt only when the junctions, the sources or an arc's
+    // unions differ from those they were built from.
+    void ArmarIncidencia();
+    bool IncidenciaVigente() const;
     void ArmarTopologia();
     void ActualizarCaudales();
+    void EscribirCargas();
     void ActualizarEmisores();
     bool Convergio() const;
 
     int armados_ = 0;
+    // Arcs that recompute a head or a loss from their flow each pass (pumps and valves).
+    std::vector<size_t> bombasValvulas_;
+    bool hayValvulas_ = false;
+    std::vector<std::array<const TUnion*, 2>> unionesIncidencia_;
+    std::vector<TNodo*> nodosIncidencia_;
+    std::vector<TFuente*> fuentesIncidencia_;
 };

@@ -28,12 +28,29 @@ void TSSMatrix::SymbolicFactorization(const TAdjacencyList& Grafo, const TAdjace
         for (const TAdjacencyNode& e : Grafo.GetListaDeNodo(j))
             if (e.Vecino < j) patron.emplace_back(j, e.Vecino, 0);
     }
+    // Lower triangle in junction order; its values number its entries.
+    Matriz L(n, n);
+    L.setFromTriplets(patron.begin(), patron.end());
+    L.makeCompressed();
+    for (Eigen::Index p = 0; p < L.nonZeros(); ++p) L.valuePtr()[p] = static_cast<Real>(p);
+
+    Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, int> inversa;
+    {
+        Matriz completa = L.selfadjointView<Eigen::Lower>();
+        Eigen::AMDOrdering<int>()(completa, inversa);
+    }
+    const Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, int> P = inversa.inverse();
+    orden_.assign(P.indices().data(), P.indices().data() + n);
     M_.resize(n, n);
-    M_.setFromTriplets(patron.begin(), patron.end());
+    M_.selfadjointView<Eigen::Upper>() = L.selfadjointView<Eigen::Lower>().twistedBy(P);
     M_.makeCompressed();
+    // Ordered place of each entry of L.
+    std::vector<int> lugar(static_cast<size_t>(L.nonZeros()));
+    for (Eigen::Index p = 0; p < M_.nonZeros(); ++p)
+        lugar[static_cast<size_t>(M_.valuePtr()[p])] = static_cast<int>(p);
 
     diagonal_.resize(static_cast<size_t>(n));
-    for (int j = 0; j < n; ++j) diagonal_[static_cast<size_t>(j)] = Posicion(M_, j, j);
+    for (int j = 0; j < n; ++j) diagonal_[static_cast<size_t>(j)] = lugar[static_cast<size_t>(Posicion(L, j, j))];
     const size_t entradas = static_cast<size_t>(Arcos.GetNumEntradas());
     arcoEntrada_.clear();
     posDiagonal_.clear();
@@ -45,12 +62,13 @@ void TSSMatrix::SymbolicFactorization(const TAdjacencyList& Grafo, const TAdjace
         for (const TAdjacencyNode& e : Arcos.GetListaDeNodo(r)) {
             arcoEntrada_.push_back(e.Arco);
             posDiagonal_.push_back(diagonal_[static_cast<size_t>(r)]);
-            posFuera_.push_back(e.Vecino >= 0 && e.Vecino < r ? Posicion(M_, r, e.Vecino) : -1);
+            posFuera_.push_back(e.Vecino >= 0 && e.Vecino < r ? lugar[static_cast<size_t>(Posicion(L, r, e.Vecino))] : -1);
         }
     }
     factorizado_ = false;
     factor_.analyzePattern(M_);
     b_.resize(n);
+    x_.resize(n);
 }
 
 void TSSMatrix::Ensamblar(std::span<const double> Dinv, std::span<const double> Ee) {
@@ -76,24 +94,23 @@ void TSSMatrix::NumericalFactorization() {
 
 bool TSSMatrix::PivotesPositivos() const {
     // A singular matrix leaves, by rounding, a pivot of the order of the precision instead
-    // of 0: a pivot that small against its diagonal counts as not positive.
+    // of 0: a pivot that small against its diagonal counts as not positive. Each column of
+    // the factor starts with its diagonal.
     constexpr Real kPivotoRelativoMinimo = 1e-14;
     const auto& L = factor_.matrixL().nestedExpression();
-    const auto& P = factor_.permutationP().indices();
     const Real* v = M_.valuePtr();
-    for (Eigen::Index i = 0; i < M_.rows(); ++i) {
-        const int j = P[i];
-        const Real l = L.coeff(j, j);
-        if (!(l * l > kPivotoRelativoMinimo * v[diagonal_[static_cast<size_t>(i)]])) return false;
+    for (size_t i = 0; i < orden_.size(); ++i) {
+        const Real l = L.valuePtr()[L.outerIndexPtr()[orden_[i]]];
+        if (!(l * l > kPivotoRelativoMinimo * v[diagonal_[i]])) return false;
     }
     return true;
 }
 
 void TSSMatrix::Solve(std::span<const double> F, std::span<double> H) {
     const Eigen::Index n = M_.rows();
-    for (Eigen::Index i = 0; i < n; ++i) b_[i] = -static_cast<Real>(F[static_cast<size_t>(i)]);
-    b_ = factor_.solve(b_).eval();
-    for (Eigen::Index i = 0; i < n; ++i) H[static_cast<size_t>(i)] = static_cast<double>(b_[i]);
+    for (Eigen::Index i = 0; i < n; ++i) b_[orden_[static_cast<size_t>(i)]] = -static_cast<Real>(F[static_cast<size_t>(i)]);
+    x_ = factor_.solve(b_);
+    for (Eigen::Index i = 0; i < n; ++i) H[static_cast<size_t>(i)] = static_cast<double>(x_[orden_[static_cast<size_t>(i)]]);
 }
 
 long TSSMatrix::GetNoCerosFactor() const {

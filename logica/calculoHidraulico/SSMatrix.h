@@ -1,7 +1,8 @@
 #pragma once
 // Symmetric positive-definite head matrix in sparse form with its Cholesky factor. The
-// pattern (junction graph plus diagonal) is ordered by minimum degree and analysed once;
-// each pass assembles the values from the arcs' Dinv, factorises and solves.
+// pattern (junction graph plus diagonal) is ordered by minimum degree and analysed once and
+// kept in its ordered form; each pass assembles the values from the arcs' Dinv straight into
+// it, factorises and solves.
 #include <span>
 #include <vector>
 
@@ -29,10 +30,15 @@ public:
     long GetNoCerosFactor() const;
 
 private:
+    using Matriz = Eigen::SparseMatrix<Real>;
+
     bool PivotesPositivos() const;
 
-    Eigen::SparseMatrix<Real> M_;
-    Eigen::SimplicialLLT<Eigen::SparseMatrix<Real>, Eigen::Lower, Eigen::AMDOrdering<int>> factor_;
+    // Upper triangle of the ordered matrix P M P^T.
+    Matriz M_;
+    Eigen::SimplicialLLT<Matriz, Eigen::Upper, Eigen::NaturalOrdering<int>> factor_;
+    // Ordered place of each junction.
+    std::vector<int> orden_;
     // One item per arc entry of the adjacency with arcs: the arc, the place of the junction's
     // diagonal and of the off-diagonal term (-1 when none or kept by the other end).
     std::vector<int> arcoEntrada_;
@@ -40,5 +46,6 @@ private:
     std::vector<int> posFuera_;
     std::vector<int> diagonal_;
     Eigen::Matrix<Real, Eigen::Dynamic, 1> b_;
+    Eigen::Matrix<Real, Eigen::Dynamic, 1> x_;
     bool factorizado_ = false;
 };

@@ -48,6 +48,8 @@ public:
 
     // Head at step Paso: the solvers write their results here.
     void SetLGH(int Paso, double H);
+    // Head at the current step (its "LGH").
+    double GetLGH() { return ValorEnPaso(lgh_, PasoActual()); }
     double GetDemandaActual(int Paso) const;
     // Current demand at step Paso := base demand x factor.
     void SetFactorDemanda(int Paso, double Factor);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <typeinfo>
 
 #include "logica/calculoHidraulico/Hidraulica.h"
 #include "logica/control/ControlDinamico.h"
@@ -21,7 +22,10 @@ namespace {
 const std::string kLGH = "LGH";
 
 // Head of a union at the current step ("LGH" of a node or a source).
-double Carga(TUnion& Union) { return Union.GetValor(kLGH); }
+double Carga(TUnion& Union) {
+    if (typeid(Union) == typeid(TNodo)) return static_cast<TNodo&>(Union).GetLGH();
+    return Union.GetValor(kLGH);
+}
 
 // Ideal grade of a node, head of any other union.
 double CargaIdeal(TUnion& Union) {

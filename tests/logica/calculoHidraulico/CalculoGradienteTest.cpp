@@ -146,6 +146,39 @@ TEST_P(SolverPropio, AddingAPipeRebuildsTheSystemAndADiameterChangeDoesNot) {
     EXPECT_NEAR(Caudal(*red, "T") + Caudal(*red, "T2"), 0.01, 1e-9);
 }
 
+TEST_P(SolverPropio, ReconnectingAPipeWithTheSameCountsSolvesTheNewLayout) {
+    // E - T1 - A, A - T3 - C, and A - T2 - B, later replaced by C - T4 - B.
+    auto Armar = [](TRed& r, bool reconectada) {
+        r.AddEmbalseDatos("E", 0, 0, 0, 30);
+        r.AddNodoDatos("A", 100, 0, 0, 0);
+        r.AddNodoDatos("B", 200, 0, 0, 0.01);
+        r.AddNodoDatos("C", 100, 100, 0, 0.005);
+        r.AddTubo("T1", "E", "A", 0.2, 100, 1e-4, 0);
+        r.AddTubo("T3", "A", "C", 0.15, 150, 1e-4, 0);
+        if (reconectada)
+            r.AddTubo("T4", "C", "B", 0.1, 120, 1e-4, 0);
+        else
+            r.AddTubo("T2", "A", "B", 0.1, 120, 1e-4, 0);
+    };
+    auto red = NuevaRed();
+    Armar(*red, false);
+    auto& calculadora = std::string(GetParam()) == "GAUSS"
+                            ? static_cast<TCalculoGradienteGenerico&>(TCalculoGauss::GetInstance())
+                            : TCalculoSparseSolver::GetInstance();
+    Calcular(*red, GetParam());
+    const int armados = calculadora.GetNumArmados();
+    red->DelTubo("T2");
+    red->AddTubo("T4", "C", "B", 0.1, 120, 1e-4, 0);
+    Calcular(*red, GetParam());
+    EXPECT_EQ(calculadora.GetNumArmados(), armados);
+    EXPECT_NEAR(Caudal(*red, "T4"), 0.01, 1e-9);
+    EXPECT_NEAR(Caudal(*red, "T3"), 0.015, 1e-9);
+    auto nueva = NuevaRed();
+    Armar(*nueva, true);
+    Calcular(*nueva, GetParam());
+    for (const char* nodo : {"A", "B", "C"}) EXPECT_NEAR(LGH(*red, nodo), LGH(*nueva, nodo), 1e-9) << nodo;
+}
+
 // ---- Valves ----------------------------------------------------------------------------
 
 class ValvulasPropias : public CalculoRedPrueba, public ::testing::WithParamInterface<const char*> {
