@@ -153,6 +153,8 @@ void TControlGUI::DibujarTubos() {
     vectores.altoFlecha = calculada ? altoFlechas_ : 0;
     vectores.anchoFlecha = calculada ? anchoFlechas_ : 0;
     TMatriz& m = *tabla.matriz;
+    vectores.Reservar(m.GetNumFilas());
+    if (etiquetaTubos_) series_.etiquetasTubos->Reservar(m.GetNumFilas());
     for (m.First(); !m.Eof(); m.Next()) {
         const std::string texto = m.GetCelda(7);
         const double f = FraccionColor(texto, tabla.menor, tabla.mayor, true, false);
@@ -202,6 +204,7 @@ void TControlGUI::DibujarPuntos(TTablaMapa& Tabla, TSeriePuntos& Serie, const st
                                 bool Etiquetas, bool PorID, bool ConZ) {
     Serie.marcas.visibles = Etiquetas;
     TMatriz& m = *Tabla.matriz;
+    Serie.Reservar(m.GetNumFilas());
     for (m.First(); !m.Eof(); m.Next()) {
         const std::string texto = m.GetCelda(4);
         const double f = FraccionColor(texto, Tabla.menor, Tabla.mayor, false, true);

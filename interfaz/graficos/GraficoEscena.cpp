@@ -4,6 +4,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPolygonF>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -19,6 +21,36 @@ QPolygonF Poligono(const std::vector<TPuntoPixel>& puntos) {
 
 QRectF Caja(const std::vector<TPuntoPixel>& puntos) {
     return QRectF(QPointF(puntos[0].x, puntos[0].y), QPointF(puntos[1].x, puntos[1].y)).normalized();
+}
+
+// A convex polygon outlined by a solid pen wider than a pixel in its own fill colour, fully
+// opaque (the arrow heads of a map): the polygon grown by half the pen on every side with the
+// pen's bevel joins, the very shape that filling and then stroking it covers. One fill of it is
+// much faster than stroking. Nothing for any other polygon.
+std::optional<QPolygonF> ContornoRelleno(const TPrimitiva& p) {
+    const auto& q = p.puntos;
+    const size_t n = q.size();
+    if (n < 3 || p.gradiente || p.opacidad != 1 || p.anchoPluma <= 1 || p.colorRelleno == kColorNinguno ||
+        p.colorPluma != p.colorRelleno || kEstilos[static_cast<int>(p.estiloPluma)] != Qt::SolidLine)
+        return std::nullopt;
+    const auto arista = [&](size_t i) { return QPointF(q[(i + 1) % n].x - q[i].x, q[(i + 1) % n].y - q[i].y); };
+    const auto cruz = [](QPointF a, QPointF b) { return a.x() * b.y() - a.y() * b.x(); };
+    double area = 0;
+    for (size_t i = 0; i < n; ++i) area += cruz(QPointF(q[i].x, q[i].y), QPointF(q[(i + 1) % n].x, q[(i + 1) % n].y));
+    const double sentido = area > 0 ? 1 : -1, mitad = p.anchoPluma / 2.0;
+    // Outward normal of edge i, half a pen long.
+    const auto normal = [&](size_t i) {
+        const QPointF e = arista(i);
+        return QPointF(e.y(), -e.x()) * (sentido * mitad / std::hypot(e.x(), e.y()));
+    };
+    QPolygonF contorno;
+    for (size_t i = 0; i < n; ++i) {
+        const size_t anterior = (i + n - 1) % n;
+        if (!(cruz(arista(anterior), arista(i)) * sentido > 0)) return std::nullopt;  // not strictly convex
+        const QPointF v(q[i].x, q[i].y);
+        contorno << v + normal(anterior) << v + normal(i);
+    }
+    return contorno;
 }
 
 QPen Pluma(const TPrimitiva& p) {
@@ -100,6 +132,12 @@ void TGraficoEscena::PintarPrimitivas(QPainter& Pintor, const std::vector<TPrimi
             Pintor.drawLine(QPointF(p.puntos[0].x, p.puntos[0].y), QPointF(p.puntos[1].x, p.puntos[1].y));
             break;
         case TTipoPrimitiva::Poligono: {
+            if (const auto contorno = ContornoRelleno(p)) {
+                Pintor.setPen(Qt::NoPen);
+                Pintor.setBrush(ColorQt(p.colorRelleno));
+                Pintor.drawPolygon(*contorno);
+                break;
+            }
             const QPolygonF poligono = Poligono(p.puntos);
             Pintor.setPen(Pluma(p));
             Pintor.setBrush(Relleno(p, poligono.boundingRect()));

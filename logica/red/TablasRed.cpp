@@ -72,19 +72,26 @@ private:
     bool vacio_ = true;
 };
 
-void CeldasXYZ(TMatrizGenerica& Matriz, int Fila, int Columna, const TUnion& Union,
-               const std::string& Tipo = "UNION") {
-    Matriz.SetCelda(Columna, Fila, Plano(Tipo, "X", Union.GetX()));
-    Matriz.SetCelda(Columna + 1, Fila, Plano(Tipo, "Y", Union.GetY()));
-    Matriz.SetCelda(Columna + 2, Fila, Plano(Tipo, "Z", Union.GetZ()));
+// The display factors of a kind's X, Y and Z, read once for a whole table: a conversion from SI
+// is the value times its factor, so the product gives the very same number.
+struct TFactoresXYZ {
+    explicit TFactoresXYZ(const std::string& Tipo)
+        : x(Mostrar(Tipo, "X", 1)), y(Mostrar(Tipo, "Y", 1)), z(Mostrar(Tipo, "Z", 1)) {}
+    double x, y, z;
+};
+
+void CeldasXYZ(TMatrizGenerica& Matriz, int Fila, int Columna, const TUnion& Union, const TFactoresXYZ& F) {
+    Matriz.SetCelda(Columna, Fila, FormatearReal(Union.GetX() * F.x));
+    Matriz.SetCelda(Columna + 1, Fila, FormatearReal(Union.GetY() * F.y));
+    Matriz.SetCelda(Columna + 2, Fila, FormatearReal(Union.GetZ() * F.z));
 }
 
 // Columns 1-3 the upstream union (the start one when the direction flag is set), 4-6 the
 // downstream one.
-void CeldasExtremos(TMatrizGenerica& Matriz, int Fila, const TTubo& Tubo) {
+void CeldasExtremos(TMatrizGenerica& Matriz, int Fila, const TTubo& Tubo, const TFactoresXYZ& F) {
     const bool sentido = Tubo.GetSentido();
-    CeldasXYZ(Matriz, Fila, 1, sentido ? *Tubo.GetUnionIni() : *Tubo.GetUnionFin());
-    CeldasXYZ(Matriz, Fila, 4, sentido ? *Tubo.GetUnionFin() : *Tubo.GetUnionIni());
+    CeldasXYZ(Matriz, Fila, 1, sentido ? *Tubo.GetUnionIni() : *Tubo.GetUnionFin(), F);
+    CeldasXYZ(Matriz, Fila, 4, sentido ? *Tubo.GetUnionFin() : *Tubo.GetUnionIni(), F);
 }
 
 // The settings a valve kind's table adds after the valve elevation; a null variable stands
@@ -189,10 +196,11 @@ void TTablasRed::GetTablaVertices(TMatrizGenerica& Matriz) const {
     TListaGenerica& vertices = red_.GetListaVertices();
     Matriz.SetNumColumnas(5);
     Matriz.SetNumFilas(red_.GetCountVertices());
+    const TFactoresXYZ factores("UNION");
     for (int i = 1; i <= vertices.Count(); ++i) {
         const auto* vertice = static_cast<const TVertice*>(vertices.MoveTo(i));
         Matriz.SetCelda(0, i, vertice->GetID());
-        CeldasXYZ(Matriz, i, 1, *vertice);
+        CeldasXYZ(Matriz, i, 1, *vertice, factores);
         Matriz.SetCelda(4, i, vertice->GetTuboID());
     }
 }
@@ -338,10 +346,11 @@ std::unique_ptr<TMatriz> TTablasRed::MatrizUniones(TListaGenerica& Miembros, con
     matriz->SetNumColumnas(5);
     matriz->SetNumFilas(red_.GetCountTipo(Tipo));
     TRangoMapa rango(Mayor, Menor);
+    const TFactoresXYZ factores(TipoXYZ);
     for (int i = 1; i <= Miembros.Count(); ++i) {
         auto* elemento = static_cast<TUnion*>(Miembros.MoveTo(i));
         const double x = Mostrar(Tipo, Variable, elemento->GetValor(Variable));
-        CeldasXYZ(*matriz, i, 1, *elemento, TipoXYZ);
+        CeldasXYZ(*matriz, i, 1, *elemento, factores);
         matriz->SetCelda(4, i, rango.Texto(x, x, Redondear ? Redondeado(x) : FormatearReal(x)));
         matriz->SetCelda(5, i, elemento->GetID());
     }
@@ -378,10 +387,11 @@ std::unique_ptr<TMatriz> TTablasRed::GetMatrizTubosVariable(TListaGenerica& tubo
         if (v != 0) escala = Mostrar("TUBO", mapa, v) / v;
     }
     TRangoMapa rango(Mayor, Menor);
+    const TFactoresXYZ factores("UNION");
     for (int i = 1; i <= tubos.Count(); ++i) {
         auto* tubo = static_cast<TTubo*>(tubos.MoveTo(i));
         const double x = escala * tubo->GetValor(Variable);
-        CeldasExtremos(*matriz, i, *tubo);
+        CeldasExtremos(*matriz, i, *tubo, factores);
         matriz->SetCelda(7, i, rango.Texto(x, std::fabs(x), Redondeado(x)));
         matriz->SetCelda(8, i, tubo->GetID());
         matriz->SetCelda(9, i, tubo->GetVertices().Count() > 0 ? "-1" : "0");
@@ -397,10 +407,11 @@ std::unique_ptr<TMatriz> TTablasRed::GetMatrizValvulasVariable(TListaGenerica& M
     matriz->SetNumColumnas(10);
     matriz->SetNumFilas(red_.GetCountValvulas());
     TRangoMapa rango(Mayor, Menor);
+    const TFactoresXYZ factores("UNION");
     for (int i = 1; i <= Miembros.Count(); ++i) {
         auto* valvula = static_cast<TValvula*>(Miembros.MoveTo(i));
         const double x = Mostrar("VALVULA", Variable, valvula->GetValor(Variable));
-        CeldasExtremos(*matriz, i, *valvula);
+        CeldasExtremos(*matriz, i, *valvula, factores);
         matriz->SetCelda(7, i, FormatearReal(valvula->GetPosicion()));
         matriz->SetCelda(8, i, FormatearReal(valvula->GetZValvula()));
         matriz->SetCelda(9, i, rango.Texto(x, std::fabs(x), Redondeado(x)));
@@ -416,10 +427,11 @@ std::unique_ptr<TMatriz> TTablasRed::GetMatrizBombasVariable(TListaGenerica& Mie
     matriz->SetNumColumnas(8);
     matriz->SetNumFilas(red_.GetCountBombas());
     TRangoMapa rango(Mayor, Menor);
+    const TFactoresXYZ factores("UNION");
     for (int i = 1; i <= Miembros.Count(); ++i) {
         auto* bomba = static_cast<TBomba*>(Miembros.MoveTo(i));
         const double x = Mostrar("BOMBA", Variable, bomba->GetValor(Variable));
-        CeldasExtremos(*matriz, i, *bomba);
+        CeldasExtremos(*matriz, i, *bomba, factores);
         matriz->SetCelda(7, i, rango.Texto(x, std::fabs(x), Redondeado(x)));
         matriz->SetCelda(8, i, bomba->GetID());
     }
