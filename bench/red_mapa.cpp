@@ -13,6 +13,7 @@
 #include "interfaz/ControlGUI.h"
 #include "interfaz/graficos/Chart3D.h"
 #include "interfaz/graficos/ChartVisualizacion.h"
+#include "logica/utilidades/Matriz.h"
 
 namespace {
 
@@ -88,14 +89,16 @@ void BM_RedibujoCompleto(benchmark::State& state) {
     state.counters["MB_pico"] = LeerMB("VmHWM:");
 }
 
-// The six tables a redraw reads.
+// The six tables a redraw reads, the pipe and junction ones refilled in kept tables as a redraw
+// does.
 void BM_Tablas(benchmark::State& state) {
     TControlGUI& g = Red();
     const TControladora& c = TControladora::GetInstance();
+    TMatriz tubos, nodos;
     for (auto _ : state) {
         double mayor, menor;
-        benchmark::DoNotOptimize(c.GetMatrizTubosVariable(g.GetTuboProp(), mayor, menor));
-        benchmark::DoNotOptimize(c.GetMatrizNodosVariable(g.GetNodoProp(), mayor, menor));
+        c.GetMatrizTubosVariable(g.GetTuboProp(), mayor, menor, tubos);
+        c.GetMatrizNodosVariable(g.GetNodoProp(), mayor, menor, nodos);
         benchmark::DoNotOptimize(c.GetMatrizEmbalsesVariable(g.GetEmbalseProp(), mayor, menor));
         benchmark::DoNotOptimize(c.GetMatrizTanquesVariable(g.GetTanqueProp(), mayor, menor));
         benchmark::DoNotOptimize(c.GetMatrizValvulasVariable(g.GetValvulaProp(), mayor, menor));
