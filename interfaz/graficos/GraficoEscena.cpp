@@ -68,6 +68,45 @@ QBrush Relleno(const TPrimitiva& p, const QRectF& caja) {
     return ColorQt(p.colorRelleno);
 }
 
+// Pens and solid brushes of the primitives, each made again only when it differs from the last
+// one asked for: a map paints thousands of primitives in few colours, and a painter handed the
+// pen or brush it holds has nothing to change.
+class TPlumasYRellenos {
+public:
+    const QPen& PlumaDe(const TPrimitiva& p) {
+        if (!plumaHecha_ || p.colorPluma != colorPluma_ || p.anchoPluma != anchoPluma_ || p.estiloPluma != estiloPluma_) {
+            pluma_ = Pluma(p);
+            colorPluma_ = p.colorPluma;
+            anchoPluma_ = p.anchoPluma;
+            estiloPluma_ = p.estiloPluma;
+            plumaHecha_ = true;
+        }
+        return pluma_;
+    }
+    QBrush RellenoDe(const TPrimitiva& p, const QRectF& Caja) {
+        if (p.gradiente || p.colorRelleno == kColorNinguno) return Relleno(p, Caja);
+        return Solido(p.colorRelleno);
+    }
+    const QBrush& Solido(TColor Color) {
+        if (!rellenoHecho_ || Color != colorRelleno_) {
+            relleno_ = QBrush(ColorQt(Color));
+            colorRelleno_ = Color;
+            rellenoHecho_ = true;
+        }
+        return relleno_;
+    }
+
+private:
+    QPen pluma_;
+    TColor colorPluma_ = 0;
+    int anchoPluma_ = 0;
+    TEstiloPluma estiloPluma_ = TEstiloPluma::Solido;
+    bool plumaHecha_ = false;
+    QBrush relleno_;
+    TColor colorRelleno_ = 0;
+    bool rellenoHecho_ = false;
+};
+
 // The label's box against its anchor.
 QRectF CajaEtiqueta(const TPrimitiva& p, const QSizeF& tamano) {
     const QPointF a(p.puntos[0].x, p.puntos[0].y);
@@ -124,29 +163,30 @@ const QImage& TGraficoEscena::ImagenArchivo(const std::string& Archivo) const {
 }
 
 void TGraficoEscena::PintarPrimitivas(QPainter& Pintor, const std::vector<TPrimitiva>& Primitivas) const {
+    TPlumasYRellenos estilos;
     for (const auto& p : Primitivas) {
         Pintor.setOpacity(p.opacidad);
         switch (p.tipo) {
         case TTipoPrimitiva::Linea:
-            Pintor.setPen(Pluma(p));
+            Pintor.setPen(estilos.PlumaDe(p));
             Pintor.drawLine(QPointF(p.puntos[0].x, p.puntos[0].y), QPointF(p.puntos[1].x, p.puntos[1].y));
             break;
         case TTipoPrimitiva::Poligono: {
             if (const auto contorno = ContornoRelleno(p)) {
                 Pintor.setPen(Qt::NoPen);
-                Pintor.setBrush(ColorQt(p.colorRelleno));
+                Pintor.setBrush(estilos.Solido(p.colorRelleno));
                 Pintor.drawPolygon(*contorno);
                 break;
             }
             const QPolygonF poligono = Poligono(p.puntos);
-            Pintor.setPen(Pluma(p));
-            Pintor.setBrush(Relleno(p, poligono.boundingRect()));
+            Pintor.setPen(estilos.PlumaDe(p));
+            Pintor.setBrush(estilos.RellenoDe(p, poligono.boundingRect()));
             Pintor.drawPolygon(poligono);
             break;
         }
         case TTipoPrimitiva::Elipse:
-            Pintor.setPen(Pluma(p));
-            Pintor.setBrush(Relleno(p, Caja(p.puntos)));
+            Pintor.setPen(estilos.PlumaDe(p));
+            Pintor.setBrush(estilos.RellenoDe(p, Caja(p.puntos)));
             Pintor.drawEllipse(Caja(p.puntos));
             break;
         case TTipoPrimitiva::Etiqueta: {
@@ -156,8 +196,8 @@ void TGraficoEscena::PintarPrimitivas(QPainter& Pintor, const std::vector<TPrimi
             const QFontMetricsF medidas(fuente);
             const QString texto = QString::fromStdString(p.texto);
             const QRectF caja = CajaEtiqueta(p, QSizeF(medidas.horizontalAdvance(texto) + 4, medidas.height() + 2));
-            Pintor.setPen(Pluma(p));
-            Pintor.setBrush(Relleno(p, caja));
+            Pintor.setPen(estilos.PlumaDe(p));
+            Pintor.setBrush(estilos.RellenoDe(p, caja));
             Pintor.drawRect(caja);
             Pintor.setOpacity(1);
             Pintor.setPen(ColorQt(p.colorTexto));
