@@ -1,17 +1,19 @@
 // The GUI controller on a generated 100 x 100 grid of junctions (19,800 pipes, check valves, a
-// pump, pipes with vertices, marks) after a steady run: a full map redraw split into its tables
-// and the scene, the scene's primitives for a 1009 x 646 map, hit tests on elements and on
-// empty map, and the 3D view with terrain.
+// pump, pipes with vertices, marks) after a steady run: a full map redraw (the network drawn
+// and the map widget painted offscreen at 1009 x 646) and its parts (the tables, the tables and
+// the scene, the scene's primitives, the painting), hit tests on elements and on empty map, and
+// the 3D view with terrain and one repaint of it.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
+#include <QApplication>
+#include <QImage>
 #include <string>
 
 #include "bench/MemoriaProceso.h"
 #include "interfaz/ControlGUI.h"
-#include "interfaz/utilidades/Escena3D.h"
-#include "interfaz/utilidades/EscenaMapa.h"
+#include "interfaz/graficos/Chart3D.h"
+#include "interfaz/graficos/ChartVisualizacion.h"
+#include "logica/utilidades/Matriz.h"
 
 namespace {
 
@@ -56,16 +58,67 @@ TControlGUI& Red() {
     return *gui;
 }
 
-TEscenaMapa& Mapa() {
-    static TEscenaMapa mapa;
-    return mapa;
+constexpr int kAncho = 1009, kAlto = 646;
+
+ChartVisualizacion& Widget() {
+    static ChartVisualizacion* chart = [] {
+        auto* c = new ChartVisualizacion;
+        c->resize(kAncho, kAlto);
+        c->Escena().SetTamano(kAncho, kAlto);
+        return c;
+    }();
+    return *chart;
 }
 
+TEscenaMapa& Mapa() { return Widget().Escena(); }
+
+void Pintar(QWidget& Chart, QImage& Destino) {
+    Chart.render(&Destino);
+    benchmark::DoNotOptimize(Destino.bits());
+}
+
+// DibujarRed and the paint of the map widget.
+void BM_RedibujoCompleto(benchmark::State& state) {
+    TControlGUI& g = Red();
+    g.InicializarSeries(Mapa());
+    QImage destino(kAncho, kAlto, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        g.DibujarRed();
+        Pintar(Widget(), destino);
+    }
+    state.counters["MB_pico"] = LeerMB("VmHWM:");
+}
+
+// The six tables a redraw reads, the pipe and junction ones refilled in kept tables as a redraw
+// does.
+void BM_Tablas(benchmark::State& state) {
+    TControlGUI& g = Red();
+    const TControladora& c = TControladora::GetInstance();
+    TMatriz tubos, nodos;
+    for (auto _ : state) {
+        double mayor, menor;
+        c.GetMatrizTubosVariable(g.GetTuboProp(), mayor, menor, tubos);
+        c.GetMatrizNodosVariable(g.GetNodoProp(), mayor, menor, nodos);
+        benchmark::DoNotOptimize(c.GetMatrizEmbalsesVariable(g.GetEmbalseProp(), mayor, menor));
+        benchmark::DoNotOptimize(c.GetMatrizTanquesVariable(g.GetTanqueProp(), mayor, menor));
+        benchmark::DoNotOptimize(c.GetMatrizValvulasVariable(g.GetValvulaProp(), mayor, menor));
+        benchmark::DoNotOptimize(c.GetMatrizBombasVariable(g.GetBombaProp(), mayor, menor));
+    }
+}
+
+// The tables and the scene.
 void BM_DibujarRed(benchmark::State& state) {
     TControlGUI& g = Red();
     g.InicializarSeries(Mapa());
     for (auto _ : state) g.DibujarRed();
-    state.counters["MB_pico"] = LeerMB("VmHWM:");
+}
+
+void BM_PintarMapa(benchmark::State& state) {
+    TControlGUI& g = Red();
+    g.InicializarSeries(Mapa());
+    g.DibujarRed();
+    QImage destino(kAncho, kAlto, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) Pintar(Widget(), destino);
 }
 
 template <TControlGUI::TGetMatriz Get>
@@ -124,13 +177,35 @@ void BM_Dibujar3DConTerreno(benchmark::State& state) {
     g.SetMostrarTerreno(false);
 }
 
+void BM_Pintar3DConTerreno(benchmark::State& state) {
+    TControlGUI& g = Red();
+    g.SetMostrarTerreno(true);
+    Chart3D chart;
+    chart.resize(kAncho, kAlto);
+    g.Dibujar3D(chart.Escena());
+    g.SetMostrarTerreno(false);
+    QImage destino(kAncho, kAlto, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) Pintar(chart, destino);
+}
+
+BENCHMARK(BM_RedibujoCompleto)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Tablas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DibujarRed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PintarMapa)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Tabla<&TControladora::GetMatrizTubosVariable>)->Name("BM_TablaTubos")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TablaNodos)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrimitivasMapa)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuscarEnPunto)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Dibujar3DConTerreno)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Pintar3DConTerreno)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacion(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -811,6 +811,9 @@ private:
     static std::string GenerarId(int& Contador, TListaGenerica& Ocupados);
     using TGetMatriz = std::unique_ptr<TMatriz> (TControladora::*)(const std::string&, double&, double&) const;
     TTablaMapa Tabla(TGetMatriz Get, const std::string& Variable) const;
+    using TLlenarMatriz = void (TControladora::*)(const std::string&, double&, double&, TMatriz&) const;
+    // A kept table refilled from the controller: its storage serves redraw after redraw.
+    TTablaMapa& Tabla(TLlenarMatriz Llenar, const std::string& Variable, TTablaMapa& Destino);
     // A cell of the current row of a map table.
     static double CeldaReal(const TMatriz& Tabla, int Columna);
     static bool CeldaBooleana(const TMatriz& Tabla, int Columna);
@@ -836,6 +839,9 @@ private:
     TEscenaMapa* mapa_ = nullptr;
     TSeriesMapa series_;
     TSeries3D series3D_;
+    // The map's junction and pipe tables of the last redraw, kept for their storage.
+    TTablaMapa tablaNodos_;
+    TTablaMapa tablaTubos_;
     TPoligono* poligonoZona_ = nullptr;
     std::string prefijoNodos_, prefijoEmbalses_, prefijoTubos_;
 

@@ -59,6 +59,13 @@ TControlGUI::TTablaMapa TControlGUI::Tabla(TGetMatriz Get, const std::string& Va
     return tabla;
 }
 
+TControlGUI::TTablaMapa& TControlGUI::Tabla(TLlenarMatriz Llenar, const std::string& Variable, TTablaMapa& Destino) {
+    if (!Destino.matriz) Destino.matriz = std::make_unique<TMatriz>();
+    Destino.mayor = Destino.menor = 0;
+    (C().*Llenar)(Variable, Destino.mayor, Destino.menor, *Destino.matriz);
+    return Destino;
+}
+
 void TControlGUI::FactoresPosicion(double& FX, double& FY, double& FZ) {
     FX = C().ConvertirDesdeSI("UNION", "X", 1);
     FY = C().ConvertirDesdeSI("UNION", "Y", 1);
@@ -147,12 +154,14 @@ void TControlGUI::DibujarRed() {
 }
 
 void TControlGUI::DibujarTubos() {
-    TTablaMapa tabla = Tabla(&TControladora::GetMatrizTubosVariable, GetTuboProp());
+    const TTablaMapa& tabla = Tabla(&TControladora::GetMatrizTubosVariable, GetTuboProp(), tablaTubos_);
     TSerieVectores& vectores = *series_.tubos;
     const bool calculada = C().GetHidraulicaCalculada();
     vectores.altoFlecha = calculada ? altoFlechas_ : 0;
     vectores.anchoFlecha = calculada ? anchoFlechas_ : 0;
     TMatriz& m = *tabla.matriz;
+    vectores.Reservar(m.GetNumFilas());
+    if (etiquetaTubos_) series_.etiquetasTubos->Reservar(m.GetNumFilas());
     for (m.First(); !m.Eof(); m.Next()) {
         const std::string texto = m.GetCelda(7);
         const double f = FraccionColor(texto, tabla.menor, tabla.mayor, true, false);
@@ -202,6 +211,7 @@ void TControlGUI::DibujarPuntos(TTablaMapa& Tabla, TSeriePuntos& Serie, const st
                                 bool Etiquetas, bool PorID, bool ConZ) {
     Serie.marcas.visibles = Etiquetas;
     TMatriz& m = *Tabla.matriz;
+    Serie.Reservar(m.GetNumFilas());
     for (m.First(); !m.Eof(); m.Next()) {
         const std::string texto = m.GetCelda(4);
         const double f = FraccionColor(texto, Tabla.menor, Tabla.mayor, false, true);
@@ -217,8 +227,8 @@ void TControlGUI::DibujarUniones() {
 }
 
 void TControlGUI::DibujarNodos() {
-    TTablaMapa tabla = Tabla(&TControladora::GetMatrizNodosVariable, GetNodoProp());
-    DibujarPuntos(tabla, *series_.nodos, "Nodos", coloresNodos_, etiquetaNodos_, mostrarIdNodos_, true);
+    DibujarPuntos(Tabla(&TControladora::GetMatrizNodosVariable, GetNodoProp(), tablaNodos_), *series_.nodos, "Nodos",
+                  coloresNodos_, etiquetaNodos_, mostrarIdNodos_, true);
 }
 
 void TControlGUI::DibujarEmbalses() {

@@ -8,7 +8,8 @@ void ChartVisualizacion::Pintar(QPainter& Pintor) const {
     const TRectanguloPixel a = escena_.AreaGrafico();
     Pintor.save();
     Pintor.setClipRect(QRectF(a.izquierda, a.arriba, a.ancho, a.alto));
-    PintarPrimitivas(Pintor, escena_.Primitivas());
+    escena_.Primitivas(primitivas_);
+    PintarPrimitivas(Pintor, primitivas_);
     Pintor.restore();
     PintarPrimitivas(Pintor, escena_.PrimitivasEjes());
     if (bandaDesde_) {

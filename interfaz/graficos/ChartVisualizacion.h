@@ -4,6 +4,7 @@
 // mouse event is passed on; a press before the band starts, so a listener may forbid it.
 #include <QPoint>
 #include <optional>
+#include <vector>
 
 #include "interfaz/graficos/GraficoEscena.h"
 #include "interfaz/utilidades/EscenaMapa.h"
@@ -24,6 +25,8 @@ protected:
 
 private:
     TEscenaMapa escena_;
+    // Kept from paint to paint for its room.
+    mutable std::vector<TPrimitiva> primitivas_;
     std::optional<QPointF> bandaDesde_;
     QPointF bandaHasta_;
 };

@@ -16,12 +16,20 @@ constexpr double kLargoMarca = 4;
 // A band smaller than this (pixels) is a click, not a zoom.
 constexpr double kBandaMinima = 3;
 
+// Room for N more primitives, growing at least twofold so that the series after a big one do
+// not move every primitive again.
+void Reservar(std::vector<TPrimitiva>& Destino, std::size_t N) {
+    if (Destino.size() + N > Destino.capacity()) Destino.reserve(std::max(Destino.size() + N, 2 * Destino.capacity()));
+}
+
 // Draws the series of a plan: x across, y up, z ignored.
 class TPintorMapa : public TVisitanteSeries {
 public:
     TPintorMapa(const TTransformacion2D& t, std::vector<TPrimitiva>& destino) : t_(t), destino_(destino) {}
 
+    // A line and an arrow head a segment; a pointer a point.
     void Visitar(const TSerieVectores& s) override {
+        Reservar(destino_, 2 * s.Segmentos().size());
         for (const auto& v : s.Segmentos()) {
             const auto desde = t_.ValorAPixel(v.inicio.x, v.inicio.y);
             const auto hasta = t_.ValorAPixel(v.x1, v.y1);
@@ -33,6 +41,7 @@ public:
         }
     }
     void Visitar(const TSeriePuntos& s) override {
+        Reservar(destino_, s.Puntos().size());
         for (const auto& p : s.Puntos()) AgregarPuntero(destino_, s.puntero, p.color, t_.ValorAPixel(p.x, p.y));
         Etiquetas(s);
     }
@@ -122,16 +131,22 @@ void TEscenaMapa::RangoDatos(TEje& X, TEje& Y) const {
     }
 }
 
+void TEscenaMapa::Rangos(TEje& X, TEje& Y) const {
+    RangoDatos(X, Y);
+    X = Efectivo(ejeX, X);
+    Y = Efectivo(ejeY, Y);
+}
+
 TEje TEscenaMapa::RangoX() const {
     TEje x, y;
-    RangoDatos(x, y);
-    return Efectivo(ejeX, x);
+    Rangos(x, y);
+    return x;
 }
 
 TEje TEscenaMapa::RangoY() const {
     TEje x, y;
-    RangoDatos(x, y);
-    return Efectivo(ejeY, y);
+    Rangos(x, y);
+    return y;
 }
 
 TRectanguloPixel TEscenaMapa::AreaGrafico() const {
@@ -141,9 +156,7 @@ TRectanguloPixel TEscenaMapa::AreaGrafico() const {
 
 TTransformacion2D TEscenaMapa::Transformacion() const {
     TEje x, y;
-    RangoDatos(x, y);
-    x = Efectivo(ejeX, x);
-    y = Efectivo(ejeY, y);
+    Rangos(x, y);
     return {AreaGrafico(), x.minimo, x.maximo, y.minimo, y.maximo};
 }
 
@@ -181,10 +194,15 @@ void TEscenaMapa::DeshacerZoom() {
 
 std::vector<TPrimitiva> TEscenaMapa::Primitivas() const {
     std::vector<TPrimitiva> primitivas;
-    const TTransformacion2D t = Transformacion();
-    TPintorMapa pintor(t, primitivas);
-    for (const auto& s : Series()) s->Aceptar(pintor);
+    Primitivas(primitivas);
     return primitivas;
+}
+
+void TEscenaMapa::Primitivas(std::vector<TPrimitiva>& Destino) const {
+    Destino.clear();
+    const TTransformacion2D t = Transformacion();
+    TPintorMapa pintor(t, Destino);
+    for (const auto& s : Series()) s->Aceptar(pintor);
 }
 
 std::optional<std::size_t> TEscenaMapa::SerieEn(TPuntoPixel Punto, double Radio) const {
@@ -203,7 +221,9 @@ std::vector<TPrimitiva> TEscenaMapa::PrimitivasEjes() const {
     std::vector<TPrimitiva> ejes;
     if (!ejesVisibles) return ejes;
     const TRectanguloPixel a = AreaGrafico();
-    const TTransformacion2D t = Transformacion();
+    TEje x, y;
+    Rangos(x, y);
+    const TTransformacion2D t(a, x.minimo, x.maximo, y.minimo, y.maximo);
     const double derecha = a.izquierda + a.ancho, abajo = a.arriba + a.alto;
     const TPuntoPixel esquinas[] = {{a.izquierda, a.arriba}, {derecha, a.arriba}, {derecha, abajo}, {a.izquierda, abajo}};
     for (int k = 0; k < 4; ++k) AgregarVector(ejes, esquinas[k], esquinas[(k + 1) % 4], kColorNegro, 1, 0, 0);
@@ -217,7 +237,6 @@ std::vector<TPrimitiva> TEscenaMapa::PrimitivasEjes() const {
         p.tamanoFuente = tamanoFuenteEjes;
         ejes.push_back(std::move(p));
     };
-    const TEje x = RangoX(), y = RangoY();
     for (const double v : MarcasEje(x.minimo, x.maximo, a.ancho, kSeparacionMarcas)) {
         const double px = t.ValorAPixel(v, y.minimo).x;
         AgregarVector(ejes, {px, abajo}, {px, abajo + kLargoMarca}, kColorNegro, 1, 0, 0);

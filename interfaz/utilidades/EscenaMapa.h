@@ -50,6 +50,9 @@ public:
     bool HayZoom() const { return antesZoom_.has_value(); }
 
     std::vector<TPrimitiva> Primitivas() const override;
+    // The same into Destino, whose room is kept: a map painted again and again takes no new
+    // memory for its primitives.
+    void Primitivas(std::vector<TPrimitiva>& Destino) const;
     // Index of the last series with a line, pointer or picture within Radio pixels of Punto
     // (labels are not hit); nothing on empty space.
     std::optional<std::size_t> SerieEn(TPuntoPixel Punto, double Radio) const;
@@ -64,6 +67,8 @@ public:
 
 private:
     void RangoDatos(TEje& X, TEje& Y) const;
+    // The ranges the axes show, both from one walk over the series.
+    void Rangos(TEje& X, TEje& Y) const;
     void GuardarAntesZoom();
 
     std::optional<std::pair<TEje, TEje>> antesZoom_;

@@ -92,6 +92,8 @@ public:
 
     void AddVector(double X0, double Y0, double Z0, double X1, double Y1, double Z1, const std::string& Etiqueta,
                    TColor Color);
+    // Room for N more segments.
+    void Reservar(std::size_t N) { segmentos_.reserve(segmentos_.size() + N); }
     const std::vector<TSegmento>& Segmentos() const { return segmentos_; }
     void Aceptar(TVisitanteSeries& Visitante) const override { Visitante.Visitar(*this); }
     void Limpiar() override { segmentos_.clear(); }
@@ -110,6 +112,8 @@ private:
 class TSeriePuntos : public TSerieGrafica {
 public:
     void AddXYZ(double X, double Y, double Z, const std::string& Etiqueta, TColor Color);
+    // Room for N more points.
+    void Reservar(std::size_t N) { puntos_.reserve(puntos_.size() + N); }
     const std::vector<TPuntoSerie>& Puntos() const { return puntos_; }
     void Aceptar(TVisitanteSeries& Visitante) const override { Visitante.Visitar(*this); }
     void Limpiar() override { puntos_.clear(); }

@@ -376,6 +376,9 @@ public:
     std::unique_ptr<TMatriz> GetMatrizSerie(const std::string& Serie) const;
     std::unique_ptr<TMatriz> GetMatrizTanquesVariable(const std::string& Variable, double& Mayor, double& Menor) const;
     std::unique_ptr<TMatriz> GetMatrizTubosVariable(const std::string& Variable, double& Mayor, double& Menor) const;
+    // The junction and pipe map tables written into a table kept by the caller, its storage reused.
+    void GetMatrizNodosVariable(const std::string& Variable, double& Mayor, double& Menor, TMatriz& Matriz) const;
+    void GetMatrizTubosVariable(const std::string& Variable, double& Mayor, double& Menor, TMatriz& Matriz) const;
     std::unique_ptr<TMatriz> GetMatrizValvulasVariable(const std::string& Variable, double& Mayor, double& Menor) const;
     int GetMinNumMultiplicadores() const;
     double GetMultiplicadorPatron(int Posicion, const std::string& Hora) const;

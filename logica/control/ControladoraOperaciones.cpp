@@ -252,6 +252,14 @@ std::unique_ptr<TMatriz> TControladora::GetMatrizTubosVariable(const std::string
                                                                double& Menor) const {
     return controlRed_.GetMatrizTubosVariable(Variable, Mayor, Menor);
 }
+void TControladora::GetMatrizNodosVariable(const std::string& Variable, double& Mayor, double& Menor,
+                                           TMatriz& Matriz) const {
+    controlRed_.GetMatrizNodosVariable(Variable, Mayor, Menor, Matriz);
+}
+void TControladora::GetMatrizTubosVariable(const std::string& Variable, double& Mayor, double& Menor,
+                                           TMatriz& Matriz) const {
+    controlRed_.GetMatrizTubosVariable(Variable, Mayor, Menor, Matriz);
+}
 std::unique_ptr<TMatriz> TControladora::GetMatrizValvulasVariable(const std::string& Variable, double& Mayor,
                                                                   double& Menor) const {
     return controlRed_.GetMatrizValvulasVariable(Variable, Mayor, Menor);

@@ -1331,6 +1331,16 @@ std::unique_ptr<TMatriz> TControlRed::GetMatrizTubosVariable(const std::string& 
     return Tablas().GetMatrizTubosVariable(*GetTubosOrdenadosPor(Variable), Variable, Mayor, Menor);
 }
 
+void TControlRed::GetMatrizNodosVariable(const std::string& Variable, double& Mayor, double& Menor,
+                                         TMatriz& Matriz) const {
+    Tablas().GetMatrizNodosVariable(Variable, Mayor, Menor, Matriz);
+}
+
+void TControlRed::GetMatrizTubosVariable(const std::string& Variable, double& Mayor, double& Menor,
+                                         TMatriz& Matriz) const {
+    Tablas().GetMatrizTubosVariable(*GetTubosOrdenadosPor(Variable), Variable, Mayor, Menor, Matriz);
+}
+
 void TControlRed::CalcularCoeficientesFugas(TVO_IANC& R) {
     TCoeficientesFugas::CalcularCoeficientesFugas(*red_, fabrica_, R);
 }

@@ -1,8 +1,10 @@
 #include "logica/red/TablasRed.h"
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "logica/control/Simulacion.h"
@@ -72,20 +74,46 @@ private:
     bool vacio_ = true;
 };
 
-void CeldasXYZ(TMatrizGenerica& Matriz, int Fila, int Columna, const TUnion& Union,
-               const std::string& Tipo = "UNION") {
-    Matriz.SetCelda(Columna, Fila, Plano(Tipo, "X", Union.GetX()));
-    Matriz.SetCelda(Columna + 1, Fila, Plano(Tipo, "Y", Union.GetY()));
-    Matriz.SetCelda(Columna + 2, Fila, Plano(Tipo, "Z", Union.GetZ()));
+// The display factors of a kind's X, Y and Z, read once for a whole table: a conversion from SI
+// is the value times its factor, so the product gives the very same number.
+struct TFactoresXYZ {
+    explicit TFactoresXYZ(const std::string& Tipo)
+        : x(Mostrar(Tipo, "X", 1)), y(Mostrar(Tipo, "Y", 1)), z(Mostrar(Tipo, "Z", 1)) {}
+    double x, y, z;
+};
+
+void CeldasXYZ(TMatrizGenerica& Matriz, int Fila, int Columna, const TUnion& Union, const TFactoresXYZ& F) {
+    Matriz.SetCelda(Columna, Fila, FormatearReal(Union.GetX() * F.x));
+    Matriz.SetCelda(Columna + 1, Fila, FormatearReal(Union.GetY() * F.y));
+    Matriz.SetCelda(Columna + 2, Fila, FormatearReal(Union.GetZ() * F.z));
 }
 
-// Columns 1-3 the upstream union (the start one when the direction flag is set), 4-6 the
-// downstream one.
-void CeldasExtremos(TMatrizGenerica& Matriz, int Fila, const TTubo& Tubo) {
-    const bool sentido = Tubo.GetSentido();
-    CeldasXYZ(Matriz, Fila, 1, sentido ? *Tubo.GetUnionIni() : *Tubo.GetUnionFin());
-    CeldasXYZ(Matriz, Fila, 4, sentido ? *Tubo.GetUnionFin() : *Tubo.GetUnionIni());
-}
+// The X, Y and Z texts of the unions at the ends of a table's links, each union's written once:
+// a junction ends several links.
+class TTextosExtremos {
+public:
+    explicit TTextosExtremos(int Enlaces) : factores_("UNION") { textos_.reserve(Enlaces); }
+
+    // Columns 1-3 the upstream union (the start one when the direction flag is set), 4-6 the
+    // downstream one.
+    void Celdas(TMatrizGenerica& Matriz, int Fila, const TTubo& Tubo) {
+        const bool sentido = Tubo.GetSentido();
+        Poner(Matriz, Fila, 1, sentido ? *Tubo.GetUnionIni() : *Tubo.GetUnionFin());
+        Poner(Matriz, Fila, 4, sentido ? *Tubo.GetUnionFin() : *Tubo.GetUnionIni());
+    }
+
+private:
+    void Poner(TMatrizGenerica& Matriz, int Fila, int Columna, const TUnion& Union) {
+        auto [it, nueva] = textos_.try_emplace(&Union);
+        if (nueva)
+            it->second = {FormatearReal(Union.GetX() * factores_.x), FormatearReal(Union.GetY() * factores_.y),
+                          FormatearReal(Union.GetZ() * factores_.z)};
+        for (int k = 0; k < 3; ++k) Matriz.SetCelda(Columna + k, Fila, it->second[k]);
+    }
+
+    TFactoresXYZ factores_;
+    std::unordered_map<const TUnion*, std::array<std::string, 3>> textos_;
+};
 
 // The settings a valve kind's table adds after the valve elevation; a null variable stands
 // for the curve ID of a regulating valve.
@@ -107,6 +135,13 @@ const TColumnasValvula& ColumnasValvula(const std::string& Tipo) {
 }
 
 bool TanqueConPatron(const TTanque& Tanque) { return Tanque.GetTipo() == "ENTRADA" || Tanque.GetTipo() == "SALIDA"; }
+
+// A new table or a kept one: every cell is cleared, the storage stays.
+void Vaciar(TMatriz& Matriz, int Columnas, int Filas) {
+    Matriz.SetNumColumnas(Columnas);
+    Matriz.SetNumFilas(0);
+    Matriz.SetNumFilas(Filas);
+}
 
 }  // namespace
 
@@ -189,10 +224,11 @@ void TTablasRed::GetTablaVertices(TMatrizGenerica& Matriz) const {
     TListaGenerica& vertices = red_.GetListaVertices();
     Matriz.SetNumColumnas(5);
     Matriz.SetNumFilas(red_.GetCountVertices());
+    const TFactoresXYZ factores("UNION");
     for (int i = 1; i <= vertices.Count(); ++i) {
         const auto* vertice = static_cast<const TVertice*>(vertices.MoveTo(i));
         Matriz.SetCelda(0, i, vertice->GetID());
-        CeldasXYZ(Matriz, i, 1, *vertice);
+        CeldasXYZ(Matriz, i, 1, *vertice, factores);
         Matriz.SetCelda(4, i, vertice->GetTuboID());
     }
 }
@@ -331,45 +367,59 @@ void TTablasRed::ExportarResultadosTiempo(const std::filesystem::path& Archivo, 
     matriz.GuardarArchivo(Archivo);
 }
 
-std::unique_ptr<TMatriz> TTablasRed::MatrizUniones(TListaGenerica& Miembros, const std::string& Tipo,
-                                                  const std::string& TipoXYZ, const std::string& Variable,
-                                                  bool Redondear, double& Mayor, double& Menor) const {
-    auto matriz = std::make_unique<TMatriz>();
-    matriz->SetNumColumnas(5);
-    matriz->SetNumFilas(red_.GetCountTipo(Tipo));
+void TTablasRed::MatrizUniones(TListaGenerica& Miembros, const std::string& Tipo, const std::string& TipoXYZ,
+                               const std::string& Variable, bool Redondear, double& Mayor, double& Menor,
+                               TMatriz& Matriz) const {
+    Vaciar(Matriz, 5, red_.GetCountTipo(Tipo));
     TRangoMapa rango(Mayor, Menor);
+    const TFactoresXYZ factores(TipoXYZ);
     for (int i = 1; i <= Miembros.Count(); ++i) {
         auto* elemento = static_cast<TUnion*>(Miembros.MoveTo(i));
         const double x = Mostrar(Tipo, Variable, elemento->GetValor(Variable));
-        CeldasXYZ(*matriz, i, 1, *elemento, TipoXYZ);
-        matriz->SetCelda(4, i, rango.Texto(x, x, Redondear ? Redondeado(x) : FormatearReal(x)));
-        matriz->SetCelda(5, i, elemento->GetID());
+        CeldasXYZ(Matriz, i, 1, *elemento, factores);
+        Matriz.SetCelda(4, i, rango.Texto(x, x, Redondear ? Redondeado(x) : FormatearReal(x)));
+        Matriz.SetCelda(5, i, elemento->GetID());
     }
-    return matriz;
 }
 
 std::unique_ptr<TMatriz> TTablasRed::GetMatrizNodosVariable(const std::string& Variable, double& Mayor,
                                                            double& Menor) const {
+    auto matriz = std::make_unique<TMatriz>();
+    GetMatrizNodosVariable(Variable, Mayor, Menor, *matriz);
+    return matriz;
+}
+
+void TTablasRed::GetMatrizNodosVariable(const std::string& Variable, double& Mayor, double& Menor,
+                                        TMatriz& Matriz) const {
     Verificar(Variable != "ID", "ID ya no es propiedad valida");
-    return MatrizUniones(red_.GetListaNodos(), "NODO", "UNION", Variable, true, Mayor, Menor);
+    MatrizUniones(red_.GetListaNodos(), "NODO", "UNION", Variable, true, Mayor, Menor, Matriz);
 }
 
 std::unique_ptr<TMatriz> TTablasRed::GetMatrizEmbalsesVariable(const std::string& Variable, double& Mayor,
                                                               double& Menor) const {
-    return MatrizUniones(*red_.GetListaEmbalses(), "EMBALSE", "EMBALSE", Variable, false, Mayor, Menor);
+    auto matriz = std::make_unique<TMatriz>();
+    MatrizUniones(*red_.GetListaEmbalses(), "EMBALSE", "EMBALSE", Variable, false, Mayor, Menor, *matriz);
+    return matriz;
 }
 
 std::unique_ptr<TMatriz> TTablasRed::GetMatrizTanquesVariable(const std::string& Variable, double& Mayor,
                                                              double& Menor) const {
-    return MatrizUniones(*red_.GetListaTanques(), "TANQUE", "TANQUE", Variable, true, Mayor, Menor);
+    auto matriz = std::make_unique<TMatriz>();
+    MatrizUniones(*red_.GetListaTanques(), "TANQUE", "TANQUE", Variable, true, Mayor, Menor, *matriz);
+    return matriz;
 }
 
 std::unique_ptr<TMatriz> TTablasRed::GetMatrizTubosVariable(TListaGenerica& tubos, const std::string& Variable,
                                                            double& Mayor, double& Menor) const {
-    Verificar(Variable != "ID", "ID ya no es propiedad valida");
     auto matriz = std::make_unique<TMatriz>();
-    matriz->SetNumColumnas(10);
-    matriz->SetNumFilas(red_.GetCountArcos());
+    GetMatrizTubosVariable(tubos, Variable, Mayor, Menor, *matriz);
+    return matriz;
+}
+
+void TTablasRed::GetMatrizTubosVariable(TListaGenerica& tubos, const std::string& Variable, double& Mayor,
+                                        double& Menor, TMatriz& Matriz) const {
+    Verificar(Variable != "ID", "ID ya no es propiedad valida");
+    Vaciar(Matriz, 10, red_.GetCountArcos());
     // The map variable's conversion, taken from the first link, scales every value.
     double escala = 1;
     if (tubos.Count() > 0) {
@@ -378,16 +428,16 @@ std::unique_ptr<TMatriz> TTablasRed::GetMatrizTubosVariable(TListaGenerica& tubo
         if (v != 0) escala = Mostrar("TUBO", mapa, v) / v;
     }
     TRangoMapa rango(Mayor, Menor);
+    TTextosExtremos extremos(tubos.Count());
     for (int i = 1; i <= tubos.Count(); ++i) {
         auto* tubo = static_cast<TTubo*>(tubos.MoveTo(i));
         const double x = escala * tubo->GetValor(Variable);
-        CeldasExtremos(*matriz, i, *tubo);
-        matriz->SetCelda(7, i, rango.Texto(x, std::fabs(x), Redondeado(x)));
-        matriz->SetCelda(8, i, tubo->GetID());
-        matriz->SetCelda(9, i, tubo->GetVertices().Count() > 0 ? "-1" : "0");
-        matriz->SetCelda(10, i, tubo->GetSentido() ? "-1" : "0");
+        extremos.Celdas(Matriz, i, *tubo);
+        Matriz.SetCelda(7, i, rango.Texto(x, std::fabs(x), Redondeado(x)));
+        Matriz.SetCelda(8, i, tubo->GetID());
+        Matriz.SetCelda(9, i, tubo->GetVertices().Count() > 0 ? "-1" : "0");
+        Matriz.SetCelda(10, i, tubo->GetSentido() ? "-1" : "0");
     }
-    return matriz;
 }
 
 std::unique_ptr<TMatriz> TTablasRed::GetMatrizValvulasVariable(TListaGenerica& Miembros, const std::string& Variable,
@@ -397,10 +447,11 @@ std::unique_ptr<TMatriz> TTablasRed::GetMatrizValvulasVariable(TListaGenerica& M
     matriz->SetNumColumnas(10);
     matriz->SetNumFilas(red_.GetCountValvulas());
     TRangoMapa rango(Mayor, Menor);
+    TTextosExtremos extremos(Miembros.Count());
     for (int i = 1; i <= Miembros.Count(); ++i) {
         auto* valvula = static_cast<TValvula*>(Miembros.MoveTo(i));
         const double x = Mostrar("VALVULA", Variable, valvula->GetValor(Variable));
-        CeldasExtremos(*matriz, i, *valvula);
+        extremos.Celdas(*matriz, i, *valvula);
         matriz->SetCelda(7, i, FormatearReal(valvula->GetPosicion()));
         matriz->SetCelda(8, i, FormatearReal(valvula->GetZValvula()));
         matriz->SetCelda(9, i, rango.Texto(x, std::fabs(x), Redondeado(x)));
@@ -416,10 +467,11 @@ std::unique_ptr<TMatriz> TTablasRed::GetMatrizBombasVariable(TListaGenerica& Mie
     matriz->SetNumColumnas(8);
     matriz->SetNumFilas(red_.GetCountBombas());
     TRangoMapa rango(Mayor, Menor);
+    TTextosExtremos extremos(Miembros.Count());
     for (int i = 1; i <= Miembros.Count(); ++i) {
         auto* bomba = static_cast<TBomba*>(Miembros.MoveTo(i));
         const double x = Mostrar("BOMBA", Variable, bomba->GetValor(Variable));
-        CeldasExtremos(*matriz, i, *bomba);
+        extremos.Celdas(*matriz, i, *bomba);
         matriz->SetCelda(7, i, rango.Texto(x, std::fabs(x), Redondeado(x)));
         matriz->SetCelda(8, i, bomba->GetID());
     }

@@ -59,10 +59,15 @@ public:
     // Map matrices: 1-3 X, Y, Z; 4 the value (rounded; "Infinito"/"-Infinito"); 5 the ID.
     // Mayor and Menor receive the range of the finite values. "ID" is not a property.
     std::unique_ptr<TMatriz> GetMatrizNodosVariable(const std::string& Variable, double& Mayor, double& Menor) const;
+    // The same written into Matriz, every cell cleared first: a table refilled at every redraw
+    // keeps its storage.
+    void GetMatrizNodosVariable(const std::string& Variable, double& Mayor, double& Menor, TMatriz& Matriz) const;
     // 1-3 upstream and 4-6 downstream X, Y, Z; 7 the value; 8 the ID; 9 "-1" with vertices;
     // 10 "-1" when the direction flag is set. The range is over absolute values.
     std::unique_ptr<TMatriz> GetMatrizTubosVariable(TListaGenerica& Miembros, const std::string& Variable,
                                                     double& Mayor, double& Menor) const;
+    void GetMatrizTubosVariable(TListaGenerica& Miembros, const std::string& Variable, double& Mayor, double& Menor,
+                                TMatriz& Matriz) const;
     // Union kinds in the network's list order, coordinates in the kind's display units, range
     // over signed values; "ID" is looked up as a variable. Reservoir values are written plain.
     std::unique_ptr<TMatriz> GetMatrizEmbalsesVariable(const std::string& Variable, double& Mayor, double& Menor) const;
@@ -83,9 +88,9 @@ private:
     void CeldasXYZDecimales(TMatrizGenerica& Matriz, int Fila, int C, const TUnion& Union) const;
     // Map matrix of a union kind: coordinates in (TipoXYZ, ...) display units, the value of
     // (Tipo, Variable) rounded or plain, range over signed values.
-    std::unique_ptr<TMatriz> MatrizUniones(TListaGenerica& Miembros, const std::string& Tipo,
-                                           const std::string& TipoXYZ, const std::string& Variable, bool Redondear,
-                                           double& Mayor, double& Menor) const;
+    void MatrizUniones(TListaGenerica& Miembros, const std::string& Tipo, const std::string& TipoXYZ,
+                       const std::string& Variable, bool Redondear, double& Mayor, double& Menor,
+                       TMatriz& Matriz) const;
 
     TRed& red_;
     TPatrones& patrones_;

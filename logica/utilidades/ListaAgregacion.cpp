@@ -60,5 +60,5 @@ TItem* TListaAgregacion::Extraer(int Pos) {
 void TListaAgregacion::Clear() {
     items_.Clear();
     primeras_.clear();
-    indexada_ = true;
+    indexada_ = false;
 }

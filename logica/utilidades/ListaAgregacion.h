@@ -1,7 +1,8 @@
 #pragma once
 // Store of the insertion-order list: a sequence of item references and a 1-based cursor
 // (-1: no current item; 0: before the first item). Lookups by ID go through an index of first
-// positions, kept while items are appended and made again after a change in the middle.
+// positions, made at the first lookup (a list only walked never hashes its IDs), kept while
+// items are appended and made again after a change in the middle.
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -37,5 +38,5 @@ private:
     TSecuenciaBloques<TItem*> items_;
     int cursor_ = -1;
     mutable std::unordered_map<std::string, int> primeras_;
-    mutable bool indexada_ = true;
+    mutable bool indexada_ = false;
 };

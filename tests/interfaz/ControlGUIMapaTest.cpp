@@ -102,6 +102,23 @@ TEST_F(ControlGUIMapa, AfterASteadyRunArrowsFollowTheFlow) {
     gui.SetMostrarIdTubos(false);
 }
 
+// The junction and pipe tables are kept from redraw to redraw: a redraw of a smaller network
+// draws its elements and nothing of the bigger one drawn before.
+TEST_F(ControlGUIMapa, RedrawOfASmallerNetworkKeepsNothingOfTheOldOne) {
+    RedCompleta();
+    gui.DibujarRed();
+    gui.NuevaRed();
+    gui.AddNodo("A", false, 5, 7, 1, 0);
+    gui.AddNodo("B", false, 15, 7, 1, 0);
+    gui.AddTubo("P", "A", "B", 0.1, 10, 0.0001, 0, false);
+    gui.DibujarRed();
+    const auto& s = gui.GetSeriesMapa();
+    EXPECT_EQ(Segmentos(*s.tubos), (std::vector<TSegmentoPrueba>{{5, 7, 15, 7}}));
+    ASSERT_EQ(s.nodos->Puntos().size(), 2u);
+    EXPECT_EQ(s.nodos->Puntos()[0].x + s.nodos->Puntos()[1].x, 20);
+    EXPECT_TRUE(s.vertices->Segmentos().empty());
+}
+
 TEST_F(ControlGUIMapa, ColourFractions) {
     struct Caso {
         const char* texto;

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -129,6 +133,55 @@ TEST_F(Graficos, CopiedPictureIsOnWhite) {
     EXPECT_EQ(copia.size(), QSize(300, 200));
     EXPECT_EQ(copia.pixelColor(2, 2), QColor(Qt::white));
     EXPECT_EQ(chart.Imagen(false).pixelColor(2, 2), QColor(200, 0, 0));
+}
+
+// Arrow heads outlined in their own colour are filled once as the shape the outline covers: the
+// picture is the one of filling and then stroking them, whichever way they point.
+TEST_F(Graficos, ArrowHeadsLookFilledAndStroked) {
+    ChartVisualizacion chart;
+    chart.resize(300, 300);
+    chart.Escena().ejesVisibles = false;
+    auto tubos = chart.Escena().AgregarSerie<TSerieVectores>();
+    tubos->altoFlecha = 12;
+    tubos->anchoFlecha = 8;
+    tubos->anchoPluma = 3;
+    const double hacia[][2] = {{100, 0}, {-100, 0}, {0, 100}, {0, -100}, {70, 70}, {-70, 30}, {20, -90}};
+    for (const auto& d : hacia) tubos->AddVector(0, 0, 0, d[0], d[1], 0, "", ColorRGB(200, 30, 30));
+    const QImage imagen = chart.Imagen(true).convertToFormat(QImage::Format_RGB32);
+
+    QImage referencia(imagen.size(), QImage::Format_RGB32);
+    referencia.fill(Qt::white);
+    QPainter pintor(&referencia);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    const TRectanguloPixel a = chart.Escena().AreaGrafico();
+    pintor.setClipRect(QRectF(a.izquierda, a.arriba, a.ancho, a.alto));
+    int cabezas = 0;
+    for (const TPrimitiva& p : chart.Escena().Primitivas()) {
+        QPolygonF puntos;
+        for (const auto& q : p.puntos) puntos << QPointF(q.x, q.y);
+        pintor.setPen(QPen(ColorQt(p.colorPluma), p.anchoPluma));
+        if (p.tipo == TTipoPrimitiva::Linea) {
+            pintor.drawLine(puntos[0], puntos[1]);
+            continue;
+        }
+        ++cabezas;
+        pintor.setBrush(ColorQt(p.colorRelleno));
+        pintor.drawPolygon(puntos);
+    }
+    pintor.end();
+    ASSERT_EQ(cabezas, 7);
+
+    int distintos = 0, peor = 0;
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x) {
+            const QColor p = imagen.pixelColor(x, y), q = referencia.pixelColor(x, y);
+            const int d = std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                                    std::abs(p.blue() - q.blue())});
+            distintos += d > 16;
+            peor = std::max(peor, d);
+        }
+    EXPECT_LE(peor, 64);
+    EXPECT_LE(distintos, 14);
 }
 
 // A hill of 21 x 21 nodes with its contour curves at their level height.

@@ -166,6 +166,28 @@ TEST_F(Mapa, ArrowHeadsSitAtTheEndAndHeightZeroIsAPlainLine) {
     EXPECT_EQ(DeTipo(TTipoPrimitiva::Linea).size(), 1u);
 }
 
+// A widget keeps one buffer from paint to paint: what it held before is replaced.
+TEST_F(Mapa, PrimitivesIntoAUsedBufferReplaceWhatItHeld) {
+    auto s = escena.AgregarSerie<TSerieVectores>();
+    s->altoFlecha = 6;
+    s->anchoFlecha = 4;
+    s->AddVector(10, 10, 0, 90, 40, 0, "", ColorRGB(1, 2, 3));
+    std::vector<TPrimitiva> usadas(5);
+    escena.Primitivas(usadas);
+    const std::vector<TPrimitiva> nuevas = escena.Primitivas();
+    ASSERT_EQ(nuevas.size(), 2u);
+    ASSERT_EQ(usadas.size(), nuevas.size());
+    for (size_t i = 0; i < nuevas.size(); ++i) {
+        EXPECT_EQ(usadas[i].tipo, nuevas[i].tipo);
+        EXPECT_EQ(usadas[i].colorRelleno, nuevas[i].colorRelleno);
+        ASSERT_EQ(usadas[i].puntos.size(), nuevas[i].puntos.size());
+        for (size_t k = 0; k < nuevas[i].puntos.size(); ++k) {
+            EXPECT_EQ(usadas[i].puntos[k].x, nuevas[i].puntos[k].x);
+            EXPECT_EQ(usadas[i].puntos[k].y, nuevas[i].puntos[k].y);
+        }
+    }
+}
+
 TEST_F(Mapa, PicturesAreBoxesOfTheirSizeAndFlatContoursUseTheDepthAsY) {
     auto tanques = escena.AgregarSerie<TSerieImagenes>();
     tanques->imagen = "Tanque.bmp";

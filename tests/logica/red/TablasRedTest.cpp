@@ -146,6 +146,34 @@ TEST_F(TablasRedTest, MatrizNodosRangoEInfinito) {
     EXPECT_EQ(mensaje.rfind("ID ya no es propiedad valida", 0), 0u) << mensaje;
 }
 
+// A map table kept by the caller is cleared before it is filled: over a bigger table full of
+// old cells it ends as a new table, cell by cell, units other than SI included.
+TEST_F(TablasRedTest, MatrizGuardadaQuedaComoUnaNueva) {
+    TControlVariable::GetInstance().SetUnidad("UNION", "X", "Kilometros");
+    double mayor = 0, menor = 0;
+    TMatriz nodos, tubos;
+    for (TMatriz* m : {&nodos, &tubos}) {
+        m->SetNumColumnas(12);
+        m->SetNumFilas(30);
+        for (int c = 0; c <= 12; ++c)
+            for (int f = 1; f <= 30; ++f) m->SetCelda(c, f, "viejo");
+    }
+    Tablas().GetMatrizNodosVariable("DEMANDA_BASE", mayor, menor, nodos);
+    Tablas().GetMatrizTubosVariable(red->GetListaTubos(), "DIAMETRO", mayor, menor, tubos);
+    const std::unique_ptr<TMatriz> nodosNueva = Tablas().GetMatrizNodosVariable("DEMANDA_BASE", mayor, menor);
+    const std::unique_ptr<TMatriz> tubosNueva =
+        Tablas().GetMatrizTubosVariable(red->GetListaTubos(), "DIAMETRO", mayor, menor);
+    const std::pair<TMatriz*, TMatriz*> pares[] = {{&nodos, nodosNueva.get()}, {&tubos, tubosNueva.get()}};
+    for (const auto& [guardada, nueva] : pares) {
+        ASSERT_EQ(guardada->GetNumFilas(), nueva->GetNumFilas());
+        ASSERT_EQ(guardada->GetNumColumnas(), nueva->GetNumColumnas());
+        for (int f = 1; f <= nueva->GetNumFilas(); ++f)
+            for (int c = 0; c <= nueva->GetNumColumnas(); ++c)
+                EXPECT_EQ(Celda(*guardada, c, f), Celda(*nueva, c, f)) << "columna " << c << ", fila " << f;
+    }
+    EXPECT_EQ(Celda(nodos, 1, 2), "0.1");
+}
+
 TEST_F(TablasRedTest, MatrizTubosExtremosVerticesYSentido) {
     double mayor = 0, menor = 0;
     std::unique_ptr<TMatriz> m = Tablas().GetMatrizTubosVariable(red->GetListaTubos(), "DIAMETRO", mayor, menor);

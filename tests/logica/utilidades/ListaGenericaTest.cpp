@@ -270,6 +270,30 @@ TEST_F(ListaTest, InsertionListFindsFirstMatchAndInserts) {
     EXPECT_EQ(Ids(l).front(), "F");
 }
 
+// Lookups by ID follow every change, whether or not the list was searched before it.
+TEST_F(ListaTest, InsertionListLookupsFollowEveryChange) {
+    TListaAgregacionAdaptador l;
+    for (const char* id : {"A", "B"}) l.Add(Nuevo(id));
+    EXPECT_TRUE(l.Existe("B"));
+    EXPECT_FALSE(l.Existe("C"));
+    l.Add(Nuevo("C"));
+    EXPECT_EQ(l.Find("C")->GetID(), "C");
+    EXPECT_EQ(l.GetPosicion(), 3);
+    l.Last();
+    l.Remove();
+    EXPECT_FALSE(l.Existe("C"));
+    l.First();
+    l.Insert(Nuevo("Z"));
+    l.Find("B");
+    EXPECT_EQ(l.GetPosicion(), 3);
+    l.Clear();
+    EXPECT_FALSE(l.Existe("A"));
+    l.Add(Nuevo("A"));
+    l.Add(Nuevo("A"));
+    l.Find("A");
+    EXPECT_EQ(l.GetPosicion(), 1);
+}
+
 TEST_F(ListaTest, InsertionCopyMovesBothCursorsToTheEnd) {
     TListaAgregacionAdaptador l;
     for (const char* id : {"C", "A", "B"}) l.Add(Nuevo(id));
