@@ -3,7 +3,6 @@
 // grid as loaded and with every cell retyped by a fill button.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <string>
@@ -84,12 +83,3 @@ BENCHMARK(BM_CrearFrameCalidad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ActualizarTubos)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicacion(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

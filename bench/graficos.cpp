@@ -2,7 +2,6 @@
 // scene with a 101 x 101 surface, both 1009 x 646.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPainter>
 #include <cmath>
 
@@ -55,12 +54,3 @@ BENCHMARK(BM_PintarMapa)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PintarEscena3D)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicacion(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,7 +5,6 @@
 // the 3D view with terrain and one repaint of it.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <string>
 
@@ -200,12 +199,3 @@ BENCHMARK(BM_Dibujar3DConTerreno)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Pintar3DConTerreno)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicacion(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
