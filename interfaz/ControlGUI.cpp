@@ -21,7 +21,7 @@ int contadorTubos = 0;
 int contadorVertices = 0;
 int contadorMarcas = 0;
 
-std::unique_ptr<TControlGUI>& Instancia() {
+std::unique_ptr<TControlGUI>& InstanciaControlGUI() {
     static std::unique_ptr<TControlGUI> instancia;
     return instancia;
 }
@@ -41,7 +41,7 @@ void RechazarGrupoReservado(const std::string& ID, const std::string& Inicio, co
 }  // namespace
 
 TControlGUI& TControlGUI::GetInstance() {
-    auto& instancia = Instancia();
+    auto& instancia = InstanciaControlGUI();
     if (!instancia) instancia.reset(new TControlGUI());
     return *instancia;
 }

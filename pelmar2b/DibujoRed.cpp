@@ -7,10 +7,6 @@ namespace pelmar2b {
 
 namespace {
 
-constexpr TColor kAzul = ColorRGB(0, 0, 255);
-constexpr TColor kRojo = ColorRGB(255, 0, 0);
-constexpr TColor kAmarillo = ColorRGB(255, 255, 0);
-
 std::string Redondeado(int n, double v) { return FormatearReal(HidraUtils::Redondear(n, v)); }
 
 template <class S>
@@ -84,16 +80,16 @@ std::string TDibujoRed::TextoTubo(int indice, TEtiquetaTubo Etiqueta) const {
 void TDibujoRed::AgregarPosicion(TEscenaGrafica& Escena, int posicion, double x, double y, const std::string& texto,
                                  bool marcas) const {
     auto serie = Nueva<TSeriePuntos>(Escena, LaPosicion(posicion));
-    TColor color = kAmarillo;
+    TColor color = kColorAmarillo;
     serie->puntero.estilo = TEstiloPuntero::Circulo;
     serie->puntero.ancho = serie->puntero.alto = 4;
     if (posicion > N()) {
-        color = kAzul;
+        color = kColorAzul;
         serie->puntero.estilo = TEstiloPuntero::Rectangulo;
         serie->puntero.ancho = 10;
         serie->puntero.alto = 5;
     } else if (posicion == 1) {
-        color = kRojo;
+        color = kColorRojo;
         serie->puntero.ancho = serie->puntero.alto = 6;
     }
     serie->marcas.visibles = marcas;
@@ -105,7 +101,7 @@ void TDibujoRed::Dibujar2D(TEscenaGrafica& Escena, TEtiquetaNodo Nodos, TEtiquet
     for (int i = 0; i < riego_.NumeroTubos(); ++i) {
         const auto [inicio, fin, D, ks, Km] = riego_.DatosTubo(i);
         const TPunto3D a = Lugar(inicio), b = Lugar(fin);
-        Linea(Escena, ElTubo(i), {a.x, a.y}, {b.x, b.y}, kAzul, 2);
+        Linea(Escena, ElTubo(i), {a.x, a.y}, {b.x, b.y}, kColorAzul, 2);
     }
     for (int p = 1; p <= Posiciones(); ++p) {
         const TPunto3D q = Lugar(p);
@@ -119,7 +115,7 @@ void TDibujoRed::Dibujar2D(TEscenaGrafica& Escena, TEtiquetaNodo Nodos, TEtiquet
         serie->marcas.visibles = Tubos != TEtiquetaTubo::Ninguna;
         serie->marcas.marco = true;
         serie->marcas.colorFondo = kColorBlanco;
-        serie->AddXYZ((a.x + b.x) / 2, (a.y + b.y) / 2, 0, TextoTubo(i, Tubos), kAzul);
+        serie->AddXYZ((a.x + b.x) / 2, (a.y + b.y) / 2, 0, TextoTubo(i, Tubos), kColorAzul);
     }
 }
 
@@ -134,7 +130,7 @@ void TDibujoRed::Dibujar3D(TEscenaGrafica& Escena, const TVistaIsometrica& Vista
     };
     for (int i = 0; i < riego_.NumeroTubos(); ++i) {
         const auto [inicio, fin, D, ks, Km] = riego_.DatosTubo(i);
-        Linea(Escena, ElTubo(i), suelo(inicio), suelo(fin), kAzul, 2);
+        Linea(Escena, ElTubo(i), suelo(inicio), suelo(fin), kColorAzul, 2);
     }
     for (int p = 1; p <= Posiciones(); ++p) {
         const TPuntoPlano q = suelo(p);
@@ -146,14 +142,14 @@ void TDibujoRed::Dibujar3D(TEscenaGrafica& Escena, const TVistaIsometrica& Vista
         const TPuntoPlano a = cabeza(inicio), b = cabeza(fin);
         auto serie = Nueva<TSerieVectores>(Escena, ElTubo(i));
         serie->puntero = {.visible = true, .estilo = TEstiloPuntero::Circulo, .ancho = 2, .alto = 2};
-        serie->AddVector(a.x, a.y, 0, b.x, b.y, 0, "", kRojo);
+        serie->AddVector(a.x, a.y, 0, b.x, b.y, 0, "", kColorRojo);
     }
     // dibujarLineas3D
     for (int p = 1; p <= Posiciones(); ++p) {
         const TPuntoPlano a = suelo(p), b = cabeza(p);
         auto serie = Nueva<TSerieVectores>(Escena, LaPosicion(p));
         serie->estiloPluma = TEstiloPluma::Puntos;
-        serie->AddVector(a.x, a.y, 0, b.x, b.y, 0, "", kRojo);
+        serie->AddVector(a.x, a.y, 0, b.x, b.y, 0, "", kColorRojo);
     }
 }
 

@@ -6,11 +6,6 @@ namespace pelmar2b {
 
 namespace {
 
-constexpr TColor kRojo = ColorRGB(255, 0, 0);
-constexpr TColor kVerde = ColorRGB(0, 128, 0);
-constexpr TColor kAzul = ColorRGB(0, 0, 255);
-constexpr TColor kAguamarina = ColorRGB(0, 255, 255);
-
 // A line through the points as consecutive segments, with circle markers of that size (0: none).
 std::shared_ptr<TSerieTitulada<TSerieVectores>> Linea(TEscenaGrafica& escena, const std::string& titulo,
                                                      const std::vector<TPuntoPlano>& puntos, TColor color, int ancho,
@@ -47,7 +42,7 @@ void TDibujoSubModulo::DibujarGeometria(TEscenaGrafica& Escena, const TVistaIsom
     const TEmisorMenor menor = riego_.EmisorMenorPresionAbsoluta(s);
     if (menor.lateral >= 0) {
         const auto [x, y, z] = riego_.DatosEmisor(s, menor.lateral, menor.punto);
-        Punto(Escena, Vista.Proyectar(x, y, z), kAguamarina);
+        Punto(Escena, Vista.Proyectar(x, y, z), kColorAguamarina);
     }
     const TPuntoPlano entrada = Vista.Proyectar(riego_.XSubModulo(s), riego_.YSubModulo(s), riego_.ZSubModulo(s));
     std::vector<TPuntoPlano> multiple{entrada};
@@ -55,15 +50,15 @@ void TDibujoSubModulo::DibujarGeometria(TEscenaGrafica& Escena, const TVistaIsom
         const auto [x, y, z, D, ks] = riego_.DatosLateral(s, l);
         multiple.push_back(Vista.Proyectar(x, y, z));
     }
-    Linea(Escena, "Múltiple ", multiple, kRojo, 2, 3);
-    Punto(Escena, entrada, kRojo);
+    Linea(Escena, "Múltiple ", multiple, kColorRojo, 2, 3);
+    Punto(Escena, entrada, kColorRojo);
     for (int l = 0; l < riego_.NumeroLaterales(s); ++l) {
         std::vector<TPuntoPlano> lateral;
         for (int p = 0; p < riego_.NumeroNodosLateral(s, l); ++p) {
             const auto [x, y, z] = riego_.DatosEmisor(s, l, p);
             lateral.push_back(Vista.Proyectar(x, y, z));
         }
-        Linea(Escena, "Lateral ", lateral, kVerde, 1, 2);
+        Linea(Escena, "Lateral ", lateral, kColorVerde, 1, 2);
     }
 }
 
@@ -75,17 +70,17 @@ void TDibujoSubModulo::DibujarCabezas(TEscenaGrafica& Escena, const TVistaIsomet
         const auto [x, y, z, D, ks] = riego_.DatosLateral(s, l);
         multiple.push_back(Vista.Proyectar(x, y, z + riego_.CabezaLateral(s, l)));
     }
-    Linea(Escena, "MultipleH ", multiple, kAzul, 2, 0);
+    Linea(Escena, "MultipleH ", multiple, kColorAzul, 2, 0);
     for (int l = 0; l < riego_.NumeroLaterales(s); ++l) {
         std::vector<TPuntoPlano> lateral;
         for (int p = 0; p < riego_.NumeroNodosLateral(s, l); ++p) {
             const auto [x, y, z] = riego_.DatosEmisor(s, l, p);
             lateral.push_back(Vista.Proyectar(x, y, z + riego_.PresionEmisor(s, l, p)));
         }
-        Linea(Escena, "", lateral, kAzul, 1, 0);
+        Linea(Escena, "", lateral, kColorAzul, 1, 0);
     }
     const auto vertical = [&](const std::string& titulo, double x, double y, double z, double h, int ancho) {
-        Linea(Escena, titulo, {Vista.Proyectar(x, y, z + h), Vista.Proyectar(x, y, z)}, kAzul, ancho, 0);
+        Linea(Escena, titulo, {Vista.Proyectar(x, y, z + h), Vista.Proyectar(x, y, z)}, kColorAzul, ancho, 0);
     };
     vertical("MultipleH ", x0, y0, z0, h0, 2);
     for (int l = 0; l < riego_.NumeroLaterales(s); ++l) {
@@ -96,7 +91,7 @@ void TDibujoSubModulo::DibujarCabezas(TEscenaGrafica& Escena, const TVistaIsomet
         const int ultimo = riego_.NumeroNodosLateral(s, l) - 1;
         const auto [x, y, z] = riego_.DatosEmisor(s, l, ultimo);
         Linea(Escena, "", {Vista.Proyectar(x, y, z), Vista.Proyectar(x, y, z + riego_.PresionEmisor(s, l, ultimo))},
-              kAzul, 1, 0);
+              kColorAzul, 1, 0);
     }
 }
 
@@ -104,7 +99,7 @@ void TDibujoSubModulo::DibujarCubo(TEscenaGrafica& Escena, const TVistaIsometric
     for (const TLinea& l : Cubo.lineas) {
         const Tpunto& a = Cubo.puntos[l.primero - 1];
         const Tpunto& b = Cubo.puntos[l.segundo - 1];
-        Linea(Escena, "", {Vista.Proyectar(a.x, a.y, a.z), Vista.Proyectar(b.x, b.y, b.z)}, kRojo, 2, 3);
+        Linea(Escena, "", {Vista.Proyectar(a.x, a.y, a.z), Vista.Proyectar(b.x, b.y, b.z)}, kColorRojo, 2, 3);
     }
 }
 

@@ -16,8 +16,8 @@ TAvanceCalculoMudo avanceMudo;
 TNotificadorMudo notificadorMudo;
 
 constexpr double kToleranciaEmisor = 0.02;
-constexpr double kCabezaFinalMaxima = 100;
-constexpr int kMaxTanteos = 100;
+constexpr double kCabezaFinalMaximaSubModulo = 100;
+constexpr int kMaxTanteosSubModulo = 100;
 
 // Closes the progress window however the calculation ends.
 class TCierreAvance {
@@ -75,15 +75,15 @@ void Riego::CalcularSubModulo(int i) {
     double h = menor.h;
     int iteracion = 1;
     avance_->MostrarAvance(i + 1, iteracion);
-    double lo = h, hi = kCabezaFinalMaxima;
+    double lo = h, hi = kCabezaFinalMaximaSubModulo;
     double m = (lo + hi) / 2;
     while (std::fabs(hns_ - h) > kToleranciaEmisor) {
-        if (iteracion > kMaxTanteos)
+        if (iteracion > kMaxTanteosSubModulo)
             throw TRiegoException("El submódulo " + std::to_string(i + 1) +
                                   " no alcanza la cabeza mínima de los emisores (" +
                                   FormatearReal(HidraUtils::Redondear(2, hns_)) +
                                   " m) con una cabeza final de hasta " +
-                                  FormatearReal(kCabezaFinalMaxima) + " m.");
+                                  FormatearReal(kCabezaFinalMaximaSubModulo) + " m.");
         s.Calcular(ne_, m, k_, x_, nu_);
         h = s.PresionNodoLateral(menor.lateral, menor.punto);
         if (h < hns_) lo = m;

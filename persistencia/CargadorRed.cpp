@@ -23,8 +23,6 @@
 
 namespace {
 
-TControlVariable& Catalogo() { return TControlVariable::GetInstance(); }
-
 double Numero(TMatriz& Fila, int Columna) { return LeerReal(Fila.GetCelda(Columna)); }
 
 // Runs F; any failure becomes the message given.
@@ -66,7 +64,7 @@ constexpr std::pair<const char*, const char*> kClavesAntiguas[] = {
 };
 
 // Every (kind, variable) whose display unit a load may change.
-std::vector<std::pair<std::string, std::string>> UnidadesTocadas() {
+std::vector<std::pair<std::string, std::string>> UnidadesTocadasCarga() {
     std::vector<std::pair<std::string, std::string>> pares;
     for (const auto& fila : TControlRed::GetFilasUnidades())
         for (const std::string& tipo : TiposDeFila(fila)) pares.emplace_back(tipo, fila.variable);
@@ -78,7 +76,7 @@ std::vector<std::pair<std::string, std::string>> UnidadesTocadas() {
 class TRespaldoAjustes {
 public:
     TRespaldoAjustes() : control_(TControlRed::GetInstance()) {
-        for (const auto& [tipo, variable] : UnidadesTocadas())
+        for (const auto& [tipo, variable] : UnidadesTocadasCarga())
             unidades_.push_back({tipo, variable, Catalogo().GetUnidad(tipo, variable)});
         gravedad_ = control_.GetGravedad();
         temperatura_ = control_.GetTemperatura();

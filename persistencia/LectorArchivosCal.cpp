@@ -15,7 +15,7 @@ namespace {
 
 using TTraduccion = std::pair<const char*, const char*>;
 
-constexpr TTraduccion kTipos[] = {
+constexpr TTraduccion kTiposCal[] = {
     {"TUBOS", "TUBO"}, {"NODOS", "NODO"}, {"EMISORES", "NODO"}, {"EMBALSES", "EMBALSE"}};
 
 constexpr TTraduccion kPropiedades[] = {
@@ -28,7 +28,7 @@ constexpr TTraduccion kPropiedades[] = {
 constexpr TTraduccion kComparadores[] = {
     {"IGUAL", "IGUAL"}, {"MENOR", "MENOR"}, {"MAYOR", "MAYOR"}, {"ENTRE", "ENTRE"}, {"TODOS", "TODOS"}};
 
-constexpr TTraduccion kOperadores[] = {{"INTER", "INTERSECCION"}, {"MENOS", "DIFERENCIA"}, {"UNION", "UNION"}};
+constexpr TTraduccion kOperadoresCal[] = {{"INTER", "INTERSECCION"}, {"MENOS", "DIFERENCIA"}, {"UNION", "UNION"}};
 
 constexpr TTraduccion kAcciones[] = {{"MULTIPLICAR", "MULTIPLICACION"},
                                      {"SUMAR", "SUMA"},
@@ -77,7 +77,7 @@ TLectorArchivosCal::TLectorArchivosCal(std::string Archivo)
 
 std::vector<std::unique_ptr<TOperacion>> TLectorArchivosCal::GetOperaciones() { return std::move(operaciones_); }
 
-bool TLectorArchivosCal::EsTipoValido(const std::string& Tipo) { return Buscar(kTipos, Tipo) != nullptr; }
+bool TLectorArchivosCal::EsTipoValido(const std::string& Tipo) { return Buscar(kTiposCal, Tipo) != nullptr; }
 bool TLectorArchivosCal::EsPropiedadValida(const std::string& Propiedad) {
     return Buscar(kPropiedades, Propiedad) != nullptr;
 }
@@ -85,15 +85,15 @@ bool TLectorArchivosCal::EsComparadorValido(const std::string& Comparador) {
     return Buscar(kComparadores, Comparador) != nullptr;
 }
 bool TLectorArchivosCal::EsOperadorGrupoValido(const std::string& Operador) {
-    return Buscar(kOperadores, Operador) != nullptr;
+    return Buscar(kOperadoresCal, Operador) != nullptr;
 }
 bool TLectorArchivosCal::EsAccionValida(const std::string& Accion) { return Buscar(kAcciones, Accion) != nullptr; }
-std::string TLectorArchivosCal::TraducirTipo(const std::string& Tipo) { return Traducir(kTipos, Tipo); }
+std::string TLectorArchivosCal::TraducirTipo(const std::string& Tipo) { return Traducir(kTiposCal, Tipo); }
 std::string TLectorArchivosCal::TraducirPropiedad(const std::string& Propiedad) {
     return Traducir(kPropiedades, Propiedad);
 }
 std::string TLectorArchivosCal::TraducirOperadorGrupo(const std::string& Operador) {
-    return Traducir(kOperadores, Operador);
+    return Traducir(kOperadoresCal, Operador);
 }
 std::string TLectorArchivosCal::TraducirAccion(const std::string& Accion) { return Traducir(kAcciones, Accion); }
 

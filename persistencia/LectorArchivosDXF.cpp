@@ -25,7 +25,7 @@ struct TUnidadDibujo {
     double aMetros;
 };
 
-constexpr TUnidadDibujo kUnidades[] = {
+constexpr TUnidadDibujo kUnidadesDibujo[] = {
     {"Metros", 0.1, 0},           {"Kilometros", 0.0001, 0},           {"Pies", 0.32808398950131235, 0},
     {"Millas", 6.21371192237334e-05, 0}, {"Milimetros", 100, 0.001}, {"Centimetros", 10, 0.01},
     {"Pulgadas", 3.937007874015748, 0.0254}};
@@ -33,8 +33,8 @@ constexpr double kToleranciaOtra = 0.00001;
 
 const TUnidadDibujo* BuscarUnidad(const std::string& Nombre) {
     const auto it =
-        std::find_if(std::begin(kUnidades), std::end(kUnidades), [&](const auto& u) { return Nombre == u.nombre; });
-    return it == std::end(kUnidades) ? nullptr : it;
+        std::find_if(std::begin(kUnidadesDibujo), std::end(kUnidadesDibujo), [&](const auto& u) { return Nombre == u.nombre; });
+    return it == std::end(kUnidadesDibujo) ? nullptr : it;
 }
 
 // "$INSUNITS" codes; any other code is metres.
@@ -52,7 +52,7 @@ struct TMaterial {
     double milimetros;
 };
 
-constexpr TMaterial kMateriales[] = {
+constexpr TMaterial kMaterialesDibujo[] = {
     {"vid", 0.0003}, {"pvc", 0.0015}, {"cpvc", 0.0015}, {"ac", 0.03},    {"grp", 0.03},  {"ace", 0.046},
     {"ccp", 0.12},   {"hfa", 0.12},   {"hg", 0.15},     {"arcv", 0.15},  {"hf", 0.15},   {"hd", 0.25},
     {"mcmax", 0.9},  {"mcmin", 0.18}, {"cmin", 0.3},    {"cmax", 3},     {"abmin", 0.9}, {"abmax", 9},
@@ -73,7 +73,7 @@ bool Cerca(const TDXFNodo& Nodo, double X, double Y, double Tolerancia) {
     return std::fabs(Nodo.GetX() - X) < Tolerancia && std::fabs(Nodo.GetY() - Y) < Tolerancia;
 }
 
-std::unique_ptr<TLectorArchivosDXF>& Instancia() {
+std::unique_ptr<TLectorArchivosDXF>& InstanciaLector() {
     static std::unique_ptr<TLectorArchivosDXF> instancia;
     return instancia;
 }
@@ -100,11 +100,11 @@ private:
 };
 
 TLectorArchivosDXF& TLectorArchivosDXF::GetInstance() {
-    if (!Instancia()) Instancia().reset(new TLectorArchivosDXF());
-    return *Instancia();
+    if (!InstanciaLector()) InstanciaLector().reset(new TLectorArchivosDXF());
+    return *InstanciaLector();
 }
 
-void TLectorArchivosDXF::Destroy() { Instancia().reset(); }
+void TLectorArchivosDXF::Destroy() { InstanciaLector().reset(); }
 
 TLectorArchivosDXF::TLectorArchivosDXF() : control_(TControlRed::GetInstance()) {}
 
@@ -220,7 +220,7 @@ double TLectorArchivosDXF::GetDiametroCapa(const std::string& Texto) {
 
 double TLectorArchivosDXF::GetRugosidadMaterial(const std::string& Codigo) {
     const std::string c = Minusculas(Codigo);
-    for (const auto& m : kMateriales)
+    for (const auto& m : kMaterialesDibujo)
         if (c == m.codigo) return m.milimetros / 1000;
     return 0;
 }

@@ -10,7 +10,7 @@
 namespace nalvoend {
 
 namespace {
-constexpr double kQCero = 1.0e-6;  // cfs, flow of a closed link at start
+constexpr double kQCerradaInicial = 1.0e-6;  // cfs, flow of a closed link at start
 }  // namespace
 
 TMotorHidraulico::TMotorHidraulico(TProyecto& proyecto)
@@ -61,9 +61,9 @@ void TMotorHidraulico::Inicializar()
         }
         e_.velocidad[k] = l.tipo == TTipoLinea::Bomba ? l.velocidad : 1.0;
         if (EstaCerrado(e_.estado[k])) {
-            e_.caudal[k] = kQCero;
+            e_.caudal[k] = kQCerradaInicial;
         } else if (l.tipo == TTipoLinea::Bomba) {
-            e_.caudal[k] = std::max(solver_.Curva(static_cast<int>(k)).GetCaudalDiseno() * l.velocidad, kQCero);
+            e_.caudal[k] = std::max(solver_.Curva(static_cast<int>(k)).GetCaudalDiseno() * l.velocidad, kQCerradaInicial);
         } else {
             e_.caudal[k] = leyes::Area(l.diametro);
         }

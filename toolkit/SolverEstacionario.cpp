@@ -10,7 +10,7 @@ namespace nalvoend {
 namespace {
 
 constexpr double kCBig = 1.0e8;    // conductance of a held head; resistance of a closed link
-constexpr double kQCero = 1.0e-6;  // cfs, smallest emitter flow used in its law
+constexpr double kQMinimaEmisor = 1.0e-6;  // cfs, smallest emitter flow used in its law
 // ft/cfs, linear loss of an open valve without minor loss: any smaller leaves rounding noise
 // in its flow that keeps a tight accuracy from being met
 constexpr double kResistenciaValvulaAbierta = 1.0e-6;
@@ -185,7 +185,7 @@ void TSolverEstacionario::SumarEmisores()
         if (nodo.coefEmisor <= 0.0) continue;
         // a link to the ground at the junction's elevation, h = (q / C)^(1 / gamma)
         const double q = e_.emisor[j];
-        const double aq = std::max(std::abs(q), kQCero);
+        const double aq = std::max(std::abs(q), kQMinimaEmisor);
         const double h = std::pow(aq / nodo.coefEmisor, 1.0 / gamma);
         const double g = std::max(h / (gamma * aq), leyes::kGradienteMinimo);
         pEmisor_[j] = 1.0 / g;

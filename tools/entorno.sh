@@ -21,6 +21,7 @@ instalar_faltantes() {
 
 compilar() {
   local dir="$1"; shift
-  cmake -S "$RAIZ" -B "$dir" -G Ninja "$@"
+  # Unity batches of 8 files cut the compile time of the CI on small machines.
+  cmake -S "$RAIZ" -B "$dir" -G Ninja -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 "$@"
   cmake --build "$dir" -j "$(nproc)"
 }

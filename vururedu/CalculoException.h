@@ -12,4 +12,7 @@ NALVO_DECLARAR_ERROR(TAritmeticaException);
 // Text of an iteration that ran out of passes.
 std::string MensajeLimiteIteraciones(const std::string& calculo, int pasos);
 
+// Most passes of the loops that balance pipes in series or in parallel.
+inline constexpr int kMaxPasosBalance = 10000;
+
 }  // namespace vururedu

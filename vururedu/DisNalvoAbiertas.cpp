@@ -9,7 +9,7 @@ namespace vururedu {
 
 namespace {
 
-constexpr double kDiametroInicial = 0.051;
+constexpr double kDiametroInicialAbierta = 0.051;
 // Keeps a fed junction a hair above the head its pipe needs, off the edge between two diameters.
 constexpr double kHolguraCabeza = 1e-6;
 
@@ -136,7 +136,7 @@ double TDisNalvoAbiertas::CalcularDij(int k, int j) const {
     return ConPrefijo<TCalculoException>(" Error al diseñar tubería: [CalcularDij] ", [&] {
         const TTuberiaRedAbierta& t = Nodo(k).Tuberia(j);
         // A list that runs out gives its largest diameter; the head corrections then adapt.
-        return DisenarDiametro(true, lista_, t.dH, kDiametroInicial, t.L, nu_, t.ks, t.Km, GetQd(k, j)).D;
+        return DisenarDiametro(true, lista_, t.dH, kDiametroInicialAbierta, t.L, nu_, t.ks, t.Km, GetQd(k, j)).D;
     });
 }
 

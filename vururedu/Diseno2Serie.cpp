@@ -10,7 +10,7 @@
 namespace vururedu {
 
 namespace {
-constexpr int kMaxPasos = 200;
+constexpr int kMaxPasosLongitudes = 200;
 }
 
 TDiseno2Serie::TDiseno2Serie(const EstructuraVector& lista, double Qd, double ks, double H, double L, double Km,
@@ -38,7 +38,7 @@ void TDiseno2Serie::Disenar() {
     double paso = L_ / 2;
     double perdida = H_ - 1;
     for (int pasos = 0; std::fabs(perdida - H_) > 0.0001; ++pasos) {
-        if (pasos == kMaxPasos)
+        if (pasos == kMaxPasosLongitudes)
             throw TCalculoException(MensajeLimiteIteraciones("Reparto de las longitudes", pasos));
         if (perdida > H_) {
             L1_ += paso;

@@ -51,6 +51,8 @@ struct TDiametroDisenado {
 };
 TDiametroDisenado DisenarDiametro(bool usarLista, const EstructuraVector& lista, double H, double D0,
                                   double L, double nu, double ks, double Km, double Qd);
+// D0 (m) of the series and parallel designs: where they walk up from when they use no list.
+inline constexpr double kDiametroInicialDiseno = 0.01;
 
 // x to n decimals (ties to even); |x| < 1e-6 gives 0; very large or small scaled values come
 // back unrounded.

@@ -8,10 +8,6 @@
 
 namespace vururedu {
 
-namespace {
-constexpr int kMaxPasos = 10000;
-}
-
 TcompSerie::TcompSerie(int n, double tolerancia, double H, double rho, double mu)
     : n_(n), tolerancia_(tolerancia), H_(H), nu_(Dividir(mu, rho)) {
     Verificar(n >= 1, "Debe haber al menos una tubería");
@@ -36,7 +32,8 @@ std::vector<double> TcompSerie::Resolver() const {
     double h1 = H_ * parte;
     double total = 0;
     for (int pasos = 0; std::fabs(total - H_) > tolerancia_; ++pasos) {
-        if (pasos == kMaxPasos) throw TCalculoException(MensajeLimiteIteraciones("Comprobación en serie", pasos));
+        if (pasos == kMaxPasosBalance)
+            throw TCalculoException(MensajeLimiteIteraciones("Comprobación en serie", pasos));
         const double V1 = VelocidadColebrook(nu_, ks_[0], L_[0], D_[0], h1);
         Q[0] = V1 * AreaTubo(D_[0]);
         total = h1 + PerdidaMenor(V1, Km_[0]);

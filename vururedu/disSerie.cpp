@@ -7,10 +7,6 @@
 
 namespace vururedu {
 
-namespace {
-constexpr double kDiametroInicial = 0.01;
-}
-
 TdisSerie::TdisSerie(int n, bool usarLista, double rho, double mu, double caudalEntregado, double H)
     : n_(n), usarLista_(usarLista), nu_(Dividir(mu, rho)), caudalEntregado_(caudalEntregado), H_(H) {
     Verificar(n >= 1, "Debe haber al menos una tubería");
@@ -26,7 +22,7 @@ void TdisSerie::CargarTuberias(const EstructuraVector& L, const EstructuraVector
 }
 
 TDiametroDisenado TdisSerie::DisenarTubo(int i, double altura, const EstructuraVector& lista) const {
-    return DisenarDiametro(usarLista_, lista, altura, kDiametroInicial, L_[i], nu_, ks_[i], Km_[i], Q_[i]);
+    return DisenarDiametro(usarLista_, lista, altura, kDiametroInicialDiseno, L_[i], nu_, ks_[i], Km_[i], Q_[i]);
 }
 
 void TdisSerie::CalcularPerdidas(int i) {

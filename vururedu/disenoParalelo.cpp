@@ -8,11 +8,6 @@
 
 namespace vururedu {
 
-namespace {
-constexpr int kMaxPasos = 10000;
-constexpr double kDiametroInicial = 0.01;
-}  // namespace
-
 TdisenoParalelo::TdisenoParalelo(const TDatosDisenoParalelo& datos) : datos_(datos) {}
 
 TResultadoDisenoParalelo TdisenoParalelo::Disenar(const EstructuraVector& lista) const {
@@ -21,7 +16,7 @@ TResultadoDisenoParalelo TdisenoParalelo::Disenar(const EstructuraVector& lista)
     TResultadoDisenoParalelo r;
     r.Qexistente = d.caudalExistente;
     r.H2 = d.H2;
-    const TDiametroDisenado nueva = DisenarDiametro(true, lista, d.H1 - d.H2, kDiametroInicial, d.Lnueva, nu,
+    const TDiametroDisenado nueva = DisenarDiametro(true, lista, d.H1 - d.H2, kDiametroInicialDiseno, d.Lnueva, nu,
                                                     d.ksNueva, d.KmNueva, d.caudalTotal - d.caudalExistente);
     if (!nueva.transportaCaudal)
         throw TCalculoException("Ningún diámetro de la lista transporta el caudal de la tubería nueva");
@@ -30,7 +25,7 @@ TResultadoDisenoParalelo TdisenoParalelo::Disenar(const EstructuraVector& lista)
     r.Qnueva = Dividir(pesoNueva * d.caudalTotal, PesoParalelo(d.Dexistente, d.Lexistente) + pesoNueva);
     double suma = 0;
     for (int pasos = 0; std::fabs(d.caudalTotal - suma) >= d.tolerancia; ++pasos) {
-        if (pasos == kMaxPasos)
+        if (pasos == kMaxPasosBalance)
             throw TCalculoException(MensajeLimiteIteraciones("Diseño de la tubería en paralelo", pasos));
         const TPerdidasTubo p = PerdidasTubo(r.Dnueva, d.Lnueva, d.ksNueva, d.KmNueva, r.Qnueva, nu);
         const double perdida = p.hm + p.hf;

@@ -8,10 +8,6 @@
 
 namespace vururedu {
 
-namespace {
-constexpr int kMaxPasos = 10000;
-}
-
 TpotenciaParalelo::TpotenciaParalelo(int n, double tolerancia, double caudalTotal, double H, double rho, double mu)
     : n_(n), tolerancia_(tolerancia), caudalTotal_(caudalTotal), H_(H), rho_(rho), mu_(mu) {
     Verificar(n >= 1, "Debe haber al menos una tubería");
@@ -36,7 +32,7 @@ TResultadoPotenciaParalelo TpotenciaParalelo::Resolver() const {
     r.Q.assign(n_, 0);
     double suma = 0;
     for (int pasos = 0; std::fabs(caudalTotal_ - suma) >= tolerancia_; ++pasos) {
-        if (pasos == kMaxPasos)
+        if (pasos == kMaxPasosBalance)
             throw TCalculoException(MensajeLimiteIteraciones("Reparto del caudal en paralelo", pasos));
         r.Q[0] = Q1;
         const TPerdidasTubo p = PerdidasTubo(D_[0], L_[0], ks_[0], Km_[0], Q1, nu);

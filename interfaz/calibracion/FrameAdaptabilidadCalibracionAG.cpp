@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "interfaz/ControlGUI.h"
+#include "interfaz/controles/ControlesNombrados.h"
 #include "interfaz/resultados/FrameDatosPeriodoExtendido.h"
 #include "interfaz/servicios/GuardiaEventos.h"
 #include "logica/utilidades/UtilidadesNumericas.h"
@@ -21,12 +22,6 @@ QListWidget* Lista(const char* nombre, QWidget* padre) {
     lista->setObjectName(nombre);
     lista->setSelectionMode(QAbstractItemView::ExtendedSelection);
     return lista;
-}
-
-QPushButton* Boton(const char* nombre, const char* texto, QWidget* padre) {
-    auto* boton = new QPushButton(texto, padre);
-    boton->setObjectName(nombre);
-    return boton;
 }
 
 // Appends the selected entries of one list at the end of the other and removes them from the first.

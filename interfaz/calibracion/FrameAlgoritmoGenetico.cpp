@@ -11,6 +11,7 @@
 #include "interfaz/ControlGUI.h"
 #include "interfaz/calibracion/FrameMetodosAlgoritmoGenetico.h"
 #include "interfaz/calibracion/LecturaCampos.h"
+#include "interfaz/controles/ControlesNombrados.h"
 #include "interfaz/controles/ModeloProgresoControl.h"
 #include "logica/diseno/MetodoGeneracionInicial.h"
 #include "logica/diseno/MetodoMutacion.h"
@@ -18,12 +19,6 @@
 #include "logica/diseno/MetodoSeleccion.h"
 
 namespace {
-
-QLineEdit* Edit(const char* nombre, QWidget* padre) {
-    auto* edit = new QLineEdit(padre);
-    edit->setObjectName(nombre);
-    return edit;
-}
 
 int LeerPositivo(const QLineEdit& edit, const std::string& noEntero, const std::string& menorAUno) {
     const int valor = LeerEnteroCampo(edit, noEntero);

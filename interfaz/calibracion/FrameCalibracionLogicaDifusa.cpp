@@ -9,19 +9,10 @@
 #include <QVBoxLayout>
 
 #include "interfaz/ControlGUI.h"
+#include "interfaz/controles/ControlesNombrados.h"
 #include "interfaz/controles/ModeloProgresoControl.h"
 #include "interfaz/servicios/GuardiaEventos.h"
 #include "logica/utilidades/NalvoError.h"
-
-namespace {
-
-template <class Control>
-Control* Nombrado(Control* control, const char* nombre) {
-    control->setObjectName(nombre);
-    return control;
-}
-
-}  // namespace
 
 TFrameCalibracionLogicaDifusa::TFrameCalibracionLogicaDifusa(TServiciosInterfaz& servicios, QWidget* padre)
     : QFrame(padre),

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "interfaz/ControlGUI.h"
+#include "interfaz/controles/ControlesNombrados.h"
 #include "interfaz/controles/FormConfirmar.h"
 #include "interfaz/servicios/GuardiaEventos.h"
 #include "logica/red/ListaIDs.h"
@@ -19,12 +20,6 @@ namespace {
 
 // The scenario of measured series.
 constexpr char EscenarioMedida[] = "Medida";
-
-template <class Control>
-Control* Nombrado(Control* control, const char* nombre) {
-    control->setObjectName(nombre);
-    return control;
-}
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "interfaz/ControlGUI.h"
 #include "interfaz/calibracion/FormCrearSerie.h"
 #include "interfaz/calibracion/FormOpcionesExportacionSPP.h"
+#include "interfaz/controles/ControlesNombrados.h"
 #include "interfaz/controles/FrameListaChequeoGenerica.h"
 #include "interfaz/servicios/GuardiaEventos.h"
 
@@ -25,27 +26,15 @@ constexpr char Todos[] = "Todos";
 // Filter indexes of the series chooser.
 enum TFormatoSeries { Almacen = 1, Dat = 2, Columnas = 3 };
 
-QComboBox* Lista(const char* nombre, QWidget* padre) {
-    auto* combo = new QComboBox(padre);
-    combo->setObjectName(nombre);
-    return combo;
-}
-
-QPushButton* Boton(const char* nombre, const char* texto, QWidget* padre) {
-    auto* boton = new QPushButton(texto, padre);
-    boton->setObjectName(nombre);
-    return boton;
-}
-
 }  // namespace
 
 TFrameElegirSeries::TFrameElegirSeries(TServiciosInterfaz& servicios, QWidget* padre)
     : QFrame(padre),
       servicios_(servicios),
-      ComboBoxTipoElemento(Lista("ComboBoxTipoElemento", this)),
-      ComboBoxVariable(Lista("ComboBoxVariable", this)),
-      ComboBoxUnidades(Lista("ComboBoxUnidades", this)),
-      ComboBoxIdElemento(Lista("ComboBoxIdElemento", this)),
+      ComboBoxTipoElemento(Combo("ComboBoxTipoElemento", this)),
+      ComboBoxVariable(Combo("ComboBoxVariable", this)),
+      ComboBoxUnidades(Combo("ComboBoxUnidades", this)),
+      ComboBoxIdElemento(Combo("ComboBoxIdElemento", this)),
       FrameListaChequeoSeries(new TFrameListaChequeoGenerica(this)),
       BtnCrearSerie(Boton("BtnCrearSerie", "Crear serie", this)),
       BtnImportar(Boton("BtnImportar", "Importar series", this)),

@@ -11,6 +11,7 @@
 #include "interfaz/ControlGUI.h"
 #include "interfaz/calibracion/LecturaCampos.h"
 #include "interfaz/calibracion/MetodosEntregadosAG.h"
+#include "interfaz/controles/ControlesNombrados.h"
 #include "interfaz/controles/UtilidadesInterfaz.h"
 #include "interfaz/servicios/GuardiaEventos.h"
 #include "logica/diseno/CalculoAdaptabilidadCalibracion.h"
@@ -19,22 +20,6 @@
 #include "logica/diseno/MetodoReproduccion.h"
 #include "logica/diseno/MetodoSeleccion.h"
 #include "logica/utilidades/UnidadConverter.h"
-
-namespace {
-
-QLineEdit* Edit(const char* nombre, QWidget* padre) {
-    auto* edit = new QLineEdit(padre);
-    edit->setObjectName(nombre);
-    return edit;
-}
-
-QLabel* Etiqueta(const char* nombre, QWidget* padre) {
-    auto* etiqueta = new QLabel(padre);
-    etiqueta->setObjectName(nombre);
-    return etiqueta;
-}
-
-}  // namespace
 
 TFrameMetodoAG::TFrameMetodoAG(TServiciosInterfaz& servicios, const char* titulo, const char* nombreCombo,
                                const char* nombrePanel, QWidget* padre)

@@ -9,6 +9,7 @@
 #include "interfaz/ControlGUI.h"
 #include "interfaz/calibracion/FrameAlgoritmoGenetico.h"
 #include "interfaz/calibracion/MetodosEntregadosAG.h"
+#include "interfaz/controles/ControlesNombrados.h"
 #include "interfaz/controles/ModeloProgresoControl.h"
 #include "interfaz/controles/UtilidadesInterfaz.h"
 #include "interfaz/servicios/GuardiaEventos.h"
@@ -19,12 +20,6 @@
 #include "logica/utilidades/NalvoError.h"
 
 namespace {
-
-QComboBox* Combo(const char* nombre, QWidget* padre) {
-    auto* combo = new QComboBox(padre);
-    combo->setObjectName(nombre);
-    return combo;
-}
 
 // Keeps the strategy for the calibration, which refers to it without owning it.
 template <class T>

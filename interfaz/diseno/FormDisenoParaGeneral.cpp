@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "interfaz/ControlGUI.h"
+#include "interfaz/controles/ControlesNombrados.h"
 #include "interfaz/controles/UtilidadesInterfaz.h"
 #include "interfaz/diseno/AsistenteDiseno.h"
 #include "interfaz/diseno/EntradaDiametros.h"
@@ -34,7 +35,6 @@ QLineEdit* CrearEdit(const char* Nombre, QWidget* Padre) {
 
 void Escribir(QLineEdit& Edit, double Valor) { Edit.setText(QString::fromStdString(FormatearReal(Valor))); }
 
-std::string Texto(const QLineEdit& Edit) { return Edit.text().toStdString(); }
 }  // namespace
 
 TFormDisenoParaGeneral::TFormDisenoParaGeneral(TAsistenteDiseno& Asistente, QWidget* Duenio)

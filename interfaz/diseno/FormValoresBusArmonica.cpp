@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "interfaz/ControlGUI.h"
+#include "interfaz/controles/ControlesNombrados.h"
 #include "interfaz/controles/ModeloProgresoControl.h"
 #include "interfaz/diseno/AsistenteDiseno.h"
 #include "interfaz/diseno/ValoresDiseno.h"
@@ -16,7 +17,6 @@
 
 namespace {
 void EscribirReal(QLineEdit& Edit, double Valor) { Edit.setText(QString::fromStdString(FormatearReal(Valor))); }
-std::string Texto(const QLineEdit& Edit) { return Edit.text().toStdString(); }
 }  // namespace
 
 TFormValoresBusArmonica::TFormValoresBusArmonica(TAsistenteDiseno& Asistente, QWidget* Duenio)

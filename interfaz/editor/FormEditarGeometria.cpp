@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "interfaz/ControlGUI.h"
+#include "interfaz/controles/ControlesNombrados.h"
 #include "interfaz/servicios/GuardiaEventos.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/NalvoError.h"
@@ -21,12 +22,6 @@ namespace {
 
 const std::string Prisma = "PRISMA_PLANO";
 const std::string Cilindro = "CILINDRO";
-
-template <class Control>
-Control* Nombrado(Control* control, const char* nombre) {
-    control->setObjectName(nombre);
-    return control;
-}
 
 QString Texto(double valor) { return QString::fromStdString(FormatearReal(valor)); }
 

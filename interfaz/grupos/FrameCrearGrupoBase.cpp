@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "interfaz/ControlGUI.h"
+#include "interfaz/controles/ControlesNombrados.h"
 #include "interfaz/controles/FormConfirmar.h"
 #include "interfaz/controles/UtilidadesInterfaz.h"
 #include "interfaz/grupos/ReglasGrupos.h"
@@ -39,8 +40,6 @@ QToolButton* BotonMover(const char* nombre, const char* texto, QWidget* padre) {
     boton->setText(texto);
     return boton;
 }
-
-std::string Texto(const QLineEdit& edit) { return edit.text().toStdString(); }
 
 }  // namespace
 

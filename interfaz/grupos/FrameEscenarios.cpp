@@ -15,21 +15,12 @@
 #include <QVBoxLayout>
 
 #include "interfaz/ControlGUI.h"
+#include "interfaz/controles/ControlesNombrados.h"
 #include "interfaz/controles/UtilidadesInterfaz.h"
 #include "interfaz/grupos/FormGruposAccionesOperaciones.h"
 #include "interfaz/grupos/FrameCrearOperacion.h"
 #include "interfaz/servicios/GuardiaEventos.h"
 #include "logica/utilidades/NalvoError.h"
-
-namespace {
-
-QLabel* Etiqueta(const char* nombre, QWidget* padre) {
-    auto* etiqueta = new QLabel(padre);
-    etiqueta->setObjectName(nombre);
-    return etiqueta;
-}
-
-}  // namespace
 
 TFrameEscenarios::TFrameEscenarios(TServiciosInterfaz& servicios, QWidget* padre)
     : QFrame(padre),

@@ -9,17 +9,12 @@
 #include <QVBoxLayout>
 
 #include "interfaz/ControlGUI.h"
+#include "interfaz/controles/ControlesNombrados.h"
 #include "interfaz/controles/UtilidadesInterfaz.h"
 #include "interfaz/servicios/GuardiaEventos.h"
 #include "logica/utilidades/FormatoNumerico.h"
 
 namespace {
-
-QLabel* Etiqueta(const char* nombre, QWidget* padre) {
-    auto* etiqueta = new QLabel(padre);
-    etiqueta->setObjectName(nombre);
-    return etiqueta;
-}
 
 std::string Seleccionada(const QListWidget& lista) {
     std::string texto;

@@ -21,6 +21,7 @@
 #include "interfaz/controles/StringGrid.h"
 #include "interfaz/controles/UtilidadesStringGrid.h"
 #include "interfaz/servicios/GuardiaEventos.h"
+#include "logica/red/Patron.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/Matriz.h"
 #include "logica/utilidades/NalvoError.h"
@@ -30,7 +31,6 @@ using namespace ControlesForma;
 namespace {
 
 const char* const kConstante = "CONSTANTE";
-constexpr double kMinutosDia = 1440;
 
 // Minutes as "hh:mm", hours not wrapped at 24.
 std::string HoraDeMinutos(long long minutos) {

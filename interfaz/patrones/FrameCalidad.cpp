@@ -32,7 +32,6 @@ using namespace ControlesForma;
 namespace {
 
 constexpr int kFilasFijas = 2;
-constexpr int kColumnaMezcla = 4;
 
 // The popup's place over a widget.
 TLugarCelda LugarDe(const QWidget& control) {
@@ -81,7 +80,7 @@ TFrameCalidad::TFrameCalidad(TServiciosInterfaz& servicios, IServicioReloj& relo
         pagina->grid->SetFixedCols(1);
         pagina->grid->SetColCount(columnas);
         for (int c = 1; c < columnas; ++c) pagina->grid->setColumnWidth(c, 90);
-        pagina->grid->setColumnWidth(kColumnaMezcla, 180);
+        pagina->grid->setColumnWidth(TPaginaCalidad::kColumnaMezcla, 180);
         pagina->grid->setMinimumWidth(std::min(columnas * 90 + 110, 640));
     }
     Refrescar();
@@ -232,7 +231,7 @@ void TFrameCalidad::GridMouseDown(TPagina& pagina, int fila, int columna) {
     if (fila < kFilasFijas || columna < 1) return;
     const TLugarCelda lugar = pagina.grid->LugarCelda(columna, fila);
     const std::string texto = pagina.grid->Celda(columna, fila);
-    if (columna == kColumnaMezcla) {
+    if (columna == TPaginaCalidad::kColumnaMezcla) {
         TListaTextos modelos(TPaginaCalidad::ModelosMezcla());
         pagina.grid->SetCelda(columna, fila, Elegir(servicios_, this, modelos.Lista(), texto, lugar));
         return;

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr double kSegundosHora = 3600;
-constexpr int kColumnaMezcla = 4;
 constexpr int kColumnaFraccion = 5;
 const char* const kDobleCompartimiento = "DOBLE_COMPARTIMIENTO";
 

@@ -32,6 +32,8 @@ public:
     static const std::vector<TDefinicion>& Definiciones();
     // The tank mixing models, sorted.
     static const std::vector<std::string>& ModelosMezcla();
+    // Column of the tanks' mixing model.
+    static constexpr int kColumnaMezcla = 4;
 
     explicit TPaginaCalidad(const TDefinicion& Definicion) : def_(Definicion) {}
     const TDefinicion& Definicion() const { return def_; }

@@ -7,7 +7,7 @@
 
 namespace {
 
-const char* const kTipos[] = {"VRP", "VCC", "VPG", "VRC", "CHEQUE", "VBP"};
+const char* const kTiposValvula[] = {"VRP", "VCC", "VPG", "VRC", "CHEQUE", "VBP"};
 
 }  // namespace
 
@@ -34,7 +34,7 @@ TFormInsertarValvula::TFormInsertarValvula(QWidget* Duenio) : QDialog(Duenio) {
 
 std::string TFormInsertarValvula::GetTipoValvula() const {
     const int elegida = opciones_->Elegida();
-    return elegida < 0 ? "VRP" : kTipos[elegida];
+    return elegida < 0 ? "VRP" : kTiposValvula[elegida];
 }
 
 void TFormInsertarValvula::showEvent(QShowEvent* Evento) {

@@ -36,9 +36,9 @@ const char* const kMensajeCurvas = "El número de curvas debe ser mayor a 0";
 
 // Runs one function when the focus enters its box and another when it moves on to another
 // control of the main window. A window switch, a popup, or the window going away run neither.
-class TFiltroFoco : public QObject {
+class TFiltroFocoOpciones3D : public QObject {
 public:
-    TFiltroFoco(QWidget* Caja, std::function<void()> Entrar, std::function<void()> Salir)
+    TFiltroFocoOpciones3D(QWidget* Caja, std::function<void()> Entrar, std::function<void()> Salir)
         : QObject(Caja), caja_(Caja), entrar_(std::move(Entrar)), salir_(std::move(Salir)) {}
 
     bool eventFilter(QObject*, QEvent* Evento) override {
@@ -187,7 +187,7 @@ void TFormaInterfaz1::ConectarResolucion(const char* Nombre, int Minimo, int Max
             Dibujar3D();
         });
     };
-    caja->installEventFilter(new TFiltroFoco(caja, entrar, salir));
+    caja->installEventFilter(new TFiltroFocoOpciones3D(caja, entrar, salir));
 }
 
 void TFormaInterfaz1::PintarCaja(QLineEdit& Caja, const QColor& Color) {

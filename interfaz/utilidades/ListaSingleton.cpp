@@ -6,7 +6,7 @@
 
 namespace {
 
-std::unique_ptr<TListaSingleton>& Instancia() {
+std::unique_ptr<TListaSingleton>& InstanciaLista() {
     static std::unique_ptr<TListaSingleton> instancia;
     return instancia;
 }
@@ -25,9 +25,9 @@ TListaSingleton::TListaSingleton() {
 }
 
 TListaSingleton& TListaSingleton::GetInstance() {
-    auto& instancia = Instancia();
+    auto& instancia = InstanciaLista();
     if (!instancia) instancia.reset(new TListaSingleton());
     return *instancia;
 }
 
-void TListaSingleton::Destruir() { Instancia().reset(); }
+void TListaSingleton::Destruir() { InstanciaLista().reset(); }

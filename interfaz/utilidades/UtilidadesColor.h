@@ -13,6 +13,12 @@ constexpr TColor kColorNinguno = 0x1FFFFFFF;
 
 constexpr TColor ColorRGB(int rojo, int verde, int azul) { return rojo + 256 * verde + 65536 * azul; }
 
+constexpr TColor kColorRojo = ColorRGB(255, 0, 0);
+constexpr TColor kColorVerde = ColorRGB(0, 128, 0);
+constexpr TColor kColorAzul = ColorRGB(0, 0, 255);
+constexpr TColor kColorAmarillo = ColorRGB(255, 255, 0);
+constexpr TColor kColorAguamarina = ColorRGB(0, 255, 255);
+
 // The three channels of one colour, 0 to 255 each.
 class TColorItem {
 public:

@@ -9,6 +9,7 @@
 #include "logica/red/EscritorInp.h"
 #include "logica/red/Nodo.h"
 #include "logica/red/Red.h"
+#include "logica/red/RedAuxiliar.h"
 #include "logica/red/Tanque.h"
 #include "logica/red/Tubo.h"
 #include "logica/utilidades/Grafo.h"
@@ -18,14 +19,6 @@ namespace {
 
 // Most toolkit steps one extended-period step may take to reach its time.
 constexpr int kMaxPasosToolkit = 100000;
-
-template <class T>
-std::vector<T*> Elementos(TListaGenerica& lista) {
-    std::vector<T*> v;
-    for (int i = 1; i <= lista.Count(); ++i)
-        if (auto* e = dynamic_cast<T*>(lista.MoveTo(i))) v.push_back(e);
-    return v;
-}
 
 }  // namespace
 
@@ -68,7 +61,7 @@ void TCalculoEpanet::EscribirYAbrir(bool PeriodoExtendido) {
     }
 }
 
-void TCalculoEpanet::Indexar() { nodos_ = Elementos<TNodo>(red_->GetGrafo().GetListaUniones()); }
+void TCalculoEpanet::Indexar() { nodos_ = RedAuxiliar::Elementos<TNodo>(red_->GetGrafo().GetListaUniones()); }
 
 void TCalculoEpanet::LeerCargas(int Paso) {
     for (size_t j = 0; j < nodos_.size(); ++j) nodos_[j]->SetLGH(Paso, epanet_.GetLGHNodo(static_cast<int>(j) + 1));
@@ -84,7 +77,7 @@ void TCalculoEpanet::LeerCaudales(int Paso) {
 }
 
 void TCalculoEpanet::EnviarDiametros() {
-    for (auto* tubo : Elementos<TTubo>(red_->GetGrafo().GetListaArcos())) {
+    for (auto* tubo : RedAuxiliar::Elementos<TTubo>(red_->GetGrafo().GetListaArcos())) {
         const auto it = enlaces_.find(tubo->GetID());
         Verificar(it != enlaces_.end(), "El tubo " + tubo->GetID() + " no está en el toolkit");
         epanet_.SetDiametro(it->second, tubo->GetDiametro());
@@ -92,19 +85,19 @@ void TCalculoEpanet::EnviarDiametros() {
 }
 
 void TCalculoEpanet::EnviarEmisores() {
-    for (auto* nodo : Elementos<TNodo>(red_->GetGrafo().GetListaUniones()))
+    for (auto* nodo : RedAuxiliar::Elementos<TNodo>(red_->GetGrafo().GetListaUniones()))
         epanet_.SetCoeficienteEmisor(nodo->GetID(), nodo->GetCoeficienteEmisor() * 1000);
 }
 
 void TCalculoEpanet::EnviarCargasEmbalses() {
     // A tank's head comes from its level in the file: only reservoirs are pushed.
-    for (auto* embalse : Elementos<TEmbalse>(red_->GetListaFuentes()))
+    for (auto* embalse : RedAuxiliar::Elementos<TEmbalse>(red_->GetListaFuentes()))
         epanet_.SetLGHEmbalse(embalse->GetID(), embalse->GetLGH());
 }
 
 void TCalculoEpanet::AvanzarTanques() {
     const double paso = TSimulacion::GetInstance().GetPaso();
-    for (auto* tanque : Elementos<TTanque>(red_->GetListaFuentes())) {
+    for (auto* tanque : RedAuxiliar::Elementos<TTanque>(red_->GetListaFuentes())) {
         tanque->CalcularCaudales();
         tanque->CalcularLGHSiguiente(paso);
     }

@@ -26,7 +26,7 @@ constexpr double kToleranciaCaudalMinima = 1e-9;
 constexpr double kGradienteMinimo = 1e-7;
 
 template <class T>
-std::vector<T*> Elementos(TListaGenerica& Lista) {
+std::vector<T*> ElementosPorPosicion(TListaGenerica& Lista) {
     std::vector<T*> v(static_cast<size_t>(Lista.Count()));
     for (int i = 1; i <= Lista.Count(); ++i) v[static_cast<size_t>(i - 1)] = dynamic_cast<T*>(Lista.MoveTo(i));
     return v;
@@ -93,9 +93,9 @@ void TCalculoGradienteGenerico::ArmarSistema() {
 }
 
 void TCalculoGradienteGenerico::CargarElementos() {
-    arcos_ = Elementos<TTubo>(red_->GetListaTubos());
-    nodos_ = Elementos<TNodo>(red_->GetListaNodos());
-    fuentes_ = Elementos<TFuente>(red_->GetListaFuentes());
+    arcos_ = ElementosPorPosicion<TTubo>(red_->GetListaTubos());
+    nodos_ = ElementosPorPosicion<TNodo>(red_->GetListaNodos());
+    fuentes_ = ElementosPorPosicion<TFuente>(red_->GetListaFuentes());
     iteraciones_ = 0;
 }
 

@@ -24,3 +24,6 @@ private:
     int indice_ = 0;
     int numPasos_ = 1;
 };
+
+// The clock's current time index.
+inline int PasoActual() { return TControlTiempo::GetInstance().GetTimeIndex(); }

@@ -5,7 +5,7 @@
 
 namespace {
 
-const std::map<std::string, double> kIniciales = {
+const std::map<std::string, double> kValoresIniciales = {
     {"DIAMETRO", 0.1},
     {"RUGOSIDAD", 0.0000015},
     {"COEF_MENORES", 0},
@@ -22,8 +22,6 @@ const std::map<std::string, double> kIniciales = {
 
 const std::string kCoefUnitario = "COEF_MENORES_UNIT";
 
-TControlVariable& Catalogo() { return TControlVariable::GetInstance(); }
-
 // One metre in the display unit of pipe length.
 double MetroEnLongitud() { return Catalogo().ConvertirDesdeSI("TUBO", "LONGITUD", 1); }
 
@@ -34,11 +32,11 @@ TValoresPredeterminados& TValoresPredeterminados::GetInstance() {
     return instancia;
 }
 
-void TValoresPredeterminados::Reiniciar() { valores_ = kIniciales; }
+void TValoresPredeterminados::Reiniciar() { valores_ = kValoresIniciales; }
 
 std::string TValoresPredeterminados::Clave(const std::string& Tipo, const std::string& Variable) {
     const std::string clave = Variable == "Z" ? Tipo + "." + Variable : Variable;
-    return kIniciales.contains(clave) ? clave : std::string();
+    return kValoresIniciales.contains(clave) ? clave : std::string();
 }
 
 double TValoresPredeterminados::GetValor(const std::string& Tipo, const std::string& Variable) const {

@@ -9,8 +9,6 @@
 #include "logica/utilidades/Aleatorio.h"
 #include "logica/utilidades/ModeloProgresoProceso.h"
 
-using Individuo::TIndividuo;
-
 TAlgoritmoGenetico::TAlgoritmoGenetico(int Generaciones, int Poblacion, int Capacidad, TMetodoSeleccion& Seleccion,
                                        TMetodoReproduccion& Reproduccion)
     : generaciones_(Generaciones),
@@ -39,9 +37,9 @@ void TAlgoritmoGenetico::Ejecutar(TMetodoGeneracionInicial& MetodoInicial, int N
         seleccion_->Ordenar(*generacion);
         generacion = std::make_unique<TGeneracion>(k, poblacion_);
         for (int j = 1; j <= poblacion_; ++j) {
-            const TIndividuo& a = seleccion_->Seleccionar();
-            const TIndividuo& b = seleccion_->Seleccionar();
-            std::unique_ptr<TIndividuo> hijo =
+            const Individuo::TIndividuo& a = seleccion_->Seleccionar();
+            const Individuo::TIndividuo& b = seleccion_->Seleccionar();
+            std::unique_ptr<Individuo::TIndividuo> hijo =
                 &a == &b ? reproduccion_->CrearHijo(a)
                          : reproduccion_->Cruzar(a, b, std::to_string(k) + "_" + std::to_string(j));
             hijo->AsignarGeneracion(k);
@@ -55,6 +53,6 @@ void TAlgoritmoGenetico::Ejecutar(TMetodoGeneracionInicial& MetodoInicial, int N
 double TAlgoritmoGenetico::DarAdaptabilidad(int I) const { return seleccion_->DarIndividuo(I).DarAdaptabilidad(); }
 int TAlgoritmoGenetico::DarGeneracion(int I) const { return seleccion_->DarIndividuo(I).DarGeneracion(); }
 std::string TAlgoritmoGenetico::DarNombre(int I) const { return seleccion_->DarIndividuo(I).DarNombre(); }
-TIndividuo& TAlgoritmoGenetico::BuscarIndividuo(const std::string& Nombre) const {
+Individuo::TIndividuo& TAlgoritmoGenetico::BuscarIndividuo(const std::string& Nombre) const {
     return seleccion_->BuscarIndividuo(Nombre);
 }

@@ -7,25 +7,25 @@
 
 namespace {
 
-using TVariable = TCalibracionAlgoritmoGenetico::TVariableCalibrable;
+using TVariableCalibrable = TCalibracionAlgoritmoGenetico::TVariableCalibrable;
 
 // Null when the variable is not calibrable.
-const TVariable* Buscar(const std::string& Variable) {
-    for (const TVariable& v : TCalibracionAlgoritmoGenetico::GetTablaVariables())
+const TVariableCalibrable* Buscar(const std::string& Variable) {
+    for (const TVariableCalibrable& v : TCalibracionAlgoritmoGenetico::GetTablaVariables())
         if (Variable == v.variable) return &v;
     return nullptr;
 }
 
-const TVariable& Buscar(const std::string& Variable, const std::string& Mensaje) {
-    const TVariable* v = Buscar(Variable);
+const TVariableCalibrable& Buscar(const std::string& Variable, const std::string& Mensaje) {
+    const TVariableCalibrable* v = Buscar(Variable);
     if (!v) throw NalvoError(Mensaje + Variable);
     return *v;
 }
 
 }  // namespace
 
-const std::vector<TVariable>& TCalibracionAlgoritmoGenetico::GetTablaVariables() {
-    static const std::vector<TVariable> tabla = {
+const std::vector<TVariableCalibrable>& TCalibracionAlgoritmoGenetico::GetTablaVariables() {
+    static const std::vector<TVariableCalibrable> tabla = {
         {"DEMANDA_BASE", "NODO", 0, 4},    {"Coeficiente_Emisor", "NODO", 0, 2}, {"DIAMETRO", "TUBO", 0.05, 2},
         {"RUGOSIDAD", "TUBO", 1e-7, 0.01}, {"COEF_MENORES", "TUBO", 0, 10},
     };
@@ -129,7 +129,7 @@ std::vector<std::string> TCalibracionAlgoritmoGenetico::GetMetodosSeleccion() {
 std::vector<std::string> TCalibracionAlgoritmoGenetico::GetVariablesCalibrables(const std::string& Tipo) {
     if (Tipo != "NODO" && Tipo != "TUBO") throw NalvoError("No se peude calibrar el tipo: " + Tipo);
     std::vector<std::string> variables;
-    for (const TVariable& v : GetTablaVariables())
+    for (const TVariableCalibrable& v : GetTablaVariables())
         if (Tipo == v.tipo) variables.push_back(v.variable);
     return variables;
 }

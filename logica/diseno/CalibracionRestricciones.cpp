@@ -31,7 +31,7 @@ const TCandidatos kCandidatos[] = {
 constexpr int kNumCandidatos = 8;
 constexpr int kCursorInicial = 4;
 // Variables of an element, in the order they are made; the trial cycles through kCiclo.
-constexpr const char* kVariables[] = {"DIAMETRO", "RUGOSIDAD", "COEF_MENORES"};
+constexpr const char* kVariablesCalibrables[] = {"DIAMETRO", "RUGOSIDAD", "COEF_MENORES"};
 constexpr const char* kCiclo[] = {"COEF_MENORES", "DIAMETRO", "RUGOSIDAD"};
 // Whether larger values of the variable give larger head losses (all but the diameter).
 bool AumentaPerdidas(const std::string& Variable) { return Variable != "DIAMETRO"; }
@@ -176,7 +176,7 @@ void TCalibracionRestricciones::Calibrar(TModeloProgresoProceso& Progreso) {
         TRedActual actual(control, trabajo_);
         for (int i = 1; i <= control.GetNumTubos(); ++i) {
             auto elemento = std::make_unique<TConstraintElement>(control.GetIDElemento("TUBO", i));
-            for (const char* variable : kVariables)
+            for (const char* variable : kVariablesCalibrables)
                 elemento->AgregarVariable(
                     CrearVariable(variable, control.GetValorVariable("TUBO", variable, elemento->DarNombre())));
             elementos_.push_back(std::move(elemento));
@@ -219,7 +219,7 @@ void TCalibracionRestricciones::Calibrar(TModeloProgresoProceso& Progreso) {
 
 void TCalibracionRestricciones::Entregar() const {
     for (const auto& elemento : elementos_)
-        for (const char* variable : kVariables)
+        for (const char* variable : kVariablesCalibrables)
             original_->SetValorFromObjeto("TUBO", variable, elemento->DarNombre(),
                                           trabajo_->GetValorFromObjeto("TUBO", variable, elemento->DarNombre()));
 }

@@ -7,8 +7,6 @@
 #include "logica/red/Tubo.h"
 #include "logica/utilidades/UtilidadesNumericas.h"
 
-using OperadoresGeneticos::TIndividuo;
-
 TCalificador::TCalificador(double Pmin, double W) : sinEscalar_(true), pmin_(Pmin), c_(0), w_(W) {}
 
 TCalificador::TCalificador(double C, double Pmin, double W) : sinEscalar_(false), pmin_(Pmin), c_(C), w_(W) {}
@@ -22,7 +20,7 @@ void TCalificador::SetRed(TRed& Red) {
     for (int i = 1; i <= numeroTubos_; ++i) tubos_.push_back(Red.GetTuboPorIndice(i));
 }
 
-void TCalificador::Evaluar(TIndividuo& Individuo) {
+void TCalificador::Evaluar(OperadoresGeneticos::TIndividuo& Individuo) {
     for (int i = 0; i < numeroTubos_; ++i) tubos_[static_cast<std::size_t>(i)]->SetDiametro(Individuo.DarDiametro(i));
     registro_->Calcular(registro_->GetNumeroCalculos() == 0 ? 2 : 3, *red_);
     std::vector<double> presiones;
@@ -53,7 +51,7 @@ void TCalificador::Calificar(TGeneracionDisenoGenetico& Generacion) {
     const double costoMedio = Generacion.DarCostoPromedio();
     const double deficitMedio = Generacion.DarDeficitPromedio();
     for (int i = 0; i < Generacion.DarTamano(); ++i) {
-        TIndividuo& individuo = Generacion.DarIndividuoParaModificar(i);
+        OperadoresGeneticos::TIndividuo& individuo = Generacion.DarIndividuoParaModificar(i);
         double f = TUtilidadesNumericas::Dividir(individuo.DarCosto(), costoMedio);
         if (deficitMedio != 0) f += w_ * individuo.DarDeficit() / deficitMedio;
         individuo.AsignarCalificacion(f);

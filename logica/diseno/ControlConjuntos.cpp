@@ -4,13 +4,13 @@
 
 namespace {
 
-constexpr TTrapecio kVelocidad[] = {
+constexpr TTrapecio kConjuntosVelocidad[] = {
     {"VELALTAN", -10, -10, -7.5, -5, 0, -0.4},  {"VELMEDIAN", -7.5, -5, -2.5, -2, 0.4, -2},
     {"VELBAJAN", -2.5, -2, 0, 0, 2, 0},         {"VELBAJAP", 0, 0, 2, 2.5, 0, -2},
     {"VELMEDIAP", 2, 2.5, 5, 7.5, 2, -0.4},     {"VELALTAP", 5, 7.5, 10, 10, 0.4, 0},
 };
 
-constexpr TTrapecio kPresion[] = {
+constexpr TTrapecio kConjuntosPresion[] = {
     {"PRECONSIDERABLEN", -100, -100, -0.25, -0.15, 0, -10},
     {"PREPOCOIMPORTANTE", -0.25, -0.15, 0.15, 0.25, 10, -10},
     {"PRECONSIDERABLEP", 0.15, 0.25, 100, 100, 10, 0},
@@ -18,7 +18,7 @@ constexpr TTrapecio kPresion[] = {
 
 // The flow-difference and pressure-difference families share their numbers; the IDs get the
 // family's prefix.
-constexpr TTrapecio kDiferencias[] = {
+constexpr TTrapecio kConjuntosDiferencias[] = {
     {"GRANN", -100, -100, -0.7, -0.4, 0, -3.3333},   {"IMPORTANTEN", -0.7, -0.4, -0.25, -0.15, 3.3333, -10},
     {"REGULARN", -0.25, -0.15, -0.02, -0.01, 10, -100}, {"BAJA", -0.02, -0.01, 0.01, 0.02, 100, -100},
     {"REGULARP", 0.01, 0.02, 0.15, 0.25, 100, -10},  {"IMPORTANTEP", 0.15, 0.25, 0.4, 0.7, 10, -3.3333},
@@ -126,10 +126,10 @@ double TControlConjuntosSalida::Defuzzificar() const {
     return g.area == 0 ? 0 : g.momento / g.area;
 }
 
-TControlVelocidad::TControlVelocidad() : TControlConjuntosEntrada(kVelocidad) {}
-TControlPresion::TControlPresion() : TControlConjuntosEntrada(kPresion) {}
-TControlDeltaQ::TControlDeltaQ() : TControlConjuntosEntrada(kDiferencias, "DQ_") {}
-TControlDeltaP::TControlDeltaP() : TControlConjuntosEntrada(kDiferencias, "DP_") {}
+TControlVelocidad::TControlVelocidad() : TControlConjuntosEntrada(kConjuntosVelocidad) {}
+TControlPresion::TControlPresion() : TControlConjuntosEntrada(kConjuntosPresion) {}
+TControlDeltaQ::TControlDeltaQ() : TControlConjuntosEntrada(kConjuntosDiferencias, "DQ_") {}
+TControlDeltaP::TControlDeltaP() : TControlConjuntosEntrada(kConjuntosDiferencias, "DP_") {}
 TControlDKs::TControlDKs() : TControlConjuntosSalida(kSalidas, "DKS") {}
 TControlDKm::TControlDKm() : TControlConjuntosSalida(kSalidas, "DKM") {}
 TControlDCFugas::TControlDCFugas() : TControlConjuntosSalida(kSalidas, "DC_") {}

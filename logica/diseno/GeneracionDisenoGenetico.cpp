@@ -2,15 +2,15 @@
 
 namespace {
 
-constexpr const char* kNombre = "TGeneracionDisenoGenetico";
+constexpr const char* kNombreDiseno = "TGeneracionDisenoGenetico";
 
 }  // namespace
 
-TGeneracionDisenoGenetico::TGeneracionDisenoGenetico() : TGeneracionGenetica(kNombre, 1) {}
+TGeneracionDisenoGenetico::TGeneracionDisenoGenetico() : TGeneracionGenetica(kNombreDiseno, 1) {}
 
 TGeneracionDisenoGenetico::TGeneracionDisenoGenetico(TGeneracionDisenoGenetico& Anterior, const THerencia& Herencia,
                                                      double PMutacion)
-    : TGeneracionGenetica(kNombre, 0) {
+    : TGeneracionGenetica(kNombreDiseno, 0) {
     Reproducir(Anterior, Herencia, PMutacion);
 }
 

@@ -5,17 +5,17 @@
 
 namespace {
 
-constexpr const char* kNombre = "TGeneracion_AG_Fugas";
+constexpr const char* kNombreFugas = "TGeneracion_AG_Fugas";
 
 }  // namespace
 
-TGeneracion_AG_Fugas::TGeneracion_AG_Fugas(int Tamano) : TGeneracionGenetica(kNombre, 1) {
+TGeneracion_AG_Fugas::TGeneracion_AG_Fugas(int Tamano) : TGeneracionGenetica(kNombreFugas, 1) {
     individuos_.resize(static_cast<std::size_t>(std::max(Tamano, 0)));
 }
 
 TGeneracion_AG_Fugas::TGeneracion_AG_Fugas(TGeneracion_AG_Fugas& Anterior, const THerencia& Herencia,
                                            double PMutacion)
-    : TGeneracionGenetica(kNombre, 0) {
+    : TGeneracionGenetica(kNombreFugas, 0) {
     Reproducir(Anterior, Herencia, PMutacion);
 }
 
@@ -36,7 +36,8 @@ std::unique_ptr<TGeneracion_AG_Fugas> TGeneracion_AG_Fugas::CrearActual(int Tama
 }
 
 void TGeneracion_AG_Fugas::AsignarIndividuo(int I, const TIndividuo_AG_Fugas& Individuo) {
-    Verificar(I >= 0 && I < DarTamano(), std::string(kNombre) + ".AsignarIndividuo: no hay lugar " + std::to_string(I));
+    Verificar(I >= 0 && I < DarTamano(),
+              std::string(kNombreFugas) + ".AsignarIndividuo: no hay lugar " + std::to_string(I));
     individuos_[static_cast<std::size_t>(I)] = std::make_unique<TIndividuo_AG_Fugas>(Individuo);
 }
 
@@ -45,7 +46,7 @@ int TGeneracion_AG_Fugas::DarOcupados() const {
 }
 
 void TGeneracion_AG_Fugas::OrdenarPorAptitud() {
-    Verificar(DarOcupados() == DarTamano(), std::string(kNombre) + ".OrdenarPorAptitud: hay lugares vacíos");
+    Verificar(DarOcupados() == DarTamano(), std::string(kNombreFugas) + ".OrdenarPorAptitud: hay lugares vacíos");
     std::vector<double> v;
     for (const auto& individuo : individuos_) v.push_back(individuo->DarCalificacion());
     ordenAptitud_.resize(v.size());
@@ -54,7 +55,7 @@ void TGeneracion_AG_Fugas::OrdenarPorAptitud() {
 }
 
 const TIndividuo_AG_Fugas& TGeneracion_AG_Fugas::DarIndividuoOrdenado(int I) const {
-    Verificar(!ordenAptitud_.empty(), std::string(kNombre) + ": no hay resultados ordenados");
+    Verificar(!ordenAptitud_.empty(), std::string(kNombreFugas) + ": no hay resultados ordenados");
     const int i = std::clamp(I, 0, static_cast<int>(ordenAptitud_.size()) - 1);
     return *individuos_[static_cast<std::size_t>(ordenAptitud_[static_cast<std::size_t>(i)])];
 }

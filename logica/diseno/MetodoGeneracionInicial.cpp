@@ -4,16 +4,14 @@
 #include "logica/red/ControlRed.h"
 #include "logica/utilidades/Aleatorio.h"
 
-using Individuo::TIndividuo;
-
-std::unique_ptr<TIndividuo> TMetodoGeneracionInicialAleatorio::CrearIndividuo(const std::string& Nombre, int N) {
+std::unique_ptr<Individuo::TIndividuo> TMetodoGeneracionInicialAleatorio::CrearIndividuo(const std::string& Nombre, int N) {
     std::vector<TGen> genes;
     for (int k = 1; k <= N; ++k) {
         const auto i = static_cast<size_t>(k - 1);
         const std::string nombre = i < nombres_.size() ? nombres_[i] : std::to_string(k);
         genes.emplace_back(nombre, minimo_ + (maximo_ - minimo_) * TAleatorio::GetInstance().Uniforme());
     }
-    return std::make_unique<TIndividuo>(Nombre, std::move(genes), 1);
+    return std::make_unique<Individuo::TIndividuo>(Nombre, std::move(genes), 1);
 }
 
 std::unique_ptr<TGeneracion> TMetodoGeneracionInicialAleatorio::Crear(int Tamano, int N, TMetodoMutacion* Metodo) {
@@ -26,24 +24,24 @@ std::unique_ptr<TGeneracion> TMetodoGeneracionInicialAleatorio::Crear(int Tamano
     return generacion;
 }
 
-std::unique_ptr<TIndividuo> TMetodoGeneracionInicialActual::CrearIndividuo(const std::string& Nombre, int N) {
+std::unique_ptr<Individuo::TIndividuo> TMetodoGeneracionInicialActual::CrearIndividuo(const std::string& Nombre, int N) {
     const TControlRed& control = TControlRed::GetInstance();
     std::vector<TGen> genes;
     for (int i = 1; i <= N; ++i) {
         const std::string id = control.GetIDElemento(tipo_, i);
         genes.emplace_back(id, control.GetValorVariable(tipo_, variable_, id));
     }
-    return std::make_unique<TIndividuo>(Nombre, std::move(genes), 1);
+    return std::make_unique<Individuo::TIndividuo>(Nombre, std::move(genes), 1);
 }
 
 std::unique_ptr<TGeneracion> TMetodoGeneracionInicialActual::Crear(int Tamano, int N, TMetodoMutacion* Metodo) {
     auto generacion = std::make_unique<TGeneracion>(1, Tamano);
     if (Tamano < 1) return generacion;
     auto primero = CrearIndividuo(NombrePrimera(1), N);
-    const TIndividuo& modelo = *primero;
+    const Individuo::TIndividuo& modelo = *primero;
     generacion->AgregarIndividuo(std::move(primero));
     for (int j = 2; j <= Tamano; ++j) {
-        auto copia = std::make_unique<TIndividuo>(NombrePrimera(j), modelo);
+        auto copia = std::make_unique<Individuo::TIndividuo>(NombrePrimera(j), modelo);
         if (Metodo) Metodo->MutarIndividuo(*copia);
         generacion->AgregarIndividuo(std::move(copia));
     }

@@ -4,14 +4,12 @@
 
 #include "logica/utilidades/NalvoError.h"
 
-using Individuo::TIndividuo;
-
-TIndividuo& TMetodoSeleccion::DarIndividuo(int I) const {
+Individuo::TIndividuo& TMetodoSeleccion::DarIndividuo(int I) const {
     if (I < 0 || I >= DarNumeroIndividuos()) throw NalvoError(std::to_string(I) + " no es un índice válido");
     return *ranking_[static_cast<size_t>(I)];
 }
 
-TIndividuo& TMetodoSeleccion::BuscarIndividuo(const std::string& Nombre) const {
+Individuo::TIndividuo& TMetodoSeleccion::BuscarIndividuo(const std::string& Nombre) const {
     for (const auto& individuo : ranking_)
         if (individuo->DarNombre() == Nombre) return *individuo;
     throw NalvoError("El individuo " + Nombre + " no está en la selección final");
@@ -19,7 +17,7 @@ TIndividuo& TMetodoSeleccion::BuscarIndividuo(const std::string& Nombre) const {
 
 void TMetodoSeleccionRangoMinimosCuadrados::Ordenar(TGeneracion& Generacion) {
     for (int i = 0; i < Generacion.DarTamano(); ++i) {
-        TIndividuo& individuo = Generacion.DarIndividuo(i);
+        Individuo::TIndividuo& individuo = Generacion.DarIndividuo(i);
         GetCalculoAdaptabilidad().CalcularAdaptabilidad(individuo);
         Insertar(individuo);
     }
@@ -27,9 +25,9 @@ void TMetodoSeleccionRangoMinimosCuadrados::Ordenar(TGeneracion& Generacion) {
                      [](const auto& a, const auto& b) { return a->DarAdaptabilidad() < b->DarAdaptabilidad(); });
 }
 
-void TMetodoSeleccionRangoMinimosCuadrados::Insertar(const TIndividuo& Individuo) {
+void TMetodoSeleccionRangoMinimosCuadrados::Insertar(const Individuo::TIndividuo& Individuo) {
     if (DarNumeroIndividuos() < capacidad_) {
-        ranking_.push_back(std::make_unique<TIndividuo>(Individuo.DarNombre(), Individuo));
+        ranking_.push_back(std::make_unique<Individuo::TIndividuo>(Individuo.DarNombre(), Individuo));
         return;
     }
     if (ranking_.empty()) return;
@@ -37,12 +35,12 @@ void TMetodoSeleccionRangoMinimosCuadrados::Insertar(const TIndividuo& Individuo
         return a->DarAdaptabilidad() < b->DarAdaptabilidad();
     });
     if ((*peor)->DarAdaptabilidad() > Individuo.DarAdaptabilidad())
-        *peor = std::make_unique<TIndividuo>(Individuo.DarNombre(), Individuo);
+        *peor = std::make_unique<Individuo::TIndividuo>(Individuo.DarNombre(), Individuo);
 }
 
-TIndividuo& TMetodoSeleccionRangoMinimosCuadrados::Seleccionar() {
+Individuo::TIndividuo& TMetodoSeleccionRangoMinimosCuadrados::Seleccionar() {
     if (cursor_ >= DarNumeroIndividuos() || cursor_ > capacidad_) cursor_ = 0;
-    TIndividuo& individuo = DarIndividuo(cursor_);
+    Individuo::TIndividuo& individuo = DarIndividuo(cursor_);
     ++cursor_;
     return individuo;
 }

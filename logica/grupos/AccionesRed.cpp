@@ -3,12 +3,6 @@
 #include "logica/red/ControlVariable.h"
 #include "logica/red/Tubo.h"
 
-namespace {
-
-TControlVariable& Catalogo() { return TControlVariable::GetInstance(); }
-
-}  // namespace
-
 void TAccionesRed::NewGrupo(const std::string& Nombre, const std::string& Descripcion, const std::string& Tipo,
                             const std::string& Variable, const std::string& Operador, const std::string&,
                             double Valor1, double Valor2) {

@@ -7,6 +7,7 @@
 #include "logica/red/ControlRed.h"
 #include "logica/red/Fuente.h"
 #include "logica/red/Red.h"
+#include "logica/red/RedAuxiliar.h"
 #include "logica/red/Valvula.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/HidraObjeto.h"
@@ -15,15 +16,9 @@ namespace {
 
 TRed& RedActual() { return TControlRed::GetInstance().GetRedActual(); }
 
-std::vector<TItem*> Elementos(TListaGenerica& Lista) {
-    std::vector<TItem*> v;
-    for (int i = 1; i <= Lista.Count(); ++i) v.push_back(Lista.MoveTo(i));
-    return v;
-}
-
 std::vector<TItem*> ValvulasDe(const std::string& Tipo) {
     std::vector<TItem*> v;
-    for (TItem* e : Elementos(RedActual().GetListaValvulas()))
+    for (TItem* e : RedAuxiliar::Elementos(RedActual().GetListaValvulas()))
         if (auto* valvula = dynamic_cast<TValvula*>(e); valvula != nullptr && valvula->GetTipo() == Tipo)
             v.push_back(e);
     return v;
@@ -33,13 +28,13 @@ std::vector<TItem*> ValvulasDe(const std::string& Tipo) {
 // that has no list.
 std::vector<TItem*> ElementosDe(const std::string& Tipo) {
     TRed& red = RedActual();
-    if (Tipo == "NODO") return Elementos(red.GetListaNodos());
-    if (Tipo == "TUBO") return Elementos(red.GetListaTubos());
-    if (Tipo == "VALVULA") return Elementos(red.GetListaValvulas());
-    if (Tipo == "BOMBA") return Elementos(red.GetListaBombas());
-    if (Tipo == "EMBALSE") return Elementos(*red.GetListaEmbalses());
-    if (Tipo == "TANQUE") return Elementos(*red.GetListaTanques());
-    if (Tipo == "UNION") return Elementos(red.GetListaUniones());
+    if (Tipo == "NODO") return RedAuxiliar::Elementos(red.GetListaNodos());
+    if (Tipo == "TUBO") return RedAuxiliar::Elementos(red.GetListaTubos());
+    if (Tipo == "VALVULA") return RedAuxiliar::Elementos(red.GetListaValvulas());
+    if (Tipo == "BOMBA") return RedAuxiliar::Elementos(red.GetListaBombas());
+    if (Tipo == "EMBALSE") return RedAuxiliar::Elementos(*red.GetListaEmbalses());
+    if (Tipo == "TANQUE") return RedAuxiliar::Elementos(*red.GetListaTanques());
+    if (Tipo == "UNION") return RedAuxiliar::Elementos(red.GetListaUniones());
     return ValvulasDe(Tipo);
 }
 
@@ -110,7 +105,7 @@ void TControlGrupo::AddGrupos(std::vector<std::unique_ptr<TGrupo>> Grupos) {
 
 std::unique_ptr<TListaGenerica> TControlGrupo::GetGruposPorTipo(const std::string& Tipo) const {
     auto lista = fabrica_.CrearLista();
-    for (TItem* g : Elementos(*lista_))
+    for (TItem* g : RedAuxiliar::Elementos(*lista_))
         if (static_cast<TGrupo*>(g)->GetTipo() == Tipo) lista->Add(g);
     return lista;
 }

@@ -22,7 +22,7 @@ std::vector<TNodo*> Nodos(TRed& Red) {
     return nodos;
 }
 
-std::vector<TFuente*> Embalses(TRed& Red) {
+std::vector<TFuente*> EmbalsesDe(TRed& Red) {
     std::vector<TFuente*> embalses;
     auto lista = Red.GetListaEmbalses();
     for (TItem* item : RedAuxiliar::Elementos(*lista)) embalses.push_back(static_cast<TFuente*>(item));
@@ -59,7 +59,7 @@ double SumaCaudales(TListaGenerica& Arcos) {
 
 // Every reservoir head moves by its share of the pressure gap pmin - Pt.
 void CorregirCargas(TRed& Red, TVO_IANC& R, double Pt) {
-    std::vector<TFuente*> embalses = Embalses(Red);
+    std::vector<TFuente*> embalses = EmbalsesDe(Red);
     std::vector<double> caudales;
     double total = 0;
     for (TFuente* embalse : embalses) {
@@ -159,10 +159,10 @@ void TCoeficientesFugas::AjustarNivelesEmbalses(TRed& Red, TVO_IANC& R) {
 void TCoeficientesFugas::CalcularCoeficientesFugas(TRed& Actual, const TListaGenericaFabrica* Fabrica,
                                                    TVO_IANC& R) {
     std::unique_ptr<TRed> copia = Actual.CreateCopia("CoefFugas", Fabrica);
-    std::vector<TFuente*> embalsesActuales = Embalses(Actual);
+    std::vector<TFuente*> embalsesActuales = EmbalsesDe(Actual);
     std::vector<double> cargas;
     for (TFuente* embalse : embalsesActuales) cargas.push_back(embalse->GetLGH());
-    R.n = static_cast<int>(Embalses(*copia).size());
+    R.n = static_cast<int>(EmbalsesDe(*copia).size());
     R.Cargas.assign(R.n, 0.0);
     if (R.SoloCargas) {
         AjustarNivelesEmbalses(*copia, R);

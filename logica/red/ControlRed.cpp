@@ -40,8 +40,6 @@
 
 namespace {
 
-TControlVariable& Catalogo() { return TControlVariable::GetInstance(); }
-
 double SI(const std::string& Tipo, const std::string& Variable, double Valor) {
     return Catalogo().ConvertirASI(Tipo, Variable, Valor);
 }

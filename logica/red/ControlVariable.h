@@ -76,3 +76,6 @@ private:
     // Every list made by the catalogue; lists handed out are never freed.
     std::vector<std::unique_ptr<TListaGenerica>> listas_;
 };
+
+// The process's catalogue of variables.
+inline TControlVariable& Catalogo() { return TControlVariable::GetInstance(); }

@@ -8,6 +8,11 @@
 
 #include "logica/utilidades/GrafoException.h"
 
+// Error text of a variable the elements of class Clase do not have.
+inline std::string MensajeVariableNoDefinida(const std::string& Variable, std::string_view Clase) {
+    return "La variable " + Variable + " no está definida para " + std::string(Clase);
+}
+
 class TNodoException : public TGrafoException {
 public:
     explicit TNodoException(const std::string& ID);

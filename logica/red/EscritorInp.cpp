@@ -9,8 +9,10 @@
 #include "logica/red/Bomba.h"
 #include "logica/red/Embalse.h"
 #include "logica/red/Nodo.h"
+#include "logica/red/Patron.h"
 #include "logica/red/Patrones.h"
 #include "logica/red/Red.h"
+#include "logica/red/RedAuxiliar.h"
 #include "logica/red/TablasPatron.h"
 #include "logica/red/Tanque.h"
 #include "logica/red/Valvula.h"
@@ -33,8 +35,6 @@ constexpr int kMaxMultiplicadores = 1000000;
 
 std::string R(double v) { return FormatearReal(v); }
 
-constexpr double kMinutosDia = 24 * 60;
-
 std::string Campos(std::initializer_list<std::string> campos) {
     std::string linea;
     for (const auto& c : campos) {
@@ -45,14 +45,6 @@ std::string Campos(std::initializer_list<std::string> campos) {
 }
 
 std::string Dato(std::initializer_list<std::string> campos) { return Campos(campos) + "\t;"; }
-
-template <class T>
-std::vector<T*> Elementos(TListaGenerica& lista) {
-    std::vector<T*> v;
-    for (int i = 1; i <= lista.Count(); ++i)
-        if (auto* e = dynamic_cast<T*>(lista.MoveTo(i))) v.push_back(e);
-    return v;
-}
 
 void Seccion(std::vector<std::string>& lineas, const std::string& titulo, std::initializer_list<std::string> cabecera,
              const std::vector<std::string>& datos = {}) {
@@ -110,7 +102,7 @@ void TEscritorInp::AddCurvaVPG(int Numero, std::vector<std::string>& Curvas, con
 void TEscritorInp::EscribirNodosInp(std::vector<std::string>& Lineas, bool PeriodoExtendido) {
     const std::string defecto = GetPatronDefecto();
     std::vector<std::string> datos;
-    for (auto* nodo : Elementos<TNodo>(red_.GetGrafo().GetListaUniones())) {
+    for (auto* nodo : RedAuxiliar::Elementos<TNodo>(red_.GetGrafo().GetListaUniones())) {
         VerificarID(nodo->GetID(), "El nodo");
         std::string patron = " ";
         if (PeriodoExtendido && nodo->GetPatron() != defecto && !nodo->GetPatron().empty()) {
@@ -124,7 +116,7 @@ void TEscritorInp::EscribirNodosInp(std::vector<std::string>& Lineas, bool Perio
 
 void TEscritorInp::EscribirEmbalsesInp(std::vector<std::string>& Lineas) {
     std::vector<std::string> datos;
-    for (auto* embalse : Elementos<TEmbalse>(red_.GetGrafo().GetListaUniones())) {
+    for (auto* embalse : RedAuxiliar::Elementos<TEmbalse>(red_.GetGrafo().GetListaUniones())) {
         VerificarID(embalse->GetID(), "El embalse");
         datos.push_back(Dato({embalse->GetID(), R(embalse->GetLGH()), " "}));
     }
@@ -134,7 +126,7 @@ void TEscritorInp::EscribirEmbalsesInp(std::vector<std::string>& Lineas) {
 void TEscritorInp::EscribirTanquesInp(std::vector<std::string>& Lineas) {
     std::vector<std::string> datos;
     auto tanques = red_.GetListaTanques();
-    for (auto* tanque : Elementos<TTanque>(*tanques)) {
+    for (auto* tanque : RedAuxiliar::Elementos<TTanque>(*tanques)) {
         VerificarID(tanque->GetID(), "El tanque");
         const double area = tanque->CalcularArea();
         datos.push_back(Campos({tanque->GetID(), R(tanque->GetZ()), R(tanque->GetNivelIni()),
@@ -151,7 +143,7 @@ void TEscritorInp::EscribirTubosInp(std::vector<std::string>& Lineas) {
     const bool hw = ecuacion == "H-W";
     const double chw = TControlVersion::GetInstance().GetCoeficienteHWPorDefecto();
     std::vector<std::string> datos;
-    for (auto* tubo : Elementos<TTubo>(red_.GetGrafo().GetListaArcos())) {
+    for (auto* tubo : RedAuxiliar::Elementos<TTubo>(red_.GetGrafo().GetListaArcos())) {
         if (dynamic_cast<TBomba*>(tubo)) continue;
         auto* valvula = dynamic_cast<TValvula*>(tubo);
         const bool cheque = valvula && valvula->GetTipo() == "CHEQUE";
@@ -168,7 +160,7 @@ void TEscritorInp::EscribirTubosInp(std::vector<std::string>& Lineas) {
 void TEscritorInp::EscribirBombasInp(std::vector<std::string>& Lineas, int& Curva, std::vector<std::string>& Estados,
                                      std::vector<std::string>& Curvas) {
     std::vector<std::string> datos;
-    for (auto* bomba : Elementos<TBomba>(red_.GetGrafo().GetListaArcos())) {
+    for (auto* bomba : RedAuxiliar::Elementos<TBomba>(red_.GetGrafo().GetListaArcos())) {
         VerificarID(bomba->GetID(), "La bomba");
         datos.push_back(Dato({bomba->GetID(), bomba->GetUnionIni()->GetID(), bomba->GetUnionFin()->GetID(),
                               "HEAD " + std::to_string(Curva)}));
@@ -182,7 +174,7 @@ void TEscritorInp::EscribirBombasInp(std::vector<std::string>& Lineas, int& Curv
 void TEscritorInp::EscribirValvulasInp(std::vector<std::string>& Lineas, int& Curva,
                                        std::vector<std::string>& Estados, std::vector<std::string>& Curvas) {
     std::vector<std::string> datos;
-    for (auto* valvula : Elementos<TValvula>(red_.GetGrafo().GetListaArcos())) {
+    for (auto* valvula : RedAuxiliar::Elementos<TValvula>(red_.GetGrafo().GetListaArcos())) {
         const std::string tipo = valvula->GetTipo();
         if (tipo == "CHEQUE") continue;
         VerificarID(valvula->GetID(), "La válvula");
@@ -254,7 +246,7 @@ void TEscritorInp::EscribirPatronesInp(std::vector<std::string>& Lineas, bool Pe
 double TEscritorInp::GetExponenteEmisor() const {
     double exponente = 0.5;
     bool hay = false;
-    for (auto* nodo : Elementos<TNodo>(red_.GetGrafo().GetListaUniones())) {
+    for (auto* nodo : RedAuxiliar::Elementos<TNodo>(red_.GetGrafo().GetListaUniones())) {
         if (nodo->GetCoeficienteEmisor() == 0) continue;
         if (hay && nodo->GetExponenteEmisor() != exponente)
             throw NalvoError("[TControlRed.EscribirInp]: el toolkit admite un solo exponente de emisor y el nodo " +
@@ -268,7 +260,7 @@ double TEscritorInp::GetExponenteEmisor() const {
 
 void TEscritorInp::EscribirEmisoresInp(std::vector<std::string>& Lineas, bool PeriodoExtendido) {
     std::vector<std::string> datos;
-    for (auto* nodo : Elementos<TNodo>(red_.GetGrafo().GetListaUniones()))
+    for (auto* nodo : RedAuxiliar::Elementos<TNodo>(red_.GetGrafo().GetListaUniones()))
         datos.push_back(Dato({nodo->GetID(), R(nodo->GetCoeficienteEmisor() * 1000)}));
     Seccion(Lineas, "[EMITTERS]", {PeriodoExtendido ? ";Junction\tCoefficient" : ";ID\tCoefficient"}, datos);
 }
@@ -304,15 +296,15 @@ void TEscritorInp::EscribirOpcionesInp(std::vector<std::string>& Lineas, bool Pe
 
 void TEscritorInp::EscribirMapaInp(std::vector<std::string>& Lineas, bool PeriodoExtendido) {
     std::vector<std::string> coordenadas;
-    for (auto* u : Elementos<TUnion>(red_.GetGrafo().GetListaUniones()))
+    for (auto* u : RedAuxiliar::Elementos<TUnion>(red_.GetGrafo().GetListaUniones()))
         coordenadas.push_back(Campos({u->GetID(), R(u->GetX()), R(u->GetY())}));
     Seccion(Lineas, "[COORDINATES]", {";Node\tX-Coord\tY-Coord"}, coordenadas);
     std::vector<std::string> vertices;
     std::vector<std::string> marcas;
     if (PeriodoExtendido) {
-        for (auto* v : Elementos<TVertice>(red_.GetListaVertices()))
+        for (auto* v : RedAuxiliar::Elementos<TVertice>(red_.GetListaVertices()))
             vertices.push_back(Campos({v->GetTuboID(), R(v->GetX()), R(v->GetY())}));
-        for (auto* m : Elementos<TMarca>(red_.GetListaMarcas())) {
+        for (auto* m : RedAuxiliar::Elementos<TMarca>(red_.GetListaMarcas())) {
             VerificarEtiqueta(m->GetEtiqueta(), "La etiqueta " + m->GetID());
             marcas.push_back(Campos({R(m->GetX()), R(m->GetY()), "\"" + m->GetEtiqueta() + "\""}));
         }

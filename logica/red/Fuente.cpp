@@ -1,15 +1,8 @@
 #include "logica/red/Fuente.h"
 
+#include "logica/red/ElementoException.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/NalvoError.h"
-
-namespace {
-
-std::string NoDefinida(const std::string& Variable) {
-    return "La variable " + Variable + " no está definida para TFuente";
-}
-
-}  // namespace
 
 TFuente::TFuente(const std::string& ID, TGrafo* Owner, double X, double Y, double Z, double LGH) try
     : TUnion(ID, Owner, X, Y, Z), lgh_{LGH}, presion_{0.0}, demanda_{0.0} {
@@ -42,13 +35,13 @@ std::span<const TVariableElemento<TFuente>> TFuente::GetVariables() {
 
 double TFuente::GetValor(const std::string& Variable) {
     if (const auto* variable = BuscarVariableElemento(GetVariables(), Variable)) {
-        if (!variable->Leer) throw NalvoError(NoDefinida(Variable));
+        if (!variable->Leer) throw NalvoError(MensajeVariableNoDefinida(Variable, "TFuente"));
         return variable->Leer(*this, 0);
     }
     try {
         return TUnion::GetValor(Variable);
     } catch (const std::exception&) {
-        throw NalvoError(NoDefinida(Variable));
+        throw NalvoError(MensajeVariableNoDefinida(Variable, "TFuente"));
     }
 }
 
@@ -56,14 +49,14 @@ double TFuente::GetValorEnPaso(const std::string& Variable, int /*Paso*/) { retu
 
 void TFuente::SetValor(const std::string& Variable, double Valor) {
     if (const auto* variable = BuscarVariableElemento(GetVariables(), Variable)) {
-        if (!variable->Escribir) throw NalvoError(NoDefinida(Variable));
+        if (!variable->Escribir) throw NalvoError(MensajeVariableNoDefinida(Variable, "TFuente"));
         variable->Escribir(*this, 0, Valor);
         return;
     }
     try {
         TUnion::SetValor(Variable, Valor);
     } catch (const std::exception&) {
-        throw NalvoError(NoDefinida(Variable));
+        throw NalvoError(MensajeVariableNoDefinida(Variable, "TFuente"));
     }
 }
 

@@ -29,7 +29,7 @@ struct TUnidadesInp {
     const char* caudal;  // empty: refused
 };
 
-constexpr TUnidadesInp kUnidades[] = {
+constexpr TUnidadesInp kUnidadesInp[] = {
     {"LPS", true, "Lps"},         {"LPM", true, "L/Min"},           {"MLD", true, "MegaLitro/día"},
     {"CMH", true, "m^3/h"},       {"CMD", true, "m^3/día"},         {"GPM", false, "Galones/min"},
     {"MGD", false, "MegaGalón/día"}, {"IMGD", false, "MegaGalónImperial/día"}, {"AFD", false, "Acre-Pie/día"},
@@ -43,7 +43,7 @@ constexpr std::pair<const char*, const char*> kCotas[] = {
 };
 
 // Every display unit an import may change, as (kind, variable).
-const std::vector<std::pair<std::string, std::string>>& UnidadesTocadas() {
+const std::vector<std::pair<std::string, std::string>>& UnidadesTocadasImportacion() {
     static const auto lista = [] {
         std::vector<std::pair<std::string, std::string>> l;
         for (const char* tipo : {"TUBO", "VRP", "VBP", "VCC", "VPG", "VRC", "CHEQUE", "BOMBA"})
@@ -71,7 +71,7 @@ bool Contiene(const std::string& Texto, const std::string& Clave) {
 }
 
 const TUnidadesInp& BuscarUnidades(const std::string& Codigo) {
-    for (const auto& u : kUnidades)
+    for (const auto& u : kUnidadesInp)
         if (Codigo == u.codigo && *u.caudal) return u;
     throw NalvoError("[TControlRed.LoadUnitsFromInpString]\n" + Codigo + "NO es una unidad INP Válida");
 }
@@ -313,7 +313,7 @@ void TImportadorInp::ImportarInp(const std::filesystem::path& Archivo) {
     // Everything the import changes besides the network, to give back on a failure.
     auto& catalogo = TControlVariable::GetInstance();
     std::vector<std::string> unidades;
-    for (const auto& [tipo, variable] : UnidadesTocadas()) unidades.push_back(catalogo.GetUnidad(tipo, variable));
+    for (const auto& [tipo, variable] : UnidadesTocadasImportacion()) unidades.push_back(catalogo.GetUnidad(tipo, variable));
     auto& version = TControlVersion::GetInstance();
     const double coeficienteHW = version.GetCoeficienteHWPorDefecto();
     auto& simulacion = TSimulacion::GetInstance();
@@ -324,7 +324,7 @@ void TImportadorInp::ImportarInp(const std::filesystem::path& Archivo) {
         Aplicar(tablas);
     } catch (const std::exception& e) {
         for (size_t i = 0; i < unidades.size(); ++i)
-            catalogo.SetUnidad(UnidadesTocadas()[i].first, UnidadesTocadas()[i].second, unidades[i]);
+            catalogo.SetUnidad(UnidadesTocadasImportacion()[i].first, UnidadesTocadasImportacion()[i].second, unidades[i]);
         version.SetCoeficienteHWPorDefecto(coeficienteHW);
         simulacion.SetInicioTexto(inicio);
         simulacion.SetDuracionTexto(duracion);

@@ -11,10 +11,6 @@
 
 namespace {
 
-std::string NoDefinida(const std::string& Variable) {
-    return "La variable " + Variable + " no está definida para TNodo";
-}
-
 }  // namespace
 
 TNodo::TNodo(const std::string& ID, TGrafo* Owner, double X, double Y, double Z, double DemandaBase)
@@ -96,7 +92,7 @@ int TNodo::PasoActual() {
 
 double TNodo::GetValor(const std::string& Variable) {
     const auto* variable = BuscarVariableElemento(GetVariables(), Variable);
-    if (!variable || !variable->Leer) throw NalvoError(NoDefinida(Variable));
+    if (!variable || !variable->Leer) throw NalvoError(MensajeVariableNoDefinida(Variable, "TNodo"));
     return variable->Leer(*this, PasoActual());
 }
 
@@ -109,7 +105,7 @@ double TNodo::GetValorEnPaso(const std::string& Variable, int Paso) {
 
 void TNodo::SetValor(const std::string& Variable, double Valor) {
     const auto* variable = BuscarVariableElemento(GetVariables(), Variable);
-    if (!variable || !variable->Escribir) throw NalvoError(NoDefinida(Variable));
+    if (!variable || !variable->Escribir) throw NalvoError(MensajeVariableNoDefinida(Variable, "TNodo"));
     variable->Escribir(*this, std::max(TControlTiempo::GetInstance().GetTimeIndex(), 0), Valor);
 }
 

@@ -11,8 +11,6 @@
 #include "logica/utilidades/StringUtils.h"
 
 namespace {
-constexpr double kMinutosDia = 1440;
-
 // floor(x) mod 1440, keeping the sign of x like an integer remainder.
 double MinutoDelDia(double x) { return std::fmod(std::floor(x), kMinutosDia); }
 }  // namespace

@@ -9,6 +9,9 @@
 #include "logica/red/Multiplicador.h"
 #include "logica/utilidades/ListaGenerica.h"
 
+// Minutes of a day, the period of every pattern.
+inline constexpr double kMinutosDia = 1440;
+
 class TPatron : public TItem {
 public:
     TPatron(std::string ID, const TListaGenericaFabrica* fabrica, std::string nombre);

@@ -22,7 +22,7 @@ namespace {
 const std::string kLGH = "LGH";
 
 // Head of a union at the current step ("LGH" of a node or a source).
-double Carga(TUnion& Union) {
+double CargaUnion(TUnion& Union) {
     if (typeid(Union) == typeid(TNodo)) return static_cast<TNodo&>(Union).GetLGH();
     return Union.GetValor(kLGH);
 }
@@ -30,7 +30,7 @@ double Carga(TUnion& Union) {
 // Ideal grade of a node, head of any other union.
 double CargaIdeal(TUnion& Union) {
     if (auto* nodo = dynamic_cast<TNodo*>(&Union)) return nodo->GetLGHIdeal();
-    return Carga(Union);
+    return CargaUnion(Union);
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ void TRed::OrientarTubos(int) {
     TListaGenerica& arcos = grafo_->GetListaArcos();
     for (int i = 1; i <= arcos.Count(); ++i) {
         auto* arco = static_cast<TArco*>(arcos.MoveTo(i));
-        arco->SetSentido(!(Carga(*arco->GetUnionFin()) > Carga(*arco->GetUnionIni())));
+        arco->SetSentido(!(CargaUnion(*arco->GetUnionFin()) > CargaUnion(*arco->GetUnionIni())));
     }
 }
 
@@ -176,7 +176,7 @@ void TRed::VerificarNivelesEnPaso(int Paso) {
 }
 
 double TRed::GetPerdidaTubo(const TTubo& Tubo) const {
-    return std::abs(Carga(*Tubo.GetUnionIni()) - Carga(*Tubo.GetUnionFin()));
+    return std::abs(CargaUnion(*Tubo.GetUnionIni()) - CargaUnion(*Tubo.GetUnionFin()));
 }
 
 void TRed::CalcularPerdidasReales() {

@@ -7,15 +7,12 @@
 
 #include "logica/calculoHidraulico/Hidraulica.h"
 #include "logica/control/ControlTiempo.h"
+#include "logica/red/ElementoException.h"
 #include "logica/red/Patron.h"
 #include "logica/utilidades/Arco.h"
 #include "logica/utilidades/GrafoException.h"
 
 namespace {
-
-std::string NoDefinida(const std::string& Variable) {
-    return "La variable " + Variable + " no está definida para TTanque";
-}
 
 // Entry Paso of the series, which grows to reach it.
 double& EnPasoAmpliando(std::vector<double>& Serie, int Paso) {
@@ -142,7 +139,7 @@ double TTanque::GetValor(const std::string& Variable) {
     try {
         return TFuente::GetValor(Variable);
     } catch (const std::exception&) {
-        throw NalvoError(NoDefinida(Variable));
+        throw NalvoError(MensajeVariableNoDefinida(Variable, "TTanque"));
     }
 }
 
@@ -152,7 +149,7 @@ double TTanque::GetValorEnPaso(const std::string& Variable, int Paso) {
     try {
         return TFuente::GetValorEnPaso(Variable, Paso);
     } catch (const std::exception&) {
-        throw NalvoError(NoDefinida(Variable));
+        throw NalvoError(MensajeVariableNoDefinida(Variable, "TTanque"));
     }
 }
 
@@ -164,7 +161,7 @@ void TTanque::SetValor(const std::string& Variable, double Valor) {
     try {
         TFuente::SetValor(Variable, Valor);
     } catch (const std::exception&) {
-        throw NalvoError(NoDefinida(Variable));
+        throw NalvoError(MensajeVariableNoDefinida(Variable, "TTanque"));
     }
 }
 

@@ -22,8 +22,6 @@ TUnion* UnionDe(TGrafo* Owner, const std::string& ID) {
     return Owner->GetUnion(ID);
 }
 
-int PasoActual() { return TControlTiempo::GetInstance().GetTimeIndex(); }
-
 }  // namespace
 
 TTubo::TTubo(const std::string& ID, TGrafo* Owner, const std::string& UnionIni, const std::string& UnionFin) try

@@ -13,8 +13,6 @@
 
 namespace {
 
-int PasoActual() { return TControlTiempo::GetInstance().GetTimeIndex(); }
-
 // Metres of water column of a pressure in Pa.
 constexpr double kPascalesPorMetro = 9806;
 // Head (m) over its target at which the node downstream closes a pressure reducing valve.

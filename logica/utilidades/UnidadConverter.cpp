@@ -13,7 +13,7 @@ struct TFactorUnidad {
     double desdeInterna; // a value in the internal unit times this gives this unit
 };
 
-constexpr TFactorUnidad kLongitud[] = {
+constexpr TFactorUnidad kFactoresLongitud[] = {
     {"Metros", 1, 1},
     {"Kilometros", 1000, 0.001},
     {"Pies", 0.3048, 3.2808398950131235},
@@ -24,7 +24,7 @@ constexpr TFactorUnidad kLongitud[] = {
     {"Milipies", 0.0003048, 3280.839895013123},
 };
 
-constexpr TFactorUnidad kCaudal[] = {
+constexpr TFactorUnidad kFactoresCaudal[] = {
     {"m^3/s", 1, 1},
     {"m3/min", 1.0 / 60, 60},
     {"m^3/h", 1.0 / 3600, 3600},
@@ -40,14 +40,14 @@ constexpr TFactorUnidad kCaudal[] = {
     {"MegaGalónImperial/día", 4546.09 / 86400, 86400 / 4546.09},
 };
 
-constexpr TFactorUnidad kVelocidad[] = {
+constexpr TFactorUnidad kFactoresVelocidad[] = {
     {"m/s", 1, 1},
     {"Km/h", 1 / 3.6, 3.6},
     {"Pies/s", 0.3048, 3.2808398950131235},
     {"Milla/Hora", 0.44704, 2.2369362920544025},
 };
 
-constexpr TFactorUnidad kPresion[] = {
+constexpr TFactorUnidad kFactoresPresion[] = {
     {"Pascales", 1, 1},
     {"Mega Pascales", 1000000, 1e-06},
     {"KPa", 1000, 0.001},
@@ -60,14 +60,14 @@ constexpr TFactorUnidad kPresion[] = {
     {"Kgf/cm^2", 1 / 1.01972e-05, 1.01972e-05},
 };
 
-constexpr TFactorUnidad kTiempo[] = {
+constexpr TFactorUnidad kFactoresTiempo[] = {
     {"Seg", 1, 1},
     {"Min", 60, 1.0 / 60},
     {"Horas", 3600, 1.0 / 3600},
     {"Dias", 86400, 1.0 / 86400},
 };
 
-constexpr TFactorUnidad kVolumen[] = {
+constexpr TFactorUnidad kFactoresVolumen[] = {
     {"m3", 1, 1},
     {"Lts", 0.001, 1000},
     {"Pies^3", 1 / 35.3147, 35.3147},
@@ -75,7 +75,7 @@ constexpr TFactorUnidad kVolumen[] = {
     {"Galón(U.S.A.)", 0.003785, 1 / 0.003785},
 };
 
-constexpr TFactorUnidad kConcentracion[] = {
+constexpr TFactorUnidad kFactoresConcentracion[] = {
     {"Kg/m^3", 1, 1},
     {"g/m^3", 0.001, 1000},
     {"g/litro", 1, 1},
@@ -85,24 +85,24 @@ constexpr TFactorUnidad kConcentracion[] = {
     {"g/cm^3", 1000, 0.001},
 };
 
-constexpr TFactorUnidad kCoeficienteEmisor[] = {
+constexpr TFactorUnidad kFactoresCoeficienteEmisor[] = {
     {"(m^3/s)/m^x", 1, 1},
     {"(Lps)/m^x", 0.001, 1000},
 };
 
-constexpr TFactorUnidad kAlpha[] = {
+constexpr TFactorUnidad kFactoresAlpha[] = {
     {"s^2/m^5", 1, 1},
     {"s^2/pies^5", 380.1239, 0.002630721193800232},
     {"min^2/m^5", 3600, 1.0 / 3600},
 };
 
-constexpr TFactorUnidad kBeta[] = {
+constexpr TFactorUnidad kFactoresBeta[] = {
     {"s/m^2", 1, 1},
     {"s/pies^2", 10.7639, 0.09290312990644654},
     {"min/m^2", 60, 1.0 / 60},
 };
 
-constexpr TFactorUnidad kArea[] = {
+constexpr TFactorUnidad kFactoresArea[] = {
     {"m^2", 1, 1},
     {"cm^2", 0.0001, 10000},
     {"pies^2", 0.09290304, 1 / 0.09290304},
@@ -112,28 +112,28 @@ constexpr TFactorUnidad kArea[] = {
     {"Acre", 4046.85, 1 / 4046.85},
 };
 
-constexpr TFactorUnidad kCoefReacCuerpo[] = {
+constexpr TFactorUnidad kFactoresCoefReacCuerpo[] = {
     {"1/día", 1.0 / 86400, 86400},
     {"1/hora", 1.0 / 3600, 3600},
     {"1/min", 1.0 / 60, 60},
 };
 
-constexpr TFactorUnidad kCoefReacPared[] = {
+constexpr TFactorUnidad kFactoresCoefReacPared[] = {
     {"m/día", 1, 1},
     {"pies/día", 0.3048, 3.2808398950131235},
 };
 
 // Factor tables by dimension code; an empty table converts with factor 1.
 constexpr std::array<std::span<const TFactorUnidad>, 19> kTablas = {{
-    kLongitud, kCaudal, kVelocidad, kPresion, kTiempo, kVolumen,
+    kFactoresLongitud, kFactoresCaudal, kFactoresVelocidad, kFactoresPresion, kFactoresTiempo, kFactoresVolumen,
     {},  // temperature
-    kConcentracion,
+    kFactoresConcentracion,
     {},  // kinematic viscosity
     {},  // dynamic viscosity
     {},  // acceleration
     {},  // density
     {},  // dimensionless
-    kCoeficienteEmisor, kAlpha, kBeta, kArea, kCoefReacCuerpo, kCoefReacPared,
+    kFactoresCoeficienteEmisor, kFactoresAlpha, kFactoresBeta, kFactoresArea, kFactoresCoefReacCuerpo, kFactoresCoefReacPared,
 }};
 
 struct TNombreDimension {

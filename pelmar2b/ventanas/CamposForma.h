@@ -1,8 +1,10 @@
 #pragma once
 // Reading the edits of Pelmar's forms and the text of an error a form shows.
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <exception>
 #include <string>
 
@@ -19,6 +21,9 @@ int EnteroDe(const QLineEdit& Edit);
 
 // Prefijo + the error's class name + "\n" + its message.
 std::string MensajeErrorForma(const std::string& Prefijo, const std::exception& Error);
+
+// Prefix of the errors of the forms that show them under a plain "Error".
+inline constexpr const char* kPrefijoError = "Error :   \n";
 
 // Runs a form's action; an error is shown as Prefijo + class name + "\n" + message.
 template <class F>
@@ -39,6 +44,22 @@ struct TFilaCampo {
 };
 TFilaCampo AgregarCampo(QGridLayout& Grid, int Fila, const QString& Titulo, const char* Nombre,
                         const QString& Unidad = {}, const QString& Inicial = {});
+
+// An edit of a form: its name, caption, unit and first text.
+struct TCampo {
+    const char* edit;
+    const char* titulo;
+    const char* unidad;
+    const char* inicial;
+};
+
+// A button named as given, added at the end of the row.
+inline QPushButton* Boton(QWidget* padre, QBoxLayout* fila, const char* nombre, const char* texto) {
+    auto* b = new QPushButton(texto, padre);
+    b->setObjectName(nombre);
+    fila->addWidget(b);
+    return b;
+}
 
 // A number as the forms write it ('.' as decimal separator).
 QString TextoReal(double Valor);

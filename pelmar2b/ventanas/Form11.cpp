@@ -9,10 +9,6 @@
 
 namespace pelmar2b {
 
-namespace {
-constexpr const char* kPrefijoError = "Error :   \n";
-}  // namespace
-
 TForm11::TForm11(IServicioMensajes& mensajes, Riego& proyecto, QWidget* padre)
     : QDialog(padre), mensajes_(mensajes), proyecto_(proyecto) {
     setObjectName("TForm11");

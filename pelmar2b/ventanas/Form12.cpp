@@ -8,10 +8,6 @@
 
 namespace pelmar2b {
 
-namespace {
-constexpr const char* kPrefijoError = "Error :   \n";
-}  // namespace
-
 TForm12::TForm12(IServicioMensajes& mensajes, Riego& proyecto, QWidget* padre)
     : QDialog(padre), mensajes_(mensajes), proyecto_(proyecto) {
     setObjectName("TForm12");

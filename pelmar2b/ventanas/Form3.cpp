@@ -12,13 +12,6 @@ namespace pelmar2b {
 
 namespace {
 
-struct TCampo {
-    const char* edit;
-    const char* titulo;
-    const char* unidad;
-    const char* inicial;
-};
-
 constexpr TCampo kEmisor[] = {{"Edit7", "Caudal Promedio por cada emisor:", "litros/hora", "10"},
                               {"Edit2", "Cabeza media de operación:", "m", "15"},
                               {"Edit3", "Exponente del emisor", "", "0.5"},

@@ -11,18 +11,11 @@ namespace pelmar2b {
 
 namespace {
 
-constexpr const char* kPrefijoError = "Error:\n";
+constexpr const char* kPrefijoErrorSubModulo = "Error:\n";
 
 // Roughness of the manifold by material (mm); "Otro" is typed by the user.
-constexpr std::pair<const char*, const char*> kMateriales[] = {
+constexpr std::pair<const char*, const char*> kMaterialesMultiple[] = {
     {"P V C", "0.0015"}, {"Polietileno", "0.0020"}, {"Hierro Dúctil", "0.25"}, {"Aluminio", "0.2"}, {"Otro", ""}};
-
-struct TCampo {
-    const char* edit;
-    const char* titulo;
-    const char* unidad;
-    const char* inicial;
-};
 
 constexpr TCampo kSubModulo[] = {{"Edit1", "Rugosidad", "mm", "0.0015"}, {"Edit2", "Diámetro", "mm", "25.4"},
                                  {"Edit3", "X", "m", "0"},              {"Edit4", "Y", "m", "0"},
@@ -41,13 +34,6 @@ void Campos(QGridLayout& grid, int desde, const TCampo (&campos)[N]) {
     for (size_t i = 0; i < N; ++i)
         AgregarCampo(grid, desde + static_cast<int>(i), campos[i].titulo, campos[i].edit, campos[i].unidad,
                      campos[i].inicial);
-}
-
-QPushButton* Boton(QWidget* padre, QBoxLayout* fila, const char* nombre, const char* texto) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(nombre);
-    fila->addWidget(b);
-    return b;
 }
 
 }  // namespace
@@ -76,7 +62,7 @@ TForm4::TForm4(IServicioMensajes& mensajes, IServicioVentanas& ventanas, Riego& 
     grid->addLayout(numero, 1, 0, 1, 3);
     ComboBox2 = new QComboBox(datos);
     ComboBox2->setObjectName("ComboBox2");
-    for (const auto& [material, rugosidad] : kMateriales) ComboBox2->addItem(material);
+    for (const auto& [material, rugosidad] : kMaterialesMultiple) ComboBox2->addItem(material);
     grid->addWidget(ComboBox2, 2, 1, 1, 2);
     Campos(*grid, 3, kSubModulo);
     Edit("Edit1").setReadOnly(true);
@@ -135,7 +121,7 @@ void TForm4::Refrescar() {
 }
 
 void TForm4::ComboBox2Change(int indice) {
-    const auto& [material, rugosidad] = kMateriales[indice];
+    const auto& [material, rugosidad] = kMaterialesMultiple[indice];
     Edit("Edit1").setText(rugosidad);
     Edit("Edit1").setReadOnly(*rugosidad != '\0');
 }
@@ -181,7 +167,7 @@ TForm4::TGeneracion TForm4::DatosGeneracion() const {
 }
 
 void TForm4::BitBtn1Click() {
-    Atrapar(mensajes_, kPrefijoError, [&] {
+    Atrapar(mensajes_, kPrefijoErrorSubModulo, [&] {
         const auto [x, y, z, D, ks] = DatosSubModulo();
         proyecto_.AgregarSubModulo(x, y, z, D, ks);
         Refrescar();
@@ -191,7 +177,7 @@ void TForm4::BitBtn1Click() {
 void TForm4::BitBtn3Click() {
     const auto i = Elegido();
     if (!i) return;
-    Atrapar(mensajes_, kPrefijoError, [&] {
+    Atrapar(mensajes_, kPrefijoErrorSubModulo, [&] {
         const auto [x, y, z, D, ks] = DatosSubModulo();
         proyecto_.SetDatosSubModulo(*i, x, y, z, D, ks);
         const double caudal = RealDe(Edit("Edit13")) / 1000;
@@ -218,7 +204,7 @@ void TForm4::BitBtn2Click() {
 }
 
 void TForm4::BitBtn6Click() {
-    Atrapar(mensajes_, kPrefijoError, [&] {
+    Atrapar(mensajes_, kPrefijoErrorSubModulo, [&] {
         const TGeneracion g = DatosGeneracion();
         proyecto_.GenerarLaterales(g.plantas, g.laterales, g.s[0], g.s[1], g.s[2], g.s[3], g.s[4], g.l[0], g.l[1],
                                    g.l[2], g.l[3], g.l[4]);
@@ -229,7 +215,7 @@ void TForm4::BitBtn6Click() {
 void TForm4::BitBtn7Click() {
     const auto i = Elegido();
     if (!i) return;
-    Atrapar(mensajes_, kPrefijoError, [&] {
+    Atrapar(mensajes_, kPrefijoErrorSubModulo, [&] {
         const TGeneracion g = DatosGeneracion();
         proyecto_.RegenerarLaterales(g.plantas, g.laterales, *i, g.s[0], g.s[1], g.s[2], g.s[3], g.s[4], g.l[0],
                                      g.l[1], g.l[2], g.l[3], g.l[4]);

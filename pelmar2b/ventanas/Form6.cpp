@@ -22,13 +22,6 @@ QLabel* Rotulo(QWidget* padre, const char* nombre) {
     return l;
 }
 
-QPushButton* Boton(QWidget* padre, QBoxLayout* fila, const char* nombre, const char* texto) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(nombre);
-    fila->addWidget(b);
-    return b;
-}
-
 QString Celda(const QTableWidget& grilla, int fila, int columna) {
     const QTableWidgetItem* item = grilla.item(fila, columna);
     return item ? item->text() : QString();

@@ -16,7 +16,6 @@ using namespace pelmar2b;
 namespace {
 
 constexpr double kGrado = std::numbers::pi / 180;
-constexpr TColor kAzul = ColorRGB(0, 0, 255), kRojo = ColorRGB(255, 0, 0), kAmarillo = ColorRGB(255, 255, 0);
 
 TEST(RotaUtils, RotacionesYProyeccionIsometrica) {
     const TPunto3D z = RotaUtils::RotarZ(90 * kGrado, 1, 0, 0);
@@ -111,13 +110,13 @@ TEST_F(Dibujo, Mapa2DSeriesEnOrdenConColoresYTamanos) {
     r.PrepararRed();
     TEscenaMapa e;
     TDibujoRed(r).Dibujar2D(e, TEtiquetaNodo::Ninguna, TEtiquetaTubo::Ninguna);
-    Comprobar(e, {{true, kAzul, 2, 0, tubo1},
-                  {true, kAzul, 2, 0, tubo2},
-                  {false, kRojo, 6, 6, Pos(1)},
-                  {false, kAmarillo, 4, 4, Pos(2)},
-                  {false, kAzul, 10, 5, Pos(3)},
-                  {false, kAzul, 5, 5, tubo1},
-                  {false, kAzul, 5, 5, tubo2}});
+    Comprobar(e, {{true, kColorAzul, 2, 0, tubo1},
+                  {true, kColorAzul, 2, 0, tubo2},
+                  {false, kColorRojo, 6, 6, Pos(1)},
+                  {false, kColorAmarillo, 4, 4, Pos(2)},
+                  {false, kColorAzul, 10, 5, Pos(3)},
+                  {false, kColorAzul, 5, 5, tubo1},
+                  {false, kColorAzul, 5, 5, tubo2}});
     const auto& tramo = dynamic_cast<const TSerieVectores&>(*e.Series()[1]).Segmentos()[0];
     EXPECT_EQ(tramo.inicio.x, 100);
     EXPECT_EQ(tramo.x1, 200);  // the inlet of sub-module 1
@@ -152,11 +151,11 @@ TEST_F(Dibujo, Vista3DAntesYDespuesDelDiseno) {
     const TVistaIsometrica v = VistaInicial();
     TEscenaMapa e;
     TDibujoRed(r).Dibujar3D(e, v, false);
-    const std::vector<TAspecto> suelo = {{true, kAzul, 2, 0, tubo1},
-                                         {true, kAzul, 2, 0, tubo2},
-                                         {false, kRojo, 6, 6, Pos(1)},
-                                         {false, kAmarillo, 4, 4, Pos(2)},
-                                         {false, kAzul, 10, 5, Pos(3)}};
+    const std::vector<TAspecto> suelo = {{true, kColorAzul, 2, 0, tubo1},
+                                         {true, kColorAzul, 2, 0, tubo2},
+                                         {false, kColorRojo, 6, 6, Pos(1)},
+                                         {false, kColorAmarillo, 4, 4, Pos(2)},
+                                         {false, kColorAzul, 10, 5, Pos(3)}};
     Comprobar(e, suelo);
     // The pipe to the inlet ends at the inlet's own elevation.
     const auto& tramo = dynamic_cast<const TSerieVectores&>(*e.Series()[1]).Segmentos()[0];
@@ -166,8 +165,8 @@ TEST_F(Dibujo, Vista3DAntesYDespuesDelDiseno) {
     e.LimpiarSeries();
     TDibujoRed(r).Dibujar3D(e, v, true);
     std::vector<TAspecto> conCabezas = suelo;
-    for (const TElementoRed t : {tubo1, tubo2}) conCabezas.push_back({true, kRojo, 1, 0, t});
-    for (int p = 1; p <= 3; ++p) conCabezas.push_back({true, kRojo, 1, 0, Pos(p)});
+    for (const TElementoRed t : {tubo1, tubo2}) conCabezas.push_back({true, kColorRojo, 1, 0, t});
+    for (int p = 1; p <= 3; ++p) conCabezas.push_back({true, kColorRojo, 1, 0, Pos(p)});
     Comprobar(e, conCabezas);
     const auto& cabeza = dynamic_cast<const TSerieVectores&>(*e.Series()[5]);
     EXPECT_TRUE(cabeza.puntero.visible);

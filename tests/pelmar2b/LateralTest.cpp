@@ -7,12 +7,11 @@
 
 #include "pelmar2b/ErroresRiego.h"
 #include "pelmar2b/HidraUtils.h"
+#include "tests/pelmar2b/EmisorPrueba.h"
 
 using namespace pelmar2b;
 
 namespace {
-const double kK = 10 / std::sqrt(15.0);  // default emitter: 10 l/h at 15 m, x = 0.5
-const double kNu = 1.141e-6;
 
 // Loss of a 16 mm, 0.0015 mm segment of length L carrying Q, computed step by step.
 double PerdidaTramo(double Q, double L) {

@@ -8,13 +8,9 @@
 #include "pelmar2b/HidraUtils.h"
 #include "logica/utilidades/NalvoError.h"
 #include "pelmar2b/Lista.h"
+#include "tests/pelmar2b/EmisorPrueba.h"
 
 using namespace pelmar2b;
-
-namespace {
-const double kK = 10 / std::sqrt(15.0);
-const double kNu = 1.141e-6;
-}  // namespace
 
 TEST(SubModulo, UnLateralCalculadoAMano) {
     SubModulo s(0, 0, 0, 40, 0.0015);

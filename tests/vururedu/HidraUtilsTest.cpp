@@ -7,14 +7,13 @@
 
 #include "tests/logica/utilidades/MensajePrueba.h"
 #include "ReferenciaHidraulica.h"
+#include "tests/vururedu/DatosPrueba.h"
 #include "vururedu/Aritmetica.h"
 #include "vururedu/CalculoException.h"
 
 using namespace vururedu;
 
 namespace {
-
-constexpr double kNuAgua20 = 0.001005 / 998.2;
 
 struct CasoColebrook {
     double Re;

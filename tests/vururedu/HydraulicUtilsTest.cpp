@@ -5,24 +5,13 @@
 #include <cmath>
 
 #include "ReferenciaHidraulica.h"
+#include "tests/vururedu/DatosPrueba.h"
 #include "vururedu/CalculoException.h"
 #include "vururedu/NumericUtils.h"
 
 using namespace vururedu;
 
 namespace {
-
-constexpr double kRhoAgua20 = 998.2, kMuAgua20 = 0.001005;
-constexpr double kRhoAgua15 = 999.1, kMuAgua15 = 0.00114;
-constexpr double kMetroAguaEnPa = 1 / 0.000101978380583316;
-
-class NotificadorRegistro : public TNotificador {
-public:
-    void Notificar(const std::string& mensaje) override { mensajes.push_back(mensaje); }
-    std::vector<std::string> mensajes;
-};
-
-EstructuraVector ListaPrograma() { return ConvertirVectorASI(CargarDiametrosPrograma(), "Milímetros"); }
 
 TEST(ComprobarTuberiaSimple, Example21) {
     // 293 mm, 730 m, ks 1.5e-6 m, Km 11.8, 43.5 m of head, water at 20 C.

@@ -10,17 +10,12 @@
 #include "tests/logica/utilidades/MensajePrueba.h"
 #include "logica/utilidades/CodificacionTexto.h"
 #include "logica/utilidades/FormatoNumerico.h"
+#include "tests/vururedu/DatosPrueba.h"
 
 using namespace vururedu;
 namespace fs = std::filesystem;
 
 namespace {
-
-class NotificadorRegistro : public TNotificador {
-public:
-    void Notificar(const std::string& mensaje) override { mensajes.push_back(mensaje); }
-    std::vector<std::string> mensajes;
-};
 
 class ArchivoDiametros : public testing::Test {
 protected:

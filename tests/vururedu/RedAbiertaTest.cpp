@@ -5,6 +5,7 @@
 
 #include "tests/logica/utilidades/MensajePrueba.h"
 #include "ReferenciaHidraulica.h"
+#include "tests/vururedu/DatosPrueba.h"
 #include "vururedu/CalculoException.h"
 #include "vururedu/CompNalvoAbiertas.h"
 #include "vururedu/DisNalvoAbiertas.h"
@@ -15,8 +16,6 @@ using namespace vururedu;
 
 namespace {
 
-constexpr double kRhoAgua20 = 998.2, kMuAgua20 = 0.001005;
-constexpr double kRhoAgua15 = 999.1, kMuAgua15 = 0.00114;
 
 // Energy and continuity by hand: every pipe carries the flow its head difference drives, and
 // every junction balances its pipes against its demand.

@@ -5,6 +5,7 @@
 
 #include "tests/logica/utilidades/MensajePrueba.h"
 #include "ReferenciaHidraulica.h"
+#include "tests/vururedu/DatosPrueba.h"
 #include "vururedu/CalculoException.h"
 #include "vururedu/Diseno2Serie.h"
 #include "vururedu/HydraulicUtils.h"
@@ -16,12 +17,6 @@
 using namespace vururedu;
 
 namespace {
-
-constexpr double kRhoAgua15 = 999.1, kMuAgua15 = 0.00114, kNuAgua15 = kMuAgua15 / kRhoAgua15;
-constexpr double kRhoAgua20 = 998.2, kMuAgua20 = 0.001005, kNuAgua20 = kMuAgua20 / kRhoAgua20;
-constexpr double kMetroAguaEnPa = 1 / 0.000101978380583316;
-
-EstructuraVector ListaPrograma() { return ConvertirVectorASI(CargarDiametrosPrograma(), "Milímetros"); }
 
 // Example 5.1: four pipes in series, 28.5 m, lateral outflows 60, 74 and 60 l/s.
 struct Ejemplo51 {

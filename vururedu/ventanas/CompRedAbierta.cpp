@@ -9,8 +9,6 @@ namespace vururedu {
 
 namespace {
 
-constexpr double kTolerancia = 0.001;  // m
-
 struct TTuboLeido {
     double D, L, ks;
 };
@@ -121,7 +119,7 @@ TResultadosRedAbierta CalcularCompRedAbierta(const TGrillasRedAbierta& g) {
         TCotasAnteriores anteriores(g.NumNodos() + 1);
         red.CorregirCabezasNodos(anteriores, rho, mu);
         TResultadosRedAbierta r;
-        r.pasos = red.ComprobarCabezas(anteriores, rho, mu, kTolerancia);
+        r.pasos = red.ComprobarCabezas(anteriores, rho, mu, kToleranciaCabezas);
         ConPrefijo<TCalculoException>("Error al mostrar los resultados ", [&] {
             for (int i = 1; i <= red.GetNumNodos(); ++i) r.cotas.push_back(Formatear4(red.GetCota(i)));
             for (const TTramoListado& t : TramosListados(red))

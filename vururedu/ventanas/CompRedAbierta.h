@@ -5,6 +5,9 @@
 
 namespace vururedu {
 
+// Head tolerance (m) of the open networks' head checks.
+inline constexpr double kToleranciaCabezas = 0.001;
+
 // Reservoir rows: "Del Nodo", "Al Embalse", "Diámetro", "Longitud", "Rugosidad", "Coef. menores",
 // "Altura embalse"; node-to-node rows: "Nodo inicial", "Nodo final", "Diámetro", "Longitud",
 // "Rugosidad", "Coef. menores". Pipe rows of the results: "Desde", "Hasta", "Caudal" (l/s).

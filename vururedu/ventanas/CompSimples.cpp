@@ -7,8 +7,8 @@
 namespace vururedu {
 
 namespace {
-constexpr std::size_t kResultados = 5;
-constexpr double kPrecision = 1e-7;
+constexpr std::size_t kResultadosComprobacion = 5;
+constexpr double kPrecisionComprobacion = 1e-7;
 }  // namespace
 
 void ComprobarRangosCompSimples(const TPeticionCompSimples& p) {
@@ -30,16 +30,17 @@ TRespuestaCalculadora CalcularCompSimples(const TPeticionCompSimples& p) {
         const auto c = ComprobarTuberiaSimple(p.hTotal.SI() * kPascalAMetroAgua, p.hLlegada.SI() * kPascalAMetroAgua, D,
                                               p.longitud.SI(), p.rugosidad.SI(), p.coefMenores, rho, mu);
         if (!c.mensaje.empty()) {
-            r.resultados = SinResultados(kResultados);
+            r.resultados = SinResultados(kResultadosComprobacion);
             r.mensajes.push_back(c.mensaje);
             return r;
         }
         const double Re = CalcularReynolds(D, c.Q, mu / rho);
         if (Re < 2000) r.mensajes.push_back("El número de reynolds en menor de 2000");
         r.resultados = {Formatear4(c.Q * 1000), Formatear4(c.V), Formatear4(Re), Formatear4(c.hf), Formatear4(c.hm)};
-        r.estado = "Iteraciones: " + std::to_string(c.pasos) + ";   Precision: " + FormatearReal(kPrecision) + ";";
+        r.estado = "Iteraciones: " + std::to_string(c.pasos) + ";   Precision: " +
+                   FormatearReal(kPrecisionComprobacion) + ";";
     } catch (const std::exception&) {
-        r.resultados = SinResultados(kResultados);
+        r.resultados = SinResultados(kResultadosComprobacion);
         r.estado.clear();
         r.mensajes = {"Inconsistencia en los datos"};
     }

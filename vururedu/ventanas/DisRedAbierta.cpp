@@ -10,8 +10,6 @@ namespace vururedu {
 
 namespace {
 
-constexpr double kTolerancia = 0.001;  // m
-
 double Celda(const TFilasTuberias& filas, int fila, int columna) {
     return LeerReal(TGrillasRedAbierta::Celda(filas, fila, columna));
 }
@@ -86,7 +84,7 @@ TResultadosRedAbierta CalcularDisRedAbierta(const TPeticionDisRedAbierta& p,
         TCotasAnteriores anteriores(n + 1);
         red.CorregirCabezasNodos(anteriores, diametros);
         TResultadosRedAbierta r;
-        r.pasos = red.ComprobarCabezas(anteriores, diametros, kTolerancia);
+        r.pasos = red.ComprobarCabezas(anteriores, diametros, kToleranciaCabezas);
         ConPrefijo<TCalculoException>(" Error al mostrar Resultados ", [&] {
             for (int i = 1; i <= n; ++i) r.cotas.push_back(Formatear4(red.GetCota(i)));
             for (const TTramoListado& t : TramosListados(red))

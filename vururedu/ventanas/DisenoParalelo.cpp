@@ -15,7 +15,7 @@ struct TCampoParalelo {
     const char* nombre;
     TCampoTexto TPeticionDisenoParalelo::*campo;
 };
-constexpr TCampoParalelo kCampos[] = {
+constexpr TCampoParalelo kCamposParalelo[] = {
     {"Altura total", &TPeticionDisenoParalelo::hTotal},
     {"Altura de llegada", &TPeticionDisenoParalelo::hLlegada},
     {"Densidad", &TPeticionDisenoParalelo::densidad},
@@ -30,15 +30,15 @@ constexpr TCampoParalelo kCampos[] = {
     {"Coeficiente de pèrdidas menores del tubo nuevo", &TPeticionDisenoParalelo::kmNueva},
     {"Coeficiente de pèrdidas menores del tubo existente", &TPeticionDisenoParalelo::kmExistente},
 };
-enum { kHt, kHl, kRho, kMu, kQd, kQa, kLn, kLe, kKsn, kKse, kDe, kKmn, kKme, kNumCampos };
+enum { kHt, kHl, kDensidad, kViscosidad, kQd, kQa, kLn, kLe, kKsn, kKse, kDe, kKmn, kKme, kNumCampos };
 
 std::vector<TDato> LeerDatos(const TPeticionDisenoParalelo& p) {
     std::vector<TDato> d;
-    for (const TCampoParalelo& c : kCampos) d.push_back(LeerCampoNombrado("", c.nombre, p.*c.campo, ""));
+    for (const TCampoParalelo& c : kCamposParalelo) d.push_back(LeerCampoNombrado("", c.nombre, p.*c.campo, ""));
     ComprobarRangos({
         {d[kHt].valor - d[kHl].valor > 0, "Error: La altura total debe ser mayor a la altura de llegada"},
-        {d[kRho].valor > 0, "Error: La densidad debe ser mayor a 0"},
-        {d[kMu].valor > 0, "Error: La viscosidad debe ser mayor a 0"},
+        {d[kDensidad].valor > 0, "Error: La densidad debe ser mayor a 0"},
+        {d[kViscosidad].valor > 0, "Error: La viscosidad debe ser mayor a 0"},
         {d[kQd].valor > 0, "Error: El caudal demandado debe ser mayor a 0"},
         {d[kQa].valor > 0, "Error: El caudal actual debe ser mayor a 0"},
         {d[kLn].valor > 0, "Error: La longitud de la tubería nueva debe ser mayor a 0"},
@@ -60,8 +60,8 @@ std::vector<std::string> CalcularDisenoParalelo(const TPeticionDisenoParalelo& p
                                                 const std::function<TListaDiametros()>& lista) {
     const std::vector<TDato> d = ConPrefijo<TCalculoException>("Error al leer los datos: ", [&] { return LeerDatos(p); });
     TDatosDisenoParalelo datos;
-    datos.rho = d[kRho].SI();
-    datos.mu = d[kMu].SI();
+    datos.rho = d[kDensidad].SI();
+    datos.mu = d[kViscosidad].SI();
     // Heads in metres of the fluid itself, by its own density.
     datos.H1 = d[kHt].SI() / (kGravedad * datos.rho);
     datos.H2 = d[kHl].SI() / (kGravedad * datos.rho);

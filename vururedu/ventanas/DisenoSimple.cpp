@@ -9,8 +9,8 @@ namespace vururedu {
 
 namespace {
 
-constexpr std::size_t kResultados = 10;
-constexpr double kPrecision = 1e-7;
+constexpr std::size_t kResultadosDiseno = 10;
+constexpr double kPrecisionDiseno = 1e-7;
 
 // What tells the two programs apart below their windows.
 struct TReglasDisenoSimple {
@@ -62,7 +62,7 @@ TRespuestaDisenoSimple CalcularDisenoSimple(TProgramaDisenoSimple programa, cons
                 ? DisenarTuberiaSimple(diametros, Qd, H, z2, p.coefMenores, L, ks, rho, mu, notificador)
                 : DisenarTuberiaSimpleAltasPerdidas(diametros, Qd, H, z2, p.coefMenores, L, ks, rho, mu);
         if (!d.mensaje.empty()) {
-            r.respuesta.resultados = SinResultados(kResultados);
+            r.respuesta.resultados = SinResultados(kResultadosDiseno);
             r.respuesta.mensajes.push_back("Tipo de error: " + d.mensaje);
             return r;
         }
@@ -77,10 +77,10 @@ TRespuestaDisenoSimple CalcularDisenoSimple(TProgramaDisenoSimple programa, cons
         const std::vector<std::string> comercial = TextosPunto(d.comercial, 4);
         r.respuesta.resultados.insert(r.respuesta.resultados.end(), comercial.begin(), comercial.end());
         r.reynolds = {Formatear4(ReReal), Formatear4(ReComercial)};
-        r.respuesta.estado = "Iteraciones: " + std::to_string(d.pasos) + reglas.precision + FormatearReal(kPrecision);
+        r.respuesta.estado = "Iteraciones: " + std::to_string(d.pasos) + reglas.precision + FormatearReal(kPrecisionDiseno);
     } catch (const std::exception&) {
         r = {};
-        r.respuesta.resultados = SinResultados(kResultados);
+        r.respuesta.resultados = SinResultados(kResultadosDiseno);
         if (reglas.inconsistenciaEnError)
             r.error = "Inconsistencia en los datos";
         else

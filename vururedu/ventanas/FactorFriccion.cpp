@@ -9,7 +9,7 @@ namespace vururedu {
 
 namespace {
 
-constexpr std::size_t kResultados = 3;
+constexpr std::size_t kResultadosFactor = 3;
 
 // The text, or the replacement when it holds a number that fails the test.
 template <class Fuera>
@@ -42,9 +42,9 @@ TRespuestaCalculadora CalcularFactorFriccion(TMetodoFactorFriccion metodo, const
                                                     : FactorFriccionNewtonRaphson(decimales, p.semilla, Re, ks, D);
         r.resultados = f.mensaje.empty()
                            ? std::vector<std::string>{Formatear4(ks / D), Formatear4(f.f), Formatear4(f.pasos)}
-                           : SinResultados(kResultados);
+                           : SinResultados(kResultadosFactor);
     } catch (const std::exception&) {
-        r.resultados = SinResultados(kResultados);
+        r.resultados = SinResultados(kResultadosFactor);
         r.mensajes = {"Inconsistencia en los datos" + f.mensaje};
     }
     return r;

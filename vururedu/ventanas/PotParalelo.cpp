@@ -8,7 +8,7 @@
 namespace vururedu {
 
 namespace {
-constexpr double kTolerancia = 0.0001;
+constexpr double kToleranciaReparto = 0.0001;
 }  // namespace
 
 TRespuestaTuberias CalcularPotParalelo(const TPeticionPotParalelo& p) {
@@ -39,7 +39,7 @@ TRespuestaTuberias CalcularPotParalelo(const TPeticionPotParalelo& p) {
         const double rho = densidad.SI(), mu = viscosidad.SI();
         const double H = Dividir(altura.SI(), rho * kGravedadPotencia);
         const TResultadoPotenciaParalelo s =
-            CalcularPotenciaParalelo(t.D, t.L, t.ks, t.Km, kTolerancia, caudal.SI(), H, mu, rho);
+            CalcularPotenciaParalelo(t.D, t.L, t.ks, t.Km, kToleranciaReparto, caudal.SI(), H, mu, rho);
         const double H2 = s.cabezaAguasAbajo;
         r.resultados = {FormatearReal(Redondear(2, H2)), FormatearReal(Redondear(2, H2 * rho * kGravedadPotencia / 1000))};
         r.caudales = TextosMiles(s.Q);

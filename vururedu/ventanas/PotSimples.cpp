@@ -6,7 +6,7 @@
 namespace vururedu {
 
 namespace {
-constexpr std::size_t kResultados = 5;
+constexpr std::size_t kResultadosPotencia = 5;
 }  // namespace
 
 void ComprobarRangosPotSimples(const TPeticionPotSimples& p) {
@@ -29,7 +29,7 @@ void CalcularPotSimples(const TPeticionPotSimples& p, TRespuestaCalculadora& res
                                               p.h2.SI(), p.z2.SI(), p.h1.SI(), p.z1.SI());
         const bool sinBomba = r.mensaje == "Potencia se hizo menor a cero";
         if (!r.mensaje.empty() && !sinBomba) {
-            respuesta.resultados = SinResultados(kResultados);
+            respuesta.resultados = SinResultados(kResultadosPotencia);
             return;
         }
         if (sinBomba)
@@ -39,7 +39,7 @@ void CalcularPotSimples(const TPeticionPotSimples& p, TRespuestaCalculadora& res
         respuesta.resultados = {Formatear4(r.cabeza), Formatear4(r.potencia / 1000), Formatear4(r.Re),
                                 Formatear4(r.hf), Formatear4(r.hm)};
     } catch (const std::exception& e) {
-        respuesta.resultados = SinResultados(kResultados);
+        respuesta.resultados = SinResultados(kResultadosPotencia);
         throw TCalculoException(std::string("Inconsistencia en los datos ") + e.what());
     }
 }

@@ -6,7 +6,7 @@
 namespace vururedu {
 
 namespace {
-constexpr std::size_t kResultados = 5;
+constexpr std::size_t kResultadosBomba = 5;
 }  // namespace
 
 void ComprobarRangosSelBomba(const TPeticionSelBomba& p) {
@@ -28,13 +28,13 @@ void CalcularSelBomba(const TPeticionSelBomba& p, TRespuestaCalculadora& respues
             p.a.SI(), p.b.SI(), p.c.SI(), p.viscosidad.SI(), p.densidad.SI(), p.coefMenores, p.longitud.SI(),
             p.rugosidad.SI(), p.diametro.SI(), p.h1.SI(), p.z1.SI(), p.h2.SI(), p.z2.SI());
         if (!r.mensaje.empty()) {
-            respuesta.resultados = SinResultados(kResultados);
+            respuesta.resultados = SinResultados(kResultadosBomba);
             return;
         }
         respuesta.resultados = {Formatear4(r.Q * 1000), Formatear4(r.V), Formatear4(r.cabeza), Formatear4(r.hf),
                                 Formatear4(r.hm)};
     } catch (const std::exception& e) {
-        respuesta.resultados = SinResultados(kResultados);
+        respuesta.resultados = SinResultados(kResultadosBomba);
         throw TCalculoException(std::string("Inconsistencia en los datos ") + e.what());
     }
 }

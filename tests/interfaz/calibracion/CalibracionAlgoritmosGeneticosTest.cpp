@@ -21,8 +21,6 @@
 
 namespace {
 
-const std::string M1 = "Medida:PRESION:NODO:1", M2 = "Medida:PRESION:NODO:2";
-
 // The network with measured pressures at 1 and 2 equal to those the model computes.
 class ConSeriesMedidas : public CalibracionPrueba, protected CarpetaPrivada {
 protected:

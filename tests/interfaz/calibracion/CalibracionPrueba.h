@@ -3,6 +3,9 @@
 // tests of the process left in the series store.
 #include "tests/interfaz/resultados/ResultadosPrueba.h"
 
+// Two measured series of the calibration tests.
+inline const std::string M1 = "Medida:PRESION:NODO:1", M2 = "Medida:PRESION:NODO:2";
+
 class CalibracionPrueba : public ResultadosPrueba {
 protected:
     CalibracionPrueba() {

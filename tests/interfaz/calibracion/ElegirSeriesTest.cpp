@@ -19,8 +19,6 @@
 
 namespace {
 
-const std::string M1 = "Medida:PRESION:NODO:1", M2 = "Medida:PRESION:NODO:2";
-
 class ElegirSeries : public CalibracionPrueba, protected CarpetaPrivada {
 protected:
     // Measured pressures at junctions 1 and 2, then the frame.

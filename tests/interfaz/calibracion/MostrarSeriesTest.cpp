@@ -23,8 +23,6 @@
 
 namespace {
 
-const std::string M1 = "Medida:PRESION:NODO:1", M2 = "Medida:PRESION:NODO:2";
-
 class MostrarSeries : public CalibracionPrueba, protected CarpetaPrivada {
 protected:
     MostrarSeries() {

@@ -17,7 +17,7 @@
 
 namespace {
 
-const char* const kGrupos[] = {"GroupBoxRotacionAuto", "GroupBoxIluminacion", "GroupBoxSuperficie",
+const char* const kGruposVista3D[] = {"GroupBoxRotacionAuto", "GroupBoxIluminacion", "GroupBoxSuperficie",
                                "GroupBoxTerreno",      "GroupBoxFondo",       "GroupBoxPropVisuales"};
 
 }  // namespace
@@ -50,7 +50,7 @@ protected:
     }
     std::vector<std::string> GruposVisibles() const {
         std::vector<std::string> visibles;
-        for (const char* grupo : kGrupos)
+        for (const char* grupo : kGruposVista3D)
             if (!Hijo<QGroupBox>(grupo)->isHidden()) visibles.push_back(grupo);
         return visibles;
     }

@@ -18,8 +18,6 @@
 #include "tests/logica/red/ControlRedPrueba.h"
 #include "tests/logica/utilidades/MensajePrueba.h"
 
-using Individuo::TIndividuo;
-
 namespace {
 
 using V = std::vector<std::string>;
@@ -27,7 +25,7 @@ using V = std::vector<std::string>;
 // Rates an individual by the sum of its genes, and records the names rated.
 class TCalculoSuma : public TCalculoAdaptabilidad {
 public:
-    void CalcularAdaptabilidad(TIndividuo& I) override {
+    void CalcularAdaptabilidad(Individuo::TIndividuo& I) override {
         double suma = 0;
         for (const TGen& g : I.DarGenes()) suma += g.DarValor();
         I.AsignarAdaptabilidad(suma);
@@ -36,13 +34,13 @@ public:
     V calificados;
 };
 
-std::unique_ptr<TIndividuo> Ind(const std::string& Nombre, const std::vector<double>& Valores, int Generacion = 1) {
+std::unique_ptr<Individuo::TIndividuo> Ind(const std::string& Nombre, const std::vector<double>& Valores, int Generacion = 1) {
     std::vector<TGen> genes;
     for (size_t i = 0; i < Valores.size(); ++i) genes.emplace_back("G" + std::to_string(i + 1), Valores[i]);
-    return std::make_unique<TIndividuo>(Nombre, std::move(genes), Generacion);
+    return std::make_unique<Individuo::TIndividuo>(Nombre, std::move(genes), Generacion);
 }
 
-std::vector<double> Valores(const TIndividuo& I) {
+std::vector<double> Valores(const Individuo::TIndividuo& I) {
     std::vector<double> v;
     for (const TGen& g : I.DarGenes()) v.push_back(g.DarValor());
     return v;
@@ -121,7 +119,7 @@ TEST_F(AlgoritmoGeneticoPrueba, MensajesDeError) {
 TEST_F(AlgoritmoGeneticoPrueba, CopiaConOtroNombreConservaGeneracionYAdaptabilidad) {
     auto a = Ind("a", {1, 2}, 3);
     a->AsignarAdaptabilidad(4.5);
-    TIndividuo copia("b", *a);
+    Individuo::TIndividuo copia("b", *a);
     a->DarGen(0).AsignarValor(9);
     EXPECT_EQ(copia.DarNombre(), "b");
     EXPECT_EQ(copia.DarGeneracion(), 3);
@@ -234,7 +232,7 @@ TEST_F(AlgoritmoGeneticoPrueba, PrimeraGeneracionAleatoria) {
     auto generacion = aleatoria.CrearGeneracion(3, 3);
     EXPECT_EQ(generacion->DarTamano(), 3);
     for (int j = 0; j < 3; ++j) {
-        const TIndividuo& ind = generacion->DarIndividuo(j);
+        const Individuo::TIndividuo& ind = generacion->DarIndividuo(j);
         EXPECT_EQ(ind.DarNombre(), "1_" + std::to_string(j + 1));
         EXPECT_EQ(ind.DarGeneracion(), 1);
         ASSERT_EQ(ind.DarNumeroGenes(), 3);
@@ -264,7 +262,7 @@ TEST_F(GeneracionActualPrueba, PrimeraGeneracionDeLosValoresActuales) {
     const std::vector<double> actuales = {control.GetValorVariable("TUBO", "DIAMETRO", "T1"),
                                           control.GetValorVariable("TUBO", "DIAMETRO", "T2"),
                                           control.GetValorVariable("TUBO", "DIAMETRO", "T3")};
-    const TIndividuo& primero = generacion->DarIndividuo(0);
+    const Individuo::TIndividuo& primero = generacion->DarIndividuo(0);
     EXPECT_EQ(primero.DarNombre(), "1_1");
     EXPECT_EQ(Valores(primero), actuales);
     EXPECT_EQ(primero.DarGen(2).DarNombre(), "T3");
@@ -289,7 +287,7 @@ TEST_F(AlgoritmoGeneticoPrueba, CapacidadYPoblacionDeUnoDanHijosDeUnSoloPadre) {
 
     // Longer names rated better: each child takes its parent's place.
     struct : TCalculoAdaptabilidad {
-        void CalcularAdaptabilidad(TIndividuo& I) override {
+        void CalcularAdaptabilidad(Individuo::TIndividuo& I) override {
             I.AsignarAdaptabilidad(-static_cast<double>(I.DarNombre().size()));
         }
     } porNombre;

@@ -11,8 +11,6 @@
 #include "tests/logica/diseno/GeneticoPrueba.h"
 #include "tests/logica/utilidades/MensajePrueba.h"
 
-using OperadoresGeneticos::TIndividuo;
-
 using UniformePrueba = GeneticoPrueba;
 
 TEST_F(UniformePrueba, LaSecuenciaSigueDeUnObjetoAlSiguiente) {
@@ -96,7 +94,7 @@ class GeneracionPrueba : public GeneticoPrueba {
 protected:
     GeneracionPrueba() {
         ap.SetRed(*lazo.red);
-        base = std::make_unique<TIndividuo>(0, std::vector<double>(5, d));
+        base = std::make_unique<OperadoresGeneticos::TIndividuo>(0, std::vector<double>(5, d));
     }
     // A random generation of Tamano whose individual i has cost i and probability p[i].
     std::unique_ptr<TGeneracionDisenoGenetico> Generacion(const std::vector<double>& p) {
@@ -113,7 +111,7 @@ protected:
     // 300 mm, the size of every pipe of the network.
     const double d = ap.GetDiametro(6);
     RedDiseno lazo = RedLazo(d);
-    std::unique_ptr<TIndividuo> base;
+    std::unique_ptr<OperadoresGeneticos::TIndividuo> base;
     // Below every pressure the network can have.
     static constexpr double kSinMinimo = -1e9;
 };
@@ -173,16 +171,16 @@ TEST_F(GeneracionPrueba, PoblacionDeUnoYGenUnico) {
     EXPECT_EQ(TGeneracionDisenoGenetico::CrearAleatoria(1, *base, 5)->DarTamano(), 1);
     EXPECT_EQ(TGeneracionDisenoGenetico::CrearActual(1, *base, 5)->DarTamano(), 1);
     // Gene 0 is never varied: with one gene every variant is the base.
-    const TIndividuo unico(0, std::vector<double>{d});
+    const OperadoresGeneticos::TIndividuo unico(0, std::vector<double>{d});
     auto actual = TGeneracionDisenoGenetico::CrearActual(30, unico, 1);
     EXPECT_EQ(actual->DarTamano(), 30);
     for (int i = 0; i < 30; ++i) EXPECT_EQ(actual->DarIndividuoParaModificar(i).DarDiametro(0), d);
     // A one-gene mask is all false: without mutation the child takes padre2's gene.
-    const TIndividuo otro(3, std::vector<double>{0.15});
+    const OperadoresGeneticos::TIndividuo otro(3, std::vector<double>{0.15});
     std::vector<bool> mascara;
     THerencia().Recombinar(unico, otro, mascara);
     EXPECT_EQ(mascara, std::vector<bool>{false});
-    const TIndividuo hijo(unico, mascara, 0, otro);
+    const OperadoresGeneticos::TIndividuo hijo(unico, mascara, 0, otro);
     EXPECT_EQ(hijo.DarDiametro(0), 0.15);
     EXPECT_EQ(hijo.DarGeneracion(), 1);
 }
@@ -190,7 +188,7 @@ TEST_F(GeneracionPrueba, PoblacionDeUnoYGenUnico) {
 TEST_F(GeneracionPrueba, LasVariantesCambianCercaDeUnoDeCadaVeinteGenes) {
     int cambios = 0;
     for (int k = 0; k < 400; ++k) {
-        const TIndividuo variante(1, *base, 5);
+        const OperadoresGeneticos::TIndividuo variante(1, *base, 5);
         EXPECT_EQ(variante.DarDiametro(0), d);
         for (int i = 1; i < 5; ++i) cambios += variante.DarDiametro(i) != d;
     }
@@ -210,7 +208,7 @@ TEST_F(GeneracionPrueba, SinDeficitLaAptitudEsElCostoRelativo) {
     double inversas = 0;
     for (int i = 0; i < 4; ++i) inversas += 1 / g->DarIndividuoParaModificar(i).DarCalificacion();
     for (int i = 0; i < 4; ++i) {
-        const TIndividuo& individuo = g->DarIndividuoParaModificar(i);
+        const OperadoresGeneticos::TIndividuo& individuo = g->DarIndividuoParaModificar(i);
         EXPECT_DOUBLE_EQ(individuo.DarCalificacion(), individuo.DarCosto() / g->DarCostoPromedio());
         EXPECT_DOUBLE_EQ(individuo.DarProbabilidad(), 1 / individuo.DarCalificacion() / inversas);
         EXPECT_EQ(individuo.DarNumeroPresiones(), 4);
@@ -223,7 +221,7 @@ TEST_F(GeneracionPrueba, ElDeficitPesaRelativoASuPromedio) {
     calificador.SetRed(*lazo.red);
     calificador.Calificar(*g);
     for (int i = 0; i < 6; ++i) {
-        const TIndividuo& individuo = g->DarIndividuoParaModificar(i);
+        const OperadoresGeneticos::TIndividuo& individuo = g->DarIndividuoParaModificar(i);
         std::vector<double> presiones;
         individuo.DarFenotipo(presiones);
         double deficit = 0;

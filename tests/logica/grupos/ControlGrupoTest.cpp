@@ -13,15 +13,10 @@
 #include "logica/utilidades/Union.h"
 #include "logica/red/Tubo.h"
 #include "logica/utilidades/ListaOrdenadaAdaptador.h"
+#include "tests/logica/grupos/GrupoPrueba.h"
 #include "tests/logica/red/ControlRedPrueba.h"
 
 namespace {
-
-std::vector<std::string> Orden(const TGrupo& G) {
-    std::vector<std::string> ids;
-    for (auto* m : G.GetMiembros()) ids.push_back(m->GetID());
-    return ids;
-}
 
 using V = std::vector<std::string>;
 

@@ -12,6 +12,7 @@
 
 #include "logica/grupos/Grupo.h"
 #include "logica/utilidades/ListaAgregacionAdaptador.h"
+#include "tests/logica/grupos/GrupoPrueba.h"
 #include "tests/logica/utilidades/MensajePrueba.h"
 
 namespace {
@@ -33,12 +34,6 @@ private:
         return v;
     }
 };
-
-std::vector<std::string> Orden(const TGrupo& G) {
-    std::vector<std::string> ids;
-    for (auto* m : G.GetMiembros()) ids.push_back(m->GetID());
-    return ids;
-}
 
 class Miembros : public ::testing::Test {
 protected:

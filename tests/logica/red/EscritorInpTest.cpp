@@ -17,15 +17,9 @@
 #include "logica/red/Valvula.h"
 #include "logica/utilidades/CodificacionTexto.h"
 #include "tests/logica/red/RedCompletaPrueba.h"
+#include "tests/persistencia/CarpetaTemporal.h"
 
 namespace {
-
-std::string Leer(const std::filesystem::path& archivo) {
-    std::ifstream f(archivo, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 class EscritorInpPrueba : public RedCompletaPrueba {
 protected:
@@ -46,7 +40,7 @@ protected:
         const std::string texto = TEscritorInp(*red, &patrones).GenerarTexto(Extendido);
         const auto golden = std::filesystem::path(NALVO_TEST_DATA) / "escritorInp" / Nombre;
         if (std::getenv("NALVO_GOLDEN")) std::ofstream(golden, std::ios::binary) << texto;
-        EXPECT_EQ(texto, Leer(golden));
+        EXPECT_EQ(texto, CarpetaPrivada::Leer(golden));
     }
 };
 
@@ -62,7 +56,7 @@ TEST_F(EscritorInpPrueba, FormaPeriodoExtendidoConMediaHoraYArranque) {
 TEST_F(EscritorInpPrueba, GuardaElArchivoConFinesDeLineaCRLF) {
     const auto archivo = std::filesystem::temp_directory_path() / "nalvo-escritor-prueba.inp";
     TEscritorInp(*red, &patrones).EscribirInp(archivo);
-    const std::string texto = Leer(archivo);
+    const std::string texto = CarpetaPrivada::Leer(archivo);
     std::filesystem::remove(archivo);
     EXPECT_EQ(texto.rfind("[TITLE]\r\n\r\n[JUNCTIONS]\r\n", 0), 0u);
     EXPECT_EQ(texto.substr(texto.size() - 9), "[END]\r\n\r\n");

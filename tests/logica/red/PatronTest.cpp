@@ -17,19 +17,13 @@
 #include "logica/utilidades/ListaAgregacionAdaptador.h"
 #include "logica/utilidades/NalvoError.h"
 #include "tests/logica/utilidades/MensajePrueba.h"
+#include "tests/persistencia/CarpetaTemporal.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const TListaGenericaFabrica* Fabrica() { return TListaAgregacionFabrica::GetInstance(); }
-
-std::string Leer(const fs::path& archivo) {
-    std::ifstream in(archivo, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // (0:00, 0.5), (6:00, 1.5), (18:00, 1.0)
 class PatronTest : public ::testing::Test {
@@ -175,7 +169,7 @@ protected:
 
 TEST_F(ArchivoPatronTest, GuardarYCargarAnadeTrasLosPresentes) {
     patron.SaveToFile("p.txt");
-    EXPECT_EQ(Leer("p.txt"), "00:00\t0.5\n06:00\t1.5\n18:00\t1\n");
+    EXPECT_EQ(CarpetaPrivada::Leer("p.txt"), "00:00\t0.5\n06:00\t1.5\n18:00\t1\n");
     TPatron cargado("9", Fabrica(), "CARGADO");
     cargado.AddMultiplicador("1", 0, 7);
     cargado.LoadFromFile("p.txt");
@@ -205,11 +199,11 @@ TEST_F(ArchivoPatronTest, SavePatronEscribeSiempreLaListaDePatrones) {
     patrones.AddPatron("A", "MANANA");
     patrones.AddMultiplicador("1", "A", 0, 2);
     patrones.SavePatron(2, "a.txt");
-    EXPECT_EQ(Leer("Patrones.txt"), "0\r\nA\r\n");
-    EXPECT_EQ(Leer("a.txt"), "00:00\t2\n");
+    EXPECT_EQ(CarpetaPrivada::Leer("Patrones.txt"), "0\r\nA\r\n");
+    EXPECT_EQ(CarpetaPrivada::Leer("a.txt"), "00:00\t2\n");
     patrones.AddPatron("B", "TARDE");
     EXPECT_THROW(patrones.SavePatron(7, "b.txt"), NalvoError);
-    EXPECT_EQ(Leer("Patrones.txt"), "0\r\nA\r\nB\r\n");
+    EXPECT_EQ(CarpetaPrivada::Leer("Patrones.txt"), "0\r\nA\r\nB\r\n");
     EXPECT_FALSE(fs::exists("b.txt"));
 
     patrones.LoadPatron(3, "a.txt");
