@@ -564,6 +564,7 @@ public:
     double GetAnchoTanque(const std::string& ID) { return C().GetAnchoTanque(ID); }
     double GetAreaPatron(int Posicion) { return C().GetAreaPatron(Posicion); }
     std::string GetAvisoConvergencia() { return C().GetAvisoConvergencia(); }
+    std::string GetAvisoImportacion() { return C().GetAvisoImportacion(); }
     std::string GetBombaProp() { return C().GetBombaProp(); }
     std::unique_ptr<TListaGenerica> GetCaminoMaximoCaudal(const std::string& ID) { return C().GetCaminoMaximoCaudal(ID); }
     double GetCeleridad() { return C().GetCeleridad(); }

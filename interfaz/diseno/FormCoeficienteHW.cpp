@@ -26,7 +26,9 @@ TFormCoeficienteHW::TFormCoeficienteHW(IServicioMensajes& Mensajes, QWidget* Due
     ConectarSeguro(aceptar, &QPushButton::clicked, this, mensajes_, &TFormCoeficienteHW::BitBtnOkClick);
 }
 
-void TFormCoeficienteHW::Inicializar() { EditCoeficiente->setText("130"); }
+void TFormCoeficienteHW::Inicializar() {
+    EditCoeficiente->setText(QString::fromStdString(FormatearReal(TControlVersion::GetInstance().GetCoeficienteHWPorDefecto())));
+}
 
 void TFormCoeficienteHW::BitBtnOkClick() {
     int32_t coeficiente = 0;

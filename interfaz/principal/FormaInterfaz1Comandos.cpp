@@ -257,6 +257,7 @@ void TFormaInterfaz1::ImportarRed() {
     switch (elegido->indiceFiltro) {
         case 1:
             gui_.ImportarInp(archivo);
+            if (const std::string aviso = gui_.GetAvisoImportacion(); !aviso.empty()) servicios_.mensajes.Mostrar(aviso);
             break;
         case 2:
             if (!PedirUsuario()) return;

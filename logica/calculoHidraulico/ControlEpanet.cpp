@@ -343,6 +343,21 @@ void TControlEpanet::GetTiemposPatron(const std::string& PatronID, std::vector<i
     for (int i = 0; i < n; ++i) Tiempos.push_back(static_cast<int>((i * paso + inicio) / 60));
 }
 
+void TControlEpanet::GetMultiplicadoresPatron(const std::string& PatronID, std::vector<double>& Valores, long& Paso,
+                                              long& Inicio) {
+    LeerTiemposPatron(PatronID, Paso, Inicio);
+    int indice = 0;
+    int longitud = 0;
+    ComprobarPatron(toolkit_->ENgetpatternindex(PatronID, indice));
+    ComprobarPatron(toolkit_->ENgetpatternlen(indice, longitud));
+    Valores.clear();
+    for (int j = 1; j <= longitud; ++j) {
+        double valor = 0;
+        Verificar(toolkit_->ENgetpatternvalue(indice, j, valor) == 0, "Assertion failure");
+        Valores.push_back(valor);
+    }
+}
+
 void TControlEpanet::GetValoresPatron(const std::string& PatronID, std::vector<double>& Valores) {
     const int n = GetNumPeriodosPatron(PatronID);
     int indice = 0;

@@ -91,6 +91,9 @@ public:
     int GetNumPeriodosPatron(const std::string& PatronID);
     void GetTiemposPatron(const std::string& PatronID, std::vector<int>& Tiempos);
     void GetValoresPatron(const std::string& PatronID, std::vector<double>& Valores);
+    // The pattern's multipliers as the file gives them, with the pattern step and start in
+    // seconds.
+    void GetMultiplicadoresPatron(const std::string& PatronID, std::vector<double>& Valores, long& Paso, long& Inicio);
 
     TControlEpanet(const TControlEpanet&) = delete;
     TControlEpanet& operator=(const TControlEpanet&) = delete;

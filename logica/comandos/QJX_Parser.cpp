@@ -130,6 +130,11 @@ int TQJX_Parser::EjecutarArchivo() {
             continue;
         }
         log.push_back(EntradaExito(linea, Hora()));
+        // An import that could not keep everything its file had says so in a line of its own.
+        const std::vector<std::string> campos = Campos(linea);
+        const std::string& aviso = TControladora::GetInstance().GetAvisoImportacion();
+        if (campos.size() > 1 && campos[0] == "IMPORTAR" && campos[1] == "INP" && !aviso.empty())
+            log.push_back(Hora() + " - ADVERTENCIA: " + aviso);
         try {
             EscribirLog(log);
         } catch (const std::exception& e) {

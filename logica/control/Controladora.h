@@ -4,6 +4,7 @@
 // extended-period runs, taking closed elements out of the network for a run and giving them
 // back afterwards; most other requests it passes on to the network controller.
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -475,7 +476,10 @@ public:
     void GuardarPatronEnArchivo(int Posicion, const std::string& Archivo) const;
     void GuardarSeries(const std::string& Archivo, const std::vector<std::string>& Series) const;
     bool HayPresionMenor(double Limite) const;
+    // Imports a toolkit input file and takes its friction equation.
     void ImportarInp(const std::string& Archivo);
+    // What the last import could not keep as its file had it; empty when nothing.
+    const std::string& GetAvisoImportacion() const;
     void ImportarSerieMedida(const std::string& Archivo, const std::string& IdElemento, const std::string& Tipo,
                              const std::string& Variable, const std::string& Descripcion, const std::string& Unidad);
     void ImportarSeriesDat(const std::string& Archivo, const std::string& Tipo, const std::string& Variable,
@@ -687,6 +691,7 @@ private:
     int CalcularPaso();
     void RestaurarTubo(const TTuboVO_Item& Tubo, int Pasos);
     void RestaurarTubosConPasos(TListaTubosVO& Tubos, int Pasos);
+    void RestaurarBombasConPasos(TListaBombasVO& Bombas, int Pasos);
     void PasosPeriodoExtendido(int Pasos);
     // The groups of the current network that hold the element with that ID.
     std::vector<std::string> GruposDe(const std::string& ID) const;
@@ -713,4 +718,6 @@ private:
     THarmonySearch& harmony_;
     // The network of the last rehabilitation study.
     std::shared_ptr<TRed> copiaResiliencia_;
+    // The unions at the ends of the links a run took out, which count as attached.
+    std::set<std::string> unionesConRetirados_;
 };

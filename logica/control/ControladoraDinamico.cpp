@@ -46,13 +46,15 @@ void TControladora::VerificarNivelesTanques() {
 
 int TControladora::CalcularPeriodoExtendido(const std::shared_ptr<TRed>& Red) {
     TRedActual actual(controlRed_, Red);
-    TListaTubosVO tubos;
+    TRetirados retirados;
     int pasos = 0;
     const auto terminar = [&] {
         variables_.SetCalculoPeriodoExtendido();
         dinamico_.SetPaso(0);
         try {
-            RestaurarTubosPaso(tubos, pasos);
+            unionesConRetirados_.clear();
+            RestaurarTubosPaso(retirados.tubos, pasos);
+            RestaurarBombasConPasos(retirados.bombas, pasos);
         } catch (...) {
             actual.Volver();
             throw;
@@ -60,7 +62,9 @@ int TControladora::CalcularPeriodoExtendido(const std::shared_ptr<TRed>& Red) {
         actual.Volver();
     };
     try {
-        RetirarTubos(tubos);
+        // A closed pump goes out as a pipe and comes back as a pump.
+        RetirarBombas(retirados.bombas);
+        RetirarTubos(retirados.tubos);
         dinamico_.SetPatrones(&controlRed_.GetPatrones());
         // The accessor brings the clock's number of steps up to the settings.
         pasos = TControlDinamico::GetInstance().GetNumPasos();

@@ -111,6 +111,8 @@ template <class T, class VO>
 void TControladora::Retirar(std::vector<std::unique_ptr<VO>>& Lista, TListaGenerica& Elementos, bool (*Tomar)(T&),
                             std::unique_ptr<VO> (*Crear)(T&), void (TControlRed::*Quitar)(const std::string&)) {
     for (T* elemento : Elegidos(Elementos, Tomar)) {
+        unionesConRetirados_.insert(elemento->GetUnionIni()->GetID());
+        unionesConRetirados_.insert(elemento->GetUnionFin()->GetID());
         std::unique_ptr<VO> vo = Crear(*elemento);
         vo->Grupos = GruposDe(vo->GetID());
         (controlRed_.*Quitar)(vo->GetID());
@@ -175,11 +177,15 @@ void TControladora::RestaurarTubos(TListaTubosVO& Tubos) { RestaurarTubosConPaso
 
 void TControladora::RestaurarTubosPaso(TListaTubosVO& Tubos, int Pasos) { RestaurarTubosConPasos(Tubos, Pasos); }
 
-void TControladora::RestaurarBombas(TListaBombasVO& Bombas) {
+void TControladora::RestaurarBombas(TListaBombasVO& Bombas) { RestaurarBombasConPasos(Bombas, 0); }
+
+void TControladora::RestaurarBombasConPasos(TListaBombasVO& Bombas, int Pasos) {
     RestaurarCada(Bombas, [&](const TBombaVO_Item& b) {
         TRed& red = controlRed_.GetRed();
         red.AddBomba(b.GetID(), b.H1, b.H2, b.H3, b.Q1, b.Q2, b.Q3);
-        red.GetTubo(b.GetID())->SetAbierto(false);
+        TTubo& bomba = *red.GetTubo(b.GetID());
+        bomba.SetAbierto(false);
+        if (Pasos > 0) bomba.SetNumPasos(Pasos);
         VolverAGrupos(b);
     });
 }
@@ -200,6 +206,7 @@ void TControladora::RestaurarValvulas(TListaValvulasVO& Valvulas) {
 }
 
 void TControladora::Restaurar(TRetirados& Retirados) {
+    unionesConRetirados_.clear();
     TPrimerError error;
     error.Intentar([&] { RestaurarTubos(Retirados.tubos); });
     error.Intentar([&] { RestaurarBombas(Retirados.bombas); });
@@ -261,7 +268,9 @@ bool TControladora::ValidarRed() {
         TListaGenerica& uniones = red.GetGrafo().GetListaUniones();
         for (int i = 1; i <= uniones.Count(); ++i) {
             auto* u = static_cast<TUnion*>(uniones.MoveTo(i));
-            if (u->CountArcos() == 0) mensaje = "La Unión " + u->GetID() + " está desconectada";
+            // Links closed for the run count: a standby source behind a closed pump is attached.
+            if (u->CountArcos() == 0 && !unionesConRetirados_.contains(u->GetID()))
+                mensaje = "La Unión " + u->GetID() + " está desconectada";
             // A tank's refusal goes on at once as a plain error with its message.
             if (dynamic_cast<TTanque*>(u)) ConPrefijo("", [&] { controlRed_.ValidarTanque(u->GetID()); });
         }

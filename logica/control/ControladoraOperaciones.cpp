@@ -443,7 +443,11 @@ void TControladora::GuardarSeries(const std::string& Archivo, const std::vector<
     controlRed_.GuardarSeries(Archivo, Series);
 }
 bool TControladora::HayPresionMenor(double Limite) const { return controlRed_.HayPresionMenor(Limite); }
-void TControladora::ImportarInp(const std::string& Archivo) { controlRed_.ImportarInp(Archivo); }
+void TControladora::ImportarInp(const std::string& Archivo) {
+    controlRed_.ImportarInp(Archivo);
+    SetEcuacionFriccion(controlRed_.GetEcuacionImportacion());
+}
+const std::string& TControladora::GetAvisoImportacion() const { return controlRed_.GetAvisoImportacion(); }
 void TControladora::ImportarSerieMedida(const std::string& Archivo, const std::string& IdElemento,
                                         const std::string& Tipo, const std::string& Variable,
                                         const std::string& Descripcion, const std::string& Unidad) {

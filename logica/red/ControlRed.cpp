@@ -242,6 +242,7 @@ void TControlRed::ImportarInp(const std::string& Archivo) {
         TImportadorInp importador(*this);
         importador.ImportarInp(Archivo);
         avisoImportacion_ = importador.GetAviso();
+        ecuacionImportacion_ = importador.GetEcuacion();
     });
 }
 

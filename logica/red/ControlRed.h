@@ -78,6 +78,8 @@ public:
     void CargarRed(const std::function<void()>& Carga);
     // What the last accepted import could not keep as its file had it; empty when nothing.
     const std::string& GetAvisoImportacion() const { return avisoImportacion_; }
+    // The friction equation of the last accepted import's file.
+    const std::string& GetEcuacionImportacion() const { return ecuacionImportacion_; }
     // Writes the current network with its patterns as a toolkit input file, steady or
     // extended-period form.
     void EscribirInp(const std::string& Archivo);
@@ -696,6 +698,7 @@ private:
     const TListaGenericaFabrica* fabrica_;
     std::shared_ptr<TRed> red_;
     std::string avisoImportacion_;
+    std::string ecuacionImportacion_;
     // Built by the constructor, which must not reach GetInstance: the group code calls it.
     std::unique_ptr<TControlGrupo> controlGrupo_;
     std::unique_ptr<TAccionesRed> acciones_;

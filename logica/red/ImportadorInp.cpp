@@ -11,6 +11,7 @@
 #include "logica/red/ControlRed.h"
 #include "logica/red/ControlVariable.h"
 #include "logica/red/Nodo.h"
+#include "logica/red/Patron.h"
 #include "logica/red/Patrones.h"
 #include "logica/red/Red.h"
 #include "logica/red/Tanque.h"
@@ -97,8 +98,12 @@ void PorFilas(const TMatrixString& T, const std::string& Titulo, bool Numerada, 
 double LeerOpcional(const std::string& Texto) { return Texto.empty() ? 0 : LeerReal(Texto); }
 
 constexpr double kAlturaCierre = 1.33334;
-// Nominal diameter of an imported pump, in metres (the file gives none).
+// Nominal diameter and length of an imported pump, in metres (the file gives none); a length
+// short enough that its pipe loss stays below a millimetre.
 constexpr double kDiametroBomba = 0.3048;
+constexpr double kLongitudBomba = 0.1;
+// Minutes of a day as a whole number.
+constexpr int kMinutosDiaEnteros = static_cast<int>(kMinutosDia);
 // Feet of water in one psi, as the format converts pressures.
 constexpr double kPiesPorPsi = 1 / 0.4333;
 
@@ -124,11 +129,55 @@ std::string HoraDelDia(const std::string& Hora, const std::string& Sufijo) {
     return TManejoTiempo::MinutosAHora(minutos);
 }
 
+// Start clock time of [TIMES] in minutes of the day; 0 when the file gives none.
+int MinutoInicio(const TMatrixString& Tiempos) {
+    for (int r = 0; r < Tiempos.GetNumFilas(); ++r)
+        if (Mayusculas(Tiempos.GetValor(r, 0)) == "START" && Mayusculas(Tiempos.GetValor(r, 1)) == "CLOCKTIME")
+            return TManejoTiempo::GetTimeStringAsInteger(HoraDelDia(Tiempos.GetValor(r, 2), Mayusculas(Tiempos.GetValor(r, 3))));
+    return 0;
+}
+
+// One day of a pattern in clock minutes: the format holds each multiplier over its step from
+// the run's start and repeats the pattern after its last multiplier; the program's daily
+// curves interpolate between points. Each step gets a point at its start and one a minute
+// before its end, sorted by time of day.
+void PatronDiario(const std::vector<double>& Valores, long Paso, long Inicio, int Reloj, std::vector<int>& Tiempos,
+                  std::vector<double>& Multiplicadores) {
+    struct TTramo {
+        int desde, hasta;
+        double valor;
+    };
+    std::vector<TTramo> tramos;
+    const int paso = std::max(1, static_cast<int>(Paso / 60));
+    const int corrimiento = Reloj - static_cast<int>(Inicio / 60);
+    for (int j = 0; !Valores.empty() && j * paso < kMinutosDiaEnteros; ++j) {
+        const int largo = std::min(paso, kMinutosDiaEnteros - j * paso);
+        const int desde = ((j * paso + corrimiento) % kMinutosDiaEnteros + kMinutosDiaEnteros) % kMinutosDiaEnteros;
+        const double valor = Valores[static_cast<size_t>(j) % Valores.size()];
+        // A step across midnight goes in two pieces.
+        const int antes = std::min(largo, kMinutosDiaEnteros - desde);
+        tramos.push_back({desde, desde + antes, valor});
+        if (antes < largo) tramos.push_back({0, largo - antes, valor});
+    }
+    std::sort(tramos.begin(), tramos.end(), [](const TTramo& a, const TTramo& b) { return a.desde < b.desde; });
+    Tiempos.clear();
+    Multiplicadores.clear();
+    for (const TTramo& t : tramos) {
+        Tiempos.push_back(t.desde);
+        Multiplicadores.push_back(t.valor);
+        if (t.hasta - 1 == t.desde) continue;
+        Tiempos.push_back(t.hasta - 1);
+        Multiplicadores.push_back(t.valor);
+    }
+}
+
 }  // namespace
 
 struct TImportadorInp::TTablas {
     std::string Unidades;
     bool HazenWilliams = false;
+    std::string PatronPorDefecto;
+    std::vector<std::string> Avisos;
     std::vector<TPatronInp> Patrones;
     TMatrixString Nodos{0, 0}, Embalses{0, 0}, Tanques{0, 0}, Coordenadas{0, 0}, Tuberias{0, 0}, Etiquetas{0, 0},
         Curvas{0, 0}, Emisores{0, 0}, Valvulas{0, 0}, Bombas{0, 0}, Estados{0, 0}, Vertices{0, 0}, Tiempos{0, 0}, Mezclas{0, 0};
@@ -225,7 +274,8 @@ void TImportadorInp::LoadUnitsFromInpString(const std::string& Codigo) {
 }
 
 std::vector<TImportadorInp::TPatronInp> TImportadorInp::ImportarPatronesInp(const std::filesystem::path& Archivo,
-                                                                            const std::vector<std::string>& IDs) {
+                                                                            const std::vector<std::string>& IDs,
+                                                                            int Reloj, std::vector<std::string>& Avisos) {
     auto& epanet = TControlEpanet::GetInstance();
     std::vector<TPatronInp> patrones;
     try {
@@ -236,9 +286,13 @@ std::vector<TImportadorInp::TPatronInp> TImportadorInp::ImportarPatronesInp(cons
         }
         for (const auto& id : IDs) {
             TPatronInp p{id, {}, {}};
-            epanet.GetValoresPatron(id, p.Valores);
-            epanet.GetTiemposPatron(id, p.Tiempos);
-            Verificar(p.Valores.size() == p.Tiempos.size(), "Assertion failure");
+            std::vector<double> valores;
+            long paso = 0, inicio = 0;
+            epanet.GetMultiplicadoresPatron(id, valores, paso, inicio);
+            if (paso == 0) valores.clear();
+            if (static_cast<long>(valores.size()) * paso > kMinutosDiaEnteros * 60L)
+                Avisos.push_back("El patrón " + id + " dura más de un día: se conserva su primer día");
+            PatronDiario(valores, paso, inicio, Reloj, p.Tiempos, p.Valores);
             patrones.push_back(std::move(p));
         }
         epanet.Cerrar();
@@ -267,6 +321,8 @@ void TImportadorInp::Leer(const std::filesystem::path& Archivo, TTablas& T) {
                 hayUnidades = true;
             } else if (Contiene(clave, "Headloss")) {
                 formula = Mayusculas(valor);
+            } else if (Mayusculas(clave) == "PATTERN") {
+                T.PatronPorDefecto = valor;
             }
         }
         if (!hayUnidades) T.Unidades = "GPM";
@@ -300,7 +356,10 @@ void TImportadorInp::Leer(const std::filesystem::path& Archivo, TTablas& T) {
     T.Vertices = LeerTablaInp(3, "VERTICES", lector);
     T.Tiempos = LeerTablaInp(4, "TIMES", lector);
     T.Mezclas = LeerTablaInp(3, "MIXING", lector);
-    T.Patrones = ImportarPatronesInp(Archivo, ids);
+    T.Patrones = ImportarPatronesInp(Archivo, ids, MinutoInicio(T.Tiempos), T.Avisos);
+    // Junctions without a pattern take the default one, else the pattern "1" when there is one.
+    if (T.PatronPorDefecto.empty() && std::find(ids.begin(), ids.end(), "1") != ids.end()) T.PatronPorDefecto = "1";
+    if (std::find(ids.begin(), ids.end(), T.PatronPorDefecto) == ids.end()) T.PatronPorDefecto.clear();
 }
 
 void TImportadorInp::ImportarInp(const std::filesystem::path& Archivo) {
@@ -333,8 +392,12 @@ void TImportadorInp::ImportarInp(const std::filesystem::path& Archivo) {
     }
 }
 
+void TImportadorInp::Avisar(const std::string& Texto) { aviso_ += (aviso_.empty() ? "" : "\n") + Texto; }
+
 void TImportadorInp::Aplicar(const TTablas& T) {
     LoadUnitsFromInpString(T.Unidades);
+    hazenWilliams_ = T.HazenWilliams;
+    for (const std::string& aviso : T.Avisos) Avisar(aviso);
     TPatrones& patrones = control_.GetPatrones();
     try {
         int numero = 1;
@@ -346,7 +409,7 @@ void TImportadorInp::Aplicar(const TTablas& T) {
     } catch (const std::exception& e) {
         throw NalvoError(std::string("Error al importar patrones\n") + e.what());
     }
-    ImportarNodosInp(T.Nodos);
+    ImportarNodosInp(T.Nodos, T.PatronPorDefecto);
     ImportarEmbalsesInp(T.Embalses);
     ImportarTanquesInp(T.Tanques);
     ImportarMezclasInp(T.Mezclas);
@@ -362,11 +425,12 @@ void TImportadorInp::Aplicar(const TTablas& T) {
     ImportarTiemposInp(T.Tiempos);
 }
 
-void TImportadorInp::ImportarNodosInp(const TMatrixString& T) {
+void TImportadorInp::ImportarNodosInp(const TMatrixString& T, const std::string& PatronPorDefecto) {
     PorFilas(T, "No se pudo importar la tabla [JUNCTIONS] Id: ", false, [&](int r) {
         const std::string& id = T.GetValor(r, 0);
         control_.AddNodo(id, 0, 0, LeerReal(T.GetValor(r, 1)), LeerOpcional(T.GetValor(r, 2)));
-        if (!T.GetValor(r, 3).empty()) control_.SetPatronNodo(id, T.GetValor(r, 3));
+        const std::string& patron = T.GetValor(r, 3).empty() ? PatronPorDefecto : T.GetValor(r, 3);
+        if (!patron.empty()) control_.SetPatronNodo(id, patron);
     });
 }
 
@@ -471,8 +535,8 @@ void TImportadorInp::ImportarTuberiasInp(const TMatrixString& T, bool HazenWilli
         if (estado == "CV") control_.AddValvula("CHEQUE", id);
     });
     if (distintos > 0)
-        aviso_ = "Todos los tubos usan el coeficiente de Hazen-Williams C = " + FormatearReal(coeficiente) +
-                 " del primer tubo; " + std::to_string(distintos) + " tubos tenían otro coeficiente";
+        Avisar("Todos los tubos usan el coeficiente de Hazen-Williams C = " + FormatearReal(coeficiente) +
+               " del primer tubo; " + std::to_string(distintos) + " tubos tenían otro coeficiente");
 }
 
 void TImportadorInp::ImportarEtiquetasInp(const TMatrixString& T) {
@@ -505,9 +569,12 @@ void TImportadorInp::ImportarValvulasInp(const TMatrixString& T, const TMatrixSt
         if (tipo == "VRP") control_.SetValorVariable(tipo, "P_OBJETIVO", id, PresionInp(LeerReal(ajuste)));
         if (tipo == "VBP") control_.SetValorVariable(tipo, "CAIDA_PRESION", id, PresionInp(LeerReal(ajuste)));
         if (tipo == "VCC") control_.SetValorVariable(tipo, "Q_OBJETIVO", id, LeerReal(ajuste));
-        if (tipo == "VRC")
+        if (tipo == "VRC") {
+            // Fully open, so that the setting alone throttles it and the runs keep it.
+            control_.SetValorVariable(tipo, "% APERTURA", id, 100);
             control_.SetValorVariable(tipo, "COEF_MENORES", id,
                                       LeerReal(ajuste) + control_.GetValorVariable(tipo, "COEF_MENORES", id));
+        }
         if (tipo == "VPG") {
             std::vector<double> xs, ys;
             MatrizAVectores(GetPuntosCurvaInp(FormatearReal(LeerReal(ajuste)), Curvas), xs, ys);
@@ -538,9 +605,11 @@ void TImportadorInp::ImportarBombasInp(const TMatrixString& T, const TMatrixStri
             q[i] = control_.ConvertirDesdeSI("BOMBA", "Q" + n, xs[i + 1]);
             h[i] = control_.ConvertirDesdeSI("BOMBA", "H" + n, ys[i + 1]);
         }
-        // No length, so no pipe loss; a diameter the own solvers can divide by.
+        // A nominal pipe that the run's checks accept and whose loss the own solvers neglect.
         control_.AddBombaTubo(T.GetValor(r, 0), T.GetValor(r, 1), T.GetValor(r, 2), h[0], h[1], h[2], q[0], q[1],
-                              q[2], control_.ConvertirDesdeSI("BOMBA", "DIAMETRO", kDiametroBomba), 0, 0, 0);
+                              q[2], control_.ConvertirDesdeSI("BOMBA", "DIAMETRO", kDiametroBomba),
+                              control_.ConvertirDesdeSI("BOMBA", "LONGITUD", kLongitudBomba),
+                              TValoresPredeterminados::GetInstance().GetValor("TUBO", "RUGOSIDAD"), 0);
     });
 }
 

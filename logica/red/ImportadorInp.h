@@ -19,6 +19,8 @@ public:
     void ImportarInp(const std::filesystem::path& Archivo);
     // What an accepted import could not keep as the file had it (empty when nothing).
     const std::string& GetAviso() const { return aviso_; }
+    // The friction equation of the file's [OPTIONS] Headloss: "HAZEN-WILLIAMS" or "DARCY-WEISSBACH".
+    const char* GetEcuacion() const { return hazenWilliams_ ? "HAZEN-WILLIAMS" : "DARCY-WEISSBACH"; }
     // Spacing of the grid on which unions without coordinates are placed when no union has any.
     static constexpr double kPasoMalla = 100;
 
@@ -42,10 +44,13 @@ private:
         std::vector<double> Valores;
     };
     static void Leer(const std::filesystem::path& Archivo, TTablas& Tablas);
+    // The patterns over one day from the start clock time Reloj (minutes); a pattern longer
+    // than a day adds a warning to Avisos.
     static std::vector<TPatronInp> ImportarPatronesInp(const std::filesystem::path& Archivo,
-                                                       const std::vector<std::string>& IDs);
+                                                       const std::vector<std::string>& IDs, int Reloj,
+                                                       std::vector<std::string>& Avisos);
     void Aplicar(const TTablas& Tablas);
-    void ImportarNodosInp(const TMatrixString& T);
+    void ImportarNodosInp(const TMatrixString& T, const std::string& PatronPorDefecto);
     void ImportarEmbalsesInp(const TMatrixString& T);
     void ImportarTanquesInp(const TMatrixString& T);
     void ImportarCoordenadasInp(const TMatrixString& T);
@@ -68,7 +73,11 @@ private:
     // files, psi in US ones, where a psi is 1 / 0.4333 feet of water as the format defines it.
     double PresionInp(double Valor) const;
 
+    // Adds a line to the warning.
+    void Avisar(const std::string& Texto);
+
     TControlRed& control_;
     std::string aviso_;
+    bool hazenWilliams_ = true;
     bool si_ = true;
 };

@@ -41,13 +41,16 @@ TEST_F(DialogosDiseno, CalculatorChoiceSelectsTheRegistrysCalculatorAndStays) {
     EXPECT_EQ(Calculadora(), "EPANET");
 }
 
-TEST_F(DialogosDiseno, CoefficientIsAWholeNumberAndStartsAt130) {
+TEST_F(DialogosDiseno, CoefficientIsAWholeNumberAndStartsAtTheOneInUse) {
     TControlVersion& version = TControlVersion::GetInstance();
-    version.SetCoeficienteHWPorDefecto(110);
     TFormCoeficienteHW forma(mensajes, nullptr);
     forma.Inicializar();
-    forma.show();
     EXPECT_EQ(Texto(forma, "EditCoeficiente"), "130");
+    // An imported network's coefficient.
+    version.SetCoeficienteHWPorDefecto(110);
+    forma.Inicializar();
+    forma.show();
+    EXPECT_EQ(Texto(forma, "EditCoeficiente"), "110");
     GuardarPantalla(forma, "FormCoeficienteHW");
     for (const char* texto : {"130.5", "abc", ""}) {
         mensajes.Limpiar();
@@ -62,7 +65,7 @@ TEST_F(DialogosDiseno, CoefficientIsAWholeNumberAndStartsAt130) {
     EXPECT_FALSE(forma.isVisible());
     EXPECT_EQ(version.GetCoeficienteHWPorDefecto(), 120);
     forma.Inicializar();
-    EXPECT_EQ(Texto(forma, "EditCoeficiente"), "130") << "130 again at every switch";
+    EXPECT_EQ(Texto(forma, "EditCoeficiente"), "120");
 }
 
 TEST_F(DialogosDiseno, TreeRefusesPumpsAndStaysOpen) {
