@@ -343,8 +343,14 @@ void TFormaInterfaz1::CalcularPeriodoExtendido() {
         servicios_.mensajes.Mostrar("HAY PATRONES SIN VALORES ASOCIADOS");
         return;
     }
-    const int simulaciones = gui_.CalcularDinamico();
-    servicios_.mensajes.Mostrar(MensajeCalculoExtendido(simulaciones, (servicios_.reloj.Segundos() - inicio) * 1000));
+    try {
+        const int simulaciones = gui_.CalcularDinamico();
+        servicios_.mensajes.Mostrar(
+            MensajeCalculoExtendido(simulaciones, (servicios_.reloj.Segundos() - inicio) * 1000));
+    } catch (const TNivelTanqueException& e) {
+        // A tank that reached a limit: the run went to the end and its results stay.
+        servicios_.mensajes.Mostrar(e.what());
+    }
     gui_.SetTimeIndex(0);
     Redibujar();
 }

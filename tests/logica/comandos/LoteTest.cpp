@@ -90,6 +90,27 @@ TEST_F(LotePrueba, GuionConBasesDeDatos) {
     }
 }
 
+// An imported input file of a grid with a pump, a tank, valves and several Hazen-Williams
+// coefficients: the import's warning has a log line of its own, and the steady and
+// extended-period runs and the water age run.
+TEST_F(LotePrueba, ImportaUnInpYLoCalcula) {
+    Guion("importar_inp.txt");
+    std::filesystem::copy_file(std::filesystem::path(NALVO_TEST_DATA) / "inp" / "grid-8x9-pump-gpm.inp",
+                               run_ / "grid-8x9-pump-gpm.inp");
+    ASSERT_EQ(Correr("importar_inp.txt"), 0) << Log() << EnRun("err.txt");
+    const std::vector<std::string> log = Lineas(Log());
+    ASSERT_EQ(log.size(), 9u) << Log();
+    EXPECT_NE(log[0].find(" - IMPORTAR\tINP\tgrid-8x9-pump-gpm.inp"), std::string::npos) << log[0];
+    EXPECT_NE(log[1].find(" - ADVERTENCIA: Todos los tubos usan el coeficiente de Hazen-Williams C = 120 del "
+                          "primer tubo; "),
+              std::string::npos)
+        << log[1];
+    const std::string estatico = EnRun("estatico.txt"), seis = EnRun("seis.txt");
+    EXPECT_GT(Valor(estatico, "J7589669"), 0);
+    EXPECT_GT(Valor(seis, "J7589669"), 0);
+    EXPECT_NE(estatico, seis) << "the demands of 06:00 follow the patterns";
+}
+
 TEST_F(LotePrueba, SinPlantillaNoSeCreaLaBaseDeDatos) {
     Guion("a.txt");
     ASSERT_EQ(Correr("a.txt"), 0) << Log();

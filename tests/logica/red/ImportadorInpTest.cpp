@@ -154,11 +154,11 @@ TEST_F(ImportadorInpPrueba, ImportaLpsDarcyConTodasLasSecciones) {
     EXPECT_EQ(control.GetMarca(1)->GetEtiqueta(), "Zona");  // split at blanks: first word only
     EXPECT_EQ(TSimulacion::GetInstance().GetDuracionTexto(), "02:00");
 
-    // Two hours of one-hour periods: two multipliers.
+    // A day of one-hour periods, each held over its hour, the three multipliers repeated.
     TPatron& patron = control.GetPatrones().GetPatron("PAT");
-    ASSERT_EQ(patron.GetCount(), 2);
-    EXPECT_DOUBLE_EQ(patron.GetMultiplicador(1), 1);
-    EXPECT_DOUBLE_EQ(patron.GetMultiplicador(2), 1.5);
+    EXPECT_EQ(patron.GetCount(), 48);
+    for (auto [minutos, valor] : {std::pair{0.0, 1.0}, {59.0, 1.0}, {60.0, 1.5}, {90.0, 1.5}, {150.0, 0.5}, {180.0, 1.0}})
+        EXPECT_DOUBLE_EQ(patron.GetValorEnTiempo(minutos), valor) << minutos;
 }
 
 TEST_F(ImportadorInpPrueba, UnidadesDelArchivoYFormulaDePerdidas) {
@@ -397,10 +397,11 @@ TEST_F(ImportadorInpPrueba, SinTanquesNiEmbalsesYDuracionCero) {
     EXPECT_EQ(control.GetNumNodos(), 2);
     EXPECT_EQ(control.GetPatrones().GetPatron("PAT").GetCount(), 0);
 
+    // A pattern covers a day whatever the duration.
     TArchivoInp cero;
     cero.Duracion = "0";
     control.ImportarInp(Escribir(cero.Texto()));
-    EXPECT_EQ(control.GetPatrones().GetPatron("PAT").GetCount(), 0);
+    EXPECT_EQ(control.GetPatrones().GetPatron("PAT").GetCount(), 48);
 }
 
 TEST_F(ImportadorInpPrueba, NoBorraArchivosDeLaCarpetaDelArchivo) {
@@ -437,7 +438,7 @@ TEST_F(ImportadorInpPrueba, IdaYVueltaPorElEscritor) {
     EXPECT_NEAR(Valor("VRP", "P_OBJETIVO", "V1"), 30, 1e-9);
     EXPECT_EQ(control.GetVertices().Count(), 2);
     EXPECT_EQ(TSimulacion::GetInstance().GetDuracionTexto(), "02:00");
-    ASSERT_EQ(control.GetPatrones().GetPatron("PAT").GetCount(), 2);
+    ASSERT_EQ(control.GetPatrones().GetPatron("PAT").GetCount(), 48);
     // Written again, the imported network gives the same file: patterns and curves included.
     const std::string primero = TEscritorInp(control.GetRed(), &control.GetPatrones()).GenerarTexto(true);
     control.ImportarInp(Escribir(primero, "segundo.inp"));

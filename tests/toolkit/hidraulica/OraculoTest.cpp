@@ -293,4 +293,24 @@ TEST_F(Oraculo, ArchivoEscritoPorElPrograma)
     Comparar("programa", texto.str());
 }
 
+// The files users import: the EPANET manual's example networks 1 and 2, two generated grids
+// with a pump, a tank and valves, and the small networks of the program's import tests. Their
+// controls, which the toolkit parses but does not act on, and their report options (Net1 asks
+// for the status report) left out.
+TEST_F(Oraculo, RedesQueSeImportan)
+{
+    for (const char* archivo : {"Net1.inp", "Net2.inp", "grid-10x14-pump-lps.inp", "grid-8x9-pump-gpm.inp",
+                                "reserva_bomba_cerrada.inp", "patron_por_defecto.inp", "tanque_lleno.inp"}) {
+        std::ifstream entrada(std::string(NALVO_TEST_DATA) + "/inp/" + archivo, std::ios::binary);
+        std::string texto, linea;
+        bool fuera = false;
+        while (std::getline(entrada, linea)) {
+            if (!linea.empty() && linea[0] == '[')
+                fuera = linea.rfind("[CONTROLS]", 0) == 0 || linea.rfind("[REPORT]", 0) == 0;
+            if (!fuera) texto += linea + "\n";
+        }
+        Comparar(std::string(archivo).substr(0, std::string(archivo).find('.')), texto);
+    }
+}
+
 }  // namespace
