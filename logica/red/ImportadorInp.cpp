@@ -129,12 +129,15 @@ std::string HoraDelDia(const std::string& Hora, const std::string& Sufijo) {
     return TManejoTiempo::MinutosAHora(minutos);
 }
 
-// Start clock time of [TIMES] in minutes of the day; 0 when the file gives none.
-int MinutoInicio(const TMatrixString& Tiempos) {
+const std::string kErrorTiempos = "No se pudo importar la tabla [TIMES]\n";
+
+// Start clock time of [TIMES] as "hh:mm"; empty when the file gives none.
+std::string HoraInicio(const TMatrixString& Tiempos) {
+    std::string hora;
     for (int r = 0; r < Tiempos.GetNumFilas(); ++r)
         if (Mayusculas(Tiempos.GetValor(r, 0)) == "START" && Mayusculas(Tiempos.GetValor(r, 1)) == "CLOCKTIME")
-            return TManejoTiempo::GetTimeStringAsInteger(HoraDelDia(Tiempos.GetValor(r, 2), Mayusculas(Tiempos.GetValor(r, 3))));
-    return 0;
+            hora = HoraDelDia(Tiempos.GetValor(r, 2), Mayusculas(Tiempos.GetValor(r, 3)));
+    return hora;
 }
 
 // One day of a pattern in clock minutes: the format holds each multiplier over its step from
@@ -177,6 +180,7 @@ struct TImportadorInp::TTablas {
     std::string Unidades;
     bool HazenWilliams = false;
     std::string PatronPorDefecto;
+    std::string Inicio;  // start clock time "hh:mm", empty when the file gives none
     std::vector<std::string> Avisos;
     std::vector<TPatronInp> Patrones;
     TMatrixString Nodos{0, 0}, Embalses{0, 0}, Tanques{0, 0}, Coordenadas{0, 0}, Tuberias{0, 0}, Etiquetas{0, 0},
@@ -356,7 +360,13 @@ void TImportadorInp::Leer(const std::filesystem::path& Archivo, TTablas& T) {
     T.Vertices = LeerTablaInp(3, "VERTICES", lector);
     T.Tiempos = LeerTablaInp(4, "TIMES", lector);
     T.Mezclas = LeerTablaInp(3, "MIXING", lector);
-    T.Patrones = ImportarPatronesInp(Archivo, ids, MinutoInicio(T.Tiempos), T.Avisos);
+    try {
+        T.Inicio = HoraInicio(T.Tiempos);
+    } catch (const std::exception& e) {
+        throw NalvoError(kErrorTiempos + e.what());
+    }
+    T.Patrones = ImportarPatronesInp(
+        Archivo, ids, T.Inicio.empty() ? 0 : TManejoTiempo::GetTimeStringAsInteger(T.Inicio), T.Avisos);
     // Junctions without a pattern take the default one, else the pattern "1" when there is one.
     if (T.PatronPorDefecto.empty() && std::find(ids.begin(), ids.end(), "1") != ids.end()) T.PatronPorDefecto = "1";
     if (std::find(ids.begin(), ids.end(), T.PatronPorDefecto) == ids.end()) T.PatronPorDefecto.clear();
@@ -422,7 +432,7 @@ void TImportadorInp::Aplicar(const TTablas& T) {
     ImportarBombasInp(T.Bombas, T.Curvas);
     ImportarEstadosInp(T.Estados);
     ImportarVerticesInp(T.Vertices);
-    ImportarTiemposInp(T.Tiempos);
+    ImportarTiemposInp(T.Tiempos, T.Inicio);
 }
 
 void TImportadorInp::ImportarNodosInp(const TMatrixString& T, const std::string& PatronPorDefecto) {
@@ -628,17 +638,16 @@ void TImportadorInp::ImportarVerticesInp(const TMatrixString& T) {
     control_.AsignarCotasVertices();
 }
 
-void TImportadorInp::ImportarTiemposInp(const TMatrixString& T) {
+void TImportadorInp::ImportarTiemposInp(const TMatrixString& T, const std::string& Inicio) {
     auto& simulacion = TSimulacion::GetInstance();
     try {
         for (int r = 0; r < T.GetNumFilas(); ++r) {
             const std::string clave = Mayusculas(T.GetValor(r, 0)), segunda = Mayusculas(T.GetValor(r, 1));
             if (clave == "DURATION") simulacion.SetDuracionTexto(T.GetValor(r, 1));
             if (clave == "HYDRAULIC" && segunda == "TIMESTEP") simulacion.SetPasoTexto(T.GetValor(r, 2));
-            if (clave == "START" && segunda == "CLOCKTIME")
-                simulacion.SetInicioTexto(HoraDelDia(T.GetValor(r, 2), Mayusculas(T.GetValor(r, 3))));
         }
+        if (!Inicio.empty()) simulacion.SetInicioTexto(Inicio);
     } catch (const std::exception& e) {
-        throw NalvoError(std::string("No se pudo importar la tabla [TIMES]\n") + e.what());
+        throw NalvoError(kErrorTiempos + e.what());
     }
 }

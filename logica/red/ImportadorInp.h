@@ -64,7 +64,8 @@ private:
     void ImportarBombasInp(const TMatrixString& T, const TMatrixString& Curvas);
     void ImportarEstadosInp(const TMatrixString& T);
     void ImportarVerticesInp(const TMatrixString& T);
-    void ImportarTiemposInp(const TMatrixString& T);
+    // Duration and step of [TIMES]; Inicio, the start clock time, when not empty.
+    void ImportarTiemposInp(const TMatrixString& T, const std::string& Inicio);
     // Tank mixing models; a tank the section leaves out keeps complete mixing.
     void ImportarMezclasInp(const TMatrixString& T);
     void AddTanqueInp(const std::string& ID, double Minimo, double Maximo, double Inicial);

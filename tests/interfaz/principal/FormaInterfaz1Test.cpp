@@ -336,6 +336,35 @@ TEST_F(FormaInterfaz1Prueba, ImportarInpYGuardarPideNombre) {
     EXPECT_EQ(ventanas.Ultima()->findChild<QLineEdit*>("EditArchivoDXF")->text().toStdString(), Ruta("plano.dxf"));
 }
 
+// An imported file whose pipes have several Hazen-Williams coefficients: the window says that
+// the first one is used. An imported tank that fills during the day: the extended-period run
+// ends with the tank warning, and its results enable the time chooser and the quality button.
+TEST_F(FormaInterfaz1Prueba, ImportarInpMuestraSuAvisoYElTanqueLlenoDejaResultados) {
+    Crear();
+    const std::string datos = std::string(NALVO_TEST_DATA) + "/inp/";
+    dialogos.Responder(TArchivoElegido{datos + "grid-8x9-pump-gpm.inp", 1});
+    Pulsar("ButtonImportar");
+    ASSERT_FALSE(Textos().empty());
+    EXPECT_EQ(Textos().back().rfind("Todos los tubos usan el coeficiente de Hazen-Williams C = 120 del primer tubo", 0),
+              0u)
+        << Textos().back();
+
+    const auto fabrica = [](QWidget& Duenio) -> QDialog* { return new QDialog(&Duenio); };
+    for (const char* clase : {"TFormDatosPeriodoExtendido", "TFormCalidadAguaExtendido", "TFormSeleccionTiempo"})
+        ventana->Catalogo().Registrar(clase, fabrica);
+    ventana->HabilitarFormas();
+    dialogos.Responder(TArchivoElegido{datos + "tanque_lleno.inp", 1});
+    Pulsar("ButtonImportar");
+    ventanas.Responder(QDialog::Accepted);
+    Pulsar("ButtonCalcularExtendido");
+    EXPECT_TRUE(Errores().empty()) << Errores().back();
+    ASSERT_FALSE(Textos().empty());
+    EXPECT_EQ(Textos().back().rfind("ADVERTENCIA: A las ", 0), 0u) << Textos().back();
+    EXPECT_TRUE(gui.GetPeriodoExtendido());
+    EXPECT_TRUE(Boton("ButtonHoraVisualizacion")->isEnabled());
+    EXPECT_TRUE(Boton("ButtonCalidadAgua")->isEnabled());
+}
+
 // Export and import through a database: the login is asked each time and keeps its texts; a
 // cancelled login does nothing; "Guardar" after a database import asks for a name.
 TEST_F(FormaInterfaz1Prueba, ExportarEImportarBaseDeDatosConElLogin) {
