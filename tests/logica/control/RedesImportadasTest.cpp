@@ -14,6 +14,7 @@
 #include "logica/calculoHidraulico/CalculoEpanet.h"
 #include "logica/control/ControlDinamico.h"
 #include "logica/red/Bomba.h"
+#include "logica/red/Nodo.h"
 #include "logica/red/Tanque.h"
 #include "logica/utilidades/GrafoException.h"
 #include "logica/utilidades/Union.h"
@@ -190,15 +191,23 @@ TEST_F(RedesImportadas, EstacionarioDinamicoYCalidadComoElMotorDeReferencia) {
         std::string aviso;
         const int pasos = Dinamico(aviso);
         EXPECT_TRUE(controladora.GetPeriodoExtendido());
+        int horas = 0;
         for (const auto& [t, instante] : ref) {
             if (t >= kDia || TanqueEnLimite(instante, caso)) break;
             if (t % 3600 != 0) continue;
             Comparar(caso, instante, static_cast<int>(t / 3600), 0.05, 0, "hour " + std::to_string(t / 3600));
+            ++horas;
         }
+        EXPECT_GE(horas, 12);
         EXPECT_GT(pasos, 24);
 
+        // Water leaves the sources new and ages on its way to the junctions.
         ASSERT_NO_THROW(controladora.CalcularCalidad("EDAD", ""));
-        EXPECT_TRUE(TControladora::GetInstance().GetHidraulicaCalculada());
+        int envejecidas = 0;
+        for (const auto& [id, h] : ref.at(0).cargas)
+            if (auto* nodo = dynamic_cast<TNodo*>(&Union(id)))
+                envejecidas += nodo->GetValorEnPaso("EDAD_DINAMICA", pasos - 1) > 0;
+        EXPECT_GT(envejecidas, 0);
     }
 }
 
