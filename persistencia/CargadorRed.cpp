@@ -30,7 +30,7 @@ void ConMensaje(const std::string& Mensaje, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        throw NalvoError(Mensaje + "\n" + e.what());
+        throw NalvoError(Mensaje + ": " + e.what());
     }
 }
 
@@ -158,7 +158,7 @@ void TCargadorRed::Cargar(const std::string& Parametros, const std::string& Tipo
     const std::string archivo = Parametros.substr(0, Parametros.find('\t'));
     TRespaldoAjustes ajustes;
     try {
-        ConPrefijo("No se pudo cargar la red del archivo \"" + archivo + "\":\n", [&] {
+        ConPrefijo("No se pudo cargar la red del archivo \"" + archivo + "\": ", [&] {
             control_.CargarRed([&] {
                 TCalibra::GetInstance().DeleteEscenarios();
                 almacen_.AbrirBaseDatos(Parametros, Tipo);

@@ -160,7 +160,7 @@ void TLectorArchivosDXF::Leer(const std::string& Archivo) {
     const double escala = escala_;
     int codigoUnidad = -1;
     try {
-        ConPrefijo("No se pudo leer el archivo DXF \"" + Archivo + "\":\n", [&] {
+        ConPrefijo("No se pudo leer el archivo DXF \"" + Archivo + "\": ", [&] {
             lineas_ = PartirLineas(LeerArchivoTexto(Archivo));
             layers_.clear();
             codigoUnidad = LeerEncabezado();
@@ -271,7 +271,7 @@ void TLectorArchivosDXF::ImportarEntidades(const std::string& ArchivoCotas) {
     TDeshacer deshacer(control_);
     deshacer_ = &deshacer;
     try {
-        ConPrefijo("No se pudieron importar las entidades del archivo DXF \"" + archivo_ + "\":\n", [&] {
+        ConPrefijo("No se pudieron importar las entidades del archivo DXF \"" + archivo_ + "\": ", [&] {
             ImportarEntidadesSeccion();
             CrearGruposCapas();
             if (ArchivoCotas.size() >= 4 && Minusculas(ArchivoCotas).ends_with("txt")) LeerCotas(ArchivoCotas);

@@ -100,7 +100,7 @@ void TControladora::LoadFileCal(const std::string& Archivo) {
     if (calibra_.ExisteEscenario(escenario)) calibra_.AddEscenario(escenario);
     std::string ruta = Archivo;
     std::replace(ruta.begin(), ruta.end(), '\\', '/');
-    auto operaciones = ConPrefijo("No se pudo leer el archivo \"" + Archivo + "\":\n",
+    auto operaciones = ConPrefijo("No se pudo leer el archivo \"" + Archivo + "\": ",
                                   [&] { return TLectorArchivosCal(ruta).GetOperaciones(); });
     calibra_.AddEscenario(escenario);
     for (auto& operacion : operaciones) calibra_.AddOperacion(escenario, std::move(operacion));

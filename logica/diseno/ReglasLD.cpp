@@ -46,7 +46,7 @@ void TReglasLD::CargarReglas(const std::filesystem::path& Archivo) {
         ++linea;
         const TTokenizer campos(lector.LeerLinea(), "\t", false);
         if (campos.Count() == 0) continue;
-        ConPrefijo("Archivo \"" + Archivo.string() + "\", línea " + std::to_string(linea) + ":\n", [&] {
+        ConPrefijo("Archivo \"" + Archivo.string() + "\", línea " + std::to_string(linea) + ": ", [&] {
             for (size_t c = 0; c < reglas[i].size(); ++c) reglas[i][c] = campos.GetToken(static_cast<int>(c));
         });
         ++i;

@@ -249,7 +249,7 @@ void TControlSeries::GuardarSeries(const std::string& Archivo, const std::vector
 void TControlSeries::CargarSeries(const std::string& Archivo) {
     // The file's series are read whole, values included, before any joins the list.
     std::vector<std::unique_ptr<TSerie>> leidas;
-    ConPrefijo("No se pudieron cargar las series del archivo \"" + Archivo + "\":\n", [&] {
+    ConPrefijo("No se pudieron cargar las series del archivo \"" + Archivo + "\": ", [&] {
         TDAOSerie& dao = TDAOSerie::GetInstance();
         dao.AbrirTextoPlano(Archivo);
         std::map<std::string, TSerie*> porIdentificador;

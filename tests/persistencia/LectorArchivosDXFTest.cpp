@@ -170,7 +170,7 @@ TEST_F(LectorDXFPrueba, ArchivosQueNoExisten) {
     Lector().Leer(Escribir("red.dxf", RedDeCapa("RED", 1)));
     EXPECT_EQ(Mensaje([&] { Lector().ImportarEntidades(Ruta("falta.txt")); }),
               "No se pudieron importar las entidades del archivo DXF \"" + Ruta("red.dxf") +
-                  "\":\nEl archivo de texto especificado no existe.");
+                  "\": El archivo de texto especificado no existe.");
     EXPECT_EQ(Estado(), "0/0/0/");
 }
 
@@ -210,7 +210,7 @@ TEST_F(LectorDXFPrueba, ImportacionFallidaNoCambiaNada) {
         const std::string error = Mensaje([&] { Lector().ImportarEntidades(*c.cotas ? Ruta(c.cotas) : ""); });
         EXPECT_FALSE(error.empty());
         if (c.mensaje) {
-            EXPECT_EQ(error, "No se pudieron importar las entidades del archivo DXF \"" + Ruta("red.dxf") + "\":\n" +
+            EXPECT_EQ(error, "No se pudieron importar las entidades del archivo DXF \"" + Ruta("red.dxf") + "\": " +
                                  c.mensaje);
         }
         EXPECT_EQ(Estado(), "2/1/1/RED;");
@@ -223,7 +223,7 @@ TEST_F(LectorDXFPrueba, ImportacionFallidaNoCambiaNada) {
 TEST_F(LectorDXFPrueba, TablaDeCapasTruncada) {
     Dibujo d;
     d.Par(0, "SECTION").Par(2, "TABLES").Par(0, "TABLE").Par(2, "LAYER").Par(0, "LAYER").Par(2, "RED");
-    const std::string error = "No se pudo leer el archivo DXF \"" + Ruta("t.dxf") + "\":\nEl archivo DXF está incompleto";
+    const std::string error = "No se pudo leer el archivo DXF \"" + Ruta("t.dxf") + "\": El archivo DXF está incompleto";
     EXPECT_EQ(Mensaje([&] { Lector().Leer(Escribir("t.dxf", d.Texto())); }), error);
     EXPECT_EQ(Mensaje([&] { Lector().Leer(Escribir("t.dxf", d.Texto() + " 70\n")); }), error);
 }

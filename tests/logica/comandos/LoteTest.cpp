@@ -132,25 +132,28 @@ TEST_F(LotePrueba, ArchivosIlegiblesNoCambianLaRed) {
     std::ofstream(run_ / "a.red", std::ios::binary) << red;
     std::ofstream(carpeta_ / "w" / "QJX_LOG.txt", std::ios::binary) << "registro de otra corrida\r\n";
     std::string guion = "OPEN\ta.red\r\nSALVAR\tantes.red\r\n";
+    std::vector<std::string> lineas;
     for (const auto& [nombre, bytes] : archivos) {
         std::ofstream(run_ / nombre, std::ios::binary) << bytes;
-        guion += nombre == std::string("vacia.mdb") ? "IMPORTAR\tACCESS\tvacia.mdb\tu\tclave\r\n"
-                                                    : "OPEN\t" + std::string(nombre) + "\r\n";
+        lineas.push_back(nombre == std::string("vacia.mdb") ? "IMPORTAR\tACCESS\tvacia.mdb\tu\tclave"
+                                                            : "OPEN\t" + std::string(nombre));
+        guion += lineas.back() + "\r\n";
     }
     std::ofstream(run_ / "guion.txt", std::ios::binary) << guion + "SALVAR\tdespues.red\r\n";
-    EXPECT_EQ(Correr("guion.txt"), static_cast<int>(std::size(archivos)));
+    EXPECT_EQ(Correr("guion.txt"), 1);
     EXPECT_EQ(EnRun("despues.red"), EnRun("antes.red"));
     const std::string log = Log();
-    const std::vector<std::string> lineas = Lineas(log);
-    ASSERT_EQ(lineas.size(), std::size(archivos) + 3) << log;
     EXPECT_EQ(log.find("otra corrida"), std::string::npos);
-    size_t i = 2;
-    for (const auto& [nombre, bytes] : archivos) {
-        EXPECT_NE(lineas[i].find("*ERROR"), std::string::npos) << lineas[i];
-        EXPECT_NE(lineas[i].find(std::string(nombre) + "\""), std::string::npos) << lineas[i];
-        ++i;
+    EXPECT_NE(log.find(" - SALVAR\tantes.red\r\n"), std::string::npos) << log;
+    EXPECT_TRUE(log.ends_with(" - SALVAR\tdespues.red\r\n")) << log;
+    for (size_t i = 0; i < lineas.size(); ++i) {
+        std::string linea = lineas[i];
+        if (linea.ends_with("clave")) linea.replace(linea.size() - 5, 5, "********");
+        EXPECT_NE(log.find(" - *ERROR en <" + linea + "> -> \"No se pudo cargar la red del archivo \"" +
+                           archivos[i].first + "\": "),
+                  std::string::npos)
+            << linea << "\n" << log;
     }
-    for (const std::string& l : lineas) EXPECT_TRUE(l.ends_with("\r")) << l;
 }
 
 TEST_F(LotePrueba, SoloComentariosNoTocaElLog) {

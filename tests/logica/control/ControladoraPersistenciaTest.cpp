@@ -62,7 +62,7 @@ TEST_F(ControladoraPersistenciaPrueba, RedDesdeDXFReemplazaLaRedSoloSiLaImportac
     controladora.ImportarDXF(Escribir("b.dxf", dxf));
     EXPECT_EQ(Mensaje([&] { controladora.CrearRedDesdeDXF(Ruta("faltan_cotas.txt")); }),
               "No se pudieron importar las entidades del archivo DXF \"" + Ruta("b.dxf") +
-                  "\":\nEl archivo de texto especificado no existe.");
+                  "\": El archivo de texto especificado no existe.");
     EXPECT_EQ(red.GetNumNodos(), 3);
     EXPECT_TRUE(red.ExisteTubo("T1"));
     controladora.CrearRedDesdeDXF("");

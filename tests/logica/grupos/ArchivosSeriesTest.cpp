@@ -216,7 +216,7 @@ TEST_F(ArchivosSeriesTest, SerRoundTripAndLayout) {
     EXPECT_EQ(leido.GetSerie("raro").GetEscenario(), "Esc");
     EXPECT_EQ(Mensaje([&] { leido.CargarSeries(Ruta("s.ser")); }),
               "No se pudieron cargar las series del archivo \"" + Ruta("s.ser") +
-                  "\":\nYa existe una serie con el mismo identificador " + a);
+                  "\": Ya existe una serie con el mismo identificador " + a);
     EXPECT_EQ(leido.GetCount(), 2);
 }
 
@@ -240,7 +240,7 @@ TEST_F(ArchivosSeriesTest, SerReadErrors) {
         SCOPED_TRACE(caso.mensaje);
         TControlSeries control;
         EXPECT_EQ(Mensaje([&] { control.CargarSeries(Escribir("m.ser", caso.contenido)); }),
-                  "No se pudieron cargar las series del archivo \"" + Ruta("m.ser") + "\":\n" + caso.mensaje);
+                  "No se pudieron cargar las series del archivo \"" + Ruta("m.ser") + "\": " + caso.mensaje);
         EXPECT_EQ(control.GetCount(), 0);
     }
 }
