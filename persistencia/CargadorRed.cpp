@@ -20,20 +20,22 @@
 #include "logica/utilidades/Matriz.h"
 #include "logica/utilidades/NalvoError.h"
 #include "persistencia/DAOGenerico.h"
+#include "persistencia/ItemTabla.h"
 
 namespace {
 
-double Numero(TMatriz& Fila, int Columna) { return LeerReal(Fila.GetCelda(Columna)); }
-
-// Runs F; any failure becomes the message given.
+// Runs F; any failure becomes the message given, followed by the reason.
 template <class F>
 void ConMensaje(const std::string& Mensaje, F&& f) {
     try {
         f();
-    } catch (const std::exception&) {
-        throw NalvoError(Mensaje);
+    } catch (const std::exception& e) {
+        throw NalvoError(Mensaje + ": " + e.what());
     }
 }
+
+// The pipe columns whose values the editing operations keep positive.
+constexpr const char* kColumnasPositivasTubo[] = {"LONGITUD", "DIAMETRO", "RUGOSIDAD"};
 
 constexpr const char* kTiposTubo[] = {"TUBO", "VALVULA", "VRP", "VCC", "VPG", "VRC", "CHEQUE", "BOMBA"};
 
@@ -152,14 +154,19 @@ void TCargadorRed::CargarTextoPlano(const std::string& Archivo) { Cargar(Archivo
 void TCargadorRed::CargarBaseDatos(const std::string& Parametros, const std::string& Tipo) { Cargar(Parametros, Tipo); }
 
 void TCargadorRed::Cargar(const std::string& Parametros, const std::string& Tipo) {
+    // The parameters start with the file; the user and password that may follow stay out of messages.
+    const std::string archivo = Parametros.substr(0, Parametros.find('\t'));
     TRespaldoAjustes ajustes;
     try {
-        control_.CargarRed([&] {
-            TCalibra::GetInstance().DeleteEscenarios();
-            almacen_.AbrirBaseDatos(Parametros, Tipo);
-            if (almacen_.ExisteTabla("UNIDADES"))
-                ConPrefijo("[TControladora.LoadFromTextFile]:\n", [&] { LoadUnidadesFromDB(); });
-            LoadRedFromDB();
+        ConPrefijo("No se pudo cargar la red del archivo \"" + archivo + "\": ", [&] {
+            control_.CargarRed([&] {
+                TCalibra::GetInstance().DeleteEscenarios();
+                almacen_.AbrirBaseDatos(Parametros, Tipo);
+                VerificarTablasDeRed();
+                if (almacen_.ExisteTabla("UNIDADES"))
+                    ConPrefijo("[TControladora.LoadFromTextFile]:\n", [&] { LoadUnidadesFromDB(); });
+                LoadRedFromDB();
+            });
         });
     } catch (...) {
         ajustes.Restaurar();
@@ -167,11 +174,31 @@ void TCargadorRed::Cargar(const std::string& Parametros, const std::string& Tipo
     }
 }
 
+void TCargadorRed::VerificarTablasDeRed() {
+    const auto& declaradas = almacen_.GetTablasDeclaradas();
+    if (std::none_of(declaradas.begin(), declaradas.end(), [&](const auto& t) { return almacen_.ExisteTabla(t->GetID()); }))
+        throw NalvoError("El archivo no tiene ninguna tabla de una red");
+}
+
 template <class F>
 void TCargadorRed::PorFila(const std::string& Tabla, F&& Fila) {
     if (!almacen_.ExisteTabla(Tabla)) return;
     const auto m = almacen_.GetTabla(Tabla);
-    for (m->First(); !m->Eof(); m->Next()) Fila(*m);
+    int numero = 0;
+    for (m->First(); !m->Eof(); m->Next()) {
+        tabla_ = Tabla;
+        fila_ = ++numero;
+        Fila(*m);
+    }
+}
+
+double TCargadorRed::Numero(TMatriz& Fila, int Columna) const {
+    const std::string celda = Fila.GetCelda(Columna);
+    double valor = 0;
+    if (!IntentarLeerReal(celda, valor))
+        throw NalvoError("La tabla " + tabla_ + ", fila " + std::to_string(fila_) + ", columna " +
+                         std::to_string(Columna) + " tiene el valor \"" + celda + "\", que no es un número válido");
+    return valor;
 }
 
 void TCargadorRed::LoadUnidadesFromDB() {
@@ -264,6 +291,11 @@ void TCargadorRed::LoadTanquesFromDB() {
 void TCargadorRed::LoadTubosFromDB() {
     PorFila("TUBO", [&](TMatriz& f) {
         const std::string id = f.GetCelda(1);
+        int columna = 4;
+        for (const char* variable : kColumnasPositivasTubo)
+            if (const double valor = Numero(f, columna++); valor < 0)
+                throw NalvoError("La tabla TUBO, fila " + std::to_string(fila_) + ": el valor " + FormatearReal(valor) +
+                                 " de " + variable + " del tubo " + id + " debe ser positivo");
         control_.AddTubo(id, f.GetCelda(2), f.GetCelda(3), Numero(f, 5), Numero(f, 4), Numero(f, 6), Numero(f, 7));
         const int columnas = f.GetNumColumnas();
         const std::string estado = columnas >= 8 ? f.GetCelda(8) : "ABIERTO";
@@ -353,7 +385,10 @@ void TCargadorRed::LoadPatronesFromDB() {
 
 void TCargadorRed::LoadNodoPatronFromDB() {
     ConMensaje("No se pudo cargar la tabla [NODO_PATRONS]", [&] {
-        PorFila("NODO_PATRON", [&](TMatriz& f) { control_.SetPatronNodo(f.GetCelda(2), f.GetCelda(3)); });
+        PorFila("NODO_PATRON", [&](TMatriz& f) {
+            VerificarPatron("El nodo " + f.GetCelda(2), f.GetCelda(3));
+            control_.SetPatronNodo(f.GetCelda(2), f.GetCelda(3));
+        });
     });
 }
 
@@ -362,11 +397,19 @@ void TCargadorRed::LoadTanquePatronFromDB() {
         PorFila("TANQUE_PATRON", [&](TMatriz& f) {
             const std::string id = f.GetCelda(2);
             const std::string tipo = control_.GetTipoTanque(id);
-            if (tipo == "ENTRADA" || tipo == "SALIDA") control_.SetPatronTanque(id, f.GetCelda(3));
+            if (tipo == "ENTRADA" || tipo == "SALIDA") {
+                VerificarPatron("El tanque " + id, f.GetCelda(3));
+                control_.SetPatronTanque(id, f.GetCelda(3));
+            }
             else if (tipo == "COMPENSACION") control_.SetPatronTanque(id, "0");
             else throw NalvoError("El tipo de tanque " + tipo + " no es válido");
         });
     });
+}
+
+void TCargadorRed::VerificarPatron(const std::string& Elemento, const std::string& Patron) const {
+    if (!control_.GetPatrones().Existe(Patron))
+        throw NalvoError(Elemento + " usa el patrón " + Patron + ", que no existe");
 }
 
 void TCargadorRed::LoadSimulacionFromDB() {
@@ -480,8 +523,12 @@ void TCargadorRed::LoadConjuntosDiametrosFromDB() {
     PorFila("CONJUNTO_DIAMETROS", [&](TMatriz& f) {
         const std::string id = f.GetCelda(1);
         std::vector<double> diametros;
-        for (lista->First(); !lista->Eof(); lista->Next())
+        int numero = 0;
+        for (lista->First(); !lista->Eof(); lista->Next()) {
+            tabla_ = "LISTA_DIAMETROS";
+            fila_ = ++numero;
             if (lista->GetCelda(1) == id) diametros.push_back(Numero(*lista, 2));
+        }
         TDiameterAproximer::GetInstance().AddConjuntoDiametros(id, f.GetCelda(2), std::move(diametros));
     });
 }

@@ -54,13 +54,24 @@ public:
 private:
     // Opens the store, then reads it, all on a new network and within the backup.
     void Cargar(const std::string& Parametros, const std::string& Tipo);
+    // A store without any table of a network (an empty file, a database without the schema) is
+    // no network.
+    void VerificarTablasDeRed();
     // Each row of the table when the store has it.
     template <class F>
     void PorFila(const std::string& Tabla, F&& Fila);
     // Turns the row's pipe into a valve of the row's kind, at its position and elevation.
     void AddValvulaEnPosicion(TMatriz& Fila);
     void UnionLeida(TMatriz& Fila);
+    // The number in the column of the row; an unreadable or non-finite one is refused naming
+    // the table, the row, the column and the text.
+    double Numero(TMatriz& Fila, int Columna) const;
+    // The element names a pattern of the network.
+    void VerificarPatron(const std::string& Elemento, const std::string& Patron) const;
 
     TDAOGenerico& almacen_;
     TControlRed& control_;
+    // The table and row (1-based) being read, for messages.
+    std::string tabla_;
+    int fila_ = 0;
 };

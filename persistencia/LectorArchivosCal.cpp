@@ -108,6 +108,7 @@ void TLectorArchivosCal::Leer() {
     TRespaldoGruposAcciones respaldo(control_);
     try {
         LeerLineas(lineas);
+        if (!leido_) throw NalvoError("El archivo no tiene grupos ni acciones");
     } catch (...) {
         respaldo.Restaurar();
         operaciones_.clear();
@@ -131,30 +132,32 @@ void TLectorArchivosCal::LeerLineas(const std::vector<std::string>& Lineas) {
         }
         if (linea.find("[FIN]") != std::string::npos) return;
         try {
-            LeerLinea(seccion, linea);
+            leido_ = LeerLinea(seccion, linea) || leido_;
         } catch (const std::exception&) {
             throw NalvoError("Línea: " + std::to_string(n + 1) + ": \" " + linea + "\"");
         }
     }
 }
 
-void TLectorArchivosCal::LeerLinea(TSeccion Seccion, const std::string& Linea) {
+bool TLectorArchivosCal::LeerLinea(TSeccion Seccion, const std::string& Linea) {
     const TTokenizer campos(Linea, ",", false);
     switch (Seccion) {
         case TSeccion::Primario: return LeerPrimario(campos);
         case TSeccion::Grupo: return LeerGrupo(campos);
         case TSeccion::Accion: return LeerAccion(campos);
-        case TSeccion::Ninguna: return;
+        case TSeccion::Ninguna: return false;
     }
+    return false;
 }
 
-void TLectorArchivosCal::LeerPrimario(const TTokenizer& Campos) {
+bool TLectorArchivosCal::LeerPrimario(const TTokenizer& Campos) {
     const std::string& nombre = Campos.GetToken(0);
     const std::string& tipo = Campos.GetToken(1);
     const std::string& modo = Campos.GetToken(2);
-    if (nombre.empty() || !EsTipoValido(tipo)) return;
+    if (nombre.empty() || !EsTipoValido(tipo)) return false;
     if (modo == "VALORES") LeerValores(Campos, nombre, TraducirTipo(tipo));
-    else if (modo == "CONDICION") LeerCondicion(Campos, nombre, TraducirTipo(tipo));
+    else if (modo == "CONDICION") return LeerCondicion(Campos, nombre, TraducirTipo(tipo));
+    return modo == "VALORES";
 }
 
 void TLectorArchivosCal::LeerValores(const TTokenizer& Campos, const std::string& Nombre, const std::string& Tipo) {
@@ -164,38 +167,41 @@ void TLectorArchivosCal::LeerValores(const TTokenizer& Campos, const std::string
     control_.NewGrupoDeElementos(Nombre, Nombre, Tipo, ids);
 }
 
-void TLectorArchivosCal::LeerCondicion(const TTokenizer& Campos, const std::string& Nombre, const std::string& Tipo) {
+bool TLectorArchivosCal::LeerCondicion(const TTokenizer& Campos, const std::string& Nombre, const std::string& Tipo) {
     const std::string& propiedad = Campos.GetToken(3);
     const std::string& comparador = Campos.GetToken(4);
-    if (!EsPropiedadValida(propiedad) || !EsComparadorValido(comparador)) return;
+    if (!EsPropiedadValida(propiedad) || !EsComparadorValido(comparador)) return false;
     const std::string variable = TraducirPropiedad(propiedad);
     const std::string operador = TraducirComparador(comparador);
     const double valor1 = operador == "TODOS" ? 0 : LeerReal(Campos.GetToken(5));
     const double valor2 = operador == "ENTRE" ? LeerReal(Campos.GetToken(6)) : 0;
     control_.NewGrupo(Nombre, Nombre, Tipo, variable, operador, GetUnidadPropiedad(Tipo, variable), valor1, valor2);
+    return true;
 }
 
-void TLectorArchivosCal::LeerGrupo(const TTokenizer& Campos) {
+bool TLectorArchivosCal::LeerGrupo(const TTokenizer& Campos) {
     const std::string& nombre = Campos.GetToken(0);
     const std::string& operador = Campos.GetToken(2);
-    if (nombre.empty() || !EsOperadorGrupoValido(operador)) return;
+    if (nombre.empty() || !EsOperadorGrupoValido(operador)) return false;
     std::vector<std::string> grupos;
     for (int i = 3; i < Campos.Count(); ++i) {
         if (Campos.GetToken(i).empty()) throw NalvoError("Falta el nombre de un grupo");
         grupos.push_back(Campos.GetToken(i));
     }
     control_.NewGrupoPorOperacionLista(nombre, TraducirOperadorGrupo(operador), grupos);
+    return true;
 }
 
-void TLectorArchivosCal::LeerAccion(const TTokenizer& Campos) {
+bool TLectorArchivosCal::LeerAccion(const TTokenizer& Campos) {
     const std::string& grupo = Campos.GetToken(0);
     const std::string& propiedad = Campos.GetToken(1);
     const std::string& accion = Campos.GetToken(2);
-    if (grupo.empty() || !EsPropiedadValida(propiedad) || !EsAccionValida(accion)) return;
+    if (grupo.empty() || !EsPropiedadValida(propiedad) || !EsAccionValida(accion)) return false;
     const double valor = LeerReal(Campos.GetToken(3));
     const std::string tipo = control_.GetTipoGrupo(grupo);
     const std::string variable = TraducirPropiedad(propiedad);
     const std::string operacion = TraducirAccion(accion);
     control_.AddAccion(tipo, variable, operacion, valor);
     operaciones_.push_back(std::make_unique<TOperacion>(TAccion::Describir(tipo, variable, operacion, valor), grupo));
+    return true;
 }

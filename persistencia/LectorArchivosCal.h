@@ -14,7 +14,8 @@ class TControlRed;
 
 class TLectorArchivosCal {
 public:
-    // Reads the file at once. A line that fails: "Línea: " + n + ": \" " + line + "\"".
+    // Reads the file at once. A line that fails: "Línea: " + n + ": \" " + line + "\"". A file
+    // that makes no group and no action fails too.
     explicit TLectorArchivosCal(std::string Archivo);
 
     // The operations read, in file order; the caller takes them.
@@ -38,14 +39,17 @@ private:
 
     void Leer();
     void LeerLineas(const std::vector<std::string>& Lineas);
-    void LeerLinea(TSeccion Seccion, const std::string& Linea);
-    void LeerPrimario(const TTokenizer& Campos);
+    // Each reader tells whether the line made a group or an action (false: a line ignored).
+    bool LeerLinea(TSeccion Seccion, const std::string& Linea);
+    bool LeerPrimario(const TTokenizer& Campos);
     void LeerValores(const TTokenizer& Campos, const std::string& Nombre, const std::string& Tipo);
-    void LeerCondicion(const TTokenizer& Campos, const std::string& Nombre, const std::string& Tipo);
-    void LeerGrupo(const TTokenizer& Campos);
-    void LeerAccion(const TTokenizer& Campos);
+    bool LeerCondicion(const TTokenizer& Campos, const std::string& Nombre, const std::string& Tipo);
+    bool LeerGrupo(const TTokenizer& Campos);
+    bool LeerAccion(const TTokenizer& Campos);
 
     std::string archivo_;
+    // Some line made a group or an action: a file without any (random bytes, an empty file) is refused.
+    bool leido_ = false;
     std::vector<std::unique_ptr<TOperacion>> operaciones_;
     TControlRed& control_;
 };

@@ -14,6 +14,7 @@
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/NalvoError.h"
 #include "logica/utilidades/Tokenizer.h"
+#include "logica/utilidades/UnidadConverter.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ constexpr TUnidadDibujo kUnidadesDibujo[] = {
     {"Millas", 6.21371192237334e-05, 0}, {"Milimetros", 100, 0.001}, {"Centimetros", 10, 0.01},
     {"Pulgadas", 3.937007874015748, 0.0254}};
 constexpr double kToleranciaOtra = 0.00001;
+// Pipe diameters of a drawing are shown in this unit, which a layer's bare number is in.
+constexpr const char* kUnidadDiametroDibujo = "Pulgadas";
 
 const TUnidadDibujo* BuscarUnidad(const std::string& Nombre) {
     const auto it =
@@ -148,41 +151,68 @@ TLectorArchivosDXF::TPunto TLectorArchivosDXF::LeerPunto(bool ConZ) {
 // ---- Header and layers ---------------------------------------------------------------------
 
 void TLectorArchivosDXF::Leer(const std::string& Archivo) {
-    layers_.clear();
+    if (!std::filesystem::is_regular_file(Archivo)) throw NalvoError("El archivo DXF especificado no existe.");
+    // The reading state of the previous drawing stays until the new one has been read whole.
+    auto lineas = std::move(lineas_);
+    auto capas = std::move(layers_);
+    const size_t siguiente = siguiente_;
+    const std::string unidad = unidadDibujo_;
+    const double escala = escala_;
+    int codigoUnidad = -1;
+    try {
+        ConPrefijo("No se pudo leer el archivo DXF \"" + Archivo + "\": ", [&] {
+            lineas_ = PartirLineas(LeerArchivoTexto(Archivo));
+            layers_.clear();
+            codigoUnidad = LeerEncabezado();
+        });
+    } catch (...) {
+        lineas_ = std::move(lineas);
+        layers_ = std::move(capas);
+        siguiente_ = siguiente;
+        unidadDibujo_ = unidad;
+        escala_ = escala;
+        throw;
+    }
     nodos_.clear();
     siguienteNodo_ = 1;
     siguienteTubo_ = 1;
     archivo_ = Archivo;
-    LeerEncabezado();
+    control_.SetUnidadRugosidad("Milimetros");
+    control_.SetUnidadDiametro(kUnidadDiametroDibujo);
+    if (codigoUnidad >= 0) MostrarUnidadesUnion();
 }
 
-void TLectorArchivosDXF::LeerEncabezado() {
-    if (!std::filesystem::is_regular_file(archivo_)) throw NalvoError("El archivo DXF especificado no existe.");
-    lineas_ = PartirLineas(LeerArchivoTexto(archivo_));
+int TLectorArchivosDXF::LeerEncabezado() {
     siguiente_ = 0;
     unidadDibujo_.clear();
     escala_ = 1;
+    int codigo = -1;
     while (HayPar()) {
         const TPar par = LeerPar();
         if (par.codigo == 0 && *par.valor == "ENDSEC") break;
         if (par.codigo == 9 && *par.valor == "$INSUNITS") {
-            SetUnidadesUnion(LeerEntero(Recortar(BuscarCodigo(70))));
+            codigo = LeerEntero(Recortar(BuscarCodigo(70)));
+            SetUnidadDibujo(codigo);
             break;
         }
     }
-    control_.SetUnidadRugosidad("Milimetros");
-    control_.SetUnidadDiametro("Pulgadas");
     // The layer table is sought from the start: a drawing without a header section has its
     // first "ENDSEC" after the table.
     siguiente_ = 0;
     LeerCapas();
+    siguiente_ = 0;
+    if (!BuscarPar(2, "ENTITIES")) throw NalvoError("El archivo DXF no tiene la sección de entidades (ENTITIES)");
+    return codigo;
 }
 
-void TLectorArchivosDXF::SetUnidadesUnion(int Codigo) {
+void TLectorArchivosDXF::SetUnidadDibujo(int Codigo) {
     unidadDibujo_ = NombreUnidad(Codigo);
     const TUnidadDibujo& unidad = *BuscarUnidad(unidadDibujo_);
     escala_ = unidad.aMetros > 0 ? unidad.aMetros : 1;
-    const std::string mostrada = unidad.aMetros > 0 ? "Metros" : unidadDibujo_;
+}
+
+void TLectorArchivosDXF::MostrarUnidadesUnion() {
+    const std::string mostrada = BuscarUnidad(unidadDibujo_)->aMetros > 0 ? "Metros" : unidadDibujo_;
     control_.SetUnidadLongitud(mostrada);
     for (const char* variable : {"X", "Y", "Z"}) TControlVariable::GetInstance().SetUnidad("UNION", variable, mostrada);
 }
@@ -215,7 +245,7 @@ double TLectorArchivosDXF::GetDiametroCapa(const std::string& Texto) {
     const std::string t = Minusculas(Texto);
     if (t.ends_with("mm")) return LeerReal(t.substr(0, t.size() - 2)) / 1000;
     if (t.ends_with("m")) return LeerReal(t.substr(0, t.size() - 1));
-    return TControlVariable::GetInstance().ConvertirASI("TUBO", "DIAMETRO", LeerReal(t));
+    return TUnidadConverter::GetInstance().ConvertirAInterna(kUnidadDiametroDibujo, LeerReal(t));
 }
 
 double TLectorArchivosDXF::GetRugosidadMaterial(const std::string& Codigo) {
@@ -241,9 +271,11 @@ void TLectorArchivosDXF::ImportarEntidades(const std::string& ArchivoCotas) {
     TDeshacer deshacer(control_);
     deshacer_ = &deshacer;
     try {
-        ImportarEntidadesSeccion();
-        CrearGruposCapas();
-        if (ArchivoCotas.size() >= 4 && Minusculas(ArchivoCotas).ends_with("txt")) LeerCotas(ArchivoCotas);
+        ConPrefijo("No se pudieron importar las entidades del archivo DXF \"" + archivo_ + "\": ", [&] {
+            ImportarEntidadesSeccion();
+            CrearGruposCapas();
+            if (ArchivoCotas.size() >= 4 && Minusculas(ArchivoCotas).ends_with("txt")) LeerCotas(ArchivoCotas);
+        });
     } catch (...) {
         deshacer_ = nullptr;
         deshacer.Restaurar();
@@ -372,17 +404,24 @@ void TLectorArchivosDXF::LeerCotas(const std::string& Archivo) {
         throw NalvoError("El archivo de texto especificado no existe.");
     std::vector<TDXFNodo*> pendientes;
     for (const auto& n : nodos_) pendientes.push_back(n.get());
-    for (const std::string& linea : PartirLineas(LeerArchivoTexto(Archivo))) {
+    const std::vector<std::string> lineas = PartirLineas(LeerArchivoTexto(Archivo));
+    bool leidas = false;
+    for (size_t n = 0; n < lineas.size(); ++n) {
+        const std::string& linea = lineas[n];
+        if (Recortar(linea).empty()) continue;
         const TTokenizer campos(linea, "\t", false);
         double x = 0, y = 0, z = 0;
         if (campos.Count() < 4 || !IntentarLeerReal(campos.GetToken(1), x) || !IntentarLeerReal(campos.GetToken(2), y) ||
             !IntentarLeerReal(campos.GetToken(3), z))
-            continue;
+            throw NalvoError("Línea " + std::to_string(n + 1) + " del archivo \"" + Archivo + "\": \"" + linea +
+                             "\" no es ID, X, Y y Z separados por tabuladores");
+        leidas = true;
         const auto it = std::find_if(pendientes.begin(), pendientes.end(),
-                                     [&](const TDXFNodo* n) { return Cerca(*n, x, y, 0.01); });
+                                     [&](const TDXFNodo* nodo) { return Cerca(*nodo, x, y, 0.01); });
         if (it == pendientes.end()) continue;
         control_.SetValorVariable("NODO", "Z", (*it)->GetNombre(), z * escala_);
         pendientes.erase(it);
     }
+    if (!leidas) throw NalvoError("El archivo \"" + Archivo + "\" no tiene ninguna cota");
     control_.InterpolarCotasVertices();
 }

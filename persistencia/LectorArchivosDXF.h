@@ -66,7 +66,8 @@ public:
     static void Destroy();
 
     // Reads the header (drawing unit) and the layer table. Missing file: "El archivo DXF
-    // especificado no existe.".
+    // especificado no existe."; a file that cannot be read whole, or has no entity section, fails
+    // naming the file and changes nothing (display units included).
     void Leer(const std::string& Archivo);
     // Owned by the reader; the caller changes the layers' settings in place.
     std::vector<std::unique_ptr<TDXFLayer>>& GetLayers() { return layers_; }
@@ -74,8 +75,8 @@ public:
     // reads the junction elevations. A failure leaves the network and its groups as they were.
     void ImportarEntidades(const std::string& ArchivoCotas);
 
-    // Diameter of a layer-name item in metres: "150mm", "0.15m", or a number in the display
-    // unit of pipe diameter.
+    // Diameter of a layer-name item in metres: "150mm", "0.15m", or a number in inches (the unit
+    // a drawing's pipe diameters are shown in).
     static double GetDiametroCapa(const std::string& Texto);
     // Roughness in metres of a material code ("pvc", "ac", ...); 0 for an unknown code.
     static double GetRugosidadMaterial(const std::string& Codigo);
@@ -108,10 +109,14 @@ private:
     double LeerNumero(int Codigo);
     TPunto LeerPunto(bool ConZ);
 
-    void LeerEncabezado();
+    // Reads the drawing unit, the layer table and checks that the drawing has entities, without
+    // touching the network; the "$INSUNITS" code, -1 when the header has none.
+    int LeerEncabezado();
     void LeerCapas();
     void LeerCapa();
-    void SetUnidadesUnion(int Codigo);
+    void SetUnidadDibujo(int Codigo);
+    // Shows lengths and coordinates in the drawing unit (metres for a unit of no coordinates).
+    void MostrarUnidadesUnion();
     TDXFLayer& BuscarCapa(const std::string& Nombre);
     TDXFNodo& UnirNodos(const TPunto& P);
     void QuitarNodo(const TDXFNodo& Nodo);

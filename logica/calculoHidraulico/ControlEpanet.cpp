@@ -1,5 +1,6 @@
 #include "logica/calculoHidraulico/ControlEpanet.h"
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -187,15 +188,37 @@ TControlEpanet& TControlEpanet::GetInstance() {
 
 void TControlEpanet::SetToolkit(TToolkit* Toolkit) { toolkit_ = Toolkit ? Toolkit : &ToolkitReal(); }
 
+namespace {
+
+// A folder of this process only, made fresh (never one left by an earlier process with the same
+// pid) and removed with everything in it when the program ends.
+class TCarpetaProceso {
+public:
+    TCarpetaProceso() {
+        std::string plantilla =
+            (std::filesystem::temp_directory_path() / ("nalvo-" + std::to_string(::getpid()) + "-XXXXXX")).string();
+        if (::mkdtemp(plantilla.data()) == nullptr)
+            throw NalvoError("No se pudo crear la carpeta de trabajo " + plantilla);
+        ruta_ = plantilla;
+    }
+    ~TCarpetaProceso() {
+        std::error_code ec;
+        std::filesystem::remove_all(ruta_, ec);
+    }
+    TCarpetaProceso(const TCarpetaProceso&) = delete;
+    TCarpetaProceso& operator=(const TCarpetaProceso&) = delete;
+
+    const std::filesystem::path& Ruta() const { return ruta_; }
+
+private:
+    std::filesystem::path ruta_;
+};
+
+}  // namespace
+
 const std::filesystem::path& TControlEpanet::GetCarpetaTrabajo() {
-    static const std::filesystem::path carpeta = [] {
-        namespace fs = std::filesystem;
-        const fs::path ruta = fs::temp_directory_path() / ("nalvo-" + std::to_string(::getpid()));
-        fs::create_directories(ruta);
-        fs::permissions(ruta, fs::perms::owner_all, fs::perm_options::replace);
-        return ruta;
-    }();
-    return carpeta;
+    static const TCarpetaProceso carpeta;
+    return carpeta.Ruta();
 }
 
 std::filesystem::path TControlEpanet::GetArchivoEntrada() { return GetCarpetaTrabajo() / "temp.tmp"; }

@@ -46,11 +46,28 @@ std::string LineaOculta(const std::string& Linea) {
     return linea;
 }
 
-void EscribirLog(const std::vector<std::string>& Entradas) {
-    std::string texto;
-    for (const std::string& e : Entradas) texto += e + "\r\n";
-    GuardarArchivoAtomico(TQJX_Parser::kLog, texto);
-}
+// The run's log: written whole at the first entry and after a failed write, otherwise each new
+// entry is appended.
+class TLogEjecucion {
+public:
+    void Anotar(std::string Entrada) {
+        entradas_.push_back(std::move(Entrada));
+        const bool completo = !alDia_;
+        alDia_ = false;
+        if (completo) {
+            std::string texto;
+            for (const std::string& e : entradas_) texto += e + "\r\n";
+            GuardarArchivoAtomico(TQJX_Parser::kLog, texto);
+        } else {
+            AgregarArchivoTexto(TQJX_Parser::kLog, entradas_.back() + "\r\n");
+        }
+        alDia_ = true;
+    }
+
+private:
+    std::vector<std::string> entradas_;
+    bool alDia_ = false;
+};
 
 }  // namespace
 
@@ -113,15 +130,14 @@ void TQJX_Parser::EjecutarLinea(const std::string& Linea) {
 
 int TQJX_Parser::EjecutarArchivo() {
     const std::vector<std::string> lineas = PartirLineas(LeerArchivoTexto(archivo_));
-    std::vector<std::string> log;
+    TLogEjecucion log;
     int errores = 0;
     TControladora::GetInstance().NuevaRed();
     for (const std::string& linea : lineas) {
         if (!linea.empty() && linea[0] == '#') continue;
         const auto anotarError = [&](const char* Mensaje) {
-            log.push_back(EntradaError(linea, Mensaje, Hora()));
             ++errores;
-            EscribirLog(log);
+            log.Anotar(EntradaError(linea, Mensaje, Hora()));
         };
         try {
             EjecutarLinea(linea);
@@ -129,14 +145,13 @@ int TQJX_Parser::EjecutarArchivo() {
             anotarError(e.what());
             continue;
         }
-        log.push_back(EntradaExito(linea, Hora()));
-        // An import that could not keep everything its file had says so in a line of its own.
-        const std::vector<std::string> campos = Campos(linea);
-        const std::string& aviso = TControladora::GetInstance().GetAvisoImportacion();
-        if (campos.size() > 1 && campos[0] == "IMPORTAR" && campos[1] == "INP" && !aviso.empty())
-            log.push_back(Hora() + " - ADVERTENCIA: " + aviso);
         try {
-            EscribirLog(log);
+            log.Anotar(EntradaExito(linea, Hora()));
+            // An import that could not keep everything its file had says so in a line of its own.
+            const std::vector<std::string> campos = Campos(linea);
+            const std::string& aviso = TControladora::GetInstance().GetAvisoImportacion();
+            if (campos.size() > 1 && campos[0] == "IMPORTAR" && campos[1] == "INP" && !aviso.empty())
+                log.Anotar(Hora() + " - ADVERTENCIA: " + aviso);
         } catch (const std::exception& e) {
             anotarError(e.what());
         }

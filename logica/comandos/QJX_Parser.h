@@ -1,7 +1,7 @@
 #pragma once
 // The batch script runner: runs a script of TAB-separated command lines on a new network, one
-// line after the other, and keeps the log "../QJX_LOG.txt" of every line run, rewritten whole
-// after each line. A failing line is logged and the run goes on.
+// line after the other, and keeps the log "../QJX_LOG.txt" of every line run, started anew by
+// the run's first line and extended by one entry after each line. A failing line is logged and the run goes on.
 #include <string>
 #include <vector>
 

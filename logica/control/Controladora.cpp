@@ -78,7 +78,10 @@ void TControladora::NuevaRed() {
 }
 
 void TControladora::CrearRedDesdeDXF(const std::string& ArchivoCotas) {
-    controlRed_.CargarRed([&] { ImportarEntidadesDXF(ArchivoCotas); });
+    controlRed_.CargarRed([&] {
+        ImportarEntidadesDXF(ArchivoCotas);
+        if (controlRed_.GetNumNodos() == 0) throw NalvoError("El archivo DXF no tiene líneas que importar");
+    });
     OlvidarRedAnterior();
 }
 

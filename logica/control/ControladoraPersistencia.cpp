@@ -1,7 +1,13 @@
 // The application controller's entry points to the network store, ".cal" scenario files and
 // DXF drawings.
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "logica/control/Controladora.h"
@@ -17,18 +23,41 @@ namespace {
 constexpr const char* kPlantillaAccess = "/NalvoAcD.dll";
 constexpr const char* kPlantillaInterBase = "/NalvoIbD.dll";
 
-// Saves into Archivo; a file that does not exist yet is first a byte copy of its template, and
-// is removed again when the save fails.
+// Temporary copies that a killed save of Archivo left beside it ("<name>.<pid>.tmp~...", the
+// process gone) are removed.
+void BorrarCopiasHuerfanas(const std::filesystem::path& Archivo) {
+    namespace fs = std::filesystem;
+    const std::string prefijo = Archivo.filename().string() + ".";
+    std::error_code error;
+    const fs::path carpeta = Archivo.has_parent_path() ? Archivo.parent_path() : fs::path(".");
+    for (const auto& entrada : fs::directory_iterator(carpeta, error)) {
+        const std::string nombre = entrada.path().filename().string();
+        if (!nombre.starts_with(prefijo)) continue;
+        const std::string_view resto = std::string_view(nombre).substr(prefijo.size());
+        pid_t pid = 0;
+        const auto [fin, ec] = std::from_chars(resto.data(), resto.data() + resto.size(), pid);
+        if (ec != std::errc() || pid <= 0 || !std::string_view(fin, resto.data() + resto.size()).starts_with(".tmp~"))
+            continue;
+        if (pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH)) fs::remove(entrada.path(), error);
+    }
+}
+
+// Saves into Archivo. A file that does not exist yet is made as a byte copy of its template
+// under a temporary name beside it, which takes the file's name only once the save is done: a
+// failed or killed save leaves no file that would open as an empty network.
 template <class F>
 void GuardarEnArchivo(const std::string& Plantilla, const std::string& Archivo, F&& Guardar) {
-    if (std::filesystem::exists(Archivo)) return Guardar();
+    BorrarCopiasHuerfanas(Archivo);
+    if (std::filesystem::exists(Archivo)) return Guardar(Archivo);
+    const std::string nuevo = Archivo + "." + std::to_string(::getpid()) + ".tmp~";
     std::error_code error;
-    if (!std::filesystem::copy_file(Plantilla, Archivo, error))
+    if (!std::filesystem::copy_file(Plantilla, nuevo, std::filesystem::copy_options::overwrite_existing, error))
         throw NalvoError("EL Archivo " + Plantilla + "\nNO EXISTE\nNO ES POSIBLE CREARLO.");
     try {
-        Guardar();
+        Guardar(nuevo);
+        std::filesystem::rename(nuevo, Archivo);
     } catch (...) {
-        std::filesystem::remove(Archivo, error);
+        std::filesystem::remove(nuevo, error);
         throw;
     }
 }
@@ -57,12 +86,12 @@ void TControladora::SaveToTextFile(const std::string& Archivo) { almacen_.NuevaT
 void TControladora::SaveToAccess(const std::string& Archivo, const std::string& Usuario, const std::string& Clave) {
     const std::string plantilla = carpetaPrograma_ + kPlantillaAccess;
     GuardarEnArchivo(plantilla, Archivo,
-                     [&] { almacen_.GuardarAccess(plantilla, Usuario, Clave, Archivo); });
+                     [&](const std::string& Destino) { almacen_.GuardarAccess(plantilla, Usuario, Clave, Destino); });
 }
 
 void TControladora::SaveToInterBase(const std::string& Archivo, const std::string& Usuario, const std::string& Clave) {
     GuardarEnArchivo(carpetaPrograma_ + kPlantillaInterBase, Archivo,
-                     [&] { almacen_.GuardarInterBase(Usuario, Clave, Archivo); });
+                     [&](const std::string& Destino) { almacen_.GuardarInterBase(Usuario, Clave, Destino); });
 }
 
 void TControladora::LoadFileCal(const std::string& Archivo) {
@@ -71,7 +100,8 @@ void TControladora::LoadFileCal(const std::string& Archivo) {
     if (calibra_.ExisteEscenario(escenario)) calibra_.AddEscenario(escenario);
     std::string ruta = Archivo;
     std::replace(ruta.begin(), ruta.end(), '\\', '/');
-    auto operaciones = TLectorArchivosCal(ruta).GetOperaciones();
+    auto operaciones = ConPrefijo("No se pudo leer el archivo \"" + Archivo + "\": ",
+                                  [&] { return TLectorArchivosCal(ruta).GetOperaciones(); });
     calibra_.AddEscenario(escenario);
     for (auto& operacion : operaciones) calibra_.AddOperacion(escenario, std::move(operacion));
 }

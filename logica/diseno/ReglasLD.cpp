@@ -37,14 +37,22 @@ TReglasLD::TReglasLD() : reglas_(kNumeroReglas) {}
 void TReglasLD::LoadReglas(const std::filesystem::path& Archivo) { CargarReglas(Archivo); }
 
 void TReglasLD::CargarReglas(const std::filesystem::path& Archivo) {
+    // Read into a copy: a file that fails leaves every rule as it was.
+    std::vector<TRegla> reglas = reglas_;
     TArchivoTextoLectura lector(Archivo);
     size_t i = 0;
-    while (!lector.Eof() && i < reglas_.size()) {
+    int linea = 0;
+    while (!lector.Eof() && i < reglas.size()) {
+        ++linea;
         const TTokenizer campos(lector.LeerLinea(), "\t", false);
         if (campos.Count() == 0) continue;
-        for (size_t c = 0; c < reglas_[i].size(); ++c) reglas_[i][c] = campos.GetToken(static_cast<int>(c));
+        ConPrefijo("Archivo \"" + Archivo.string() + "\", línea " + std::to_string(linea) + ": ", [&] {
+            for (size_t c = 0; c < reglas[i].size(); ++c) reglas[i][c] = campos.GetToken(static_cast<int>(c));
+        });
         ++i;
     }
+    if (i == 0) throw NalvoError("El archivo \"" + Archivo.string() + "\" no tiene ninguna regla");
+    reglas_ = std::move(reglas);
 }
 
 void TReglasLD::BuscarRegla(const std::string& DeltaQ, const std::string& DeltaP, const std::string& Velocidad,

@@ -31,8 +31,9 @@ public:
     static TReglasLD& GetInstance();
 
     // Reads up to 882 rules, one a non-empty line, fields split at every TAB; a rule line with
-    // fewer than four fields fails with the tokenizer's error. Rows the file does not reach keep
-    // what they held.
+    // fewer than four fields fails with the tokenizer's error after the file and line, a file
+    // without any rule fails too, and a failure changes no rule. Rows the file does not reach
+    // keep what they held.
     void LoadReglas(const std::filesystem::path& Archivo) override;
     int GetNumeroReglas() const override { return kNumeroReglas; }
     int GetNumeroSalidas() const override { return kNumeroSalidas; }

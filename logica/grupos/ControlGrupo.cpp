@@ -87,15 +87,17 @@ const TClaseGrupo* ClaseDefinida(const std::string& Tipo) { return Tipo == "VBP"
 TControlGrupo::TControlGrupo(const TListaGenericaFabrica& Fabrica) : fabrica_(Fabrica), lista_(Fabrica.CrearLista()) {}
 
 TGrupo& TControlGrupo::GetGrupo(const std::string& Nombre) const {
-    if (!lista_->Existe(Nombre))
+    const auto grupo = porNombre_.find(Nombre);
+    if (grupo == porNombre_.end())
         throw TControlGrupoException("[TControlGrupo.GetGrupo]\nNo se encuentra el grupo con ID = " + Nombre);
-    return static_cast<TGrupo&>(*lista_->Find(Nombre));
+    return *grupo->second;
 }
 
 void TControlGrupo::AddGrupo(std::unique_ptr<TGrupo> Grupo) {
-    if (lista_->Existe(Grupo->GetID()))
+    if (ExisteGrupo(Grupo->GetID()))
         throw TControlGrupoException("[TControlGrupo.AddGrupo]\nYa existe un grupo con el nombre " + Grupo->GetID());
     lista_->Add(Grupo.get());
+    porNombre_[Grupo->GetID()] = Grupo.get();
     grupos_.push_back(std::move(Grupo));
 }
 
@@ -124,6 +126,7 @@ void TControlGrupo::DeleteGrupo(const std::string& Nombre) {
     lista_->First();
     while (lista_->GetActual() != it->get()) lista_->Next();
     lista_->Remove();
+    porNombre_.erase(Nombre);
     if (respaldando_) apartados_.push_back(std::move(*it));
     grupos_.erase(it);
 }
@@ -143,20 +146,22 @@ void TControlGrupo::ConfirmarRespaldo() {
 
 void TControlGrupo::RestaurarRespaldo() {
     respaldando_ = false;
-    std::vector<std::unique_ptr<TGrupo>> todos = RetirarGrupos();
-    for (auto& g : apartados_) todos.push_back(std::move(g));
+    std::unordered_map<TGrupo*, std::unique_ptr<TGrupo>> todos;
+    for (auto& g : RetirarGrupos()) todos[g.get()] = std::move(g);
+    for (auto& g : apartados_) todos[g.get()] = std::move(g);
     apartados_.clear();
-    for (TGrupo* g : respaldo_) {
-        auto it = std::find_if(todos.begin(), todos.end(), [g](const auto& p) { return p.get() == g; });
-        if (it != todos.end()) AddGrupo(std::move(*it));
-    }
+    for (TGrupo* g : respaldo_)
+        if (auto it = todos.find(g); it != todos.end()) AddGrupo(std::move(it->second));
     respaldo_.clear();
 }
 
 void TControlGrupo::RenombrarGrupo(const std::string& Viejo, const std::string& Nuevo) {
     if (ExisteGrupo(Nuevo)) throw TControlGrupoException("Ya existe un gurpo con ese nombre");
     if (!ExisteGrupo(Viejo)) throw TControlGrupoException("No existe un gurpo con ese nombre");
-    GetGrupo(Viejo).SetNombre(Nuevo);
+    TGrupo& grupo = GetGrupo(Viejo);
+    grupo.SetNombre(Nuevo);
+    porNombre_.erase(Viejo);
+    porNombre_[Nuevo] = &grupo;
     if (lista_->GetOrdenada()) {
         lista_->SetOrdenada(false);
         lista_->SetOrdenada(true);
@@ -172,6 +177,7 @@ void TControlGrupo::VaciarGrupos() { RetirarGrupos(); }
 
 std::vector<std::unique_ptr<TGrupo>> TControlGrupo::RetirarGrupos() {
     lista_->Clear();
+    porNombre_.clear();
     return std::exchange(grupos_, {});
 }
 

@@ -4,6 +4,7 @@
 // renames and deletions. Elements are read from the current network of the network controller.
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "logica/grupos/Grupo.h"
@@ -18,7 +19,7 @@ public:
 
     TListaGenerica& GetListaGrupos() const { return *lista_; }
     int GetNumGrupos() const { return lista_->Count(); }
-    bool ExisteGrupo(const std::string& Nombre) const { return lista_->Existe(Nombre); }
+    bool ExisteGrupo(const std::string& Nombre) const { return porNombre_.contains(Nombre); }
     TGrupo& GetGrupo(const std::string& Nombre) const;
     std::string GetTipoGrupo(const std::string& Nombre) const { return GetGrupo(Nombre).GetTipo(); }
     // Refuses a name that is already taken.
@@ -95,6 +96,8 @@ private:
     const TListaGenericaFabrica& fabrica_;
     std::unique_ptr<TListaGenerica> lista_;
     std::vector<std::unique_ptr<TGrupo>> grupos_;
+    // The groups by name, so that finding one does not walk the list.
+    std::unordered_map<std::string, TGrupo*> porNombre_;
     bool respaldando_ = false;
     std::vector<TGrupo*> respaldo_;               //!< the groups of the open snapshot, in order
     std::vector<std::unique_ptr<TGrupo>> apartados_;  //!< deleted while the snapshot is open

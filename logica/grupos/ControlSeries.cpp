@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "logica/grupos/DAOSerie.h"
 #include "logica/grupos/LectorArchivosDat.h"
@@ -246,21 +247,34 @@ void TControlSeries::GuardarSeries(const std::string& Archivo, const std::vector
 }
 
 void TControlSeries::CargarSeries(const std::string& Archivo) {
-    TDAOSerie& dao = TDAOSerie::GetInstance();
-    dao.AbrirTextoPlano(Archivo);
-    auto series = dao.GetTabla("SERIE");
-    for (series->First(); !series->Eof(); series->Next()) {
-        std::vector<std::string> c(8);
-        try {
-            for (int k = 1; k <= 7; ++k) c[static_cast<size_t>(k)] = series->GetCelda(k);
-        } catch (const std::exception&) {
-            throw NalvoError("La matriz de series no tiene el formato requerido");
+    // The file's series are read whole, values included, before any joins the list.
+    std::vector<std::unique_ptr<TSerie>> leidas;
+    ConPrefijo("No se pudieron cargar las series del archivo \"" + Archivo + "\": ", [&] {
+        TDAOSerie& dao = TDAOSerie::GetInstance();
+        dao.AbrirTextoPlano(Archivo);
+        std::map<std::string, TSerie*> porIdentificador;
+        auto series = dao.GetTabla("SERIE");
+        for (series->First(); !series->Eof(); series->Next()) {
+            std::vector<std::string> c(8);
+            try {
+                for (int k = 1; k <= 7; ++k) c[static_cast<size_t>(k)] = series->GetCelda(k);
+            } catch (const std::exception&) {
+                throw NalvoError("La matriz de series no tiene el formato requerido");
+            }
+            if (ExisteSerie(c[1]) || porIdentificador.contains(c[1]))
+                throw NalvoError("Ya existe una serie con el mismo identificador " + c[1]);
+            leidas.push_back(TSerie::CreateCompleto(c[1], c[3], c[4], c[5], c[6], c[2], c[7]));
+            porIdentificador[c[1]] = leidas.back().get();
         }
-        AddSerie(c[1], c[3], c[4], c[5], c[6], c[2], c[7]);
-    }
-    auto valores = dao.GetTabla("SERIE_VALOR");
-    for (valores->First(); !valores->Eof(); valores->Next())
-        AddValor(valores->GetCelda(1), valores->GetCelda(2), LeerReal(valores->GetCelda(3)));
+        auto valores = dao.GetTabla("SERIE_VALOR");
+        for (valores->First(); !valores->Eof(); valores->Next()) {
+            const auto serie = porIdentificador.find(valores->GetCelda(1));
+            if (serie == porIdentificador.end())
+                throw NalvoError("La serie " + valores->GetCelda(1) + " no existe");
+            serie->second->AddValor(valores->GetCelda(2), LeerReal(valores->GetCelda(3)));
+        }
+    });
+    AddSeries(std::move(leidas));
 }
 
 std::unique_ptr<TSerie> TControlSeries::Interpolar(const TSerie& Medida, const TSerie& Calculada) const {

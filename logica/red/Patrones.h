@@ -25,6 +25,7 @@ public:
                               const std::string& hora, double valor);
 
     TPatron& GetPatron(const std::string& ID);
+    bool Existe(const std::string& ID) const { return patrones_->Existe(ID); }
     TPatron& GetPatronPorIndice(int k);
     int GetCount() const { return patrones_->Count(); }
     // Removes and frees the pattern at position k.

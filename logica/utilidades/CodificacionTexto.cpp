@@ -1,5 +1,9 @@
 #include "logica/utilidades/CodificacionTexto.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -66,6 +70,9 @@ std::string LeerArchivoTexto(const std::filesystem::path& archivo) {
     if (!in) throw NalvoError("Cannot open file \"" + archivo.string() + "\"");
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) throw NalvoError("Cannot open file \"" + archivo.string() + "\"");
+    // Null bytes are in no text of the suite: a binary file or one in UTF-16.
+    if (bytes.find('\0') != std::string::npos)
+        throw NalvoError("El archivo \"" + archivo.string() + "\" no es de texto: tiene bytes nulos (UTF-16 o binario)");
     return EsUtf8Valido(bytes) ? bytes : Windows1252AUtf8(bytes);
 }
 
@@ -83,26 +90,76 @@ std::vector<std::string> PartirLineas(std::string_view texto) {
     return lineas;
 }
 
+namespace {
+
+// Why a file could not be written, from the system's error number.
+std::string MotivoEscritura(int Error) {
+    switch (Error) {
+        case ENOSPC:
+        case EDQUOT: return "No hay espacio en el disco.";
+        case EACCES:
+        case EPERM: return "No hay permiso para escribir en la carpeta.";
+        case EROFS: return "El disco es de solo lectura.";
+        case ENOENT:
+        case ENOTDIR: return "La carpeta no existe.";
+        default: return std::error_code(Error, std::generic_category()).message() + ".";
+    }
+}
+
+std::string ErrorEscritura(const std::filesystem::path& Archivo, const std::string& Motivo) {
+    return "Cannot create file \"" + Archivo.string() + "\". " + Motivo;
+}
+
+// Writes every byte to the open descriptor; the error number on failure, 0 on success.
+int EscribirTodo(int Descriptor, std::string_view Contenido) {
+    while (!Contenido.empty()) {
+        const ssize_t escritos = ::write(Descriptor, Contenido.data(), Contenido.size());
+        if (escritos < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        Contenido.remove_prefix(static_cast<size_t>(escritos));
+    }
+    return 0;
+}
+
+// A file that exists and may not be written (no write permission, or marked read-only by its
+// permission bits, which the superuser would otherwise ignore) is refused.
+void VerificarEscribible(const std::filesystem::path& Archivo) {
+    std::error_code ec;
+    const auto estado = std::filesystem::status(Archivo, ec);
+    if (ec || !std::filesystem::exists(estado)) return;
+    using std::filesystem::perms;
+    const bool sinEscritura = (estado.permissions() & (perms::owner_write | perms::group_write | perms::others_write)) == perms::none;
+    if (sinEscritura || ::access(Archivo.c_str(), W_OK) != 0)
+        throw NalvoError(ErrorEscritura(Archivo, "El archivo es de solo lectura."));
+}
+
+}  // namespace
+
 void GuardarArchivoAtomico(const std::filesystem::path& archivo, std::string_view contenido) {
-    const std::string error = "Cannot create file \"" + archivo.string() + "\"";
+    VerificarEscribible(archivo);
     std::filesystem::path temporal = archivo;
     temporal += ".tmp~";
-    {
-        std::ofstream out(temporal, std::ios::binary | std::ios::trunc);
-        if (!out) throw NalvoError(error);
-        out.write(contenido.data(), static_cast<std::streamsize>(contenido.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ec;
-            std::filesystem::remove(temporal, ec);
-            throw NalvoError(error);
-        }
-    }
+    const int descriptor = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (descriptor < 0) throw NalvoError(ErrorEscritura(archivo, MotivoEscritura(errno)));
+    int error = EscribirTodo(descriptor, contenido);
+    if (::close(descriptor) != 0 && error == 0) error = errno;
     std::error_code ec;
-    std::filesystem::rename(temporal, archivo, ec);
-    if (ec) {
-        std::filesystem::remove(temporal, ec);
-        throw NalvoError(error);
+    if (error == 0) {
+        std::filesystem::rename(temporal, archivo, ec);
+        if (!ec) return;
+        error = ec.value();
     }
+    std::filesystem::remove(temporal, ec);
+    throw NalvoError(ErrorEscritura(archivo, MotivoEscritura(error)));
+}
+
+void AgregarArchivoTexto(const std::filesystem::path& archivo, std::string_view contenido) {
+    VerificarEscribible(archivo);
+    const int descriptor = ::open(archivo.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (descriptor < 0) throw NalvoError(ErrorEscritura(archivo, MotivoEscritura(errno)));
+    int error = EscribirTodo(descriptor, contenido);
+    if (::close(descriptor) != 0 && error == 0) error = errno;
+    if (error != 0) throw NalvoError(ErrorEscritura(archivo, MotivoEscritura(error)));
 }

@@ -9,13 +9,16 @@
 bool EsUtf8Valido(std::string_view bytes);
 std::string Windows1252AUtf8(std::string_view bytes);
 
-// The whole file as UTF-8 text. Failure: "Cannot open file \"" + name + "\"".
+// The whole file as UTF-8 text. Failure: "Cannot open file \"" + name + "\""; a file with null
+// bytes (UTF-16, binary) is refused naming it.
 std::string LeerArchivoTexto(const std::filesystem::path& archivo);
 
 // Lines without their ends; accepts LF and CR LF; a final line end adds no empty line.
 std::vector<std::string> PartirLineas(std::string_view texto);
 
 // Writes the bytes to a temporary file beside the target and renames it over the target,
-// so a failed save leaves the old file intact.
-// Failure: "Cannot create file \"" + name + "\"".
+// so a failed save leaves the old file intact. A read-only target is refused.
+// Failure: "Cannot create file \"" + name + "\". " + the reason (no space, no permission, ...).
 void GuardarArchivoAtomico(const std::filesystem::path& archivo, std::string_view contenido);
+// Appends the bytes to the end of the file, created when missing; same failures.
+void AgregarArchivoTexto(const std::filesystem::path& archivo, std::string_view contenido);

@@ -86,8 +86,9 @@ bool IntentarLeerReal(std::string_view texto, double& valor) {
         if (c == separadorDecimal) c = '.';
     const char* ini = t.data();
     if (*ini == '+') ++ini;
+    // "nan", "inf" and values beyond the range of a double are no numbers of a model.
     auto [fin, ec] = std::from_chars(ini, t.data() + t.size(), valor);
-    return ec == std::errc() && fin == t.data() + t.size();
+    return ec == std::errc() && fin == t.data() + t.size() && std::isfinite(valor);
 }
 
 double LeerReal(std::string_view texto) {

@@ -17,7 +17,7 @@ std::string FormatearReal(double valor);
 std::string FormatearBooleano(bool valor);
 
 // Parses a real written with the process separator (or '.'); blanks around it are allowed.
-// Failure: MensajeRealInvalido(texto).
+// Non-finite values ("nan", "inf", "1e999") are refused. Failure: MensajeRealInvalido(texto).
 double LeerReal(std::string_view texto);
 bool IntentarLeerReal(std::string_view texto, double& valor);
 

@@ -7,6 +7,28 @@
 #include "logica/utilidades/Union.h"
 #include "logica/utilidades/UtilidadesDistancia.h"
 
+namespace {
+
+constexpr size_t kMaxCaracteresID = 255;
+
+// The one rule of element IDs, the one every store can keep: at most 255 characters (the
+// databases' column width), no control character (the text store splits at TAB and line ends)
+// and no square bracket (the text store's table labels).
+void VerificarIDElemento(const std::string& ID) {
+    size_t caracteres = 0;
+    for (const unsigned char c : ID) {
+        if ((c & 0xC0) != 0x80) ++caracteres;
+        if (c < 0x20 || c == 0x7F)
+            throw TGrafoException("El ID \"" + ID + "\" no es válido: tiene un carácter de control");
+        if (c == '[' || c == ']') throw TGrafoException("El ID \"" + ID + "\" no es válido: tiene un corchete");
+    }
+    if (caracteres > kMaxCaracteresID)
+        throw TGrafoException("El ID \"" + ID.substr(0, 40) + "...\" no es válido: tiene más de " +
+                              std::to_string(kMaxCaracteresID) + " caracteres");
+}
+
+}  // namespace
+
 TGrafo::TGrafo(const TListaGenericaFabrica* Fabrica) try
     : fabrica_(Fabrica), arcos_(Fabrica->CrearLista()), uniones_(Fabrica->CrearLista()) {
     arcos_->SetOrdenada(true);
@@ -37,6 +59,7 @@ void TGrafo::AddUnion(TUnion* Union) {
     ConPrefijoGrafo("[TGrafo.AddUnion]", [&] {
         if (!Union) throw TElementoNoEncontradoException("Grafo");
         if (Union->GetOwner() != this) throw TUnionDeOtroGrafoException(Union->GetID());
+        VerificarIDElemento(Union->GetID());
         if (uniones_->Existe(Union->GetID())) throw TElementoYaExisteException(Union->GetID());
         if (Union->CountArcos() > 0) throw TUnionNoPuedeTenerArcosException(Union->GetID());
         uniones_->Add(Union);
@@ -47,6 +70,7 @@ void TGrafo::AddArco(TArco* Arco) {
     ConPrefijo("[TGrafo.AddArco]", [&] {
         if (!Arco) throw TElementoNoEncontradoException("Grafo");
         if (Arco->GetOwner() != this) throw TArcoDeOtroGrafoException(Arco->GetID());
+        VerificarIDElemento(Arco->GetID());
         TUnion* ini = Arco->GetUnionIni();
         TUnion* fin = Arco->GetUnionFin();
         for (TUnion* extremo : {ini, fin}) {

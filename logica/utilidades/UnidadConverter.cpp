@@ -1,8 +1,10 @@
 #include "logica/utilidades/UnidadConverter.h"
 
 #include <array>
+#include <cmath>
 #include <span>
 
+#include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/UnidadItem.h"
 
 namespace {
@@ -164,6 +166,15 @@ void VerificarDimensiones(const TUnidadItem& desde, const TUnidadItem& hasta) {
         throw TUnidadException("Las Dimensiones NO son compatibles");
 }
 
+// A finite value that the conversion takes beyond the range of a double is refused.
+double Convertido(double valor, double factor, std::string_view unidad) {
+    const double resultado = valor * factor;
+    if (std::isfinite(valor) && !std::isfinite(resultado))
+        throw TUnidadException("El valor " + FormatearReal(valor) + " en " + std::string(unidad) +
+                               " excede el rango de los números");
+    return resultado;
+}
+
 }  // namespace
 
 TUnidadConverter& TUnidadConverter::GetInstance() {
@@ -188,7 +199,7 @@ double TUnidadConverter::ConvertirUnidad(const TUnidadItem& desde, const TUnidad
                                          double valor) const {
     return ConPrefijoConservando<TUnidadException>("[TUnidadConverter.ConvertirUnidad]", [&] {
         VerificarDimensiones(desde, hasta);
-        return valor * GetFactorDeConversion(desde, hasta);
+        return Convertido(valor, GetFactorDeConversion(desde, hasta), desde.GetID());
     });
 }
 
@@ -213,5 +224,5 @@ double TUnidadConverter::ConvertirPorNombre(std::string_view desde, std::string_
 
 double TUnidadConverter::ConvertirAInterna(std::string_view desde, double valor) const {
     const auto* factor = BuscarFactor(TablaDe(GetDimension(desde)), desde);
-    return factor ? valor * factor->aInterna : valor;
+    return factor ? Convertido(valor, factor->aInterna, desde) : valor;
 }

@@ -247,8 +247,10 @@ TEST_F(CargadorRedPrueba, CargaFallidaDejaLaRedAnterior) {
         Escribir("x.red", texto);
         const std::string error = Mensaje([&] { Abrir("x.red"); });
         EXPECT_FALSE(error.empty());
+        // The file, then the message, then (for a whole table) the row's own reason.
         if (!mensaje.empty()) {
-            EXPECT_EQ(error, mensaje);
+            EXPECT_EQ(error.rfind("No se pudo cargar la red del archivo \"" + Ruta("x.red") + "\": " + mensaje, 0), 0u)
+                << error;
         }
         EXPECT_EQ(Guardar("despues.red"), antes);
     }

@@ -53,7 +53,7 @@ TEST_F(LectorDXFPrueba, CapasDanDiametroYMaterial) {
     };
     std::vector<std::string> nombres;
     for (const auto& c : casos) nombres.push_back(c.capa);
-    Lector().Leer(Escribir("capas.dxf", Dibujo().Capas(nombres).Fin()));
+    Lector().Leer(Escribir("capas.dxf", Dibujo().Capas(nombres).Entidades().Fin()));
     ASSERT_EQ(Lector().GetLayers().size(), std::size(casos));
     for (size_t i = 0; i < std::size(casos); ++i) {
         SCOPED_TRACE(casos[i].capa);
@@ -133,7 +133,7 @@ TEST_F(LectorDXFPrueba, UnidadesDelDibujo) {
     const std::pair<int, const char*> casos[] = {{2, "Pies"}, {3, "Millas"}, {7, "Kilometros"}, {6, "Metros"}};
     for (const auto& [codigo, unidad] : casos) {
         SCOPED_TRACE(unidad);
-        Lector().Leer(Escribir("u.dxf", Dibujo().Unidades(codigo).Capas({"RED"}).Fin()));
+        Lector().Leer(Escribir("u.dxf", Dibujo().Unidades(codigo).Capas({"RED"}).Entidades().Fin()));
         EXPECT_EQ(TControlVariable::GetInstance().GetUnidad("UNION", "Y"), unidad);
         EXPECT_EQ(TControlVariable::GetInstance().GetUnidad("TUBO", "LONGITUD"), unidad);
     }
@@ -141,7 +141,7 @@ TEST_F(LectorDXFPrueba, UnidadesDelDibujo) {
 
 TEST_F(LectorDXFPrueba, CotasDeUnArchivoDeTexto) {
     const std::string dibujo = RedDeCapa("RED", 1);
-    const std::string cotas = "P1\t0.005\t0.005\t55\r\nP2\t0.005\t0\t60\r\nmal\tx\t0\t1\r\nP3\t10\t0\t70\r\n";
+    const std::string cotas = "P1\t0.005\t0.005\t55\r\nP2\t0.005\t0\t60\r\n\r\nP3\t10\t0\t70\r\n";
     struct Caso {
         const char* archivo;
         double z2;
@@ -169,7 +169,8 @@ TEST_F(LectorDXFPrueba, ArchivosQueNoExisten) {
     EXPECT_EQ(Mensaje([&] { Lector().Leer(Ruta("falta.dxf")); }), "El archivo DXF especificado no existe.");
     Lector().Leer(Escribir("red.dxf", RedDeCapa("RED", 1)));
     EXPECT_EQ(Mensaje([&] { Lector().ImportarEntidades(Ruta("falta.txt")); }),
-              "El archivo de texto especificado no existe.");
+              "No se pudieron importar las entidades del archivo DXF \"" + Ruta("red.dxf") +
+                  "\": El archivo de texto especificado no existe.");
     EXPECT_EQ(Estado(), "0/0/0/");
 }
 
@@ -209,7 +210,8 @@ TEST_F(LectorDXFPrueba, ImportacionFallidaNoCambiaNada) {
         const std::string error = Mensaje([&] { Lector().ImportarEntidades(*c.cotas ? Ruta(c.cotas) : ""); });
         EXPECT_FALSE(error.empty());
         if (c.mensaje) {
-            EXPECT_EQ(error, c.mensaje);
+            EXPECT_EQ(error, "No se pudieron importar las entidades del archivo DXF \"" + Ruta("red.dxf") + "\": " +
+                                 c.mensaje);
         }
         EXPECT_EQ(Estado(), "2/1/1/RED;");
         EXPECT_EQ(control.GetDescripcionGrupo("RED"), "previo");
@@ -221,9 +223,9 @@ TEST_F(LectorDXFPrueba, ImportacionFallidaNoCambiaNada) {
 TEST_F(LectorDXFPrueba, TablaDeCapasTruncada) {
     Dibujo d;
     d.Par(0, "SECTION").Par(2, "TABLES").Par(0, "TABLE").Par(2, "LAYER").Par(0, "LAYER").Par(2, "RED");
-    EXPECT_EQ(Mensaje([&] { Lector().Leer(Escribir("t.dxf", d.Texto())); }), "El archivo DXF está incompleto");
-    EXPECT_EQ(Mensaje([&] { Lector().Leer(Escribir("t.dxf", d.Texto() + " 70\n")); }),
-              "El archivo DXF está incompleto");
+    const std::string error = "No se pudo leer el archivo DXF \"" + Ruta("t.dxf") + "\": El archivo DXF está incompleto";
+    EXPECT_EQ(Mensaje([&] { Lector().Leer(Escribir("t.dxf", d.Texto())); }), error);
+    EXPECT_EQ(Mensaje([&] { Lector().Leer(Escribir("t.dxf", d.Texto() + " 70\n")); }), error);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The toolkit bridge against a fake toolkit: error codes and their messages, what a failure
 // closes and deletes, the unit conversions and the pattern reads.
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -165,6 +168,35 @@ TEST_F(ControlEpanetPrueba, LosArchivosDeTrabajoEstanEnUnaCarpetaPrivada) {
     EXPECT_NE(carpeta, std::filesystem::current_path());
     EXPECT_EQ(std::filesystem::status(carpeta).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_all);
+}
+
+// The work folder of a process is new (its name has the pid and a unique part, so a folder left
+// by an earlier process with the same pid is never taken over) and goes when the program ends.
+// The second half runs in a child process: this program again, running only this test.
+TEST(CarpetaTrabajo, NuevaYBorradaAlTerminar) {
+    namespace fs = std::filesystem;
+    if (const char* salida = std::getenv("NALVO_CARPETA_TRABAJO")) {
+        std::ofstream(salida) << TControlEpanet::GetCarpetaTrabajo().string();
+        std::ofstream(TControlEpanet::GetArchivoEntrada()) << "x";
+        std::exit(0);
+    }
+    const fs::path carpeta = TControlEpanet::GetCarpetaTrabajo();
+    const std::string nombre = carpeta.filename().string();
+    EXPECT_TRUE(nombre.starts_with("nalvo-" + std::to_string(::getpid()) + "-")) << nombre;
+    EXPECT_GT(nombre.size(), ("nalvo-" + std::to_string(::getpid()) + "-").size());
+
+    const fs::path salida = fs::temp_directory_path() / ("nalvo_carpeta_hijo_" + std::to_string(::getpid()));
+    const std::string orden = "NALVO_CARPETA_TRABAJO='" + salida.string() + "' '" +
+                              fs::read_symlink("/proc/self/exe").string() +
+                              "' --gtest_filter=CarpetaTrabajo.NuevaYBorradaAlTerminar >/dev/null";
+    ASSERT_EQ(std::system(orden.c_str()), 0);
+    std::ifstream in(salida);
+    std::string hijo;
+    std::getline(in, hijo);
+    fs::remove(salida);
+    EXPECT_TRUE(fs::path(hijo).filename().string().starts_with("nalvo-")) << hijo;
+    EXPECT_NE(fs::path(hijo), carpeta);
+    EXPECT_FALSE(fs::exists(hijo)) << hijo;
 }
 
 // Which calls raise, with which code, and what a failure leaves.

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "logica/utilidades/FormatoNumerico.h"
@@ -132,6 +133,48 @@ TEST_F(LotePrueba, LineaFallidaSeRegistraYElRestoCorre) {
     for (int i : {0, 1, 3, 4}) EXPECT_EQ(log[i].find("*ERROR"), std::string::npos) << log[i];
     EXPECT_NE(log[2].find(" - *ERROR en <DEL_OBJETO\tNODO\tN9> -> \""), std::string::npos) << log[2];
     EXPECT_NE(log[3].find(" - ADD_TUBO\tR1\tN1"), std::string::npos);
+}
+
+// Files that do not read, opened and imported by a script: each line is logged as an error
+// naming its file, and the network of the run stays the one opened before. The log of an earlier
+// run is replaced, and the new one is UTF-8 with CR LF line ends.
+TEST_F(LotePrueba, ArchivosIlegiblesNoCambianLaRed) {
+    const std::string red = "[NODO]\r\n<ID\tDEMANDA_BASE>\r\nñ1\t1\r\nN2\t2\r\n[FIN NODO]\r\n\r\n"
+                            "[TUBO]\r\n<ID\tNODO1\tNODO2\tLONGITUD\tDIAMETRO\tRUGOSIDAD\tCOEF_MENORES>\r\n"
+                            "T1\tñ1\tN2\t10\t100\t0.0001\t0\r\n[FIN TUBO]\r\n\r\n";
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : red) utf16 += std::string{c, '\0'};
+    std::string noFinita = red;
+    noFinita.replace(noFinita.find("\t10\t"), 4, "\tnan\t");
+    const std::pair<const char*, std::string> archivos[] = {
+        {"vacio.red", ""},        {"truncado.red", red.substr(0, 60)}, {"nan.red", noFinita},
+        {"utf16.red", utf16},     {"basura.red", "x\x01\x7F]]][[\r\n<<>>\r\n"}, {"vacia.mdb", ""},
+    };
+    std::ofstream(run_ / "a.red", std::ios::binary) << red;
+    std::ofstream(carpeta_ / "w" / "QJX_LOG.txt", std::ios::binary) << "registro de otra corrida\r\n";
+    std::string guion = "OPEN\ta.red\r\nSALVAR\tantes.red\r\n";
+    std::vector<std::string> lineas;
+    for (const auto& [nombre, bytes] : archivos) {
+        std::ofstream(run_ / nombre, std::ios::binary) << bytes;
+        lineas.push_back(nombre == std::string("vacia.mdb") ? "IMPORTAR\tACCESS\tvacia.mdb\tu\tclave"
+                                                            : "OPEN\t" + std::string(nombre));
+        guion += lineas.back() + "\r\n";
+    }
+    std::ofstream(run_ / "guion.txt", std::ios::binary) << guion + "SALVAR\tdespues.red\r\n";
+    EXPECT_EQ(Correr("guion.txt"), 1);
+    EXPECT_EQ(EnRun("despues.red"), EnRun("antes.red"));
+    const std::string log = Log();
+    EXPECT_EQ(log.find("otra corrida"), std::string::npos);
+    EXPECT_NE(log.find(" - SALVAR\tantes.red\r\n"), std::string::npos) << log;
+    EXPECT_TRUE(log.ends_with(" - SALVAR\tdespues.red\r\n")) << log;
+    for (size_t i = 0; i < lineas.size(); ++i) {
+        std::string linea = lineas[i];
+        if (linea.ends_with("clave")) linea.replace(linea.size() - 5, 5, "********");
+        EXPECT_NE(log.find(" - *ERROR en <" + linea + "> -> \"No se pudo cargar la red del archivo \"" +
+                           archivos[i].first + "\": "),
+                  std::string::npos)
+            << linea << "\n" << log;
+    }
 }
 
 TEST_F(LotePrueba, SoloComentariosNoTocaElLog) {

@@ -61,7 +61,8 @@ TEST_F(ControladoraPersistenciaPrueba, RedDesdeDXFReemplazaLaRedSoloSiLaImportac
     RedBasica();
     controladora.ImportarDXF(Escribir("b.dxf", dxf));
     EXPECT_EQ(Mensaje([&] { controladora.CrearRedDesdeDXF(Ruta("faltan_cotas.txt")); }),
-              "El archivo de texto especificado no existe.");
+              "No se pudieron importar las entidades del archivo DXF \"" + Ruta("b.dxf") +
+                  "\": El archivo de texto especificado no existe.");
     EXPECT_EQ(red.GetNumNodos(), 3);
     EXPECT_TRUE(red.ExisteTubo("T1"));
     controladora.CrearRedDesdeDXF("");

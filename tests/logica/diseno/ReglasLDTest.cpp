@@ -62,7 +62,8 @@ TEST_F(ReglasLDPrueba, OrdenDeLasReglas) {
 
 TEST_F(ReglasLDPrueba, LineaDeTresCamposFalla) {
     std::ofstream(archivo, std::ios::binary) << "A\tB\tC\tD\r\nA\tB\tC\r\n";
-    EXPECT_EQ(Mensaje([&] { reglas.LoadReglas(archivo); }), "[Tokenizer.GetToken]: Out of Range, i = 3 Count = 3");
+    EXPECT_EQ(Mensaje([&] { reglas.LoadReglas(archivo); }),
+              "Archivo \"" + archivo.string() + "\", línea 2: [Tokenizer.GetToken]: Out of Range, i = 3 Count = 3");
 }
 
 TEST_F(ReglasLDPrueba, EtiquetasFueraDeSuFamilia) {

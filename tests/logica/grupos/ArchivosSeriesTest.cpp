@@ -215,7 +215,9 @@ TEST_F(ArchivosSeriesTest, SerRoundTripAndLayout) {
     EXPECT_EQ(leido.GetSerie("raro").GetDescripcion(), "");
     EXPECT_EQ(leido.GetSerie("raro").GetEscenario(), "Esc");
     EXPECT_EQ(Mensaje([&] { leido.CargarSeries(Ruta("s.ser")); }),
-              "Ya existe una serie con el mismo identificador " + a);
+              "No se pudieron cargar las series del archivo \"" + Ruta("s.ser") +
+                  "\": Ya existe una serie con el mismo identificador " + a);
+    EXPECT_EQ(leido.GetCount(), 2);
 }
 
 TEST_F(ArchivosSeriesTest, SerReadErrors) {
@@ -224,21 +226,22 @@ TEST_F(ArchivosSeriesTest, SerReadErrors) {
     struct Caso {
         std::string contenido;
         const char* mensaje;
-        int series;  // kept from the rows before the failure
     };
     const Caso casos[] = {
-        {"", "La tabla SERIE no esta en la Base de Datos", 0},
-        {serie, "La tabla SERIE_VALOR no esta en la Base de Datos", 1},
-        {"[SERIE]\r\n<ID\tD>\r\na\td\r\n[FIN SERIE]\r\n", "La matriz de series no tiene el formato requerido", 0},
-        {serie + "[SERIE_VALOR]\r\n<ID\tVALOR\tHORA>\r\nb\t00:00\t1\r\n[FIN SERIE_VALOR]\r\n", "La serie b no existe", 1},
+        {"", "La tabla SERIE no esta en la Base de Datos"},
+        {serie, "La tabla SERIE_VALOR no esta en la Base de Datos"},
+        {"[SERIE]\r\n<ID\tD>\r\na\td\r\n[FIN SERIE]\r\n", "La matriz de series no tiene el formato requerido"},
+        {serie + "[SERIE_VALOR]\r\n<ID\tVALOR\tHORA>\r\nb\t00:00\t1\r\n[FIN SERIE_VALOR]\r\n", "La serie b no existe"},
         {serie + "[SERIE_VALOR]\r\n<ID\tVALOR\tHORA>\r\na\t00:00\tx\r\n[FIN SERIE_VALOR]\r\n",
-         "'x' is not a valid floating point value", 1},
+         "'x' is not a valid floating point value"},
     };
+    // The file is named first; no series of a refused file is kept.
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.mensaje);
         TControlSeries control;
-        EXPECT_EQ(Mensaje([&] { control.CargarSeries(Escribir("m.ser", caso.contenido)); }), caso.mensaje);
-        EXPECT_EQ(control.GetCount(), caso.series);
+        EXPECT_EQ(Mensaje([&] { control.CargarSeries(Escribir("m.ser", caso.contenido)); }),
+                  "No se pudieron cargar las series del archivo \"" + Ruta("m.ser") + "\": " + caso.mensaje);
+        EXPECT_EQ(control.GetCount(), 0);
     }
 }
 

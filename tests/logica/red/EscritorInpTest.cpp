@@ -111,12 +111,17 @@ TEST_F(EscritorInpPrueba, ExponentesDeEmisorDistintosSeRechazan) {
 }
 
 TEST_F(EscritorInpPrueba, IdentificadoresYEtiquetasQueElArchivoNoAdmite) {
-    for (const std::string malo : {"A B", "A;B", "A\"B", "A[B", "A]B", "A\tB"}) {
+    for (const std::string malo : {"A B", "A;B", "A\"B"}) {
         SCOPED_TRACE(malo);
         auto otra = CrearRedCompleta(&patrones.GetPatron("2"));
         otra->AddNodoDatos(malo, 5, 5, 0, 0);
         EXPECT_TRUE(Mensaje([&] { TEscritorInp(*otra, &patrones).GenerarTexto(false); })
                         .starts_with("[TControlRed.EscribirInp]: El nodo \"" + malo + "\" no se puede escribir"));
+    }
+    // Brackets and control characters never get into an ID: the graph refuses them.
+    for (const std::string malo : {"A[B", "A]B", "A\tB"}) {
+        SCOPED_TRACE(malo);
+        EXPECT_NE(Mensaje([&] { red->AddNodoDatos(malo, 5, 5, 0, 0); }).find("no es válido"), std::string::npos);
     }
     red->AddMarca("M2", "Dice \"hola\"", 1, 1);
     EXPECT_TRUE(Mensaje([&] { TEscritorInp(*red, &patrones).GenerarTexto(true); })

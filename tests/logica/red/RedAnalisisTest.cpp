@@ -161,7 +161,8 @@ TEST_F(RedPequenaPrueba, ZonaDeInfluenciaYNombresDeArchivo) {
     }
     for (const char* prefijo : TZonaInfluencia::kPrefijosArchivos)
         EXPECT_TRUE(std::filesystem::exists(carpeta / "Resultados" / (std::string(prefijo) + "X.txt"))) << prefijo;
-    for (const std::string& id : std::vector<std::string>{"../X", "a/b", "a\\b", "a\nb"}) {
+    // A control character never gets into an ID: the graph refuses it.
+    for (const std::string& id : std::vector<std::string>{"../X", "a/b", "a\\b"}) {
         chica->AddNodoDatos(id, 0, 0, 0, 0);
         EXPECT_NE(Mensaje([&] { chica->CrearZonaInfluencia(id); }).find("no puede formar el nombre"),
                   std::string::npos)

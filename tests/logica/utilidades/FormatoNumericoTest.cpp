@@ -56,7 +56,8 @@ TEST(LeerReal, ParsesAndRoundTrips) {
 }
 
 TEST(LeerReal, RejectsWithConversionMessage) {
-    for (const char* t : {"", "abc", "1.2.3", "12x"}) {
+    // Non-finite values, written or beyond the range of a double, are no numbers either.
+    for (const char* t : {"", "abc", "1.2.3", "12x", "nan", "NAN", "-nan", "inf", "-INF", "infinity", "1e309", "-1e400"}) {
         try {
             LeerReal(t);
             FAIL() << t;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GrafoPrueba.h"
@@ -88,6 +89,30 @@ TEST_F(GrafoTest, AddingChecksWithExactTrails) {
     auto* ajeno = new TArcoPrueba("R", x, otro.U("Y"), &otro.grafo);
     EXPECT_EQ(Mensaje([&] { grafo.AddArco(ajeno); }), "[TGrafo.AddArco]El arco R pertenece a otro grafo");
     otro.grafo.AddArco(ajeno);
+}
+
+// One ID rule that every store can keep: up to 255 characters (not bytes), no control
+// character, no square bracket; for unions and arcs alike.
+TEST_F(GrafoTest, IdsThatEveryStoreCanKeep) {
+    std::string largo;
+    for (int i = 0; i < 255; ++i) largo += "ñ";
+    for (const std::string& bueno : {std::string(255, 'a'), largo, std::string("A B;\"ü")}) {
+        EXPECT_EQ(Mensaje([&] { g.U(bueno); }), "(sin error)");
+    }
+    const std::pair<std::string, const char*> malos[] = {
+        {std::string(256, 'a'), "tiene más de 255 caracteres"}, {largo + "x", "tiene más de 255 caracteres"},
+        {"[NODO]", "tiene un corchete"},   {"A]", "tiene un corchete"},
+        {"A\tB", "tiene un carácter de control"}, {"A\nB", "tiene un carácter de control"},
+    };
+    g.U("X");
+    g.U("Y");
+    for (const auto& [id, motivo] : malos) {
+        SCOPED_TRACE(id);
+        for (const std::string& mensaje : {Mensaje([&] { g.U(id); }), Mensaje([&] { g.A(id, "X", "Y"); })}) {
+            EXPECT_NE(mensaje.find("no es válido: " + std::string(motivo)), std::string::npos) << mensaje;
+        }
+    }
+    EXPECT_EQ(grafo.GetListaArcos().Count(), 0);
 }
 
 TEST_F(GrafoTest, FailuresKeepTheirGraphKind) {

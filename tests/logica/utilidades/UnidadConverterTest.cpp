@@ -218,6 +218,21 @@ TEST(UnidadConverterTest, DimensionesIncompatiblesConSuRastro) {
         "[TUnidadConverter.GetFactorDeConversion]Las Dimensiones NO son compatibles");
 }
 
+// A finite value the conversion would take to infinity is refused naming the value and unit;
+// an infinite value stays infinite.
+TEST(UnidadConverterTest, DesbordeAlConvertir) {
+    const TUnidadItem metros("Metros", 0);
+    const TUnidadItem milimetros("Milimetros", 0);
+    EXPECT_EQ(MensajeDe<TUnidadException>([&] { Conversor().ConvertirUnidad(metros, milimetros, 1e308); }),
+              "[TUnidadConverter.ConvertirUnidad]El valor 1E308 en Metros excede el rango de los números");
+    EXPECT_NE(MensajeDe<NalvoError>([&] { Conversor().ConvertirPorNombre("Metros", "Milimetros", -1e308); }),
+              "(sin error)");
+    EXPECT_NE(MensajeDe<NalvoError>([&] { Conversor().ConvertirAInterna("Kilometros", 1e308); }),
+              "(sin error)");
+    EXPECT_TRUE(std::isinf(Conversor().ConvertirUnidad(metros, milimetros, INFINITY)));
+    EXPECT_DOUBLE_EQ(Conversor().ConvertirUnidad(metros, milimetros, 1e300), 1e303);
+}
+
 TEST(UnidadConverterTest, DimensionSinDefinir) {
     const TUnidadItem a("a", 19);
     const TUnidadItem b("b", 19);
