@@ -39,17 +39,32 @@ double TNodoArbol::CostoTramo(double Caudal) const {
     return longitud_ * coeficientes_.c1 * std::pow(Caudal / factorPendiente_, exponenteCosto_);
 }
 
-double TNodoArbol::CostoIncremental(double Q) const {
-    std::vector<double> incrementos;
-    for (const TNodoArbol* n = this;; n = n->padre_) {
-        double F = n->CostoTramo(Q + n->caudal_);
-        if (F > n->tope_) F *= kPenalizacion;
-        incrementos.push_back(F - n->costo_);
+double TNodoArbol::IncrementoTramo(double Q) const {
+    double F = CostoTramo(Q + caudal_);
+    if (F > tope_) F *= kPenalizacion;
+    return F - costo_;
+}
+
+double TNodoArbol::CostoIncremental(double Q) {
+    const bool mismoCaudal = !camino_.empty() && Q == qCamino_;
+    bool cambio = !mismoCaudal;
+    if (!mismoCaudal) camino_.clear();
+    std::size_t k = 0;
+    for (const TNodoArbol* n = this;; n = n->padre_, ++k) {
+        if (!mismoCaudal)
+            camino_.push_back({n->version_, n->IncrementoTramo(Q)});
+        else if (camino_[k].version != n->version_) {
+            camino_[k] = {n->version_, n->IncrementoTramo(Q)};
+            cambio = true;
+        }
         if (n->padre_->fuente_) break;
     }
+    if (!cambio) return costoCamino_;
     // Summed from the source down, as each node adds its parent's increment to its own.
-    double total = incrementos.back();
-    for (auto it = incrementos.rbegin() + 1; it != incrementos.rend(); ++it) total = *it + total;
+    double total = camino_.back().valor;
+    for (auto it = camino_.rbegin() + 1; it != camino_.rend(); ++it) total = it->valor + total;
+    qCamino_ = Q;
+    costoCamino_ = total;
     return total;
 }
 
@@ -67,11 +82,13 @@ void TNodoArbol::PropagarCaudal(double Q) {
     for (TNodoArbol* n = this;; n = n->padre_) {
         n->caudal_ += Q;
         n->costo_ = n->CostoTramo(n->caudal_);
+        ++n->version_;
         if (n->padre_->fuente_) return;
     }
 }
 
 TNodoArbol& TNodoArbol::AddHijo(std::unique_ptr<TNodoArbol> Hijo) {
+    Hijo->posicion_ = hijos_.size();
     hijos_.push_back(std::move(Hijo));
     return *hijos_.back();
 }
