@@ -1,5 +1,6 @@
 #include "logica/diseno/NodoArbol.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -46,23 +47,26 @@ double TNodoArbol::IncrementoTramo(double Q) const {
 }
 
 double TNodoArbol::CostoIncremental(double Q) {
-    const bool mismoCaudal = !camino_.empty() && Q == qCamino_;
-    bool cambio = !mismoCaudal;
-    if (!mismoCaudal) camino_.clear();
-    std::size_t k = 0;
-    for (const TNodoArbol* n = this;; n = n->padre_, ++k) {
-        if (!mismoCaudal)
-            camino_.push_back({n->version_, n->IncrementoTramo(Q)});
-        else if (camino_[k].version != n->version_) {
-            camino_[k] = {n->version_, n->IncrementoTramo(Q)};
+    bool cambio = camino_.empty() || !(Q == qCamino_);
+    if (cambio) {
+        camino_.clear();
+        for (const TNodoArbol* n = this;; n = n->padre_) {
+            camino_.push_back({n, n->version_, n->IncrementoTramo(Q)});
+            if (n->padre_->fuente_) break;
+        }
+        std::reverse(camino_.begin(), camino_.end());
+    } else {
+        // A flow change reaches every node above: the changed nodes are the first ones.
+        for (TIncremento& t : camino_) {
+            if (t.version == t.nodo->version_) break;
+            t = {t.nodo, t.nodo->version_, t.nodo->IncrementoTramo(Q)};
             cambio = true;
         }
-        if (n->padre_->fuente_) break;
     }
     if (!cambio) return costoCamino_;
     // Summed from the source down, as each node adds its parent's increment to its own.
-    double total = camino_.back().valor;
-    for (auto it = camino_.rbegin() + 1; it != camino_.rend(); ++it) total = it->valor + total;
+    double total = camino_.front().valor;
+    for (auto it = camino_.begin() + 1; it != camino_.end(); ++it) total = it->valor + total;
     qCamino_ = Q;
     costoCamino_ = total;
     return total;

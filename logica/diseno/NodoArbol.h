@@ -57,7 +57,8 @@ public:
 
     // Extra cost of carrying Q more along the path from the source down to this node, summed
     // from the source down. The increments of the path are kept with the flow versions they
-    // were computed at: only those of nodes whose flow changed since are computed again.
+    // were computed at: only those of nodes whose flow changed since are computed again (a
+    // change of flow reaches every node above, so they are the first ones from the source).
     double CostoIncremental(double Q);
     // Benefit/cost ratio as a candidate; +infinity for a node without demand or emitter.
     double CalcularRelacion();
@@ -75,6 +76,7 @@ private:
     double IncrementoTramo(double Q) const;
 
     struct TIncremento {
+        const TNodoArbol* nodo;
         std::uint64_t version;
         double valor;
     };
@@ -100,7 +102,7 @@ private:
     std::vector<std::unique_ptr<TNodoArbol>> hijos_;
     // Changes with every change of the flow.
     std::uint64_t version_ = 0;
-    // The path's increments from this node up to the source's child, for the flow qCamino_.
+    // The path's increments from the source's child down to this node, for the flow qCamino_.
     std::vector<TIncremento> camino_;
     double qCamino_ = 0;
     double costoCamino_ = 0;
