@@ -165,17 +165,20 @@ void TArbol::Ofrecer(TNodoArbol& Padre, const std::vector<std::string>& Vecinos)
         oferta.candidatos.push_back(std::move(candidato));
         ofrecida_[j].push_back(&Padre);
     }
-    if (!oferta.candidatos.empty()) ofertas_.emplace(Clave(Padre), std::move(oferta));
+    if (!oferta.candidatos.empty()) ofertaDe_[&Padre] = ofertas_.emplace(Clave(Padre), std::move(oferta)).first;
 }
 
 void TArbol::Retirar(const TNodo& Union) {
     const auto it = ofrecida_.find(&Union);
     if (it == ofrecida_.end()) return;
     for (const TNodoArbol* padre : it->second) {
-        const auto oferta = ofertas_.find(Clave(*padre));
-        if (oferta == ofertas_.end()) continue;
-        std::erase_if(oferta->second.candidatos, [&](const TCandidato& c) { return c.union_ == &Union; });
-        if (oferta->second.candidatos.empty()) ofertas_.erase(oferta);
+        const auto de = ofertaDe_.find(padre);
+        if (de == ofertaDe_.end()) continue;
+        auto& candidatos = de->second->second.candidatos;
+        std::erase_if(candidatos, [&](const TCandidato& c) { return c.union_ == &Union; });
+        if (!candidatos.empty()) continue;
+        ofertas_.erase(de->second);
+        ofertaDe_.erase(de);
     }
     ofrecida_.erase(it);
 }

@@ -102,8 +102,9 @@ private:
     double presionMinima_;
     bool caudalesEmisores_ = false;
     std::unique_ptr<TNodoArbol> raiz_;
-    // The offering nodes in depth-first order.
+    // The offering nodes in depth-first order, and the offer of each.
     std::map<TClave, TOferta> ofertas_;
+    std::unordered_map<const TNodoArbol*, std::map<TClave, TOferta>::iterator> ofertaDe_;
     // The nodes offering each junction.
     std::unordered_map<const TNodo*, std::vector<TNodoArbol*>> ofrecida_;
     // The growth leaves in the order they were reached (null where one stopped being a leaf).
