@@ -69,9 +69,10 @@ void TArbol::AgregarFuentes() {
         auto* fuente = static_cast<TFuente*>(item);
         TDatosNodoArbol datos{fuente->GetID(), true, 0, 0, fuente->GetZ()};
         TNodoArbol& nodo = raiz_->AddHijo(std::make_unique<TNodoArbol>(datos, coeficientes_, raiz_.get()));
-        nodo.SetVecinos(GetVecinosNodo(fuente->GetID()));
         nodo.SetLGH(fuente->GetValor("LGH"));
         crecidos_[nodo.GetID()] = &nodo;
+        porID_[nodo.GetID()].push_back(&nodo);
+        enFrontera_[&nodo] = frontera_.size();
         frontera_.push_back(&nodo);
     }
 }
@@ -101,27 +102,32 @@ TArbol::TCandidato TArbol::CrearNodo(TNodo& J, TNodoArbol& Padre, TArco& Arco) c
         throw NalvoError("[TArbol.CrecerArbol] El tubo " + Arco.GetID() + " del árbol tiene longitud " +
                          FormatearReal(longitud) + "; debe ser mayor a 0");
     TDatosNodoArbol datos{J.GetID(), false, longitud, J.GetDemandaBase(), J.GetZ()};
-    return {std::make_unique<TNodoArbol>(datos, coeficientes_, &Padre), &Arco};
+    return {std::make_unique<TNodoArbol>(datos, coeficientes_, &Padre), &Arco, &J};
 }
 
 TNodoArbol& TArbol::Unir(TCandidato Candidato, bool Propagar) {
     Candidato.arco->SetMarcado(true);
     TNodoArbol& nodo = Candidato.nodo->GetPadre()->AddHijo(std::move(Candidato.nodo));
     if (Propagar) nodo.PropagarCaudal(nodo.GetDemanda());
+    porID_[nodo.GetID()].push_back(&nodo);
     return nodo;
 }
 
 std::vector<std::string> TArbol::CrecerArbol(bool CaudalesEmisores) {
     TDesmarcarAlSalir marcas(red_.GetGrafo());
+    caudalesEmisores_ = CaudalesEmisores;
+    for (const auto& fuente : raiz_->GetHijos()) Ofrecer(*fuente, GetVecinosNodo(fuente->GetID()));
     const std::size_t total = static_cast<std::size_t>(red_.GetCountNodos() + red_.GetCountFuentes());
     while (crecidos_.size() < total) {
-        BuscarCandidatos(CaudalesEmisores);
-        if (candidatos_.empty())
+        TCandidato* elegido = MejorCandidato();
+        if (!elegido)
             throw NalvoError("[TArbol.CrecerArbol] No se pueden unir al árbol los nodos: " + NodosFuera());
-        UnirMejorCandidato();
+        UnirCandidato(*elegido);
     }
-    const std::vector<TParLazo> pares = ParesLazo();
-    while (BuscarCandidatosLazo(pares)) UnirMejorCandidatoLazo();
+    std::erase(frontera_, nullptr);
+    std::vector<TCandidato> candidatos = CandidatosLazo(ParesLazo());
+    while (CerrarLazo(candidatos)) {
+    }
     frontera_ = Hojas();
     std::vector<std::string> ids;
     for (const TNodoArbol* hoja : frontera_) ids.push_back(hoja->GetID());
@@ -137,53 +143,80 @@ std::string TArbol::NodosFuera() const {
     return ids;
 }
 
-void TArbol::BuscarCandidatos(bool CaudalesEmisores) {
-    candidatos_.clear();
-    Recorrer(*raiz_, [&](TNodoArbol& t) {
-        // A neighbour once in the tree never is a candidate again.
-        std::vector<std::string> vecinos = t.GetVecinos();
-        std::erase_if(vecinos, [&](const std::string& v) { return crecidos_.count(v) > 0; });
-        if (vecinos.size() != t.GetVecinos().size()) t.SetVecinos(vecinos);
-        for (const std::string& vecino : vecinos) {
-            TNodo* j = &Nodo(vecino);
-            TArco* arco = red_.GetArcoEntreUniones(&Union(t.GetID()), j);
-            Verificar(arco != nullptr, "Assertion failure");
-            if (t.EsFuente() && !(j->GetZ() + presionMinima_ < t.GetLGH())) continue;
-            TCandidato candidato = CrearNodo(*j, t, *arco);
-            if (CaudalesEmisores)
-                candidato.nodo->SetEmisor(j->GetCoeficienteEmisor(), j->GetExponenteEmisor(), presionMinima_);
-            const bool infinito = EsInfinito(candidato.nodo->CalcularRelacion());
-            candidatos_.push_back(std::move(candidato));
-            if (infinito) return false;
-        }
-        return true;
-    });
+TArbol::TClave TArbol::Clave(const TNodoArbol& N) {
+    TClave clave;
+    for (const TNodoArbol* n = &N; n->GetPadre(); n = n->GetPadre()) clave.push_back(n->GetPosicion());
+    std::reverse(clave.begin(), clave.end());
+    return clave;
 }
 
-std::size_t TArbol::MejorCandidato() const {
-    std::size_t mejor = 0;
-    for (std::size_t i = 0; i < candidatos_.size(); ++i) {
-        const double r = candidatos_[i].nodo->GetRelacion();
-        if (EsInfinito(r)) return i;
-        if (r > candidatos_[mejor].nodo->GetRelacion()) mejor = i;
+void TArbol::Ofrecer(TNodoArbol& Padre, const std::vector<std::string>& Vecinos) {
+    TOferta oferta{&Padre, {}};
+    for (const std::string& vecino : Vecinos) {
+        if (crecidos_.count(vecino)) continue;
+        TNodo* j = &Nodo(vecino);
+        TArco* arco = red_.GetArcoEntreUniones(&Union(Padre.GetID()), j);
+        Verificar(arco != nullptr, "Assertion failure");
+        if (Padre.EsFuente() && !(j->GetZ() + presionMinima_ < Padre.GetLGH())) continue;
+        TCandidato candidato{nullptr, arco, j};
+        if (static_cast<TTubo*>(arco)->GetLongitud() > 0) candidato = CrearNodo(*j, Padre, *arco);
+        if (candidato.nodo && caudalesEmisores_)
+            candidato.nodo->SetEmisor(j->GetCoeficienteEmisor(), j->GetExponenteEmisor(), presionMinima_);
+        oferta.candidatos.push_back(std::move(candidato));
+        ofrecida_[j].push_back(&Padre);
+    }
+    if (!oferta.candidatos.empty()) ofertaDe_[&Padre] = ofertas_.emplace(Clave(Padre), std::move(oferta)).first;
+}
+
+void TArbol::Retirar(const TNodo& Union) {
+    const auto it = ofrecida_.find(&Union);
+    if (it == ofrecida_.end()) return;
+    for (const TNodoArbol* padre : it->second) {
+        const auto de = ofertaDe_.find(padre);
+        if (de == ofertaDe_.end()) continue;
+        auto& candidatos = de->second->second.candidatos;
+        std::erase_if(candidatos, [&](const TCandidato& c) { return c.union_ == &Union; });
+        if (!candidatos.empty()) continue;
+        ofertas_.erase(de->second);
+        ofertaDe_.erase(de);
+    }
+    ofrecida_.erase(it);
+}
+
+TArbol::TCandidato* TArbol::MejorCandidato() {
+    TCandidato* mejor = nullptr;
+    double relacion = 0;
+    for (auto& [clave, oferta] : ofertas_) {
+        for (TCandidato& candidato : oferta.candidatos) {
+            if (!candidato.nodo) CrearNodo(*candidato.union_, *oferta.padre, *candidato.arco);
+            const double r = candidato.nodo->CalcularRelacion();
+            if (EsInfinito(r)) return &candidato;
+            if (!mejor || r > relacion) {
+                mejor = &candidato;
+                relacion = r;
+            }
+        }
     }
     return mejor;
 }
 
-void TArbol::UnirMejorCandidato() {
-    TCandidato elegido = std::move(candidatos_[MejorCandidato()]);
-    candidatos_.clear();
-    TNodoArbol* padre = elegido.nodo->GetPadre();
+void TArbol::UnirCandidato(TCandidato& Elegido) {
+    TNodoArbol* padre = Elegido.nodo->GetPadre();
+    const TNodo* union_ = Elegido.union_;
     ramas_.push_back(padre->GetID());
-    ramas_.push_back(elegido.nodo->GetID());
-    TNodoArbol& nodo = Unir(std::move(elegido), true);
+    ramas_.push_back(Elegido.nodo->GetID());
+    TNodoArbol& nodo = Unir(std::move(Elegido), true);
+    crecidos_[nodo.GetID()] = &nodo;
+    Retirar(*union_);
     std::vector<std::string> vecinos = GetVecinosNodo(nodo.GetID());
     std::erase(vecinos, padre->GetID());
-    nodo.SetVecinos(std::move(vecinos));
-    crecidos_[nodo.GetID()] = &nodo;
-    const auto mismoID = [&](const TNodoArbol* n) { return n->GetID() == nodo.GetID(); };
-    if (std::none_of(frontera_.begin(), frontera_.end(), mismoID)) frontera_.push_back(&nodo);
-    std::erase(frontera_, padre);
+    Ofrecer(nodo, vecinos);
+    enFrontera_[&nodo] = frontera_.size();
+    frontera_.push_back(&nodo);
+    if (const auto it = enFrontera_.find(padre); it != enFrontera_.end()) {
+        frontera_[it->second] = nullptr;
+        enFrontera_.erase(it);
+    }
 }
 
 std::vector<TArbol::TParLazo> TArbol::ParesLazo() const {
@@ -211,25 +244,33 @@ std::vector<TArbol::TParLazo> TArbol::ParesLazo() const {
     return pares;
 }
 
-bool TArbol::BuscarCandidatosLazo(const std::vector<TParLazo>& Pares) {
-    candidatos_.clear();
+std::vector<TArbol::TCandidato> TArbol::CandidatosLazo(const std::vector<TParLazo>& Pares) const {
+    std::vector<TCandidato> candidatos;
     for (const TParLazo& par : Pares) {
         if (par.arco->GetMarcado()) continue;
-        for (auto [nodo, padre] : {std::pair{par.nj, par.i}, std::pair{par.ni, par.j}}) {
-            TCandidato candidato = CrearNodo(*nodo, *padre, *par.arco);
-            candidato.nodo->CalcularRelacion();
-            candidatos_.push_back(std::move(candidato));
-        }
+        for (auto [nodo, padre] : {std::pair{par.nj, par.i}, std::pair{par.ni, par.j}})
+            candidatos.push_back(CrearNodo(*nodo, *padre, *par.arco));
     }
-    return !candidatos_.empty();
+    return candidatos;
 }
 
-void TArbol::UnirMejorCandidatoLazo() {
-    const std::string id = candidatos_[MejorCandidato()].nodo->GetID();
-    for (TCandidato& candidato : candidatos_)
+bool TArbol::CerrarLazo(std::vector<TCandidato>& Candidatos) {
+    std::erase_if(Candidatos, [](const TCandidato& c) { return c.arco->GetMarcado(); });
+    if (Candidatos.empty()) return false;
+    std::size_t mejor = 0;
+    for (std::size_t i = 0; i < Candidatos.size(); ++i) {
+        const double r = Candidatos[i].nodo->CalcularRelacion();
+        if (EsInfinito(r)) {
+            mejor = i;
+            break;
+        }
+        if (r > Candidatos[mejor].nodo->GetRelacion()) mejor = i;
+    }
+    const std::string id = Candidatos[mejor].nodo->GetID();
+    for (TCandidato& candidato : Candidatos)
         if (candidato.nodo->GetID() == id) Unir(std::move(candidato), true);
-    candidatos_.clear();
     CerrarVecinos(id);
+    return true;
 }
 
 void TArbol::CerrarVecinos(const std::string& ID) {
@@ -238,19 +279,16 @@ void TArbol::CerrarVecinos(const std::string& ID) {
         if (!dynamic_cast<TNodo*>(item)) continue;
         TArco* arco = red_.GetTuboEntreUniones(elegido, static_cast<TUnion*>(item));
         if (arco->GetMarcado()) continue;
-        TNodoArbol* padre = Buscar(item->GetID());
-        Verificar(padre != nullptr, "Assertion failure");
-        Unir(CrearNodo(*elegido, *padre, *arco), false);
+        Unir(CrearNodo(*elegido, Buscar(item->GetID()), *arco), false);
     }
 }
 
-TNodoArbol* TArbol::Buscar(const std::string& ID) const {
-    TNodoArbol* encontrado = nullptr;
-    Recorrer(*raiz_, [&](TNodoArbol& n) {
-        if (n.GetID() == ID) encontrado = &n;
-        return encontrado == nullptr;
-    });
-    return encontrado;
+TNodoArbol& TArbol::Buscar(const std::string& ID) const {
+    const auto it = porID_.find(ID);
+    Verificar(it != porID_.end(), "Assertion failure");
+    const auto& nodos = it->second;
+    return **std::min_element(nodos.begin(), nodos.end(),
+                              [](const TNodoArbol* a, const TNodoArbol* b) { return Clave(*a) < Clave(*b); });
 }
 
 std::vector<TNodoArbol*> TArbol::Hojas() const {

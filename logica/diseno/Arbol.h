@@ -36,9 +36,11 @@ private:
     // IDs of the junctions next to the union over open arcs.
     std::vector<std::string> GetVecinosNodo(const std::string& ID) const;
     // A node that may join the tree: the junction under its parent over the arc between them.
+    // Without node when the pipe has no length: it is refused when its turn comes.
     struct TCandidato {
         std::unique_ptr<TNodoArbol> nodo;
         TArco* arco;
+        TNodo* union_;
     };
     // A node of junction J under Padre over the arc; a pipe of length 0 or less is refused.
     TCandidato CrearNodo(TNodo& J, TNodoArbol& Padre, TArco& Arco) const;
@@ -47,10 +49,29 @@ private:
     TNodo& Nodo(const std::string& ID) const;
     // Attaches the node under its parent and marks the arc; the flow follows when Propagar.
     TNodoArbol& Unir(TCandidato Candidato, bool Propagar);
-    void BuscarCandidatos(bool CaudalesEmisores);
-    // The first candidate of infinite ratio, otherwise the first of largest ratio.
-    std::size_t MejorCandidato() const;
-    void UnirMejorCandidato();
+
+    // ---- Growth ----------------------------------------------------------------------------
+    // The place of every node from the root down: sorting by it gives the depth-first order.
+    using TClave = std::vector<std::size_t>;
+    static TClave Clave(const TNodoArbol& N);
+    // The candidates of one tree node, in the order of its neighbours.
+    struct TOferta {
+        TNodoArbol* padre;
+        std::vector<TCandidato> candidatos;
+    };
+    // The candidates of the new tree node over its neighbours not yet in the tree (a source
+    // offers only the junctions it can feed at the minimum pressure).
+    void Ofrecer(TNodoArbol& Padre, const std::vector<std::string>& Vecinos);
+    // The junction joined the tree: no node offers it any more.
+    void Retirar(const TNodo& Union);
+    // In depth-first order of the offering nodes, the first candidate of infinite ratio,
+    // otherwise the first of largest ratio; null when there is none.
+    TCandidato* MejorCandidato();
+    void UnirCandidato(TCandidato& Elegido);
+    // The junctions not yet in the tree, for the refusal of growth.
+    std::string NodosFuera() const;
+
+    // ---- Loop closing ------------------------------------------------------------------------
     // Two leaves joined by an open pipe, the earlier one in the frontier first.
     struct TParLazo {
         TNodoArbol* i;
@@ -61,15 +82,16 @@ private:
     };
     // The pairs of leaves that may close a loop; the frontier does not change while loops close.
     std::vector<TParLazo> ParesLazo() const;
-    // Both candidates of every pair whose pipe is still free.
-    bool BuscarCandidatosLazo(const std::vector<TParLazo>& Pares);
-    void UnirMejorCandidatoLazo();
+    // Both candidates of every pair, in the order of the pairs.
+    std::vector<TCandidato> CandidatosLazo(const std::vector<TParLazo>& Pares) const;
+    // Joins every free candidate of the best junction and closes its neighbours; false when no
+    // candidate is free.
+    bool CerrarLazo(std::vector<TCandidato>& Candidatos);
     // The nodes of the chosen junction under every tree neighbour whose pipe is still free.
     void CerrarVecinos(const std::string& ID);
-    // The junctions not yet in the tree, for the refusal of growth.
-    std::string NodosFuera() const;
-    // The first node with the ID in depth-first order; null when none.
-    TNodoArbol* Buscar(const std::string& ID) const;
+    // The first node with the ID in depth-first order.
+    TNodoArbol& Buscar(const std::string& ID) const;
+
     // The nodes without children in depth-first order.
     std::vector<TNodoArbol*> Hojas() const;
     void IniciarHoja(TNodoArbol& Hoja, double Flecha, double PresionMinima, bool PresionMayor, double Factor);
@@ -78,11 +100,20 @@ private:
     TRed& red_;
     TCoeficientesArbol coeficientes_;
     double presionMinima_;
+    bool caudalesEmisores_ = false;
     std::unique_ptr<TNodoArbol> raiz_;
-    std::vector<TCandidato> candidatos_;
+    // The offering nodes in depth-first order, and the offer of each.
+    std::map<TClave, TOferta> ofertas_;
+    std::unordered_map<const TNodoArbol*, std::map<TClave, TOferta>::iterator> ofertaDe_;
+    // The nodes offering each junction.
+    std::unordered_map<const TNodo*, std::vector<TNodoArbol*>> ofrecida_;
+    // The growth leaves in the order they were reached (null where one stopped being a leaf).
     std::vector<TNodoArbol*> frontera_;
+    std::unordered_map<const TNodoArbol*, std::size_t> enFrontera_;
     std::vector<std::string> ramas_;
     // The growth node of each ID: during growth every ID stands once.
     std::unordered_map<std::string, TNodoArbol*> crecidos_;
+    // Every tree node of each ID.
+    std::unordered_map<std::string, std::vector<TNodoArbol*>> porID_;
     std::unordered_map<std::string, TUnion*> uniones_;
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <set>
+#include <utility>
 
 #include "logica/calculoHidraulico/ControlCalculoHidraulico.h"
 #include "logica/diseno/AproximadorDiametros.h"
@@ -316,18 +318,19 @@ int TControlDiseno::DisenoOPUS(TRed& Red) {
 // ---- Design tree ------------------------------------------------------------------------------------
 
 std::vector<std::string> TControlDiseno::ExtraerTubosArbol(const std::vector<std::string>& Ramas) const {
+    // The first pipe of the list between each pair of unions, either way round.
+    std::map<std::pair<std::string, std::string>, const TTubo*> entre;
+    for (const TTubo* t : Tubos()) {
+        const std::string& ini = t->GetUnionIni()->GetID();
+        const std::string& fin = t->GetUnionFin()->GetID();
+        entre.try_emplace({ini, fin}, t);
+        entre.try_emplace({fin, ini}, t);
+    }
     std::vector<std::string> ids;
-    const std::vector<TTubo*> tubos = Tubos();
     for (std::size_t i = 0; i + 1 < Ramas.size(); i += 2) {
-        const std::string& a = Ramas[i];
-        const std::string& b = Ramas[i + 1];
-        const auto it = std::find_if(tubos.begin(), tubos.end(), [&](const TTubo* t) {
-            const std::string& ini = t->GetUnionIni()->GetID();
-            const std::string& fin = t->GetUnionFin()->GetID();
-            return (ini == a && fin == b) || (ini == b && fin == a);
-        });
-        if (it == tubos.end()) throw NalvoError("Un par de nodos del arbol no corresponden a un tubo");
-        ids.push_back((*it)->GetID());
+        const auto it = entre.find({Ramas[i], Ramas[i + 1]});
+        if (it == entre.end()) throw NalvoError("Un par de nodos del arbol no corresponden a un tubo");
+        ids.push_back(it->second->GetID());
     }
     return ids;
 }

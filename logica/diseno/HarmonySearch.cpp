@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "logica/calculoHidraulico/ControlCalculoHidraulico.h"
 #include "logica/diseno/AproximadorDiametros.h"
@@ -13,7 +14,7 @@
 #include "logica/utilidades/ArchivoTexto.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/Grafo.h"
-#include "logica/utilidades/MatrixString.h"
+#include "logica/utilidades/CodificacionTexto.h"
 #include "logica/utilidades/ModeloProgresoProceso.h"
 #include "logica/utilidades/NalvoError.h"
 
@@ -243,11 +244,20 @@ void THarmonySearch::FilaTabla(int R) {
 
 // ---- Trace files ------------------------------------------------------------------------------
 
+// Every cell followed by a TAB, rows ended CR LF, formatted into one buffer written at once.
 void THarmonySearch::EscribirMatriz(const TMatrix& Matriz, const char* Archivo) {
-    TMatrixString texto(Matriz.NumeroFilas(), Matriz.NumeroColumnas());
-    for (int i = 0; i < Matriz.NumeroFilas(); ++i)
-        for (int j = 0; j < Matriz.NumeroColumnas(); ++j) texto.SetValor(i, j, FormatearReal(Matriz.DarValor(i, j)));
-    texto.GuardarArchivo(Archivo);
+    constexpr std::size_t kAnchoCelda = 24;
+    std::string texto;
+    const auto filas = static_cast<std::size_t>(Matriz.NumeroFilas());
+    texto.reserve(filas * (static_cast<std::size_t>(Matriz.NumeroColumnas()) * kAnchoCelda + 2));
+    for (int i = 0; i < Matriz.NumeroFilas(); ++i) {
+        for (int j = 0; j < Matriz.NumeroColumnas(); ++j) {
+            texto += FormatearReal(Matriz.DarValor(i, j));
+            texto += '\t';
+        }
+        texto += "\r\n";
+    }
+    GuardarArchivoAtomico(Archivo, texto);
 }
 
 void THarmonySearch::EscribirMemoria(const char* Memoria, const char* Costos) const {

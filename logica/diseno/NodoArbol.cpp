@@ -1,5 +1,6 @@
 #include "logica/diseno/NodoArbol.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -39,17 +40,35 @@ double TNodoArbol::CostoTramo(double Caudal) const {
     return longitud_ * coeficientes_.c1 * std::pow(Caudal / factorPendiente_, exponenteCosto_);
 }
 
-double TNodoArbol::CostoIncremental(double Q) const {
-    std::vector<double> incrementos;
-    for (const TNodoArbol* n = this;; n = n->padre_) {
-        double F = n->CostoTramo(Q + n->caudal_);
-        if (F > n->tope_) F *= kPenalizacion;
-        incrementos.push_back(F - n->costo_);
-        if (n->padre_->fuente_) break;
+double TNodoArbol::IncrementoTramo(double Q) const {
+    double F = CostoTramo(Q + caudal_);
+    if (F > tope_) F *= kPenalizacion;
+    return F - costo_;
+}
+
+double TNodoArbol::CostoIncremental(double Q) {
+    bool cambio = camino_.empty() || !(Q == qCamino_);
+    if (cambio) {
+        camino_.clear();
+        for (const TNodoArbol* n = this;; n = n->padre_) {
+            camino_.push_back({n, n->version_, n->IncrementoTramo(Q)});
+            if (n->padre_->fuente_) break;
+        }
+        std::reverse(camino_.begin(), camino_.end());
+    } else {
+        // A flow change reaches every node above: the changed nodes are the first ones.
+        for (TIncremento& t : camino_) {
+            if (t.version == t.nodo->version_) break;
+            t = {t.nodo, t.nodo->version_, t.nodo->IncrementoTramo(Q)};
+            cambio = true;
+        }
     }
+    if (!cambio) return costoCamino_;
     // Summed from the source down, as each node adds its parent's increment to its own.
-    double total = incrementos.back();
-    for (auto it = incrementos.rbegin() + 1; it != incrementos.rend(); ++it) total = *it + total;
+    double total = camino_.front().valor;
+    for (auto it = camino_.begin() + 1; it != camino_.end(); ++it) total = it->valor + total;
+    qCamino_ = Q;
+    costoCamino_ = total;
     return total;
 }
 
@@ -67,11 +86,13 @@ void TNodoArbol::PropagarCaudal(double Q) {
     for (TNodoArbol* n = this;; n = n->padre_) {
         n->caudal_ += Q;
         n->costo_ = n->CostoTramo(n->caudal_);
+        ++n->version_;
         if (n->padre_->fuente_) return;
     }
 }
 
 TNodoArbol& TNodoArbol::AddHijo(std::unique_ptr<TNodoArbol> Hijo) {
+    Hijo->posicion_ = hijos_.size();
     hijos_.push_back(std::move(Hijo));
     return *hijos_.back();
 }

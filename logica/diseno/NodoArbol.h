@@ -2,6 +2,7 @@
 // A node of the design tree: a network junction or source placed under its parent, with the
 // pipe length from the parent, the flow carried through it and its cost, its benefit/cost
 // ratio as a candidate, and the head and sag of the upward pass.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,9 +42,8 @@ public:
     double GetRelacion() const { return relacion_; }
     TNodoArbol* GetPadre() const { return padre_; }
     const std::vector<std::unique_ptr<TNodoArbol>>& GetHijos() const { return hijos_; }
-    // IDs of the neighbouring junctions still to be reached through this node.
-    const std::vector<std::string>& GetVecinos() const { return vecinos_; }
-    void SetVecinos(std::vector<std::string> Vecinos) { vecinos_ = std::move(Vecinos); }
+    // Its place among its parent's children (0 for the first).
+    std::size_t GetPosicion() const { return posicion_; }
 
     double GetLGH() const { return lgh_; }
     void SetLGH(double H) { lgh_ = H; }
@@ -55,8 +55,11 @@ public:
     // Emitter flows: the flow of a candidate is then the emitter's at Presion plus the demand.
     void SetEmisor(double Coeficiente, double Exponente, double Presion);
 
-    // Extra cost of carrying Q more along the path from the source down to this node.
-    double CostoIncremental(double Q) const;
+    // Extra cost of carrying Q more along the path from the source down to this node, summed
+    // from the source down. The increments of the path are kept with the flow versions they
+    // were computed at: only those of nodes whose flow changed since are computed again (a
+    // change of flow reaches every node above, so they are the first ones from the source).
+    double CostoIncremental(double Q);
     // Benefit/cost ratio as a candidate; +infinity for a node without demand or emitter.
     double CalcularRelacion();
     // Q more through this node and every node above it up to the source.
@@ -69,6 +72,14 @@ public:
 private:
     // The cost of carrying Caudal over the node's own pipe.
     double CostoTramo(double Caudal) const;
+    // The extra cost of Q more over the node's own pipe, penalised above the top.
+    double IncrementoTramo(double Q) const;
+
+    struct TIncremento {
+        const TNodoArbol* nodo;
+        std::uint64_t version;
+        double valor;
+    };
 
     bool fuente_;
     double longitud_;
@@ -87,8 +98,14 @@ private:
     double presion_ = 0;
     bool conEmisores_ = false;
     TNodoArbol* padre_;
+    std::size_t posicion_ = 0;
     std::vector<std::unique_ptr<TNodoArbol>> hijos_;
-    std::vector<std::string> vecinos_;
+    // Changes with every change of the flow.
+    std::uint64_t version_ = 0;
+    // The path's increments from the source's child down to this node, for the flow qCamino_.
+    std::vector<TIncremento> camino_;
+    double qCamino_ = 0;
+    double costoCamino_ = 0;
     double lgh_ = 0;
     bool calculado_ = false;
     double flecha_ = 0;

@@ -97,9 +97,10 @@ double TNodo::GetValor(const std::string& Variable) {
 }
 
 double TNodo::GetValorEnPaso(const std::string& Variable, int Paso) {
-    Verificar(Paso >= 0 && Paso < GetNumPasos(), "TimeIndex = " + std::to_string(Paso));
+    Verificar(Paso >= 0 && Paso < GetNumPasos(), [&] { return "TimeIndex = " + std::to_string(Paso); });
     const auto* variable = BuscarVariableElemento(GetVariables(), Variable);
-    Verificar(variable && variable->LeerEnPaso, "La variable " + Variable + " NO esta definida en TNodo");
+    Verificar(variable && variable->LeerEnPaso,
+              [&] { return "La variable " + Variable + " NO esta definida en TNodo"; });
     return variable->LeerEnPaso(*this, Paso);
 }
 

@@ -184,20 +184,21 @@ std::span<const TVariableElemento<TTubo>> TTubo::GetVariables() {
 
 double TTubo::GetValor(const std::string& Variable) {
     const auto* variable = BuscarVariableElemento(GetVariables(), Variable);
-    Verificar(variable && variable->Leer, "La variable " + Variable + " NO esta definida  en TTubo");
+    Verificar(variable && variable->Leer, [&] { return "La variable " + Variable + " NO esta definida  en TTubo"; });
     return variable->Leer(*this, PasoActual());
 }
 
 double TTubo::GetValorEnPaso(const std::string& Variable, int Paso) {
     const auto* variable = BuscarVariableElemento(GetVariables(), Variable);
-    Verificar(variable && variable->LeerEnPaso, "La variable " + Variable + " NO esta definida  en TTubo");
-    Verificar(Paso >= 0 && Paso < GetNumPasos(), "TimeIndex = " + std::to_string(Paso));
+    Verificar(variable && variable->LeerEnPaso,
+              [&] { return "La variable " + Variable + " NO esta definida  en TTubo"; });
+    Verificar(Paso >= 0 && Paso < GetNumPasos(), [&] { return "TimeIndex = " + std::to_string(Paso); });
     return variable->LeerEnPaso(*this, Paso);
 }
 
 void TTubo::SetValor(const std::string& Variable, double Valor) {
     const auto* variable = BuscarVariableElemento(GetVariables(), Variable);
-    Verificar(variable && variable->Escribir, "La variable " + Variable + " NO esta definida en TTubo");
+    Verificar(variable && variable->Escribir, [&] { return "La variable " + Variable + " NO esta definida en TTubo"; });
     variable->Escribir(*this, PasoActual(), Valor);
 }
 

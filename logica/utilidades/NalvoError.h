@@ -1,6 +1,7 @@
 #pragma once
 // Base of every error of the suite: a UTF-8 message, plus the helpers that build the
 // "[Clase.Metodo]" trails and the checked assertions.
+#include <concepts>
 #include <exception>
 #include <source_location>
 #include <string>
@@ -37,6 +38,12 @@ std::string TextoAsercion(std::string_view mensaje, const std::source_location& 
 inline void Verificar(bool condicion, std::string_view mensaje,
                       const std::source_location donde = std::source_location::current()) {
     if (!condicion) throw NalvoAssertionError(TextoAsercion(mensaje, donde));
+}
+
+// The same with the message built by Mensaje() only when the condition is false.
+template <std::invocable F>
+void Verificar(bool condicion, F&& Mensaje, const std::source_location donde = std::source_location::current()) {
+    if (!condicion) throw NalvoAssertionError(TextoAsercion(std::forward<F>(Mensaje)(), donde));
 }
 
 // Runs f; any failure is raised again as E with the prefix in front of the inner message.

@@ -184,7 +184,7 @@ std::span<const TVariableUnion> TUnion::GetVariables() { return kVariables; }
 
 double TUnion::GetValor(const std::string& V) {
     const TVariableUnion* variable = BuscarVariable(V);
-    Verificar(variable != nullptr, "La variable " + V + " NO esta definida  en TUnion");
+    Verificar(variable != nullptr, [&] { return "La variable " + V + " NO esta definida  en TUnion"; });
     return variable->Get ? (this->*variable->Get)() : GetSectorReal();
 }
 
@@ -192,7 +192,8 @@ double TUnion::GetValorEnPaso(const std::string& V, int /*Paso*/) { return GetVa
 
 void TUnion::SetValor(const std::string& V, double Valor) {
     const TVariableUnion* variable = BuscarVariable(V);
-    Verificar(variable != nullptr && variable->Set != nullptr, "La variable " + V + " NO esta definida en TUnion");
+    Verificar(variable != nullptr && variable->Set != nullptr,
+              [&] { return "La variable " + V + " NO esta definida en TUnion"; });
     (this->*variable->Set)(Valor);
 }
 

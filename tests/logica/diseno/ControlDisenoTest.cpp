@@ -1,13 +1,22 @@
 // The design controller: settings, OPUS, the raising pass by criterion, the lowering pass, the
-// greedy rounding, the tree reduction and the restore of a failed design.
+// greedy rounding, the tree reduction, the restore of a failed design, and the tree and OPUS on
+// generated 1,000-junction grids giving exactly what tests/data/diseno_malla1000.txt records.
 #include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <sstream>
+#include <string>
 
 #include "logica/calculoHidraulico/Resiliencia.h"
 #include "logica/diseno/CalculadorCosto.h"
+#include "logica/red/Nodo.h"
+#include "logica/red/Tubo.h"
 
 #include "logica/calculoHidraulico/CalculoEpanet.h"
 #include "tests/logica/diseno/ControlDisenoPrueba.h"
+#include "tests/logica/diseno/RedMallaDiseno.h"
 #include "tests/logica/utilidades/MensajePrueba.h"
 
 namespace {
@@ -316,6 +325,57 @@ TEST_F(ControlDisenoPrueba, GenerarArbolDejaFueraLosTubosDeLosLazos) {
     EXPECT_EQ(diseno.GenerarArbol(*r.red, false), 0);
     ASSERT_EQ(diseno.GetListaArbol().size(), 1u);
     EXPECT_EQ(diseno.GetListaArbol().front()->GetID(), "T5");
+}
+
+// ---- The tree and continuous OPUS on generated grids of 1,000 junctions, as recorded -------
+
+// Shortest text that reads back to the same double.
+std::string TextoExacto(double V) {
+    char buf[32];
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, V).ptr);
+}
+
+// The pipes left out of the tree, then the ideal heads and the diameters of OPUS.
+std::string RegistroMallaMil(bool Variada) {
+    TControlDiseno& diseno = TControlDiseno::GetInstance();
+    std::ostringstream texto;
+    auto arbol = malla::CrearRed(1000, Variada);
+    diseno.GenerarArbol(*arbol, false);
+    texto << "[fuera del arbol]\n";
+    for (const TTubo* tubo : diseno.GetListaArbol()) texto << tubo->GetID() << "\n";
+    auto opus = malla::CrearRed(1000, Variada);
+    diseno.DisenoOPUS(*opus);
+    texto << "[cargas ideales]\n";
+    for (int i = 1; i <= opus->GetCountNodos(); ++i) {
+        const TNodo* nodo = opus->GetNodoPorIndice(i);
+        texto << nodo->GetID() << "\t" << TextoExacto(nodo->GetLGHIdeal()) << "\n";
+    }
+    texto << "[diametros]\n";
+    for (int i = 1; i <= opus->GetListaTubos().Count(); ++i) {
+        const TTubo* tubo = opus->GetTuboPorIndice(i);
+        texto << tubo->GetID() << "\t" << TextoExacto(tubo->GetDiametro()) << "\n";
+    }
+    return texto.str();
+}
+
+// The first line where the texts differ, for the failure message.
+std::string PrimeraLineaDistinta(const std::string& A, const std::string& B) {
+    std::istringstream a(A), b(B);
+    std::string la, lb;
+    for (int n = 1;; ++n) {
+        const bool hayA = static_cast<bool>(std::getline(a, la));
+        const bool hayB = static_cast<bool>(std::getline(b, lb));
+        if (!hayA && !hayB) return "";
+        if (!hayA || !hayB || la != lb) return "line " + std::to_string(n) + ": '" + la + "' / '" + lb + "'";
+    }
+}
+
+TEST_F(ControlDisenoPrueba, ArbolYOPUSEnMallaDeMilUnionesComoLoRegistrado) {
+    const std::string obtenido = "# malla\n" + RegistroMallaMil(false) + "# malla variada\n" + RegistroMallaMil(true);
+    std::ifstream in(std::string(NALVO_TEST_DATA) + "/diseno_malla1000.txt", std::ios::binary);
+    ASSERT_TRUE(in) << "falta el registro";
+    const std::string registrado(std::istreambuf_iterator<char>(in), {});
+    EXPECT_TRUE(obtenido == registrado) << PrimeraLineaDistinta(obtenido, registrado);
 }
 
 }  // namespace
