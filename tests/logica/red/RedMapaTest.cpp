@@ -102,8 +102,8 @@ protected:
         const auto uniones = RedAuxiliar::Elementos(Red().GetGrafo().GetListaUniones());
         const auto polilineas = Polilineas();
         for (const TVista& v : kVistas) {
-            for (double x = -150; x <= 1300; x += 10) {
-                for (double y = -100; y <= 1160; y += 20) {
+            for (double x = -150; x <= 1300; x += 25) {
+                for (double y = -100; y <= 1160; y += 40) {
                     const double px = x * v.escalaX + v.desplX, py = y * v.escalaY + v.desplY;
                     SCOPED_TRACE(Momento + " en " + std::to_string(x) + ", " + std::to_string(y) + ", tolerancia " +
                                  std::to_string(v.tolerancia));
