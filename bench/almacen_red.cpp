@@ -1,8 +1,9 @@
 // Saving and opening a network as a ".red" file and in the two databases (SQLite, embedded
-// Firebird): generated looped grids of 1,000 and 10,000 junctions with closed pipes, pumps,
-// valves and vertices, built through the network controller. Counters: the file's size (MB)
-// and the process's peak resident memory (MB, VmHWM: run one case a process for a clean peak).
-// A database save goes each time into a new copy of the template beside the program.
+// Firebird): generated looped grids of 1,000 to 25,600 junctions, with the growth fitted over
+// them, and of 50,000 junctions apart, with closed pipes, pumps, valves and vertices, built
+// through the network controller. Counters: the file's size (MB) and the process's peak
+// resident memory (MB, VmHWM: run one case a process for a clean peak). A database save goes
+// each time into a new copy of the template beside the program.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -80,6 +81,7 @@ std::string PrepararRed(int n, const std::string& Extension = "red") {
 }
 
 void Contadores(benchmark::State& state, const std::string& archivo) {
+    state.SetComplexityN(state.range(0));
     state.counters["archivo_MB"] = static_cast<double>(std::filesystem::file_size(archivo)) / (1024 * 1024);
     state.counters["pico_MB"] = LeerMB("VmHWM:");
 }
@@ -101,10 +103,8 @@ void BM_AbrirRed(benchmark::State& state) {
     std::filesystem::remove(archivo);
 }
 
-void BM_GuardarBaseDatos(benchmark::State& state) {
+void BM_GuardarBaseDatos(benchmark::State& state, const TBase& base) {
     const int n = static_cast<int>(state.range(0));
-    const TBase& base = kBases[state.range(1)];
-    state.SetLabel(base.tipo);
     const std::string archivo = PrepararRed(n, base.extension);
     for (auto _ : state) {
         state.PauseTiming();
@@ -116,10 +116,8 @@ void BM_GuardarBaseDatos(benchmark::State& state) {
     std::filesystem::remove(archivo);
 }
 
-void BM_AbrirBaseDatos(benchmark::State& state) {
+void BM_AbrirBaseDatos(benchmark::State& state, const TBase& base) {
     const int n = static_cast<int>(state.range(0));
-    const TBase& base = kBases[state.range(1)];
-    state.SetLabel(base.tipo);
     const std::string archivo = PrepararRed(n, base.extension);
     CopiarPlantilla(base, archivo);
     TDAONalvo::GetInstance().GuardarEnBaseDatos(Parametros(base, archivo), base.tipo);
@@ -131,11 +129,26 @@ void BM_AbrirBaseDatos(benchmark::State& state) {
     std::filesystem::remove(archivo);
 }
 
+// The sizes of the growth fit, and the largest network apart.
+void Tamanos(benchmark::internal::Benchmark* b) {
+    for (int n : {1000, 4096, 10000, 25600}) b->Arg(n);
+    b->Unit(benchmark::kMillisecond)->Complexity();
+}
+void Grande(benchmark::internal::Benchmark* b) { b->Arg(50000)->Unit(benchmark::kMillisecond); }
+
 }  // namespace
 
-BENCHMARK(BM_GuardarBaseDatos)->ArgsProduct({{1000, 10000}, {0, 1}})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AbrirBaseDatos)->ArgsProduct({{1000, 10000}, {0, 1}})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GuardarRed)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AbrirRed)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GuardarRed)->Apply(Tamanos);
+BENCHMARK(BM_AbrirRed)->Apply(Tamanos);
+BENCHMARK_CAPTURE(BM_GuardarBaseDatos, SQLite, kBases[0])->Apply(Tamanos);
+BENCHMARK_CAPTURE(BM_AbrirBaseDatos, SQLite, kBases[0])->Apply(Tamanos);
+BENCHMARK_CAPTURE(BM_GuardarBaseDatos, Firebird, kBases[1])->Apply(Tamanos);
+BENCHMARK_CAPTURE(BM_AbrirBaseDatos, Firebird, kBases[1])->Apply(Tamanos);
+BENCHMARK(BM_GuardarRed)->Name("BM_GuardarRed_grande")->Apply(Grande);
+BENCHMARK(BM_AbrirRed)->Name("BM_AbrirRed_grande")->Apply(Grande);
+BENCHMARK_CAPTURE(BM_GuardarBaseDatos, SQLite_grande, kBases[0])->Apply(Grande);
+BENCHMARK_CAPTURE(BM_AbrirBaseDatos, SQLite_grande, kBases[0])->Apply(Grande);
+BENCHMARK_CAPTURE(BM_GuardarBaseDatos, Firebird_grande, kBases[1])->Apply(Grande);
+BENCHMARK_CAPTURE(BM_AbrirBaseDatos, Firebird_grande, kBases[1])->Apply(Grande);
 
 BENCHMARK_MAIN();

@@ -144,11 +144,15 @@ void BM_PrimitivasMapa(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Mapa().Primitivas());
 }
 
-// Hit tests at the pixel of junction N5050, of a pipe's middle, of a check valve, and on empty map.
+// Hit tests at the pixel of junction N5050, of a pipe's middle, of a check valve, and on empty map,
+// with the axes automatic (range 0..4) and fixed to the network's proportions as the window
+// shows it (5..9).
 void BM_BuscarEnPunto(benchmark::State& state) {
     TControlGUI& g = Red();
     g.InicializarSeries(Mapa());
     g.DibujarRed();
+    Mapa().ejeX.automatico = Mapa().ejeY.automatico = true;
+    if (state.range(0) >= 5) g.AjustarProporcionEjes();
     const TTransformacion2D t = Mapa().Transformacion();
     const int caso = static_cast<int>(state.range(0));
     const TPuntoPixel nodo = t.ValorAPixel(50 * kPaso, 50 * kPaso);
@@ -156,7 +160,7 @@ void BM_BuscarEnPunto(benchmark::State& state) {
     const TPuntoPixel fuera = t.ValorAPixel(-kPaso / 2, kPaso * 60.5);
     for (auto _ : state) {
         int r = 0;
-        switch (caso) {
+        switch (caso % 5) {
             case 0: r = g.BuscarNodoEnPunto(nodo.x, nodo.y, 3); break;
             case 1: r = g.BuscarTuboEnPunto(tubo.x, tubo.y, 3); break;
             case 2: r = g.BuscarValvulaEnPunto(tubo.x, tubo.y, 3); break;
@@ -194,7 +198,7 @@ BENCHMARK(BM_PintarMapa)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Tabla<&TControladora::GetMatrizTubosVariable>)->Name("BM_TablaTubos")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TablaNodos)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrimitivasMapa)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BuscarEnPunto)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuscarEnPunto)->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Dibujar3DConTerreno)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Pintar3DConTerreno)->Unit(benchmark::kMillisecond);
 

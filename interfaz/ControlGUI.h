@@ -840,7 +840,7 @@ private:
     TEscenaMapa* mapa_ = nullptr;
     TSeriesMapa series_;
     TSeries3D series3D_;
-    // The map's junction and pipe tables of the last redraw, kept for their storage.
+    // The junction and pipe tables of the last map or 3D redraw, kept for their storage.
     TTablaMapa tablaNodos_;
     TTablaMapa tablaTubos_;
     TPoligono* poligonoZona_ = nullptr;

@@ -61,7 +61,7 @@ void TControlGUI::DibujarNodos3D(TEscena3D& Chart) {
     double zmin, zmax;
     GetRangoZ(zmin, zmax);
     const double rz = zmax - zmin;
-    TTablaMapa nodos = Tabla(&TControladora::GetMatrizNodosVariable, GetNodoProp());
+    TTablaMapa& nodos = Tabla(&TControladora::GetMatrizNodosVariable, GetNodoProp(), tablaNodos_);
     const double vmin = nodos.menor, vmax = nodos.mayor;
     const double r = vmax != vmin ? vmax - vmin : 1;
     AjustarExtensionARed();
@@ -128,7 +128,7 @@ void TControlGUI::DibujarTubos3D(TEscena3D& Chart) {
     AjustarExtensionARed();
     double zmax;
     GetRangoZ(zMin3D_, zmax);
-    TTablaMapa tabla = Tabla(&TControladora::GetMatrizTubosVariable, GetTuboProp());
+    TTablaMapa& tabla = Tabla(&TControladora::GetMatrizTubosVariable, GetTuboProp(), tablaTubos_);
     TMatriz& m = *tabla.matriz;
     for (m.First(); !m.Eof(); m.Next()) {
         const std::string texto = m.GetCelda(7);

@@ -6,6 +6,7 @@
 // ">=", "<", "<="); a row qualifies when all hold.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "logica/utilidades/ListaGenerica.h"
 #include "logica/utilidades/Matriz.h"
@@ -33,6 +34,8 @@ public:
     virtual std::unique_ptr<TListaNombres> GetCampos(const std::string& Tabla) = 0;
     // Fila: one value per column, in column order.
     virtual void InsertRow(const std::string& Tabla, const std::string& Fila) = 0;
+    // InsertRow of the values already split, none holding the separator.
+    virtual void InsertarValores(const std::string& Tabla, const std::vector<std::string>& Valores) = 0;
     virtual void DeleteRow(const std::string& Tabla, const std::string& Campos, const std::string& Valores,
                            const std::string& Operadores) = 0;
     // Sets each of CamposCambio to the matching item of ValoresNuevos in every qualifying row.

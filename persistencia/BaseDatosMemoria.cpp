@@ -82,24 +82,38 @@ void TBaseDatosMemoria::AlterTable(const std::string& Nombre, const std::string&
     tabla.SetNumFilas(filas);
 }
 
-void TBaseDatosMemoria::AddTabla(std::unique_ptr<TTabla> Tabla) { tablas_.push_back(std::move(Tabla)); }
+void TBaseDatosMemoria::AddTabla(std::unique_ptr<TTabla> Tabla) {
+    tablas_.push_back(std::move(Tabla));
+    ultimaTabla_ = 0;
+}
 
 void TBaseDatosMemoria::DropTable(const std::string& Nombre) {
     Tabla(Nombre);
     const auto i = static_cast<size_t>(IndiceTabla(Nombre) - 1);
     tablas_[i] = std::move(tablas_.back());
     tablas_.pop_back();
+    ultimaTabla_ = 0;
 }
 
 int TBaseDatosMemoria::IndiceTabla(const std::string& Nombre) const {
+    if (ultimaTabla_ > 0 && tablas_[static_cast<size_t>(ultimaTabla_ - 1)]->GetNombre() == Nombre) return ultimaTabla_;
     for (int i = GetNumTablas(); i >= 1; --i)
-        if (tablas_[static_cast<size_t>(i - 1)]->GetNombre() == Nombre) return i;
+        if (tablas_[static_cast<size_t>(i - 1)]->GetNombre() == Nombre) return ultimaTabla_ = i;
     return -1;
 }
 
+TTabla& TBaseDatosMemoria::TablaInsercion(const std::string& Nombre) {
+    const int i = IndiceTabla(Nombre);
+    Verificar(i > 0, "[TBaseDatosMemoria.InsertRow]\nLa tabla " + Nombre + " NO esta definida");
+    return *tablas_[static_cast<size_t>(i - 1)];
+}
+
 void TBaseDatosMemoria::InsertRow(const std::string& Nombre, const std::string& Fila) {
-    Verificar(IndiceTabla(Nombre) > 0, "[TBaseDatosMemoria.InsertRow]\nLa tabla " + Nombre + " NO esta definida");
-    Tabla(Nombre).InsertRow(Fila, separador_);
+    TablaInsercion(Nombre).InsertRow(Fila, separador_);
+}
+
+void TBaseDatosMemoria::InsertarValores(const std::string& Nombre, const std::vector<std::string>& Valores) {
+    TablaInsercion(Nombre).InsertarValores(Valores);
 }
 
 const std::string& TBaseDatosMemoria::GetNombreTabla(int Posicion) const {

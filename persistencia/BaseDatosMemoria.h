@@ -30,6 +30,8 @@ public:
     // Appends a row. A missing table is an assertion failure; a row with fewer items than
     // columns fails with the tokenizer's range error and leaves the table unchanged.
     void InsertRow(const std::string& Nombre, const std::string& Fila);
+    // The same with the row already split into its values.
+    void InsertarValores(const std::string& Nombre, const std::vector<std::string>& Valores);
 
     int GetNumTablas() const { return static_cast<int>(tablas_.size()); }
     // Name of the table at 1-based Posicion.
@@ -57,6 +59,12 @@ private:
     TTabla& Tabla(const std::string& Nombre);
     void VerificarValores() const;
 
+    // The table a row goes to, checked as InsertRow checks it.
+    TTabla& TablaInsercion(const std::string& Nombre);
+
     std::vector<std::unique_ptr<TTabla>> tablas_;
     std::string separador_;
+    // The position IndiceTabla found last, for the same name again (rows arrive table by table);
+    // 0 after the tables change.
+    mutable int ultimaTabla_ = 0;
 };

@@ -82,11 +82,16 @@ std::unique_ptr<TListaNombres> TBaseDatosSQL::GetCampos(const std::string& Tabla
 
 void TBaseDatosSQL::InsertRow(const std::string& Tabla, const std::string& Fila) {
     // As in the text store, every separator ends a value: a row ending in one has an empty last value.
-    TSentenciaSQL s{{"insert into " + IdentificadorSQL(Tabla), "values("}, {""}};
+    std::vector<std::string> valores{""};
     for (const char c : Fila) {
-        if (TTokenizer::EsDelimitador(c, GetSeparador())) s.valores.emplace_back();
-        else s.valores.back() += c;
+        if (TTokenizer::EsDelimitador(c, GetSeparador())) valores.emplace_back();
+        else valores.back() += c;
     }
+    InsertarValores(Tabla, valores);
+}
+
+void TBaseDatosSQL::InsertarValores(const std::string& Tabla, const std::vector<std::string>& Valores) {
+    TSentenciaSQL s{{"insert into " + IdentificadorSQL(Tabla), "values("}, Valores};
     for (size_t i = 0; i < s.valores.size(); ++i) s.lineas.push_back(i + 1 < s.valores.size() ? "?," : "?)");
     TConexionSQL& conexion = Conexion();
     try {

@@ -46,6 +46,10 @@ void TBaseDatosTextoPlano::InsertRow(const std::string& Tabla, const std::string
     Memoria().InsertRow(Tabla, Fila);
 }
 
+void TBaseDatosTextoPlano::InsertarValores(const std::string& Tabla, const std::vector<std::string>& Valores) {
+    Memoria().InsertarValores(Tabla, Valores);
+}
+
 void TBaseDatosTextoPlano::DeleteRow(const std::string& Tabla, const std::string& Campos, const std::string& Valores,
                                      const std::string& Operadores) {
     Memoria().DeleteRow(Tabla, Campos, Valores, Operadores);

@@ -8,11 +8,6 @@
 
 namespace {
 
-struct TFinalizar {
-    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
-};
-using TSentenciaPreparada = std::unique_ptr<sqlite3_stmt, TFinalizar>;
-
 std::string Texto(sqlite3_stmt* s, int Columna) {
     const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(s, Columna));
     return texto ? std::string(texto, static_cast<size_t>(sqlite3_column_bytes(s, Columna))) : std::string();
@@ -41,30 +36,53 @@ TConexionSQLite::TConexionSQLite(const std::string& Archivo, bool Guardar) {
     }
 }
 
-TConexionSQLite::~TConexionSQLite() { sqlite3_close_v2(db_); }
+TConexionSQLite::~TConexionSQLite() {
+    repetida_.reset();
+    sqlite3_close_v2(db_);
+}
+
+void TConexionSQLite::TFinalizar::operator()(sqlite3_stmt* S) const { sqlite3_finalize(S); }
 
 void TConexionSQLite::Fallo() const { throw NalvoError(sqlite3_errmsg(db_)); }
 
-sqlite3_stmt* TConexionSQLite::Preparar(const TSentenciaSQL& Sentencia) {
+TConexionSQLite::TSentenciaPreparada TConexionSQLite::Preparar(const TSentenciaSQL& Sentencia) {
     sqlite3_stmt* s = nullptr;
     const std::string texto = Sentencia.Texto();
     if (sqlite3_prepare_v2(db_, texto.c_str(), static_cast<int>(texto.size()), &s, nullptr) != SQLITE_OK) Fallo();
-    TSentenciaPreparada guarda(s);
-    for (size_t i = 0; i < Sentencia.valores.size(); ++i) {
-        const std::string& v = Sentencia.valores[i];
-        if (sqlite3_bind_text(s, static_cast<int>(i) + 1, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT) !=
+    TSentenciaPreparada preparada(s);
+    Enlazar(s, Sentencia.valores);
+    return preparada;
+}
+
+void TConexionSQLite::Enlazar(sqlite3_stmt* S, const std::vector<std::string>& Valores) {
+    for (size_t i = 0; i < Valores.size(); ++i) {
+        const std::string& v = Valores[i];
+        if (sqlite3_bind_text(S, static_cast<int>(i) + 1, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT) !=
             SQLITE_OK)
             Fallo();
     }
-    return guarda.release();
 }
 
 void TConexionSQLite::Ejecutar(const TSentenciaSQL& Sentencia) {
-    const TSentenciaPreparada s(Preparar(Sentencia));
-    int paso;
-    while ((paso = sqlite3_step(s.get())) == SQLITE_ROW) {
+    const std::string texto = Sentencia.Texto();
+    if (repetida_ && textoRepetido_ == texto) {
+        sqlite3_reset(repetida_.get());
+        Enlazar(repetida_.get(), Sentencia.valores);
+    } else {
+        // A statement kept ready may hold a table that a definition changes.
+        repetida_.reset();
+        repetida_ = Preparar(Sentencia);
+        textoRepetido_ = texto;
     }
-    if (paso != SQLITE_DONE) Fallo();
+    int paso;
+    while ((paso = sqlite3_step(repetida_.get())) == SQLITE_ROW) {
+    }
+    if (paso != SQLITE_DONE) {
+        const std::string mensaje = sqlite3_errmsg(db_);
+        repetida_.reset();
+        throw NalvoError(mensaje);
+    }
+    sqlite3_reset(repetida_.get());
 }
 
 std::unique_ptr<TConsultaSQL> TConexionSQLite::Consultar(const TSentenciaSQL& Sentencia) {
@@ -96,6 +114,7 @@ std::vector<std::string> TConexionSQLite::GetCampos(const std::string& Tabla) {
 }
 
 void TConexionSQLite::Confirmar() {
+    repetida_.reset();
     if (!enTransaccion_) return;
     Ejecutar({{"commit"}, {}});
     enTransaccion_ = false;

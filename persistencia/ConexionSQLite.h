@@ -1,6 +1,7 @@
 #pragma once
 // A SQLite database file, opened only when it exists and is a database. Opened for a save,
 // every change is held in one transaction until Confirmar.
+#include <memory>
 #include <string>
 
 #include "persistencia/ConexionSQL.h"
@@ -21,11 +22,20 @@ public:
     std::string OrdenInsercion() const override { return "order by rowid"; }
 
 private:
+    struct TFinalizar {
+        void operator()(sqlite3_stmt* S) const;
+    };
+    using TSentenciaPreparada = std::unique_ptr<sqlite3_stmt, TFinalizar>;
+
     // Prepares the statement and binds its values; the caller steps it.
-    sqlite3_stmt* Preparar(const TSentenciaSQL& Sentencia);
+    TSentenciaPreparada Preparar(const TSentenciaSQL& Sentencia);
+    void Enlazar(sqlite3_stmt* S, const std::vector<std::string>& Valores);
     std::vector<std::string> Nombres(const TSentenciaSQL& Sentencia);
     [[noreturn]] void Fallo() const;
 
     sqlite3* db_ = nullptr;
     bool enTransaccion_ = false;
+    // The latest change, kept prepared for the next one of the same text (row after row).
+    TSentenciaPreparada repetida_;
+    std::string textoRepetido_;
 };

@@ -38,7 +38,6 @@ TBaseDatosGenerica& TDAOGenerico::GetBaseDatos() {
 }
 
 void TDAOGenerico::InsertarFila(const std::string& Tabla, const std::vector<std::string>& Valores) {
-    std::string fila;
     for (size_t i = 0; i < Valores.size(); ++i) {
         if (Valores[i].find_first_of("\t\r\n") != std::string::npos) {
             const int numero = GetBaseDatos().SelectAll(Tabla)->GetNumFilas() + 1;
@@ -51,9 +50,10 @@ void TDAOGenerico::InsertarFila(const std::string& Tabla, const std::vector<std:
                              campo +
                              " no se puede guardar: contiene un tabulador o un salto de línea");
         }
-        fila += (i > 0 ? "\t" : "") + Valores[i];
     }
-    GetBaseDatos().InsertRow(Tabla, fila);
+    // No values read as their joined text: one empty value.
+    if (Valores.empty()) return GetBaseDatos().InsertarValores(Tabla, {""});
+    GetBaseDatos().InsertarValores(Tabla, Valores);
 }
 
 void TDAOGenerico::ElegirBaseDatos(const std::string& Tipo) {

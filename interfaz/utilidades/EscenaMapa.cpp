@@ -132,6 +132,12 @@ void TEscenaMapa::RangoDatos(TEje& X, TEje& Y) const {
 }
 
 void TEscenaMapa::Rangos(TEje& X, TEje& Y) const {
+    // Fixed axes show their own limits: the series need no walk.
+    if (!ejeX.automatico && !ejeY.automatico) {
+        X = ejeX;
+        Y = ejeY;
+        return;
+    }
     RangoDatos(X, Y);
     X = Efectivo(ejeX, X);
     Y = Efectivo(ejeY, Y);

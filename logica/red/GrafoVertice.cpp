@@ -18,6 +18,7 @@ void TGrafoVertice::AddVertice(TVertice* Vertice) {
     if (TieneVertices(Vertice->GetTuboID())) return;
     itemsTubos_.push_back(std::make_unique<TItem>(Vertice->GetTuboID()));
     tubos_->Add(itemsTubos_.back().get());
+    idsTubos_.insert(Vertice->GetTuboID());
 }
 
 void TGrafoVertice::DelVertice(const std::string& ID) {
@@ -25,7 +26,7 @@ void TGrafoVertice::DelVertice(const std::string& ID) {
     vertices_->Remove();
 }
 
-bool TGrafoVertice::TieneVertices(const std::string& TuboID) const { return tubos_->Existe(TuboID); }
+bool TGrafoVertice::TieneVertices(const std::string& TuboID) const { return idsTubos_.contains(TuboID); }
 
 TListaGenerica& TGrafoVertice::GetVerticesTubo(const std::string& TuboID) {
     trabajo_->Clear();
@@ -39,6 +40,7 @@ TListaGenerica& TGrafoVertice::GetVerticesTubo(const std::string& TuboID) {
 void TGrafoVertice::DelTubo(const std::string& TuboID) {
     TItem* item = tubos_->Find(TuboID);
     tubos_->Remove();
+    idsTubos_.erase(TuboID);
     std::erase_if(itemsTubos_, [item](const std::unique_ptr<TItem>& p) { return p.get() == item; });
 }
 

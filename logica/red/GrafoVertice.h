@@ -4,6 +4,7 @@
 // unions and arcs stay unused; the vertices belong to the network.
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "logica/utilidades/Grafo.h"
@@ -40,6 +41,8 @@ private:
     TGrafo* grafoRed_;
     std::unique_ptr<TListaGenerica> vertices_;
     std::unique_ptr<TListaGenerica> tubos_;
+    // The IDs of tubos_, to ask without walking the list.
+    std::unordered_set<std::string> idsTubos_;
     std::unique_ptr<TListaGenerica> trabajo_;
     std::vector<std::unique_ptr<TItem>> itemsTubos_;
 };

@@ -7,6 +7,7 @@
 #include "logica/red/Bomba.h"
 #include "logica/red/Embalse.h"
 #include "logica/red/GrafoVertice.h"
+#include "logica/red/IndicesMapa.h"
 #include "logica/red/Nodo.h"
 #include "logica/red/RedAuxiliar.h"
 #include "logica/red/Tanque.h"

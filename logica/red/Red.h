@@ -22,6 +22,7 @@ class TFuente;
 class TGrafo;
 class TGrafoVertice;
 class THidraObjeto;
+class TIndicesMapa;
 class TMarca;
 class TNodo;
 class TPatron;
@@ -365,8 +366,8 @@ private:
     void RecorrerCalidad(TListaGenerica& Semillas, TCalculoARIGenerico& Calculador, bool Inverso);
     // The walk from the union ID; each union's result becomes its tracer.
     void RecorrerTrazador(const std::string& ID, TCalculoARIGenerico& Calculador, bool Inverso);
-    int GetIndiceUnionEnPunto(TListaGenerica& Lista, double Px, double Py, double Tolerancia, double DesplX,
-                              double EscalaX, double DesplY, double EscalaY) const;
+    // The hit tests' spatial indexes, built again when the geometry has changed since.
+    const TIndicesMapa& IndicesMapa() const;
 
     const TListaGenericaFabrica* fabrica_;
     std::unique_ptr<TGrafo> grafo_;
@@ -388,4 +389,5 @@ private:
     // The network owns its vertices and marks.
     std::vector<std::unique_ptr<TVertice>> verticesPropios_;
     std::vector<std::unique_ptr<TMarca>> marcasPropias_;
+    mutable std::unique_ptr<TIndicesMapa> indicesMapa_;
 };

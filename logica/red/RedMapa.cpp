@@ -1,6 +1,7 @@
 // Map hit tests of the network: which element lies under a click on the transformed map.
 #include "logica/red/Bomba.h"
 #include "logica/red/GrafoVertice.h"
+#include "logica/red/IndicesMapa.h"
 #include "logica/red/Red.h"
 #include "logica/red/RedAuxiliar.h"
 #include "logica/red/Valvula.h"
@@ -9,34 +10,29 @@
 #include "logica/utilidades/Union.h"
 #include "logica/utilidades/UtilidadesDistancia.h"
 
-int TRed::GetIndiceUnionEnPunto(TListaGenerica& Lista, double Px, double Py, double Tolerancia, double DesplX,
-                                double EscalaX, double DesplY, double EscalaY) const {
-    const auto uniones = RedAuxiliar::Elementos(Lista);
-    for (size_t i = 0; i < uniones.size(); ++i) {
-        const auto* u = static_cast<const TUnion*>(uniones[i]);
-        const double x = u->GetX() * EscalaX + DesplX;
-        const double y = u->GetY() * EscalaY + DesplY;
-        if (TUtilidadesDistancia::Distancia2D(x, y, Px, Py) <= Tolerancia) return static_cast<int>(i) + 1;
-    }
-    return -1;
+const TIndicesMapa& TRed::IndicesMapa() const {
+    if (!indicesMapa_ || !indicesMapa_->Vigente())
+        indicesMapa_ = std::make_unique<TIndicesMapa>(*nodos_, *fuentes_, *grafo_, *grafoVertice_);
+    return *indicesMapa_;
 }
 
 int TRed::GetIndiceNodoEnPunto(double Px, double Py, double Tolerancia, double DesplX, double EscalaX, double DesplY,
                                double EscalaY) const {
-    return GetIndiceUnionEnPunto(*nodos_, Px, Py, Tolerancia, DesplX, EscalaX, DesplY, EscalaY);
+    return IndicesMapa().BuscarNodo({Px, Py, Tolerancia, DesplX, EscalaX, DesplY, EscalaY});
 }
 
 int TRed::GetIndiceFuenteEnPunto(double Px, double Py, double Tolerancia, double DesplX, double EscalaX,
                                  double DesplY, double EscalaY) const {
-    return GetIndiceUnionEnPunto(*fuentes_, Px, Py, Tolerancia, DesplX, EscalaX, DesplY, EscalaY);
+    return IndicesMapa().BuscarFuente({Px, Py, Tolerancia, DesplX, EscalaX, DesplY, EscalaY});
 }
 
+// The vertex graph's transformed arc search, answered by the indexes.
 int TRed::GetIndiceTuboEnPunto(double Px, double Py, double Tolerancia, double DesplX, double EscalaX, double DesplY,
                                double EscalaY) const {
-    bool sobreUnion = false;
-    const int posicion =
-        grafoVertice_->BuscarArcoTransformado(sobreUnion, Px, Py, Tolerancia, DesplX, EscalaX, DesplY, EscalaY);
-    return sobreUnion ? -1 : posicion;
+    const TTransformacionMapa t{Px, Py, Tolerancia, DesplX, EscalaX, DesplY, EscalaY};
+    const TIndicesMapa& indices = IndicesMapa();
+    const int posicion = indices.BuscarArco(t);
+    return posicion < 0 || indices.BuscarUnion(t) != -1 ? -1 : posicion;
 }
 
 int TRed::GetIndiceValvulaEnPunto(double Px, double Py, double Tolerancia, double DesplX, double EscalaX,

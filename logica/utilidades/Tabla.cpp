@@ -1,5 +1,6 @@
 #include "logica/utilidades/Tabla.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "logica/utilidades/NalvoError.h"
@@ -10,10 +11,14 @@ namespace {
 
 // Fields of a text split at every separator character: separators + 1 fields, empty ones kept.
 std::vector<std::string> PartirCampos(std::string_view Texto, std::string_view Separador) {
-    std::vector<std::string> campos(1);
-    for (char c : Texto) {
-        if (TTokenizer::EsDelimitador(c, Separador)) campos.emplace_back();
-        else campos.back() += c;
+    const auto separa = [&](char c) { return TTokenizer::EsDelimitador(c, Separador); };
+    std::vector<std::string> campos;
+    campos.reserve(static_cast<size_t>(std::count_if(Texto.begin(), Texto.end(), separa)) + 1);
+    size_t inicio = 0;
+    for (size_t i = 0; i <= Texto.size(); ++i) {
+        if (i < Texto.size() && !separa(Texto[i])) continue;
+        campos.emplace_back(Texto.substr(inicio, i - inicio));
+        inicio = i + 1;
     }
     return campos;
 }
@@ -40,7 +45,7 @@ TTabla::TTabla(TArchivoTextoLectura& Lector, std::string_view Separador) {
         if (Lector.Eof())
             throw NalvoError("[TTabla.LoadFromFile]Falta la línea [" + cierre + "] de la tabla " + nombre_ +
                              " en el archivo \"" + Lector.GetNombre().string() + "\"");
-        const std::string linea = Lector.LeerLinea();
+        const std::string& linea = Lector.LeerLinea();
         try {
             if (StringUtils::GetLabel(linea, '[', ']') == cierre) return;
             LeerFila(linea, Separador);
@@ -69,10 +74,13 @@ void TTabla::AgregarFila(std::vector<std::string> Celdas) {
 }
 
 void TTabla::InsertRow(std::string_view Fila, std::string_view Separador) {
-    auto celdas = PartirCampos(Fila, Separador);
-    const int n = static_cast<int>(celdas.size());
+    InsertarValores(PartirCampos(Fila, Separador));
+}
+
+void TTabla::InsertarValores(std::vector<std::string> Celdas) {
+    const int n = static_cast<int>(Celdas.size());
     if (n < GetNumColumnas()) throw TokenizerException(TTokenizer::MensajeFueraDeRango(n, n));
-    AgregarFila(std::move(celdas));
+    AgregarFila(std::move(Celdas));
 }
 
 std::string TTabla::EscribirEncabezado() const {

@@ -42,6 +42,8 @@ public:
     // and appends cell k-1 to column k; fewer cells than columns fail with TokenizerException
     // and add nothing; surplus cells are ignored.
     void InsertRow(std::string_view Fila, std::string_view Separador);
+    // The same with the row already split into its cells.
+    void InsertarValores(std::vector<std::string> Celdas);
     // Row I (1-based) goes from every column; the last row takes its place.
     void EliminarFila(int I);
     // Column C in 0..count and row F (GetCelda 1..rows, SetCelda 0..rows).

@@ -94,6 +94,7 @@ void TUnion::AddArco(TArco* Arco) {
         if (Arco->GetUnionIni() != this && Arco->GetUnionFin() != this)
             throw TArcoNoApuntaAUnionException(Arco->GetID(), GetID());
         arcos_->Add(Arco);
+        ++cambiosGeometria_;
     });
 }
 
@@ -104,6 +105,7 @@ void TUnion::BorrarArco(TArco* Arco) {
         if (Arco->GetUnionIni() == this || Arco->GetUnionFin() == this)
             throw TArcoConectadoException(Arco->GetID(), GetID());
         arcos_->RemoveAt(posicion);
+        ++cambiosGeometria_;
     });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A vertex of the network graph: coordinates, the arcs attached to it, the flags and the
 // calculation value of the graph walks, and the initial water-quality values.
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -32,8 +34,17 @@ public:
     double GetX() const { return x_; }
     double GetY() const { return y_; }
     double GetZ() const { return z_; }
-    void SetX(double X) { x_ = X; }
-    void SetY(double Y) { y_ = Y; }
+    void SetX(double X) {
+        x_ = X;
+        ++cambiosGeometria_;
+    }
+    void SetY(double Y) {
+        y_ = Y;
+        ++cambiosGeometria_;
+    }
+    // Moves of any union and arcs attached to or detached from any union, counted over the
+    // process: what keeps map geometry cached compares it.
+    static uint64_t GetCambiosGeometria() { return cambiosGeometria_.load(std::memory_order_relaxed); }
     virtual void SetZ(double Z) { z_ = Z; }
     void GetValores(double& X, double& Y, double& Z) const;
     void UpDateValores(double X, double Y, double Z);
@@ -122,4 +133,5 @@ private:
     double edad0_ = 0;
     double quimico0_ = 0;
     const TListaGenericaFabrica* fabrica_;
+    inline static std::atomic<uint64_t> cambiosGeometria_ = 0;
 };

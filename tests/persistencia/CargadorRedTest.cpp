@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -127,6 +128,17 @@ TEST_F(CargadorRedPrueba, GuardarAbrirGuardarDaLosMismosBytes) {
         EXPECT_DOUBLE_EQ(control.GetGravedad(), 9.81);
         EXPECT_EQ(control.GetHoraInicioTexto(), "06:00");
         EXPECT_TRUE(TCalibra::GetInstance().ExisteEscenario("S1"));
+    }
+}
+
+// The bytes a save writes, in each case of units, as recorded once in the test data.
+TEST_F(CargadorRedPrueba, GuardarEscribeLosBytesRegistrados) {
+    for (size_t i = 0; i < std::size(kCasosUnidades); ++i) {
+        const auto& [caso, unidades] = kCasosUnidades[i];
+        SCOPED_TRACE(caso);
+        RedCompletaEn(unidades);
+        const std::string registrado = std::string(NALVO_TEST_DATA) + "/red/red_completa_" + std::to_string(i + 1) + ".red";
+        EXPECT_EQ(Guardar("a.red"), Leer(registrado));
     }
 }
 
