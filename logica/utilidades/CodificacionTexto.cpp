@@ -63,9 +63,9 @@ std::string Windows1252AUtf8(std::string_view bytes) {
 
 std::string LeerArchivoTexto(const std::filesystem::path& archivo) {
     std::ifstream in(archivo, std::ios::binary);
-    if (!in) throw NalvoError("Cannot open file \"" + archivo.string() + "\"");
+    if (!in) throw NalvoError("No se puede abrir el archivo \"" + archivo.string() + "\"");
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw NalvoError("Cannot open file \"" + archivo.string() + "\"");
+    if (in.bad()) throw NalvoError("No se puede abrir el archivo \"" + archivo.string() + "\"");
     return EsUtf8Valido(bytes) ? bytes : Windows1252AUtf8(bytes);
 }
 

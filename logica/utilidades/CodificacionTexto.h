@@ -9,7 +9,7 @@
 bool EsUtf8Valido(std::string_view bytes);
 std::string Windows1252AUtf8(std::string_view bytes);
 
-// The whole file as UTF-8 text. Failure: "Cannot open file \"" + name + "\"".
+// The whole file as UTF-8 text. Failure: "No se puede abrir el archivo \"" + name + "\"".
 std::string LeerArchivoTexto(const std::filesystem::path& archivo);
 
 // Lines without their ends; accepts LF and CR LF; a final line end adds no empty line.
