@@ -365,14 +365,16 @@ void TControlGUI::AjustarProporcionEjes() {
     if (mapa_->ejeY.automatico) y = {true, std::min(y.minimo, yMin_), std::max(y.maximo, yMax_)};
     const TRectanguloPixel area = mapa_->AreaGrafico();
     const double margen = mapa_->margenAjuste;
-    const double u = std::max((x.maximo - x.minimo) / std::max(1.0, area.ancho - 2 * margen),
-                              (y.maximo - y.minimo) / std::max(1.0, area.alto - 2 * margen));
-    const auto centrar = [u](TEje& e, double Largo) {
-        const double centro = (e.minimo + e.maximo) / 2, mitad = Largo * u / 2;
-        e = {false, centro - mitad, centro + mitad};
+    const double ux = (x.maximo - x.minimo) / std::max(1.0, area.ancho - 2 * margen);
+    const double uy = (y.maximo - y.minimo) / std::max(1.0, area.alto - 2 * margen);
+    const double u = std::max(ux, uy);
+    // The axis that sets the units keeps its range when no margin is asked for.
+    const auto ensanchar = [u, margen](TEje& e, double Largo, bool Fija) {
+        const double d = Fija && margen == 0 ? 0 : (Largo * u - (e.maximo - e.minimo)) / 2;
+        e = {false, e.minimo - d, e.maximo + d};
     };
-    centrar(x, area.ancho);
-    centrar(y, area.alto);
+    ensanchar(x, area.ancho, ux >= uy);
+    ensanchar(y, area.alto, uy >= ux);
     mapa_->ejeX = x;
     mapa_->ejeY = y;
     SetExtensionMapa(x.minimo, y.minimo, x.maximo, y.maximo);

@@ -13,8 +13,10 @@ constexpr double kMargenConEjes[4] = {60, 12, 20, 30};
 constexpr double kMargenSinEjes[4] = {8, 8, 8, 8};
 constexpr double kSeparacionMarcas = 80;
 constexpr double kLargoMarca = 4;
-// Legend box, pixels: width, height, inner margin, strip width and height, the strip's top.
-constexpr double kAnchoLeyenda = 100, kAltoLeyenda = 170, kMargenLeyenda = 4;
+// Legend box, pixels: least width, height, inner margin, strip width and height, the strip's top;
+// the width a character of its texts takes at most, and the room right of the texts.
+constexpr double kAnchoLeyenda = 90, kAltoLeyenda = 170, kMargenLeyenda = 4;
+constexpr double kAnchoCaracterLeyenda = 7.5, kHolguraLeyenda = 15;
 constexpr double kAnchoFranjaLeyenda = 20, kAltoFranjaLeyenda = 122, kArribaFranjaLeyenda = 38;
 // A band smaller than this (pixels) is a click, not a zoom.
 constexpr double kBandaMinima = 3;
@@ -292,7 +294,11 @@ std::vector<TPrimitiva> TEscenaMapa::PrimitivasLeyendas() const {
     double derecha = a.izquierda + a.ancho - kMargenLeyenda;
     const double arriba = a.arriba + kMargenLeyenda;
     for (const TLeyendaMapa& l : leyendas) {
-        const double izquierda = derecha - kAnchoLeyenda;
+        const auto largo = [](const std::string& t) { return kAnchoCaracterLeyenda * static_cast<double>(t.size()); };
+        double textos = std::max(largo(l.variable), largo(l.unidad));
+        for (const std::string& limite : l.limites) textos = std::max(textos, kAnchoFranjaLeyenda + 4 + largo(limite));
+        const double ancho = std::max(kAnchoLeyenda, kMargenLeyenda + textos + kHolguraLeyenda);
+        const double izquierda = derecha - ancho;
         rectangulo(izquierda, arriba, derecha, arriba + kAltoLeyenda, kColorBlanco, kColorNegro);
         texto({izquierda + kMargenLeyenda, arriba + 10}, TAnclaEtiqueta::Derecha, l.variable);
         texto({izquierda + kMargenLeyenda, arriba + 27}, TAnclaEtiqueta::Derecha, l.unidad);
