@@ -7,6 +7,7 @@
 #include "interfaz/ControlGUI.h"
 #include "interfaz/utilidades/ControlColor.h"
 #include "interfaz/utilidades/EscenaMapa.h"
+#include "interfaz/utilidades/LeyendaMapa.h"
 #include "interfaz/utilidades/Poligono.h"
 #include "interfaz/utilidades/SimboloSerieGrafica.h"
 #include "logica/red/RedAuxiliar.h"
@@ -150,6 +151,7 @@ void TControlGUI::DibujarRed() {
         DibujarSuperficieSiActiva();
         if (xMin_ == xMax_ || yMin_ == yMax_) DibujarExtension();
         CrearSerieExtension();
+        mapa_->leyendas = LeyendasMapa(*this);
     });
 }
 
@@ -352,23 +354,29 @@ void TControlGUI::AjustarEjes() {
     AjustarExtensionARed();
 }
 
+// Equal units per pixel on both axes, the extent centred with the map's fit margin free on every
+// side.
 void TControlGUI::AjustarProporcionEjes() {
     if (!mapa_) return;
-    TEje x = mapa_->RangoX(), y = mapa_->RangoY();
+    TEje x, y;
+    mapa_->RangosSinMargen(x, y);
+    // Automatic axes take in the stored extent too, so that an empty network fits its extent.
+    if (mapa_->ejeX.automatico) x = {true, std::min(x.minimo, xMin_), std::max(x.maximo, xMax_)};
+    if (mapa_->ejeY.automatico) y = {true, std::min(y.minimo, yMin_), std::max(y.maximo, yMax_)};
     const TRectanguloPixel area = mapa_->AreaGrafico();
-    const double ux = (x.maximo - x.minimo) / area.ancho;
-    const double uy = (y.maximo - y.minimo) / area.alto;
-    if (uy < ux) {
-        const double d = (area.alto * ux - (y.maximo - y.minimo)) / 2;
-        y.minimo -= d;
-        y.maximo += d;
-    } else if (uy > ux) {
-        const double d = (area.ancho * uy - (x.maximo - x.minimo)) / 2;
-        x.minimo -= d;
-        x.maximo += d;
-    }
-    mapa_->ejeX = {false, x.minimo, x.maximo};
-    mapa_->ejeY = {false, y.minimo, y.maximo};
+    const double margen = mapa_->margenAjuste;
+    const double ux = (x.maximo - x.minimo) / std::max(1.0, area.ancho - 2 * margen);
+    const double uy = (y.maximo - y.minimo) / std::max(1.0, area.alto - 2 * margen);
+    const double u = std::max(ux, uy);
+    // The axis that sets the units keeps its range when no margin is asked for.
+    const auto ensanchar = [u, margen](TEje& e, double Largo, bool Fija) {
+        const double d = Fija && margen == 0 ? 0 : (Largo * u - (e.maximo - e.minimo)) / 2;
+        e = {false, e.minimo - d, e.maximo + d};
+    };
+    ensanchar(x, area.ancho, ux >= uy);
+    ensanchar(y, area.alto, uy >= ux);
+    mapa_->ejeX = x;
+    mapa_->ejeY = y;
     SetExtensionMapa(x.minimo, y.minimo, x.maximo, y.maximo);
 }
 

@@ -15,6 +15,7 @@
 #include "interfaz/servicios/LanzadorProgramasQt.h"
 #include "interfaz/servicios/ServicioDialogosQt.h"
 #include "interfaz/servicios/ServicioMensajesQt.h"
+#include "interfaz/servicios/TraduccionesQt.h"
 #endif
 
 namespace {
@@ -34,6 +35,7 @@ int EjecutarGuion(const char* Archivo) {
 int EjecutarVentana(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName("Nalvo 2019");
+    InstalarTraduccionesQt(aplicacion);
     TServicioMensajesQt mensajes("Nalvo 2019");
     TServicioDialogosQt dialogos;
     TLanzadorProgramasQt lanzador;

@@ -3,7 +3,7 @@ set -euo pipefail
 
 PAQUETES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libsqlite3-dev firebird3.0-server-core libfbclient2
-  firebird-dev firebird3.0-utils libeigen3-dev xvfb xauth fonts-dejavu-core)
+  firebird-dev firebird3.0-utils libeigen3-dev xvfb xauth fonts-dejavu-core qt6-translations-l10n)
 
 instalar_faltantes() {
   local faltan=()

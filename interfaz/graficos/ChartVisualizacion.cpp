@@ -12,6 +12,7 @@ void ChartVisualizacion::Pintar(QPainter& Pintor) const {
     PintarPrimitivas(Pintor, primitivas_);
     Pintor.restore();
     PintarPrimitivas(Pintor, escena_.PrimitivasEjes());
+    PintarPrimitivas(Pintor, escena_.PrimitivasLeyendas());
     if (bandaDesde_) {
         Pintor.setPen(QPen(Qt::black, 1, Qt::DashLine));
         Pintor.setBrush(Qt::NoBrush);

@@ -114,6 +114,7 @@ QRectF CajaEtiqueta(const TPrimitiva& p, const QSizeF& tamano) {
     case TAnclaEtiqueta::Encima: return {QPointF(a.x() - tamano.width() / 2, a.y() - tamano.height()), tamano};
     case TAnclaEtiqueta::Debajo: return {QPointF(a.x() - tamano.width() / 2, a.y()), tamano};
     case TAnclaEtiqueta::Izquierda: return {QPointF(a.x() - tamano.width(), a.y() - tamano.height() / 2), tamano};
+    case TAnclaEtiqueta::Derecha: return {QPointF(a.x(), a.y() - tamano.height() / 2), tamano};
     }
     return {};
 }

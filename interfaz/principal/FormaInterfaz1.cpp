@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSlider>
 #include <QStatusBar>
 #include <QStyle>
@@ -38,6 +39,11 @@ namespace {
 
 constexpr int kAnchoDiseno = 1009, kAltoDiseno = 646;
 constexpr int kAnchoPanel = 225;
+// Tool buttons and the tool tabs: a tab bar, a row of buttons and room for its scroll bar.
+constexpr int kAltoBoton = 40;
+constexpr int kAltoHerramientas = 100;
+// Pixels free around the network when the map is fitted: room for the edge symbols' labels.
+constexpr double kMargenMapa = 30;
 constexpr int kAnchoEscalas = 100;
 constexpr int kAltoFilaEscala = 26;
 const char* const kEstiloPestanas =
@@ -118,23 +124,38 @@ void TFormaInterfaz1::CrearTiraImagenes(QWidget& Padre) {
     static_cast<QVBoxLayout*>(Padre.layout())->addWidget(tira);
 }
 
+// A tool tab: its buttons in one row at their captions' width, the row scrolled sideways when
+// the window is narrower than the row.
 QWidget* TFormaInterfaz1::CrearPestana(const char* Nombre, const char* Titulo) {
     auto* pestana = new QWidget(PageControlHerramientas);
     pestana->setObjectName(Nombre);
-    auto* fila = new QHBoxLayout(pestana);
-    fila->setContentsMargins(4, 4, 4, 4);
+    auto* enPestana = new QVBoxLayout(pestana);
+    enPestana->setContentsMargins(0, 0, 0, 0);
+    auto* desplazable = new QScrollArea(pestana);
+    desplazable->setObjectName(QString(Nombre) + "Tira");
+    desplazable->setFrameShape(QFrame::NoFrame);
+    desplazable->setWidgetResizable(true);
+    desplazable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    desplazable->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* tira = new QWidget(desplazable);
+    auto* fila = new QHBoxLayout(tira);
+    fila->setContentsMargins(4, 2, 4, 2);
     fila->addStretch();
+    desplazable->setWidget(tira);
+    enPestana->addWidget(desplazable);
     PageControlHerramientas->addTab(pestana, QString::fromUtf8(Titulo));
     return pestana;
 }
 
 QToolButton* TFormaInterfaz1::CrearBoton(QWidget& Pestana, const char* Nombre, const char* Titulo) {
-    auto* boton = new QToolButton(&Pestana);
+    QWidget* tira = Pestana.findChild<QScrollArea*>()->widget();
+    auto* boton = new QToolButton(tira);
     boton->setObjectName(Nombre);
     boton->setText(QString::fromUtf8(Titulo));
     boton->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    boton->setMinimumHeight(44);
-    auto* fila = static_cast<QHBoxLayout*>(Pestana.layout());
+    boton->setMinimumHeight(kAltoBoton);
+    boton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    auto* fila = static_cast<QHBoxLayout*>(tira->layout());
     fila->insertWidget(fila->count() - 1, boton);
     return boton;
 }
@@ -158,7 +179,7 @@ void TFormaInterfaz1::CrearHerramientas() {
     PageControlHerramientas = new QTabWidget(this);
     PageControlHerramientas->setObjectName("PageControlHerramientas");
     PageControlHerramientas->setStyleSheet(kEstiloPestanas);
-    PageControlHerramientas->setFixedHeight(84);
+    PageControlHerramientas->setFixedHeight(kAltoHerramientas);
     const auto comando = [this](void (TFormaInterfaz1::*Metodo)()) { return [this, Metodo] { (this->*Metodo)(); }; };
     using F = TFormaInterfaz1;
 
@@ -274,6 +295,7 @@ void TFormaInterfaz1::CrearVistas() {
     mapa->setObjectName("TabSheetVisualizacion");
     ChartVisualizacion_ = new ChartVisualizacion(mapa);
     ChartVisualizacion_->setObjectName("ChartVisualizacion");
+    ChartVisualizacion_->Escena().margenAjuste = kMargenMapa;
     ChartVisualizacion_->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* enMapa = new QVBoxLayout(mapa);
     enMapa->setContentsMargins(0, 0, 0, 0);

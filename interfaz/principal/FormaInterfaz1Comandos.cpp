@@ -238,6 +238,9 @@ bool TFormaInterfaz1::GuardarRedComo() {
 void TFormaInterfaz1::NuevaRed() {
     gui_.NuevaRed();
     Redibujar();
+    if (En3D()) Dibujar3D();
+    mantenerProporcion_ = true;
+    AjustarPantalla();
     ActualizarTitulo();
     OcultarPaneles();
     DeshabilitarResultados();

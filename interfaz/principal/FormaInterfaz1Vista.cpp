@@ -19,14 +19,16 @@
 namespace {
 
 constexpr double kPasoZoom = 1.1;
-constexpr double kZoomMaximo3D = 100;
+// The 3D fit leaves the data box a tenth of the chart free; zooming in stops at ten fits or so.
+constexpr double kOcupacion3D = 0.9;
+constexpr double kZoomMaximo3D = 1000;
 constexpr int kGiroTecla = 5;
 
 }  // namespace
 
 void TFormaInterfaz1::AjustarPantalla() {
     if (En3D()) {
-        const double z = 5000.0 / std::max(Chart3D_->width() / 8.0, Chart3D_->height() / 5.0);
+        const double z = Chart3D_->Escena().ZoomAjustado(kOcupacion3D);
         gui_.SetZoom(z);
         Chart3D_->Escena().zoom = std::trunc(z);
         Chart3D_->update();

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "interfaz/ControlGUI.h"
-#include "interfaz/propiedades/FamiliaVisual.h"
+#include "interfaz/utilidades/FamiliaVisual.h"
 
 TEscalasColor& TEscalasColor::Instancia() {
     static TEscalasColor escalas;

@@ -9,10 +9,10 @@
 #include "interfaz/controles/FormComboBox.h"
 #include "interfaz/controles/StringGrid.h"
 #include "interfaz/graficos/GraficoEscena.h"
-#include "interfaz/propiedades/FamiliaVisual.h"
+#include "interfaz/utilidades/FamiliaVisual.h"
 #include "interfaz/servicios/GuardiaEventos.h"
 #include "interfaz/utilidades/ControlColor.h"
-#include "logica/utilidades/FormatoNumerico.h"
+#include "interfaz/utilidades/LeyendaMapa.h"
 
 namespace {
 
@@ -87,14 +87,13 @@ void TFormEscala::Actualizar() {
 }
 
 void TFormEscala::DibujarLimites() {
-    const double mayor = gui_.GetValorMaximo(familia_.tipo, variable_);
-    const double menor = gui_.GetValorMinimo(familia_.tipo, variable_);
-    const int decimales = gui_.GetDecimales();
-    const double valores[] = {mayor, menor + (mayor - menor) * 2 / 3, menor + (mayor - menor) / 3, menor};
+    const std::array<std::string, 4> limites = LimitesEscala(gui_.GetValorMaximo(familia_.tipo, variable_),
+                                                             gui_.GetValorMinimo(familia_.tipo, variable_),
+                                                             gui_.GetDecimales());
     const int izquierda = kMargen + kAnchoFranja + 4;
     for (size_t i = 0; i < LabValor.size(); ++i) {
         QLabel& etiqueta = *LabValor[i];
-        etiqueta.setText(QString::fromStdString(FormatearReal(RedondearDecimales(valores[i], decimales))));
+        etiqueta.setText(QString::fromStdString(limites[i]));
         etiqueta.adjustSize();
         const int centro = kArribaFranja + static_cast<int>(i) * (kFilas - 1) / 3;
         etiqueta.move(izquierda, std::clamp(centro - etiqueta.height() / 2, kArribaFranja, kArribaFranja + kFilas - etiqueta.height()));

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "interfaz/ControlGUI.h"
-#include "interfaz/propiedades/FamiliaVisual.h"
+#include "interfaz/utilidades/FamiliaVisual.h"
 #include "interfaz/propiedades/FrameVisualizacionPropiedad.h"
 #include "interfaz/servicios/GuardiaEventos.h"
 #include "logica/utilidades/ListaAgregacionAdaptador.h"

@@ -1,5 +1,7 @@
 #include "interfaz/servicios/CapturaPantalla.h"
 
+#include <QMainWindow>
+#include <QPainter>
 #include <QPixmap>
 
 #include "interfaz/servicios/LanzadorProgramas.h"
@@ -7,12 +9,35 @@
 
 std::filesystem::path CarpetaPantallas() { return NALVO_DIR_PANTALLAS; }
 
-std::filesystem::path GuardarPantalla(QWidget& ventana, const std::string& nombre) {
+namespace {
+
+std::filesystem::path Guardar(const QPixmap& imagen, const std::string& nombre) {
     Verificar(EsNombreArchivoSimple(nombre), "Nombre de captura no válido: " + nombre);
     std::filesystem::create_directories(CarpetaPantallas());
     const std::filesystem::path ruta = CarpetaPantallas() / (nombre + ".png");
-    ventana.adjustSize();
-    const bool guardada = ventana.grab().save(QString::fromStdString(ruta.string()), "PNG");
+    const bool guardada = imagen.save(QString::fromStdString(ruta.string()), "PNG");
     Verificar(guardada, "No se pudo guardar la captura " + ruta.string());
     return ruta;
+}
+
+}  // namespace
+
+std::filesystem::path GuardarPantalla(QWidget& ventana, const std::string& nombre) {
+    ventana.adjustSize();
+    return Guardar(ventana.grab(), nombre);
+}
+
+std::filesystem::path GuardarPantallaEn(QWidget& ventana, const std::string& nombre, QSize Pantalla) {
+    if (qobject_cast<QMainWindow*>(&ventana)) {
+        ventana.resize(Pantalla);
+        return Guardar(ventana.grab(), nombre);
+    }
+    ventana.adjustSize();
+    QPixmap pantalla(Pantalla);
+    pantalla.fill(QColor(0x3a, 0x6e, 0xa5));
+    const QPixmap imagen = ventana.grab();
+    QPainter pintor(&pantalla);
+    pintor.drawPixmap((Pantalla.width() - imagen.width()) / 2, (Pantalla.height() - imagen.height()) / 2, imagen);
+    pintor.end();
+    return Guardar(pantalla, nombre);
 }

@@ -7,5 +7,9 @@
 // Saves window.grab() as screens/<nombre>.png and answers the file's path.
 std::filesystem::path GuardarPantalla(QWidget& ventana, const std::string& nombre);
 
+// The window as a screen of that size shows it, saved as screens/<nombre>.png: a main window
+// fills the screen, any other window sits in its middle at its own size.
+std::filesystem::path GuardarPantallaEn(QWidget& ventana, const std::string& nombre, QSize Pantalla);
+
 // The folder the pictures go to.
 std::filesystem::path CarpetaPantallas();

@@ -21,7 +21,7 @@ TResultadoLanzamiento TLanzadorProgramasQt::Lanzar(const std::string& programa,
         return {false, "No se encontró el programa " + ruta.toStdString()};
     QStringList lista;
     for (const std::string& a : argumentos) lista << QString::fromStdString(a);
-    if (!QProcess::startDetached(ruta, lista, QDir::currentPath()))
+    if (!QProcess::startDetached(ruta, lista, archivo.absolutePath()))
         return {false, "No se pudo iniciar el programa " + ruta.toStdString()};
     return {true, ""};
 }

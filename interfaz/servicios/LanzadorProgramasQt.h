@@ -1,6 +1,7 @@
 #pragma once
 // Launcher over QProcess::startDetached; the program lies in a fixed folder, by default the
-// folder of the running executable. The started program inherits the current directory.
+// folder of the running executable. The started program runs in that folder, so that it finds
+// its files there whatever folder the caller was started from.
 #include <string>
 
 #include "interfaz/servicios/LanzadorProgramas.h"

@@ -27,6 +27,8 @@ std::vector<TFiltroArchivo> PartirFiltro(const std::string& filtro) {
     if (filtro.empty()) return filtros;
     const std::vector<std::string> partes = Partir(filtro, '|');
     for (std::size_t i = 0; i < partes.size(); i += 2) {
+        // A closing "|" leaves an empty description with no patterns: no filter.
+        if (i + 1 == partes.size() && SinBlancos(partes[i]).empty()) break;
         TFiltroArchivo f{SinBlancos(partes[i]), {}};
         const std::string patrones = i + 1 < partes.size() ? partes[i + 1] : "*";
         for (const std::string& p : Partir(patrones, ';'))
@@ -40,7 +42,11 @@ std::vector<TFiltroArchivo> PartirFiltro(const std::string& filtro) {
 std::string FiltroQt(const TFiltroArchivo& filtro) {
     std::string patrones;
     for (const std::string& p : filtro.patrones) patrones += (patrones.empty() ? "" : " ") + p;
-    return filtro.descripcion + " (" + patrones + ")";
+    const std::string entreParentesis = "(" + patrones + ")";
+    const std::string& d = filtro.descripcion;
+    if (d.size() >= entreParentesis.size() && d.compare(d.size() - entreParentesis.size(), std::string::npos, entreParentesis) == 0)
+        return d;
+    return d + " " + entreParentesis;
 }
 
 std::optional<TArchivosElegidos> IServicioDialogos::AbrirArchivos(const TPeticionArchivo& peticion) {

@@ -48,8 +48,10 @@ struct TFiltroArchivo {
     std::vector<std::string> patrones;
 };
 
-// Splits "description|patterns|..." into filters; an odd last description gets the pattern "*".
+// Splits "description|patterns|..." into filters; an odd last description gets the pattern "*",
+// an empty one left by a closing "|" is dropped.
 std::vector<TFiltroArchivo> PartirFiltro(const std::string& filtro);
 
-// The filter as a Qt name filter: "description (pattern pattern)".
+// The filter as a Qt name filter: "description (pattern pattern)", the description alone when it
+// already ends with its patterns in brackets.
 std::string FiltroQt(const TFiltroArchivo& filtro);

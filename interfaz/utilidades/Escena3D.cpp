@@ -158,8 +158,15 @@ TProyeccion3D::TProyectado TProyeccion3D::Proyectar(double X, double Y, double Z
 }
 
 TProyeccion3D TEscena3D::Proyeccion() const {
+    std::array<double, 3> minimo, maximo;
+    Caja(minimo, maximo);
+    return {minimo, maximo, rotacion, elevacion, zoom, GetAncho(), GetAlto()};
+}
+
+void TEscena3D::Caja(std::array<double, 3>& minimo, std::array<double, 3>& maximo) const {
     constexpr double inf = std::numeric_limits<double>::infinity();
-    std::array<double, 3> minimo{inf, inf, inf}, maximo{-inf, -inf, -inf};
+    minimo = {inf, inf, inf};
+    maximo = {-inf, -inf, -inf};
     for (const auto& s : Series())
         s->RecorrerPosiciones([&](double x, double y, double z) {
             const double v[3] = {x, y, z};
@@ -169,7 +176,22 @@ TProyeccion3D TEscena3D::Proyeccion() const {
             }
         });
     if (minimo[0] > maximo[0]) minimo = maximo = {0, 0, 0};
-    return {minimo, maximo, rotacion, elevacion, zoom, GetAncho(), GetAlto()};
+}
+
+double TEscena3D::ZoomAjustado(double Ocupacion) const {
+    std::array<double, 3> minimo, maximo;
+    Caja(minimo, maximo);
+    const TProyeccion3D p(minimo, maximo, rotacion, elevacion, 100, GetAncho(), GetAlto());
+    double x0 = std::numeric_limits<double>::infinity(), x1 = -x0, y0 = x0, y1 = -x0;
+    for (int esquina = 0; esquina < 8; ++esquina) {
+        const auto q = p.Proyectar(esquina & 1 ? maximo[0] : minimo[0], esquina & 2 ? maximo[1] : minimo[1],
+                                   esquina & 4 ? maximo[2] : minimo[2]).pixel;
+        x0 = std::min(x0, q.x);
+        x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y);
+        y1 = std::max(y1, q.y);
+    }
+    return 100 * Ocupacion * std::min(GetAncho() / std::max(1.0, x1 - x0), GetAlto() / std::max(1.0, y1 - y0));
 }
 
 void TEscena3D::Girar(double DxPixeles, double DyPixeles) {

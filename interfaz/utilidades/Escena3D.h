@@ -35,6 +35,9 @@ class TEscena3D : public TEscenaGrafica {
 public:
     // The projection of the current data box (a unit box at the origin when empty).
     TProyeccion3D Proyeccion() const;
+    // The zoom at which the data box, seen at the current angles, takes that share (0..1] of the
+    // chart's width or height, whichever it reaches first.
+    double ZoomAjustado(double Ocupacion) const;
     // Turns the view by a mouse drag: half a degree per pixel, across for rotation, up for elevation.
     void Girar(double DxPixeles, double DyPixeles);
 
@@ -47,4 +50,8 @@ public:
     bool luz = true;      //!< fills darken as their faces turn away from the viewer
     double luzAmbiente = 0.55;  //!< 0..1, the brightness of a face seen edge-on
     bool arrastreGira = true;
+
+private:
+    // The data box: the extent of every series position (all zero when empty).
+    void Caja(std::array<double, 3>& minimo, std::array<double, 3>& maximo) const;
 };

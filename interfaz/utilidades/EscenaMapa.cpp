@@ -13,6 +13,11 @@ constexpr double kMargenConEjes[4] = {60, 12, 20, 30};
 constexpr double kMargenSinEjes[4] = {8, 8, 8, 8};
 constexpr double kSeparacionMarcas = 80;
 constexpr double kLargoMarca = 4;
+// Legend box, pixels: least width, height, inner margin, strip width and height, the strip's top;
+// the width a character of its texts takes at most, and the room right of the texts.
+constexpr double kAnchoLeyenda = 90, kAltoLeyenda = 170, kMargenLeyenda = 4;
+constexpr double kAnchoCaracterLeyenda = 7.5, kHolguraLeyenda = 15;
+constexpr double kAnchoFranjaLeyenda = 20, kAltoFranjaLeyenda = 122, kArribaFranjaLeyenda = 38;
 // A band smaller than this (pixels) is a click, not a zoom.
 constexpr double kBandaMinima = 3;
 
@@ -43,11 +48,11 @@ public:
     void Visitar(const TSeriePuntos& s) override {
         Reservar(destino_, s.Puntos().size());
         for (const auto& p : s.Puntos()) AgregarPuntero(destino_, s.puntero, p.color, t_.ValorAPixel(p.x, p.y));
-        Etiquetas(s);
+        Etiquetas(s, s.puntero.visible ? s.puntero.alto : 0);
     }
     void Visitar(const TSerieImagenes& s) override {
         for (const auto& p : s.Puntos()) AgregarImagen(destino_, s.imagen, t_.ValorAPixel(p.x, p.y), s.ancho, s.alto);
-        Etiquetas(s);
+        Etiquetas(s, s.alto);
     }
     void Visitar(const TSerieSuperficie&) override {}
     // Flat contours: the depth of the grid is the plan's y.
@@ -58,8 +63,10 @@ public:
     }
 
 private:
-    void Etiquetas(const TSeriePuntos& s) {
-        for (const auto& p : s.Puntos()) AgregarEtiqueta(destino_, s.marcas, p.etiqueta, t_.ValorAPixel(p.x, p.y));
+    // Above the symbols of that height.
+    void Etiquetas(const TSeriePuntos& s, double AltoSimbolo) {
+        for (const auto& p : s.Puntos())
+            AgregarEtiqueta(destino_, s.marcas, p.etiqueta, t_.ValorAPixel(p.x, p.y), AltoSimbolo);
     }
 
     const TTransformacion2D& t_;
@@ -92,6 +99,13 @@ bool Toca(const TPrimitiva& primitiva, TPuntoPixel p, double radio) {
 }
 
 TEje Efectivo(const TEje& eje, const TEje& datos) { return eje.automatico ? datos : eje; }
+
+// Widens a range shown over Largo pixels so that Margen pixels stay free on each side.
+void Ensanchar(TEje& e, double Margen, double Largo) {
+    const double d = (e.maximo - e.minimo) * Margen / std::max(1.0, Largo - 2 * Margen);
+    e.minimo -= d;
+    e.maximo += d;
+}
 
 void Escalar(TEje& e, double factor) {
     const double centro = (e.minimo + e.maximo) / 2, mitad = (e.maximo - e.minimo) / 2 * factor;
@@ -131,7 +145,7 @@ void TEscenaMapa::RangoDatos(TEje& X, TEje& Y) const {
     }
 }
 
-void TEscenaMapa::Rangos(TEje& X, TEje& Y) const {
+void TEscenaMapa::RangosSinMargen(TEje& X, TEje& Y) const {
     // Fixed axes show their own limits: the series need no walk.
     if (!ejeX.automatico && !ejeY.automatico) {
         X = ejeX;
@@ -141,6 +155,13 @@ void TEscenaMapa::Rangos(TEje& X, TEje& Y) const {
     RangoDatos(X, Y);
     X = Efectivo(ejeX, X);
     Y = Efectivo(ejeY, Y);
+}
+
+void TEscenaMapa::Rangos(TEje& X, TEje& Y) const {
+    RangosSinMargen(X, Y);
+    const TRectanguloPixel a = AreaGrafico();
+    if (ejeX.automatico) Ensanchar(X, margenAjuste, a.ancho);
+    if (ejeY.automatico) Ensanchar(Y, margenAjuste, a.alto);
 }
 
 TEje TEscenaMapa::RangoX() const {
@@ -254,6 +275,51 @@ std::vector<TPrimitiva> TEscenaMapa::PrimitivasEjes() const {
         rotulo({a.izquierda - kLargoMarca, py}, TAnclaEtiqueta::Izquierda, v);
     }
     return ejes;
+}
+
+std::vector<TPrimitiva> TEscenaMapa::PrimitivasLeyendas() const {
+    std::vector<TPrimitiva> leyenda;
+    const TRectanguloPixel a = AreaGrafico();
+    const auto texto = [&](TPuntoPixel ancla, TAnclaEtiqueta lado, const std::string& t) {
+        TPrimitiva p;
+        p.tipo = TTipoPrimitiva::Etiqueta;
+        p.puntos = {ancla};
+        p.ancla = lado;
+        p.texto = t;
+        p.colorPluma = kColorNinguno;
+        leyenda.push_back(std::move(p));
+    };
+    const auto rectangulo = [&](double x0, double y0, double x1, double y1, TColor relleno, TColor pluma) {
+        TPrimitiva p;
+        p.tipo = TTipoPrimitiva::Poligono;
+        p.puntos = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+        p.colorRelleno = relleno;
+        p.colorPluma = pluma;
+        leyenda.push_back(std::move(p));
+    };
+    double derecha = a.izquierda + a.ancho - kMargenLeyenda;
+    const double arriba = a.arriba + kMargenLeyenda;
+    for (const TLeyendaMapa& l : leyendas) {
+        const auto largo = [](const std::string& t) { return kAnchoCaracterLeyenda * static_cast<double>(t.size()); };
+        double textos = std::max(largo(l.variable), largo(l.unidad));
+        for (const std::string& limite : l.limites) textos = std::max(textos, kAnchoFranjaLeyenda + 4 + largo(limite));
+        const double ancho = std::max(kAnchoLeyenda, kMargenLeyenda + textos + kHolguraLeyenda);
+        const double izquierda = derecha - ancho;
+        rectangulo(izquierda, arriba, derecha, arriba + kAltoLeyenda, kColorBlanco, kColorNegro);
+        texto({izquierda + kMargenLeyenda, arriba + 10}, TAnclaEtiqueta::Derecha, l.variable);
+        texto({izquierda + kMargenLeyenda, arriba + 27}, TAnclaEtiqueta::Derecha, l.unidad);
+        const double x0 = izquierda + kMargenLeyenda, x1 = x0 + kAnchoFranjaLeyenda;
+        const double y0 = arriba + kArribaFranjaLeyenda;
+        const double n = static_cast<double>(l.colores.size());
+        for (std::size_t k = 0; k < l.colores.size(); ++k) {
+            const double abajo = y0 + kAltoFranjaLeyenda * (n - k) / n;
+            rectangulo(x0, abajo - kAltoFranjaLeyenda / n, x1, abajo, l.colores[k], kColorNinguno);
+        }
+        for (std::size_t i = 0; i < l.limites.size(); ++i)
+            texto({x1 + 4, y0 + kAltoFranjaLeyenda * static_cast<double>(i) / 3}, TAnclaEtiqueta::Derecha, l.limites[i]);
+        derecha = izquierda - kMargenLeyenda;
+    }
+    return leyenda;
 }
 
 std::vector<double> MarcasEje(double Minimo, double Maximo, double Largo, double Separacion) {

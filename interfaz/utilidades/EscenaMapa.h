@@ -1,7 +1,9 @@
 #pragma once
 // The plan chart: series drawn on two value axes (x across, y up), the axes automatic or fixed,
 // shown or hidden, the value-pixel transform, zoom about the centre, rubber-band zoom and undo.
+#include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "interfaz/utilidades/EscenaGrafica.h"
@@ -29,12 +31,25 @@ private:
     double xmin_, xmax_, ymin_, ymax_;
 };
 
+// The colour legend of one element family: the variable shown and its unit, the family's colour
+// strip from the lowest colour to the highest and the values at the top, two thirds, one third
+// and bottom of the strip.
+struct TLeyendaMapa {
+    std::string variable;
+    std::string unidad;
+    std::vector<TColor> colores;
+    std::array<std::string, 4> limites;
+};
+
 class TEscenaMapa : public TEscenaGrafica {
 public:
     // The ranges the axes show: fixed limits, or the extent of every series position
-    // (a range of zero width is widened by 1 each way; no position at all gives 0 to 1).
+    // (a range of zero width is widened by 1 each way; no position at all gives 0 to 1) with
+    // the fit margin on each side.
     TEje RangoX() const;
     TEje RangoY() const;
+    // The same without the fit margin.
+    void RangosSinMargen(TEje& X, TEje& Y) const;
     // The plot area inside the chart's margins.
     TRectanguloPixel AreaGrafico() const;
     TTransformacion2D Transformacion() const;
@@ -58,12 +73,19 @@ public:
     std::optional<std::size_t> SerieEn(TPuntoPixel Punto, double Radio) const;
     // Frame, ticks and tick labels of the axes (none when hidden).
     std::vector<TPrimitiva> PrimitivasEjes() const;
+    // The legends in white boxes side by side along the plot area's top right corner, the first
+    // one rightmost.
+    std::vector<TPrimitiva> PrimitivasLeyendas() const;
 
     TEje ejeX;
     TEje ejeY;
     bool ejesVisibles = true;
     bool zoomRectanguloActivo = true;
     int tamanoFuenteEjes = 8;
+    // Pixels kept free on each side of the series by automatic axes and by a fit, so that the
+    // symbols and labels at the edges show whole.
+    double margenAjuste = 0;
+    std::vector<TLeyendaMapa> leyendas;
 
 private:
     void RangoDatos(TEje& X, TEje& Y) const;

@@ -103,11 +103,11 @@ void AgregarSegmentoSerie(std::vector<TPrimitiva>& Destino, const TSerieVectores
 }
 
 void AgregarEtiqueta(std::vector<TPrimitiva>& Destino, const TMarcasSerie& Marcas, const std::string& Texto,
-                     TPuntoPixel Punto) {
+                     TPuntoPixel Punto, double AltoSimbolo) {
     if (!Marcas.visibles || Texto.empty()) return;
     TPrimitiva p;
     p.tipo = TTipoPrimitiva::Etiqueta;
-    p.puntos = {{Punto.x, Punto.y - Marcas.longitudFlecha}};
+    p.puntos = {{Punto.x, Punto.y - AltoSimbolo / 2 - Marcas.longitudFlecha}};
     p.texto = Texto;
     p.colorPluma = Marcas.marco ? kColorNegro : kColorNinguno;
     p.colorRelleno = Marcas.colorFondo;

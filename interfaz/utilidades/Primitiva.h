@@ -14,7 +14,7 @@ struct TPuntoPixel {
 enum class TTipoPrimitiva { Linea, Poligono, Elipse, Etiqueta, Imagen };
 
 // Where a label's box sits against its anchor.
-enum class TAnclaEtiqueta { Encima, Debajo, Izquierda };
+enum class TAnclaEtiqueta { Encima, Debajo, Izquierda, Derecha };
 
 struct TPrimitiva {
     TTipoPrimitiva tipo = TTipoPrimitiva::Linea;
@@ -45,9 +45,10 @@ void AgregarVector(std::vector<TPrimitiva>& Destino, TPuntoPixel Desde, TPuntoPi
 // the series' end markers.
 void AgregarSegmentoSerie(std::vector<TPrimitiva>& Destino, const TSerieVectores& Serie, TPuntoPixel Desde,
                           TPuntoPixel Hasta, TColor Color);
-// The label of a point when the marks are shown: a box above the point, arrow length higher.
+// The label of a point when the marks are shown: a box above the point's symbol of that height,
+// arrow length higher, so that it never covers the symbol.
 void AgregarEtiqueta(std::vector<TPrimitiva>& Destino, const TMarcasSerie& Marcas, const std::string& Texto,
-                     TPuntoPixel Punto);
+                     TPuntoPixel Punto, double AltoSimbolo = 0);
 // A picture centred on a pixel.
 void AgregarImagen(std::vector<TPrimitiva>& Destino, const std::string& Archivo, TPuntoPixel Centro, int Ancho,
                    int Alto);

@@ -26,7 +26,7 @@ private:
 
 class TArchivoTextoLectura : public TArchivoTexto {
 public:
-    // Reads the file; a missing or unreadable file fails with "Cannot open file ...".
+    // Reads the file; a missing or unreadable file fails with "No se puede abrir el archivo ...".
     explicit TArchivoTextoLectura(std::filesystem::path Nombre);
 
     // The next line without its end; past the end fails with "Read beyond end of file".

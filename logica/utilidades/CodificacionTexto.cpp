@@ -67,9 +67,9 @@ std::string Windows1252AUtf8(std::string_view bytes) {
 
 std::string LeerArchivoTexto(const std::filesystem::path& archivo) {
     std::ifstream in(archivo, std::ios::binary);
-    if (!in) throw NalvoError("Cannot open file \"" + archivo.string() + "\"");
+    if (!in) throw NalvoError("No se puede abrir el archivo \"" + archivo.string() + "\"");
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw NalvoError("Cannot open file \"" + archivo.string() + "\"");
+    if (in.bad()) throw NalvoError("No se puede abrir el archivo \"" + archivo.string() + "\"");
     // Null bytes are in no text of the suite: a binary file or one in UTF-16.
     if (bytes.find('\0') != std::string::npos)
         throw NalvoError("El archivo \"" + archivo.string() + "\" no es de texto: tiene bytes nulos (UTF-16 o binario)");

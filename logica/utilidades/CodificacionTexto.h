@@ -9,8 +9,8 @@
 bool EsUtf8Valido(std::string_view bytes);
 std::string Windows1252AUtf8(std::string_view bytes);
 
-// The whole file as UTF-8 text. Failure: "Cannot open file \"" + name + "\""; a file with null
-// bytes (UTF-16, binary) is refused naming it.
+// The whole file as UTF-8 text. Failure: "No se puede abrir el archivo \"" + name + "\""; a file
+// with null bytes (UTF-16, binary) is refused naming it.
 std::string LeerArchivoTexto(const std::filesystem::path& archivo);
 
 // Lines without their ends; accepts LF and CR LF; a final line end adds no empty line.

@@ -4,11 +4,13 @@
 #include "interfaz/servicios/LanzadorProgramasQt.h"
 #include "interfaz/servicios/ServicioDialogosQt.h"
 #include "interfaz/servicios/ServicioMensajesQt.h"
+#include "interfaz/servicios/TraduccionesQt.h"
 #include "pelmar2b/ventanas/AplicacionPelmar.h"
 
 int main(int argc, char* argv[]) {
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName("Pelmar 2");
+    InstalarTraduccionesQt(aplicacion);
     TServicioMensajesQt mensajes("Pelmar2b");
     TServicioDialogosQt dialogos;
     TLanzadorProgramasQt lanzador;

@@ -206,7 +206,7 @@ TEST(ArchivoProyecto, UnArchivoDanadoFallaNombrandoLaLineaYNoTocaElProyecto) {
         r.LeerArchivo(Ruta("no_existe.pmq"), '\t', 1);
         ADD_FAILURE();
     } catch (const TArchivoRiegoException& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("Error : 0\nNalvoError\nCannot open file", 0), 0u) << e.what();
+        EXPECT_EQ(std::string(e.what()).rfind("Error : 0\nNalvoError\nNo se puede abrir el archivo", 0), 0u) << e.what();
     }
 }
 

@@ -4,11 +4,13 @@
 #include "interfaz/servicios/LanzadorProgramasQt.h"
 #include "interfaz/servicios/ServicioDialogosQt.h"
 #include "interfaz/servicios/ServicioMensajesQt.h"
+#include "interfaz/servicios/TraduccionesQt.h"
 #include "vururedu/ventanas/AplicacionVururedu.h"
 
 int main(int argc, char* argv[]) {
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(vururedu::kTituloAplicacion);
+    InstalarTraduccionesQt(aplicacion);
     TServicioMensajesQt mensajes(vururedu::kTituloAplicacion);
     TServicioDialogosQt dialogos;
     TLanzadorProgramasQt lanzador;

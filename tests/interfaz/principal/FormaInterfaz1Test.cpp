@@ -209,6 +209,36 @@ TEST_F(FormaInterfaz1Prueba, PestanasBotonesYNombres) {
               gui.GetResolucionHorizontal());
 }
 
+// From 1024 px on every tool button is as wide as its caption needs, on every tab; a row wider
+// than the window scrolls sideways.
+TEST_F(FormaInterfaz1Prueba, LosTitulosDeLosBotonesSeVenEnterosDesde1024) {
+    Crear();
+    QTabWidget* herramientas = Pestanas("PageControlHerramientas");
+    for (const QSize pantalla : {QSize(1024, 768), QSize(1280, 800)}) {
+        ventana->resize(pantalla);
+        for (int i = 0; i < herramientas->count(); ++i) {
+            if (!herramientas->isTabVisible(i)) continue;
+            herramientas->setCurrentIndex(i);
+            QApplication::processEvents();
+            const auto botones = herramientas->widget(i)->findChildren<QToolButton*>();
+            ASSERT_FALSE(botones.empty()) << i;
+            for (QToolButton* b : botones) {
+                if (b->isHidden()) continue;
+                const QFontMetrics medidas(b->font());
+                for (const QString& linea : b->text().split('\n'))
+                    EXPECT_GT(b->width(), medidas.horizontalAdvance(linea))
+                        << b->objectName().toStdString() << " at " << pantalla.width();
+                EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
+            }
+        }
+        herramientas->setCurrentWidget(ventana->findChild<QWidget*>("TabSheetCalculos"));
+        QApplication::processEvents();
+        GuardarPantallaEn(*ventana,
+                          "principal_" + std::to_string(pantalla.width()) + "x" + std::to_string(pantalla.height()),
+                          pantalla);
+    }
+}
+
 // A button whose form is not in the catalogue is off; registering its form turns it on.
 // The catalogue starts empty here so that the test does not depend on the forms wired in.
 TEST_F(FormaInterfaz1Prueba, CatalogoDeFormas) {
@@ -495,7 +525,7 @@ TEST_F(FormaInterfaz1Prueba, PaginasMapaY3DYTeclas) {
     EXPECT_EQ(ventana->Grafico3D().Escena().rotacion, inicial + 10);
     const double z = gui.GetZoom();
     const Chart3D& chart = ventana->Grafico3D();
-    EXPECT_DOUBLE_EQ(z, 5000.0 / std::max(chart.width() / 8.0, chart.height() / 5.0));
+    EXPECT_DOUBLE_EQ(z, chart.Escena().ZoomAjustado(0.9));
     EXPECT_EQ(chart.Escena().zoom, std::trunc(z));
     Pantalla("principal_3d");
     visual->setCurrentWidget(ventana->findChild<QWidget*>("TabSheetVisualizacion"));
@@ -506,17 +536,18 @@ TEST_F(FormaInterfaz1Prueba, PaginasMapaY3DYTeclas) {
 TEST_F(FormaInterfaz1Prueba, ZoomDel3DYRuedaUnPasoPorMuesca) {
     Crear();
     Pestanas("PageControlVisual")->setCurrentIndex(1);
-    gui.SetZoom(95);
+    gui.SetZoom(950);
     ventana->AcercarZoom();
-    EXPECT_EQ(ventana->Grafico3D().Escena().zoom, 100);
-    EXPECT_EQ(gui.GetZoom(), 95);
+    EXPECT_EQ(ventana->Grafico3D().Escena().zoom, 1000);
+    EXPECT_EQ(gui.GetZoom(), 950);
     ventana->AlejarZoom();
-    EXPECT_EQ(ventana->Grafico3D().Escena().zoom, 85);
+    EXPECT_NEAR(gui.GetZoom(), 855, 1e-9);
+    EXPECT_EQ(ventana->Grafico3D().Escena().zoom, std::trunc(gui.GetZoom()));
     const QPointF centro = ventana->rect().center();
     QWheelEvent rueda(centro, ventana->mapToGlobal(centro), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(ventana.get(), &rueda);
-    EXPECT_NEAR(gui.GetZoom(), 85.5 * 1.1, 1e-9);
+    EXPECT_NEAR(gui.GetZoom(), 855 * 1.1, 1e-9);
 }
 
 TEST_F(FormaInterfaz1Prueba, RotacionAutomaticaYPanel) {

@@ -298,11 +298,12 @@ TEST_F(Vista3DPrueba, RejillasDeEscalasPintanLaFranjaYAbrenLaConfiguracion) {
     EXPECT_TRUE(Errores().empty());
 }
 
-// The fit puts z = 5000 / max(w / 8, h / 5) into the stored zoom and its whole part on the chart.
+// The fit puts the zoom at which the network takes nine tenths of the chart into the stored zoom
+// and its whole part on the chart.
 TEST_F(Vista3DPrueba, AjusteDel3D) {
     Crear3D();
     const Chart3D& chart = ventana->Grafico3D();
-    const double z = 5000.0 / std::max(chart.width() / 8.0, chart.height() / 5.0);
+    const double z = chart.Escena().ZoomAjustado(0.9);
     EXPECT_DOUBLE_EQ(gui.GetZoom(), z);
     EXPECT_EQ(chart.Escena().zoom, std::trunc(z));
     ventana->AlejarZoom();
@@ -352,7 +353,8 @@ TEST_F(Vista3DPrueba, IluminacionYColorDeTubos) {
     Crear3DConMalla(false);
     auto* intensidad = Hijo<QSlider>("TrackBarIntensidad");
     EXPECT_EQ(intensidad->value(), 4);
-    for (int posicion : {0, 10, 7}) {
+    // Back to the start at the end: the light outlives the window.
+    for (int posicion : {0, 10, 7, 4}) {
         const size_t antes = LeerLog().size();
         intensidad->setValue(posicion);
         EXPECT_EQ(gui.GetIntensidadLuz(), posicion * 10);

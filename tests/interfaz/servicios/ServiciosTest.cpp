@@ -3,6 +3,10 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QGuiApplication>
 #include <QFocusEvent>
 #include <QImage>
@@ -22,11 +26,13 @@
 #include "interfaz/servicios/LanzadorProgramasGuion.h"
 #include "interfaz/servicios/LanzadorProgramasQt.h"
 #include "interfaz/servicios/ServicioDialogosGuion.h"
+#include "interfaz/servicios/ServicioDialogosQt.h"
 #include "interfaz/servicios/ServicioMensajesGuion.h"
 #include "interfaz/servicios/ServicioMensajesQt.h"
 #include "interfaz/servicios/ServicioPortapapeles.h"
 #include "interfaz/servicios/ServicioReloj.h"
 #include "interfaz/servicios/ServicioVentanas.h"
+#include "interfaz/servicios/TraduccionesQt.h"
 #include "logica/utilidades/NalvoError.h"
 
 namespace fs = std::filesystem;
@@ -45,9 +51,12 @@ TEST(FiltroArchivos, DelphiFiltersBecomeQtFilters) {
     };
     const Caso casos[] = {
         {"Archivos de DRAVOK| *.cal", {"Archivos de DRAVOK (*.cal)"}},
-        {"Redes (*.red)|*.red|Todos|*.*", {"Redes (*.red) (*.red)", "Todos (*.*)"}},
+        {"Redes (*.red)|*.red|Todos|*.*", {"Redes (*.red)", "Todos (*.*)"}},
+        {"Redes (*.dat)|*.red", {"Redes (*.dat) (*.red)"}},
         {"Series|*.dat;*.spp; *.ser", {"Series (*.dat *.spp *.ser)"}},
         {"Sin patron", {"Sin patron (*)"}},
+        {"Redes (*.red)|*.red|", {"Redes (*.red)"}},
+        {"Redes|*.red|Todos|*.*| ", {"Redes (*.red)", "Todos (*.*)"}},
         {"", {}},
     };
     for (const auto& c : casos) {
@@ -72,8 +81,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(carpeta_); }
 
-    void CrearPrograma(const fs::path& ruta) {
-        std::ofstream(ruta) << "#!/bin/sh\ntouch \"$1\"\n";
+    void CrearPrograma(const fs::path& ruta, const char* cuerpo = "touch \"$1\"") {
+        std::ofstream(ruta) << "#!/bin/sh\n" << cuerpo << "\n";
         fs::permissions(ruta, fs::perms::owner_all);
     }
 
@@ -89,6 +98,20 @@ TEST_F(LanzadorQt, StartsTheProgramOfItsFolderWithTheArguments) {
     EXPECT_EQ(r.mensaje, "");
     for (int i = 0; i < 100 && !fs::exists(marca); ++i) QTest::qWait(20);
     EXPECT_TRUE(fs::exists(marca));
+}
+
+TEST_F(LanzadorQt, StartsTheProgramInItsOwnFolderWhenCalledFromAnother) {
+    CrearPrograma(carpeta_ / "programa", "[ -f Tanque.bmp ] && touch iniciado");
+    std::ofstream(carpeta_ / "Tanque.bmp") << "BM";
+    const fs::path actual = fs::current_path(), otra = carpeta_ / "otra";
+    fs::create_directories(otra);
+    fs::current_path(otra);
+    const auto r = TLanzadorProgramasQt(carpeta_.string()).Lanzar("programa", {});
+    fs::current_path(actual);
+    EXPECT_TRUE(r.iniciado) << r.mensaje;
+    for (int i = 0; i < 100 && !fs::exists(carpeta_ / "iniciado"); ++i) QTest::qWait(20);
+    EXPECT_TRUE(fs::exists(carpeta_ / "iniciado"));
+    EXPECT_FALSE(fs::exists(otra / "iniciado"));
 }
 
 TEST_F(LanzadorQt, ReportsAMissingProgramInsteadOfLookingInTheCurrentDirectory) {
@@ -189,6 +212,62 @@ TEST_F(Servicios, QtMessageBoxAnswersThePressedButton) {
     EXPECT_EQ(r, TResultadoModal::No);
     EXPECT_EQ(titulo.toStdString(), "Vastelia 2019");
     EXPECT_EQ(texto.toStdString(), "¿Guardar?");
+}
+
+// Qt's Spanish translations installed as the programs do; skipped where the package is missing.
+class TraduccionQt : public Servicios {
+protected:
+    void SetUp() override {
+        Servicios::SetUp();
+        if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_es.qm"))
+            GTEST_SKIP() << "Qt's Spanish translations are not installed (qt6-translations-l10n)";
+        traductor_ = InstalarTraduccionesQt(AsegurarAplicacion());
+        ASSERT_NE(traductor_, nullptr);
+    }
+    void TearDown() override {
+        if (!traductor_) return;
+        QCoreApplication::removeTranslator(traductor_);
+        delete traductor_;
+    }
+
+    QTranslator* traductor_ = nullptr;
+};
+
+TEST_F(TraduccionQt, StandardButtonsSpeakSpanish) {
+    QDialogButtonBox botones(QDialogButtonBox::Yes | QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+    EXPECT_EQ(botones.button(QDialogButtonBox::Yes)->text().remove('&'), "Sí");
+    EXPECT_EQ(botones.button(QDialogButtonBox::Cancel)->text().remove('&'), "Cancelar");
+    EXPECT_EQ(botones.button(QDialogButtonBox::Save)->text().remove('&'), "Guardar");
+}
+
+// The file chooser the programs open: Spanish buttons and only the file types asked for.
+TEST_F(TraduccionQt, FileDialogSpeaksSpanishAndListsOnlyTheGivenTypes) {
+    for (const QSize pantalla : {QSize(1024, 768), QSize(1280, 800)}) {
+        QStringList filtros, textos;
+        QTimer::singleShot(0, [&] {
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialogo) return;
+            filtros = dialogo->nameFilters();
+            for (QAbstractButton* b : dialogo->findChild<QDialogButtonBox*>()->buttons()) textos << b->text().remove('&');
+            GuardarPantallaEn(*dialogo,
+                              "dialogo_archivo_" + std::to_string(pantalla.width()) + "x" +
+                                  std::to_string(pantalla.height()),
+                              pantalla);
+            dialogo->reject();
+        });
+        const auto elegido = TServicioDialogosQt().AbrirArchivo(
+            {"Importar", "Archivos de EPANET (*.inp)|*.inp|Archivo DXF (*.dxf)|*.dxf|", 1, "", "", ""});
+        EXPECT_FALSE(elegido.has_value());
+        EXPECT_EQ(filtros, QStringList({"Archivos de EPANET (*.inp)", "Archivo DXF (*.dxf)"}));
+        EXPECT_TRUE(textos.contains("Abrir")) << textos.join(", ").toStdString();
+        EXPECT_TRUE(textos.contains("Cancelar")) << textos.join(", ").toStdString();
+    }
+}
+
+TEST_F(Servicios, MissingTranslationsInstallNothing) {
+    EXPECT_EQ(InstalarTraduccionesQt(AsegurarAplicacion(), "/no/existe"), nullptr);
+    EXPECT_EQ(QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text().remove('&'),
+              "Cancel");
 }
 
 TEST_F(Servicios, ScriptedWindowServiceShowsWithoutWaiting) {

@@ -185,7 +185,7 @@ TEST_F(LotePrueba, SoloComentariosNoTocaElLog) {
 
 TEST_F(LotePrueba, GuionQueNoSePuedeLeer) {
     EXPECT_EQ(Correr("no_existe.txt"), 2);
-    EXPECT_NE(EnRun("err.txt").find("no_existe.txt"), std::string::npos);
+    EXPECT_EQ(EnRun("err.txt"), "No se puede abrir el archivo \"no_existe.txt\"\n");
     EXPECT_FALSE(std::filesystem::exists(carpeta_ / "w" / "QJX_LOG.txt"));
 }
 

@@ -136,7 +136,7 @@ TEST_F(ArchivoTest, LorvanFileDamagedLabelAndMissingFile) {
         f.LoadFromFile(Ruta("falta.inp"));
         FAIL();
     } catch (const NalvoError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("[LorvanFile.LoadFromFile] : Cannot open file", 0), 0u) << e.what();
+        EXPECT_EQ(std::string(e.what()).rfind("[LorvanFile.LoadFromFile] : No se puede abrir el archivo", 0), 0u) << e.what();
     }
     EXPECT_EQ(f.Count(), 3);  // a failed load keeps what was there
 }

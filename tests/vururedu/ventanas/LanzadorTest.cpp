@@ -2,10 +2,13 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTextEdit>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "PruebaVentanas.h"
 #include "interfaz/servicios/CapturaPantalla.h"
+#include "interfaz/servicios/LanzadorProgramasQt.h"
 #include "vururedu/ventanas/AplicacionVururedu.h"
 #include "vururedu/ventanas/FORDisAdvertencia.h"
 #include "vururedu/ventanas/FORFinalCreadores.h"
@@ -65,6 +68,33 @@ TEST_F(Lanzador, StartsTheOtherProgramsByNameAndReportsAFailedStart) {
     EXPECT_TRUE(lanzador.Lanzamientos()[0].argumentos.empty());
     EXPECT_EQ(mensajes.Errores(), std::vector<std::string>{"No se encontró el programa /opt/bin/pelmar2b"});
     EXPECT_TRUE(ventanas.Mostradas().empty());
+}
+
+// Started from a folder without the programs' files, as a run from the source folder does: the
+// entry still starts the program in its own folder, where its files are.
+TEST_F(Lanzador, EntriesStartTheProgramsInTheirFolderWhenStartedFromAnother) {
+    QTemporaryDir programas;
+    const std::filesystem::path carpeta = programas.path().toStdString();
+    for (const char* programa : {"nalvo", "pelmar2b"}) {
+        std::ofstream(carpeta / programa) << "#!/bin/sh\n[ -f Tanque.bmp ] && touch " << programa << ".iniciado\n";
+        std::filesystem::permissions(carpeta / programa, std::filesystem::perms::owner_all);
+    }
+    std::ofstream(carpeta / "Tanque.bmp") << "BM";
+    TLanzadorProgramasQt real(carpeta.string());
+    TServiciosInterfaz conReal{mensajes, dialogos, real, ventanas};
+    TAplicacionVururedu vururedu(conReal);
+    const TCarpetaActualTemporal otra;
+    Pulsar(vururedu.Principal(), "ImageNALVO");
+    Pulsar(vururedu.Principal(), "ImagePelmar");
+    EXPECT_TRUE(mensajes.Textos().empty());
+    for (const char* marca : {"nalvo.iniciado", "pelmar2b.iniciado"}) {
+        for (int i = 0; i < 100 && !std::filesystem::exists(carpeta / marca); ++i) QTest::qWait(20);
+        EXPECT_TRUE(std::filesystem::exists(carpeta / marca)) << marca;
+    }
+    for (const QSize pantalla : {QSize(1024, 768), QSize(1280, 800)})
+        GuardarPantallaEn(vururedu.Principal(), "vururedu_inicia_nalvo_" + std::to_string(pantalla.width()) + "x" +
+                                                    std::to_string(pantalla.height()),
+                          pantalla);
 }
 
 TEST_F(Lanzador, WarningLeadsToANewProgramasWindowAndClosingItBringsTheCredits) {

@@ -1,4 +1,4 @@
-#include "interfaz/propiedades/FamiliaVisual.h"
+#include "interfaz/utilidades/FamiliaVisual.h"
 
 #include "interfaz/ControlGUI.h"
 #include "logica/utilidades/NalvoError.h"
