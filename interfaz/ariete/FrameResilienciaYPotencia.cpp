@@ -122,9 +122,9 @@ void TFrameResilienciaYPotencia::PedirHora() {
     QPoint lugar = EditHoraSimulacion->mapToGlobal(QPoint(0, 0));
     if (desplazarPopup_) lugar += QPoint(10, 16);
     EditHoraSimulacion->hide();
-    const std::string hora = TFormHora::PedirHora(servicios_, this, EditHoraSimulacion->text().toStdString(),
-                                                  lugar.x(), lugar.y());
-    EditHoraSimulacion->setText(QString::fromStdString(hora));
+    const auto hora = TFormHora::PedirHora(servicios_, this, EditHoraSimulacion->text().toStdString(), lugar.x(),
+                                           lugar.y());
+    if (hora) EditHoraSimulacion->setText(QString::fromStdString(*hora));
     EditHoraSimulacion->show();
 }
 

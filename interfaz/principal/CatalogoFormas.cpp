@@ -72,6 +72,17 @@ void TCatalogoFormas::Registrar(const std::string& Clase, vururedu::TCatalogoVen
 QDialog& TCatalogoFormas::Forma(const TEntradaForma& Entrada, QWidget& Propietario, const std::string& Argumento) {
     QDialog& forma = ventanas_.Ventana(Entrada.entrada, Propietario);
     const auto preparar = preparaciones_.find(Entrada.entrada.ventana);
-    if (preparar != preparaciones_.end()) preparar->second(forma, Argumento);
+    if (preparar == preparaciones_.end()) return forma;
+    try {
+        preparar->second(forma, Argumento);
+    } catch (...) {
+        // A form made for this opening that failed its preparation is closed and freed, not left
+        // hidden under its owner.
+        if (Entrada.entrada.creacion == vururedu::TCreacionVentana::CadaClic) {
+            forma.reject();
+            delete &forma;
+        }
+        throw;
+    }
     return forma;
 }

@@ -108,10 +108,12 @@ void TFormaInterfaz1::ActualizarTitulo() {
     setWindowTitle(QString::fromStdString(titulo));
 }
 
+// The status text has its own panel; the first one belongs to the cursor's coordinates.
 void TFormaInterfaz1::ActualizarEstado() {
+    constexpr int kPanelTextoEstado = 1;
     std::string texto;
     gui_.GetTextoEstado(texto);
-    panelesEstado_[0]->setText(QString::fromStdString(texto));
+    panelesEstado_[kPanelTextoEstado]->setText(QString::fromStdString(texto));
 }
 
 void TFormaInterfaz1::OcultarPaneles() {

@@ -11,7 +11,8 @@ std::filesystem::path GuardarPantalla(QWidget& ventana, const std::string& nombr
     Verificar(EsNombreArchivoSimple(nombre), "Nombre de captura no válido: " + nombre);
     std::filesystem::create_directories(CarpetaPantallas());
     const std::filesystem::path ruta = CarpetaPantallas() / (nombre + ".png");
-    ventana.adjustSize();
+    // A window given a size (by the program, a test or the user) is pictured at that size.
+    if (!ventana.testAttribute(Qt::WA_Resized)) ventana.adjustSize();
     const bool guardada = ventana.grab().save(QString::fromStdString(ruta.string()), "PNG");
     Verificar(guardada, "No se pudo guardar la captura " + ruta.string());
     return ruta;
