@@ -69,6 +69,10 @@ void TCatalogoFormas::Registrar(const std::string& Clase, vururedu::TCatalogoVen
     if (Preparar) preparaciones_[Clase] = std::move(Preparar);
 }
 
+void TCatalogoFormas::CrearInstancias(const std::vector<std::string>& Clases, QWidget& Propietario) {
+    for (const std::string& clase : Clases) ventanas_.CrearInstancia(clase, Propietario);
+}
+
 QDialog& TCatalogoFormas::Forma(const TEntradaForma& Entrada, QWidget& Propietario, const std::string& Argumento) {
     QDialog& forma = ventanas_.Ventana(Entrada.entrada, Propietario);
     const auto preparar = preparaciones_.find(Entrada.entrada.ventana);

@@ -92,6 +92,7 @@ void TFormaInterfaz1::EjecutarForma(const TEntradaForma& Entrada, const std::str
     Ejecutar(Entrada.entrada.control, Entrada.registrar, [&] {
         MostrarForma(Entrada.entrada.control, Argumento);
         if (Entrada.redibujar) Redibujar();
+        MostrarOpciones3D();
     });
 }
 

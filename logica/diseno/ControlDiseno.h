@@ -46,6 +46,7 @@ public:
     void SetMetodoAproximacion(const std::string& Metodo, double Exponente);
     void SetCriterioAumento(int Criterio) { criterioAumento_ = Criterio; }
     void SetDOCMinimo(bool B) { docMinimo_ = B; }
+    bool GetDOCMinimo() const { return docMinimo_; }
     double GetFlechaOPUS() const { return flechaOPUS_; }
     bool GetPresionMayor() const { return presionMayor_; }
     bool GetDiametrosDiscretos() const { return diametrosDiscretos_; }

@@ -298,6 +298,27 @@ TEST_F(Vista3DPrueba, RejillasDeEscalasPintanLaFranjaYAbrenLaConfiguracion) {
     EXPECT_TRUE(Errores().empty());
 }
 
+// Options changed in "Configuración de Propiedades Gráficas" show in the 3D boxes afterwards.
+TEST_F(Vista3DPrueba, LasCajasSiguenLasOpcionesCambiadasEnOtraVentana) {
+    Crear3D();
+    Pulsar("ButtonSuperficie");
+    ventanas.Actuar([](QDialog& d) {
+        for (const auto& [caja, texto] : {std::pair{"EditResolucionHorizontal", "40"}, std::pair{"EditNumCurvas", "7"},
+                                          std::pair{"EditTransparencia", "30"}}) {
+            auto* edit = d.findChild<QLineEdit*>(caja);
+            edit->clear();
+            QTest::keyClicks(edit, texto);
+        }
+        d.findChild<QPushButton*>("BtnAceptarOpciones")->click();
+    });
+    QTest::mouseClick(Hijo<QTableWidget>("StrGrEscalasSuperficie")->viewport(), Qt::LeftButton, {}, QPoint(10, 13));
+    EXPECT_TRUE(Errores().empty()) << Errores().front();
+    EXPECT_EQ(gui.GetResolucionHorizontal(), 40);
+    EXPECT_EQ(Hijo<QLineEdit>("EditResolucionHorizontal")->text(), "40");
+    EXPECT_EQ(Hijo<QLineEdit>("EditResolucionCurvasNivel")->text(), "7");
+    EXPECT_EQ(Hijo<QSlider>("GroupBoxSuperficieTransparencia")->value(), 3);
+}
+
 // The fit puts z = 5000 / max(w / 8, h / 5) into the stored zoom and its whole part on the chart.
 TEST_F(Vista3DPrueba, AjusteDel3D) {
     Crear3D();
