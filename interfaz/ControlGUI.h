@@ -576,6 +576,7 @@ public:
     std::string GetDescripcionGrupo(const std::string& Nombre) { return C().GetDescripcionGrupo(Nombre); }
     double GetDiametroTanque(const std::string& ID) { return C().GetDiametroTanque(ID); }
     double GetDifusividad() { return C().GetDifusividad(); }
+    double GetGravedad() { return C().GetGravedad(); }
     std::string GetDuracion() { return C().GetDuracionTexto(); }
     std::string GetEmbalseProp() { return C().GetEmbalseProp(); }
     std::unique_ptr<TListaGenerica> GetEmbalsesOrdenados() { return C().GetEmbalsesOrdenados(); }

@@ -47,6 +47,14 @@ void Tred::VerificarExtremo(int posicion) const {
                             std::to_string(N_ + NumeroSubModulos()) + ")");
 }
 
+// A pipe joins two different ends.
+void Tred::VerificarTubo(int start, int end) const {
+    VerificarExtremo(start);
+    VerificarExtremo(end);
+    if (start == end)
+        throw TRedException("Un tubo no puede unir un nodo consigo mismo (extremo " + std::to_string(start) + ")");
+}
+
 void Tred::VerificarExtremos() const {
     for (int i = 0; i < NumeroTubos(); ++i) {
         try {
@@ -117,8 +125,7 @@ void Tred::QuitarEntrada(int posicion) {
 }
 
 int Tred::AgregarTubo(int start, int end, double D, double ks, double Km) {
-    VerificarExtremo(start);
-    VerificarExtremo(end);
+    VerificarTubo(start, end);
     Ttubo t;
     t.start = start;
     t.end = end;
@@ -130,8 +137,7 @@ int Tred::AgregarTubo(int start, int end, double D, double ks, double Km) {
 }
 
 void Tred::SetDatosTubo(int indice, int start, int end, double D, double ks, double Km) {
-    VerificarExtremo(start);
-    VerificarExtremo(end);
+    VerificarTubo(start, end);
     Ttubo& t = TuboEn(indice);
     t.start = start;
     t.end = end;

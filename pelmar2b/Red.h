@@ -108,6 +108,7 @@ private:
     const Ttubo& TuboEn(int indice) const;
     Ttubo& TuboEn(int indice);
     void VerificarExtremo(int posicion) const;
+    void VerificarTubo(int start, int end) const;
     void VerificarExtremos() const;
     std::tuple<double, double, double> Coordenadas(int posicion) const;
     void CrearNodosEntrada(bool conPresion);

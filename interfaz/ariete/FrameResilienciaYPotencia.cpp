@@ -34,7 +34,11 @@ QLineEdit* AgregarResultado(QFormLayout& Campos, QWidget* Padre, const char* Nom
     edit->setReadOnly(true);
     auto* fila = new QHBoxLayout;
     fila->addWidget(edit);
-    if (!Unidad.isEmpty()) fila->addWidget(new QLabel(Unidad, Padre));
+    if (!Unidad.isEmpty()) {
+        auto* unidad = new QLabel(Unidad, Padre);
+        unidad->setObjectName(QString("Unidad") + Nombre);
+        fila->addWidget(unidad);
+    }
     Campos.addRow(Titulo, fila);
     return edit;
 }
@@ -77,9 +81,12 @@ TFrameResilienciaYPotencia::TFrameResilienciaYPotencia(TServiciosInterfaz& Servi
     EditIANC = AgregarResultado(*camposIANC, ianc, "EditIANC", "IANC:", "%");
     auto* potencia = new QGroupBox("Resultados Potencia", this);
     auto* camposPotencia = new QFormLayout(potencia);
-    EditPotEnt = AgregarResultado(*camposPotencia, potencia, "EditPotEnt", "Potencia de Entrada:");
-    EditPotCon = AgregarResultado(*camposPotencia, potencia, "EditPotCon", "Potencia Consumida:");
-    EditPotDis = AgregarResultado(*camposPotencia, potencia, "EditPotDis", "Potencia Disipada:");
+    // Powers are head times flow (m and m³/s); the last box is their ratio.
+    const QString unidadPotencia = "m<sup>4</sup>/s";
+    EditPotEnt = AgregarResultado(*camposPotencia, potencia, "EditPotEnt", "Potencia de Entrada:", unidadPotencia);
+    EditPotCon = AgregarResultado(*camposPotencia, potencia, "EditPotCon", "Potencia Consumida:", unidadPotencia);
+    EditPotDis = AgregarResultado(*camposPotencia, potencia, "EditPotDis", "Potencia Disipada:",
+                                  "P<sub>con</sub> / P<sub>ent</sub>");
 
     auto* resultados = new QVBoxLayout;
     resultados->addWidget(resiliencia);
@@ -122,9 +129,9 @@ void TFrameResilienciaYPotencia::PedirHora() {
     QPoint lugar = EditHoraSimulacion->mapToGlobal(QPoint(0, 0));
     if (desplazarPopup_) lugar += QPoint(10, 16);
     EditHoraSimulacion->hide();
-    const std::string hora = TFormHora::PedirHora(servicios_, this, EditHoraSimulacion->text().toStdString(),
-                                                  lugar.x(), lugar.y());
-    EditHoraSimulacion->setText(QString::fromStdString(hora));
+    const auto hora = TFormHora::PedirHora(servicios_, this, EditHoraSimulacion->text().toStdString(), lugar.x(),
+                                           lugar.y());
+    if (hora) EditHoraSimulacion->setText(QString::fromStdString(*hora));
     EditHoraSimulacion->show();
 }
 

@@ -31,14 +31,14 @@ TFormHora::TFormHora(TServiciosInterfaz& servicios, QWidget* duenio)
     connect(BitBtn1, &QPushButton::clicked, this, &TFormHora::BitBtn1Click);
 }
 
-std::string TFormHora::PedirHora(TServiciosInterfaz& servicios, QWidget* duenio, const std::string& inicial,
+std::optional<std::string> TFormHora::PedirHora(TServiciosInterfaz& servicios, QWidget* duenio, const std::string& inicial,
                                  int izquierda, int arriba) {
     TFormHora popup(servicios, duenio);
     popup.move(izquierda, arriba);
     popup.txtHora->setText(QString::fromStdString(inicial));
     popup.txtHora->setFocus();
     popup.txtHora->home(false);
-    servicios.ventanas.MostrarModal(popup);
+    if (servicios.ventanas.MostrarModal(popup) != QDialog::Accepted) return std::nullopt;
     return popup.GetHora();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Borderless popup in which the user types a clock time "hh:mm" in place of a time field.
 #include <QDialog>
+#include <optional>
 #include <string>
 
 #include "interfaz/servicios/ServiciosInterfaz.h"
@@ -14,8 +15,9 @@ public:
     TFormHora(TServiciosInterfaz& servicios, QWidget* duenio);
 
     // Shows a popup at the screen point (izquierda, arriba) starting on the text (empty: the
-    // empty mask) and answers the text it holds when closed, in the shape of GetHora.
-    static std::string PedirHora(TServiciosInterfaz& servicios, QWidget* duenio, const std::string& inicial,
+    // empty mask) and answers the time accepted by "Listo", in the shape of GetHora; nothing when
+    // the popup was closed otherwise (Escape), so the caller keeps its field.
+    static std::optional<std::string> PedirHora(TServiciosInterfaz& servicios, QWidget* duenio, const std::string& inicial,
                                  int izquierda, int arriba);
 
     // Two hour characters (the first may be blank), ':', two minute characters; "  :  " when empty.

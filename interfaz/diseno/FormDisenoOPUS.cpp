@@ -36,6 +36,8 @@ void TFormDisenoOPUS::GetOpciones(TOpcionesDiseno& Opciones) {
     Gui().SetPresionMayor(Opciones[0]);
     Gui().SetDiametrosDiscretos(Opciones[2]);
     Gui().SetCriterioDOC(RgDOC->Texto());
+    // "DOC Mayor B/C": "Invertido" picks the smallest weight; "Normal" and "Otro..." the largest.
+    Gui().SetDOCMinimo(doci_->GetDOC() == "Invertido");
     Gui().SetCriterioAumento(CriterioElegido(*CbBoxPotenciaU));
 }
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "interfaz/ControlGUI.h"
 #include "interfaz/controles/ControlesNombrados.h"
@@ -34,6 +35,18 @@ TFormValoresBusArmonica::TFormValoresBusArmonica(TAsistenteDiseno& Asistente, QW
     EditPB = AgregarEdit(*parametros, "Parámetro b:", "EditPB");
     auto* objetivo = new QGroupBox("Función Objetivo:", this);
     auto* notas = new QVBoxLayout(objetivo);
+    // The penalised cost the search minimises, one penalty term per node below the minimum pressure.
+    const std::pair<const char*, const char*> formulas[] = {
+        {"ImagenFuncionObjetivo", "F = CC + Penalización"},
+        {"ImagenPenalizacion", "Penalización = &Sigma;<sub>i=1</sub><sup>nndef</sup> "
+                               "[ a&middot;(P<sub>mín</sub> &minus; P<sub>i</sub>)<sup>2</sup> + b ]"}};
+    for (const auto& [nombre, formula] : formulas) {
+        auto* imagen = new QLabel(QString::fromUtf8(formula), objetivo);
+        imagen->setObjectName(nombre);
+        imagen->setTextFormat(Qt::RichText);
+        imagen->setAlignment(Qt::AlignCenter);
+        notas->addWidget(imagen);
+    }
     notas->addWidget(new QLabel("*nndef= Nodos con déficit de presión", objetivo));
     notas->addWidget(new QLabel("*CC= Costo constructivo de la red", objetivo));
     LbNotaEnjambe = new QLabel(this);

@@ -349,7 +349,8 @@ void TFormPatrones::StrGrMultiplicadoresMouseDown(int fila, int columna) {
     const TLugarCelda lugar = StrGrMultiplicadores->LugarCelda(columna, fila);
     const std::string texto = StrGrMultiplicadores->Celda(columna, fila);
     if (columna == 0) {
-        StrGrMultiplicadores->SetCelda(0, fila, TFormHora::PedirHora(servicios_, this, texto, lugar.izquierda, lugar.arriba));
+        if (const auto hora = TFormHora::PedirHora(servicios_, this, texto, lugar.izquierda, lugar.arriba))
+            StrGrMultiplicadores->SetCelda(0, fila, *hora);
     } else if (columna == 1) {
         TFormValor popup(servicios_, this);
         popup.Mostrar(texto, lugar);

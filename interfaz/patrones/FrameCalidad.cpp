@@ -152,8 +152,7 @@ QWidget* TFrameCalidad::CrearModelacion() {
     EditTiempo = Edit(tiempos, "EditTiempo");
     fila(tiempos, "Tiempo Calidad Agua (min)", EditTiempo, nullptr);
     auto* agua = grupo("Propiedades del Agua");
-    EditGravedad = Edit(agua, "EditGravedad");
-    EditGravedad->setText("9.81");
+    EditGravedad = Edit(agua, "EditGravedad", true);
     EditTemperatura = Edit(agua, "EditTemperatura");
     EditViscosidadCinematica = Edit(agua, "EditViscosidadCinematica", true);
     EditDifusidad = Edit(agua, "EditDifusidad", true);
@@ -210,6 +209,7 @@ void TFrameCalidad::Refrescar() {
         TGridMatrix matriz(*pagina->grid);
         pagina->logica.Cargar(gui_, matriz);
     }
+    EditGravedad->setText(QString::fromStdString(FormatearReal(gui_.GetGravedad())));
     EditTemperatura->setText(QString::fromStdString(FormatearReal(gui_.GetTemperatura())));
     EditViscosidadCinematica->setText(QString::fromStdString(FormatearReal(gui_.GetViscosidad())));
     EditDifusidad->setText(QString::fromStdString(FormatearReal(gui_.GetDifusividad())));

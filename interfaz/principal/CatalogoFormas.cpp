@@ -69,9 +69,24 @@ void TCatalogoFormas::Registrar(const std::string& Clase, vururedu::TCatalogoVen
     if (Preparar) preparaciones_[Clase] = std::move(Preparar);
 }
 
+void TCatalogoFormas::CrearInstancias(const std::vector<std::string>& Clases, QWidget& Propietario) {
+    for (const std::string& clase : Clases) ventanas_.CrearInstancia(clase, Propietario);
+}
+
 QDialog& TCatalogoFormas::Forma(const TEntradaForma& Entrada, QWidget& Propietario, const std::string& Argumento) {
     QDialog& forma = ventanas_.Ventana(Entrada.entrada, Propietario);
     const auto preparar = preparaciones_.find(Entrada.entrada.ventana);
-    if (preparar != preparaciones_.end()) preparar->second(forma, Argumento);
+    if (preparar == preparaciones_.end()) return forma;
+    try {
+        preparar->second(forma, Argumento);
+    } catch (...) {
+        // A form made for this opening that failed its preparation is closed and freed, not left
+        // hidden under its owner.
+        if (Entrada.entrada.creacion == vururedu::TCreacionVentana::CadaClic) {
+            forma.reject();
+            delete &forma;
+        }
+        throw;
+    }
     return forma;
 }

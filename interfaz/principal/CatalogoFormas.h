@@ -29,6 +29,10 @@ public:
     void Registrar(const std::string& Clase, vururedu::TCatalogoVentanas::TFabrica Fabrica,
                    TPreparacion Preparar = {});
     bool Disponible(const std::string& Clase) const { return ventanas_.Disponible(Clase); }
+    // The hidden forms the program makes at start-up, one of each class, kept as the
+    // process-wide instances.
+    void CrearInstancias(const std::vector<std::string>& Clases, QWidget& Propietario);
+    QDialog* Instancia(const std::string& Clase) const { return ventanas_.Instancia(Clase); }
     // The form of the entry, created as it says and prepared; owned by the propietario.
     QDialog& Forma(const TEntradaForma& Entrada, QWidget& Propietario, const std::string& Argumento = {});
 

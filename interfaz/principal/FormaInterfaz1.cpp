@@ -538,9 +538,7 @@ void TFormaInterfaz1::Inicializacion() {
         barra->setMinimum(1);
     TrackBarNodos->setValue(1);
     emit TrackBarNodos->valueChanged(TrackBarNodos->value());
-    const int valores[] = {gui_.GetResolucionHorizontal(), gui_.GetResolucionVertical(), gui_.GetNumCurvasNivel()};
-    const char* cajas[] = {"EditResolucionHorizontal", "EditResolucionVertical", "EditResolucionCurvasNivel"};
-    for (int i = 0; i < 3; ++i) findChild<QLineEdit*>(cajas[i])->setText(QString::number(valores[i]));
+    MostrarOpciones3D();
     DeshabilitarResultados();
     MostrarHerramientas();
 }

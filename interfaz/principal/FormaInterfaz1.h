@@ -297,6 +297,9 @@ private:
 public:
     // The colour strip of N colours that paints a scale grid row.
     static std::vector<TColor> CalcularColoresEscala(const TIntegerList& Colores, int N);
+    // Shows in the 3D option boxes the options as the GUI controller holds them now (another
+    // window may have changed them); runs no box's handler.
+    void MostrarOpciones3D();
 
 private:
     // One 3D layer's box: its option setters and the drawing targets of its two grid rows.
@@ -313,7 +316,8 @@ private:
     void ConectarOpciones3D();
     void ConectarCaja3D(QGroupBox& Grupo, QTableWidget& Escalas, const TCaja3D& Caja);
     void ConectarResolucion(const char* Nombre, int Minimo, int Maximo, const char* Mensaje,
-                            void (TControlGUI::*Fijar)(int));
+                            int (TControlGUI::*Leer)() const, void (TControlGUI::*Fijar)(int));
     void ElegirEscala3D(QTableWidget& Grid, const char* Destino);
     void PintarCaja(QLineEdit& Caja, const QColor& Color);
+    std::vector<std::function<void()>> mostrarOpciones3D_;  //!< one per box, from the controller
 };

@@ -92,6 +92,7 @@ void TFormaInterfaz1::EjecutarForma(const TEntradaForma& Entrada, const std::str
     Ejecutar(Entrada.entrada.control, Entrada.registrar, [&] {
         MostrarForma(Entrada.entrada.control, Argumento);
         if (Entrada.redibujar) Redibujar();
+        MostrarOpciones3D();
     });
 }
 
@@ -108,10 +109,12 @@ void TFormaInterfaz1::ActualizarTitulo() {
     setWindowTitle(QString::fromStdString(titulo));
 }
 
+// The status text has its own panel; the first one belongs to the cursor's coordinates.
 void TFormaInterfaz1::ActualizarEstado() {
+    constexpr int kPanelTextoEstado = 1;
     std::string texto;
     gui_.GetTextoEstado(texto);
-    panelesEstado_[0]->setText(QString::fromStdString(texto));
+    panelesEstado_[kPanelTextoEstado]->setText(QString::fromStdString(texto));
 }
 
 void TFormaInterfaz1::OcultarPaneles() {

@@ -97,15 +97,21 @@ void TFormaInterfaz1::ConectarOpciones3D() {
                     &G::GetTransparenciaTerreno,
                     &G::SetTransparenciaTerreno,
                     {"Terreno", "Curvas terreno"}});
-    ConectarResolucion("EditResolucionHorizontal", 5, 100, kMensajeResolucion, &G::SetResolucionHorizontal);
-    ConectarResolucion("EditResolucionVertical", 5, 100, kMensajeResolucion, &G::SetResolucionVertical);
-    ConectarResolucion("EditResolucionCurvasNivel", 1, INT_MAX, kMensajeCurvas, &G::SetNumCurvasNivel);
+    ConectarResolucion("EditResolucionHorizontal", 5, 100, kMensajeResolucion, &G::GetResolucionHorizontal,
+                       &G::SetResolucionHorizontal);
+    ConectarResolucion("EditResolucionVertical", 5, 100, kMensajeResolucion, &G::GetResolucionVertical,
+                       &G::SetResolucionVertical);
+    ConectarResolucion("EditResolucionCurvasNivel", 1, INT_MAX, kMensajeCurvas, &G::GetNumCurvasNivel,
+                       &G::SetNumCurvasNivel);
+}
+
+void TFormaInterfaz1::MostrarOpciones3D() {
+    for (const auto& mostrar : mostrarOpciones3D_) mostrar();
 }
 
 void TFormaInterfaz1::ConectarCaja3D(QGroupBox& Grupo, QTableWidget& Escalas, const TCaja3D& Caja) {
     const QString nombre = Grupo.objectName();
     auto* niveles = Grupo.findChild<QCheckBox*>(nombre + "CurvasNivel");
-    niveles->setChecked((gui_.*Caja.getNiveles)());
     connect(niveles, &QCheckBox::clicked, this, [this, Caja](bool Marcada) {
         Ejecutar("", false, [&] {
             (gui_.*Caja.setNiveles)(Marcada);
@@ -113,7 +119,6 @@ void TFormaInterfaz1::ConectarCaja3D(QGroupBox& Grupo, QTableWidget& Escalas, co
         });
     });
     auto* cuadriculas = Grupo.findChild<QCheckBox*>(nombre + "Cuadriculas");
-    cuadriculas->setChecked((gui_.*Caja.getCuadriculas)());
     connect(cuadriculas, &QCheckBox::clicked, this, [this, Caja, cuadriculas](bool Marcada) {
         Ejecutar(cuadriculas->objectName().toStdString(), true, [&] {
             (gui_.*Caja.setCuadriculas)(Marcada);
@@ -130,10 +135,13 @@ void TFormaInterfaz1::ConectarCaja3D(QGroupBox& Grupo, QTableWidget& Escalas, co
     });
     auto* transparencia = Grupo.findChild<QSlider*>(nombre + "Transparencia");
     transparencia->setRange(0, 10);
-    {
+    mostrarOpciones3D_.push_back([this, Caja, niveles, cuadriculas, transparencia] {
+        niveles->setChecked((gui_.*Caja.getNiveles)());
+        cuadriculas->setChecked((gui_.*Caja.getCuadriculas)());
         const QSignalBlocker bloqueo(transparencia);
         transparencia->setValue((gui_.*Caja.getTransparencia)() / 10);
-    }
+    });
+    mostrarOpciones3D_.back()();
     connect(transparencia, &QSlider::valueChanged, this, [this, Caja, transparencia](int Posicion) {
         Ejecutar(transparencia->objectName().toStdString(), true, [&] {
             (gui_.*Caja.setTransparencia)(Posicion * 10);
@@ -159,13 +167,15 @@ void TFormaInterfaz1::ElegirEscala3D(QTableWidget& Grid, const char* Destino) {
     forma.SeleccionarElemento(Destino);
     servicios_.ventanas.MostrarModal(forma);
     Grid.viewport()->update();
+    MostrarOpciones3D();
 }
 
 // Entering the box remembers its value; leaving it checks the value, refuses one outside
 // Minimo..Maximo with the message, and otherwise stores it and redraws.
 void TFormaInterfaz1::ConectarResolucion(const char* Nombre, int Minimo, int Maximo, const char* Mensaje,
-                                         void (TControlGUI::*Fijar)(int)) {
+                                         int (TControlGUI::*Leer)() const, void (TControlGUI::*Fijar)(int)) {
     auto* caja = GroupBoxSuperficie->findChild<QLineEdit*>(Nombre);
+    mostrarOpciones3D_.push_back([this, caja, Leer] { caja->setText(QString::number((gui_.*Leer)())); });
     const auto entrar = [this, caja] {
         Ejecutar("", false, [&] {
             int32_t valor = 0;

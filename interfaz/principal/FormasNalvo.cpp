@@ -21,6 +21,9 @@
 #include "interfaz/resultados/FormReporteCompleto.h"
 #include "interfaz/resultados/FormResultado.h"
 #include "interfaz/resultados/FormSeleccionTiempo.h"
+#include "interfaz/sectorizacion/FormFractalityDim.h"
+#include "interfaz/sectorizacion/FormFractalitySec.h"
+#include "interfaz/sectorizacion/FormModularitySec.h"
 #include "interfaz/sectorizacion/SelectorFormas.h"
 #include "logica/utilidades/ListaGenerica.h"
 
@@ -93,6 +96,9 @@ void RegistrarFormas(TFormaInterfaz1& Ventana) {
     });
     catalogo.Registrar("TFormFractality", Nueva<TFormFractality>(servicios));
     catalogo.Registrar("TFormSectorizar", Nueva<TFormSectorizar>(servicios));
+    catalogo.Registrar("TFormFractalitySec", Nueva<TFormFractalitySec>(servicios));
+    catalogo.Registrar("TFormFractalityDim", Nueva<TFormFractalityDim>(servicios));
+    catalogo.Registrar("TFormModularitySec", Nueva<TFormModularitySec>(servicios));
     catalogo.Registrar("TFormTransiente", [&servicios, &reloj](QWidget& Duenio) -> QDialog* {
         return new TFormTransiente(servicios, reloj, &Duenio);
     });

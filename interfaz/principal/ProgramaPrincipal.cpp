@@ -2,6 +2,12 @@
 
 #include "interfaz/ControlGUI.h"
 
+const std::vector<std::string>& FormasSectorizacion() {
+    static const std::vector<std::string> clases = {"TFormFractality", "TFormFractalitySec", "TFormFractalityDim",
+                                                    "TFormSectorizar", "TFormModularitySec"};
+    return clases;
+}
+
 std::unique_ptr<TFormaInterfaz1> CrearVentanaPrincipal(const std::vector<std::string>& Argumentos,
                                                        const std::filesystem::path& Carpeta,
                                                        const TServiciosPrincipal& Servicios) {
@@ -11,6 +17,7 @@ std::unique_ptr<TFormaInterfaz1> CrearVentanaPrincipal(const std::vector<std::st
     }
     auto ventana = std::make_unique<TFormaInterfaz1>(Servicios, Carpeta / "Log Interfaz");
     ventana->show();
+    ventana->Catalogo().CrearInstancias(FormasSectorizacion(), *ventana);
     if (Argumentos.size() == 1) {
         try {
             TControlGUI& gui = TControlGUI::GetInstance();

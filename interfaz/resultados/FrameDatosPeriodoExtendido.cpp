@@ -70,8 +70,8 @@ void TFrameDatosPeriodoExtendido::AplicarTiemposControlador() const {
 void TFrameDatosPeriodoExtendido::PedirHora(QLineEdit& edit) {
     const QPoint esquina = edit.mapToGlobal(QPoint(0, 0));
     edit.hide();
-    const std::string hora = TFormHora::PedirHora(servicios_, this, "", esquina.x(), esquina.y());
-    edit.setText(QString::fromStdString(hora));
+    const auto hora = TFormHora::PedirHora(servicios_, this, "", esquina.x(), esquina.y());
+    if (hora) edit.setText(QString::fromStdString(*hora));
     edit.show();
 }
 

@@ -23,7 +23,8 @@ std::filesystem::path Guardar(const QPixmap& imagen, const std::string& nombre) 
 }  // namespace
 
 std::filesystem::path GuardarPantalla(QWidget& ventana, const std::string& nombre) {
-    ventana.adjustSize();
+    // A window given a size (by the program, a test or the user) is pictured at that size.
+    if (!ventana.testAttribute(Qt::WA_Resized)) ventana.adjustSize();
     return Guardar(ventana.grab(), nombre);
 }
 

@@ -4,7 +4,8 @@
 #include <filesystem>
 #include <string>
 
-// Saves window.grab() as screens/<nombre>.png and answers the file's path.
+// Saves window.grab() as screens/<nombre>.png and answers the file's path. A window never
+// resized is first fitted to its contents; one that was keeps its size.
 std::filesystem::path GuardarPantalla(QWidget& ventana, const std::string& nombre);
 
 // The window as a screen of that size shows it, saved as screens/<nombre>.png: a main window

@@ -1,7 +1,12 @@
 #include "interfaz/servicios/FiltroFoco.h"
 
-#include <QEvent>
+#include <QFocusEvent>
 #include <utility>
+
+bool EsFocoDelUsuario(const QEvent& evento) {
+    const auto razon = static_cast<const QFocusEvent&>(evento).reason();
+    return razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason;
+}
 
 TFiltroFoco::TFiltroFoco(QWidget& control, std::function<void()> alEntrar, std::function<void()> alSalir)
     : QObject(&control), alEntrar_(std::move(alEntrar)), alSalir_(std::move(alSalir)) {
@@ -17,7 +22,7 @@ bool TFiltroFoco::eventFilter(QObject* objeto, QEvent* evento) {
     const std::function<void()>* manejador = tipo == QEvent::FocusIn    ? &alEntrar_
                                              : tipo == QEvent::FocusOut ? &alSalir_
                                                                         : nullptr;
-    if (manejador && *manejador && !activo_) {
+    if (manejador && *manejador && !activo_ && EsFocoDelUsuario(*evento)) {
         activo_ = true;
         (*manejador)();
         activo_ = false;

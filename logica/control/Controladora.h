@@ -315,6 +315,7 @@ public:
     std::string GetDescripcionGrupo(const std::string& Nombre) const;
     double GetDiametroTanque(const std::string& ID) const;
     double GetDifusividad() const;
+    double GetGravedad() const;
     std::string GetDuracionTexto() const;
     THidraObjeto* GetElemento(const std::string& ID, const std::string& Tipo) const;
     std::string GetEmbalseProp() const;

@@ -161,6 +161,7 @@ std::string TControladora::GetDescripcionGrupo(const std::string& Nombre) const 
 }
 double TControladora::GetDiametroTanque(const std::string& ID) const { return controlRed_.GetDiametroTanque(ID); }
 double TControladora::GetDifusividad() const { return controlRed_.GetDifusividad(); }
+double TControladora::GetGravedad() const { return controlRed_.GetGravedad(); }
 std::string TControladora::GetDuracionTexto() const { return controlRed_.GetDuracionTexto(); }
 THidraObjeto* TControladora::GetElemento(const std::string& ID, const std::string& Tipo) const {
     return controlRed_.GetElemento(ID, Tipo);

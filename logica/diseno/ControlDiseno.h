@@ -24,9 +24,9 @@ class TControlDiseno {
 public:
     static TControlDiseno& GetInstance();
 
-    static constexpr const char* kMensajeBombas = "Por favor diseñe nalvo con bombeo utilizando algoritmos genéticos.";
+    static constexpr const char* kMensajeBombas = "Por favor diseñe redes con bombeo utilizando algoritmos genéticos.";
     static constexpr const char* kMensajeBombasComa =
-        "Por favor, diseñe nalvo con bombeo utilizando algoritmos genéticos.";
+        "Por favor, diseñe redes con bombeo utilizando algoritmos genéticos.";
     // No pipe to raise, or none to lower at the first greedy step.
     static constexpr const char* kMensajeSinTubo =
         "El diámetro máximo en todas las tuberias\nno puede garantizar la presion mínima\nHay 3 posibles razones:\n"
@@ -46,6 +46,7 @@ public:
     void SetMetodoAproximacion(const std::string& Metodo, double Exponente);
     void SetCriterioAumento(int Criterio) { criterioAumento_ = Criterio; }
     void SetDOCMinimo(bool B) { docMinimo_ = B; }
+    bool GetDOCMinimo() const { return docMinimo_; }
     double GetFlechaOPUS() const { return flechaOPUS_; }
     bool GetPresionMayor() const { return presionMayor_; }
     bool GetDiametrosDiscretos() const { return diametrosDiscretos_; }

@@ -10,7 +10,7 @@ namespace pelmar2b {
 TfrmDisRed::TfrmDisRed(IServicioMensajes& mensajes, Riego& proyecto, QWidget* padre)
     : QDialog(padre), mensajes_(mensajes), proyecto_(proyecto) {
     setObjectName("TfrmDisRed");
-    setWindowTitle("Diseño de la Red de Vururedu (Tubos primarios y secundarios).");
+    setWindowTitle("Diseño de la Red de Tuberías (Tubos primarios y secundarios).");
     auto* disposicion = new QGridLayout(this);
     auto* texto = new QLabel("* Se conoce la cabeza de presión disponible en la estación.", this);
     disposicion->addWidget(texto, 0, 0, 1, 3);

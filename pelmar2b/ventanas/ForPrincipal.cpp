@@ -128,9 +128,9 @@ void TForPrincipal::CrearMenus() {
     datos_ = barra->addMenu("Datos");
     Item(datos_, "Uniformidad1", "Uniformidad", &TForPrincipal::Uniformidad1Click);
     Item(datos_, "Submodulos1", "Submódulos", &TForPrincipal::Submodulos1Click);
-    QMenu* red = datos_->addMenu("Nalvo");
+    QMenu* red = datos_->addMenu("Redes");
     Item(red, "Nodos1", "Nodos", &TForPrincipal::Nodos1Click);
-    Item(red, "Tubos1", "Vururedu", &TForPrincipal::Tubos1Click);
+    Item(red, "Tubos1", "Tuberías", &TForPrincipal::Tubos1Click);
     QAction* bomba = Item(datos_, nullptr, "Bomba");
     bomba->setEnabled(false);
     bomba->setVisible(false);

@@ -11,7 +11,7 @@ namespace pelmar2b {
 TForm12::TForm12(IServicioMensajes& mensajes, Riego& proyecto, QWidget* padre)
     : QDialog(padre), mensajes_(mensajes), proyecto_(proyecto) {
     setObjectName("TForm12");
-    setWindowTitle("Vururedu");
+    setWindowTitle("Tuberías");
     auto* disposicion = new QVBoxLayout(this);
     auto* campos = new QWidget(this);
     auto* grid = new QGridLayout(campos);

@@ -1,5 +1,5 @@
 #pragma once
-// "Vururedu": the pipes of the current project's network. Pipe ends are node positions: the
+// "Tuberías": the pipes of the current project's network. Pipe ends are node positions: the
 // ordinary nodes, then the sub-module inlets.
 #include <QComboBox>
 #include <QDialog>

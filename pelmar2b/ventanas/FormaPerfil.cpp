@@ -1,9 +1,11 @@
 #include "pelmar2b/ventanas/FormaPerfil.h"
 
+#include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QRadioButton>
 #include <QValueAxis>
@@ -29,6 +31,9 @@ QLineSeries* Serie(QChart& chart, const char* nombre, const QString& titulo, Qt:
     chart.addSeries(serie);
     return serie;
 }
+
+// Depth of the 3-D look, as a fraction of each axis's span.
+constexpr double kProfundidad3D = 0.04;
 
 QList<QPointF> Puntos(const std::vector<TPuntoPerfil>& puntos) {
     QList<QPointF> q;
@@ -96,6 +101,7 @@ void TFormaPerfil::Atrapar(const std::function<void()>& manejador) { EjecutarSeg
 bool TFormaPerfil::Presion() const { return RadioButton1->isChecked(); }
 
 void TFormaPerfil::Vaciar() {
+    QuitarCintas3D();
     for (QLineSeries* s : {Series1_, Series2_, Series3_}) s->clear();
 }
 
@@ -112,7 +118,39 @@ bool TFormaPerfil::CambiarSubModulo(int& s, int paso) {
     return true;
 }
 
+void TFormaPerfil::QuitarCintas3D() {
+    for (QAreaSeries* cinta : cintas3D_) {
+        chart_->removeSeries(cinta);
+        delete cinta;
+    }
+    cintas3D_.clear();
+}
+
+// The band between the line and its copy moved back by the depth, filled in the line's colour.
+void TFormaPerfil::AgregarCinta3D(const QLineSeries& serie, QPointF profundidad) {
+    auto* frente = new QLineSeries;
+    auto* fondo = new QLineSeries;
+    for (const QPointF& p : serie.points()) {
+        frente->append(p);
+        fondo->append(p + profundidad);
+    }
+    auto* cinta = new QAreaSeries(fondo, frente);
+    frente->setParent(cinta);
+    fondo->setParent(cinta);
+    cinta->setObjectName("Cinta" + serie.objectName());
+    QColor relleno = serie.color();
+    relleno.setAlpha(80);
+    cinta->setBrush(relleno);
+    cinta->setPen(QPen(serie.color(), 1));
+    chart_->addSeries(cinta);
+    cinta->attachAxis(ejeX_);
+    cinta->attachAxis(ejeY_);
+    for (QLegendMarker* marca : chart_->legend()->markers(cinta)) marca->setVisible(false);
+    cintas3D_.push_back(cinta);
+}
+
 void TFormaPerfil::Mostrar(const TPerfil& perfil) {
+    QuitarCintas3D();
     Series1_->replace(Puntos(perfil.H));
     Series2_->replace(Puntos(perfil.Z));
     Series3_->replace(Puntos(perfil.LGH));
@@ -125,6 +163,14 @@ void TFormaPerfil::Mostrar(const TPerfil& perfil) {
             yMax = std::max(yMax, p.y);
         }
     if (xMin > xMax) return;
+    if (CheckBox1->isChecked()) {
+        const QPointF profundidad(std::max(xMax - xMin, 1.0) * kProfundidad3D,
+                                  std::max(yMax - yMin, 1.0) * kProfundidad3D);
+        for (const QLineSeries* s : {Series1_, Series2_, Series3_})
+            if (s->count() > 0) AgregarCinta3D(*s, profundidad);
+        xMax += profundidad.x();
+        yMax += profundidad.y();
+    }
     const double margen = std::max(1e-6, (yMax - yMin) * 0.05);
     ejeX_->setRange(xMin, std::max(xMax, xMin + 1));
     ejeY_->setRange(yMin - margen, yMax + margen);

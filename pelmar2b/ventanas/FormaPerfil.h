@@ -1,14 +1,17 @@
 #pragma once
 // What the two profile chart forms share: the line chart with "H [m]", "Z [m]" and "LGH [m]",
-// the "3D" box (kept, the chart stays flat) and the choice between "Presión" and "LGH y Z".
+// the "3D" box (the chart's 3-D look: each line drawn as a ribbon receding into depth) and the
+// choice between "Presión" and "LGH y Z".
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "interfaz/servicios/ServicioMensajes.h"
 #include "pelmar2b/PerfilesRiego.h"
 #include "pelmar2b/Riego.h"
 
+class QAreaSeries;
 class QBoxLayout;
 class QChart;
 class QCheckBox;
@@ -25,6 +28,8 @@ public:
     QLineSeries& Series1() { return *Series1_; }
     QLineSeries& Series2() { return *Series2_; }
     QLineSeries& Series3() { return *Series3_; }
+    // The depth ribbons of the non-empty series while "3D" is checked, in series order.
+    const std::vector<QAreaSeries*>& Cintas3D() const { return cintas3D_; }
 
 public slots:
     void RadioButton1Click() { Dibujar(); }
@@ -65,6 +70,10 @@ private:
     QRadioButton* RadioButton1;
     QRadioButton* RadioButton2;
     QBoxLayout* controles_;
+    std::vector<QAreaSeries*> cintas3D_;
+
+    void QuitarCintas3D();
+    void AgregarCinta3D(const QLineSeries& serie, QPointF profundidad);
 };
 
 }  // namespace pelmar2b

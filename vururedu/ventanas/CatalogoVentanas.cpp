@@ -14,6 +14,12 @@ void TCatalogoVentanas::RegistrarInstancia(const std::string& clase, QDialog& ve
     instancias_[clase] = &ventana;
 }
 
+QDialog& TCatalogoVentanas::CrearInstancia(const std::string& clase, QWidget& propietario) {
+    QDialog& ventana = Ventana({"", "", clase, TCreacionVentana::CadaClic, false}, propietario);
+    RegistrarInstancia(clase, ventana);
+    return ventana;
+}
+
 bool TCatalogoVentanas::Disponible(const std::string& clase) const {
     return fabricas_.count(clase) > 0 || Instancia(clase) != nullptr;
 }

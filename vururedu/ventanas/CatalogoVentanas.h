@@ -18,6 +18,8 @@ public:
 
     void Registrar(const std::string& clase, TFabrica fabrica);
     void RegistrarInstancia(const std::string& clase, QDialog& ventana);
+    // Makes the class's window by its factory, hidden, and keeps it as its start-up instance.
+    QDialog& CrearInstancia(const std::string& clase, QWidget& propietario);
 
     bool Disponible(const std::string& clase) const;
     // The window of the entry, created as the entry says, owned by the opener.

@@ -8,7 +8,7 @@ namespace vururedu {
 namespace {
 
 constexpr int kColumnaCaudal = 5;
-constexpr const char* kLecturaTuberias = "Error al leer los datos de vururedu: ";
+constexpr const char* kLecturaTuberias = "Error al leer los datos de tuberías: ";
 
 TReglasTuberias ReglasCompSerie(const TPeticionCompSerie& p) {
     return {{{2, "Diámetro", &TTuberias::D, p.unidadDiametro},

@@ -51,7 +51,7 @@ void TArbolNodos::Unir(int fila, int inicial, int final) {
     const int a = Raiz(inicial), b = Raiz(final);
     if (a == b)
         throw TCalculoException(enFila + "los nodos " + std::to_string(inicial) + " y " + std::to_string(final) +
-                                " ya están unidos por otras vururedu; la red no es abierta");
+                                " ya están unidos por otras tuberías; la red no es abierta");
     padres_[b] = a;
 }
 
@@ -59,7 +59,7 @@ void TArbolNodos::ComprobarUnidos() {
     const int n = static_cast<int>(padres_.size()) - 1;
     for (int k = 2; k <= n; ++k)
         if (Raiz(k) != Raiz(1))
-            throw TCalculoException("El nodo " + std::to_string(k) + " no está unido al nodo 1 por vururedu de nodo a nodo");
+            throw TCalculoException("El nodo " + std::to_string(k) + " no está unido al nodo 1 por tuberías de nodo a nodo");
 }
 
 std::vector<TTramoListado> TramosListados(const TRedAbierta& red) {

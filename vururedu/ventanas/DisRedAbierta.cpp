@@ -46,7 +46,7 @@ void LeerTubosEmbalses(const TGrillasRedAbierta& g, TDisNalvoAbiertas& red) {
 }
 
 void LeerTubosNodos(const TGrillasRedAbierta& g, TDisNalvoAbiertas& red) {
-    ConPrefijo<TCalculoException>(" Error en vururedu nodo a nodo ", [&] {
+    ConPrefijo<TCalculoException>(" Error en tuberías nodo a nodo ", [&] {
         TArbolNodos arbol(g.NumNodos());
         for (int f = 1; f <= static_cast<int>(g.nodoANodo.size()); ++f) {
             const int i = LeerEntero(TGrillasRedAbierta::Celda(g.nodoANodo, f, 0));

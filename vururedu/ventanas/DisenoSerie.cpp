@@ -21,7 +21,7 @@ TReglasTuberias ReglasDisenoSerie(const TPeticionDisenoSerie& p) {
              {&TTuberias::q, true, tuberia, "\nEl caudal debe ser un número mayor o igual a 0"},
              {&TTuberias::q, false, tuberia, "\nEl caudal debe ser un número mayor a 0", true}},
             [](int i, const std::string& columna, const std::string& error) {
-                return "Error leyendo los datos de las vururedu: \nTuberia " + std::to_string(i) + " : " + columna +
+                return "Error leyendo los datos de las tuberías: \nTuberia " + std::to_string(i) + " : " + columna +
                        "\n" + error;
             },
             {}};

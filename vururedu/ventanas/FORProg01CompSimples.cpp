@@ -11,7 +11,7 @@
 namespace vururedu {
 
 TFORProg01CompSimples::TFORProg01CompSimples(TServiciosInterfaz& servicios, QWidget* padre)
-    : TFormCalculadora(servicios, padre, "TFORProg01CompSimples", "Comprobación de Vururedu Simples") {
+    : TFormCalculadora(servicios, padre, "TFORProg01CompSimples", "Comprobación de Tuberías Simples") {
     const auto [datos, derecha, botones] = DosColumnas(*this);
 
     QGroupBox* grupo = nullptr;

@@ -12,7 +12,7 @@ namespace vururedu {
 
 TFORProg03PotSimples::TFORProg03PotSimples(TServiciosInterfaz& servicios, QWidget* padre)
     : TFormCalculadora(servicios, padre, "TFORProg03PotSimples",
-                       "Cálculo de la potencia requerida en vururedu simples") {
+                       "Cálculo de la potencia requerida en tuberías simples") {
     const auto [izquierda, derecha, botones] = DosColumnas(*this);
 
     QGroupBox* grupo = nullptr;

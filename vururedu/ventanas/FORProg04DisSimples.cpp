@@ -163,15 +163,15 @@ void TFormDisenoSimple::btnCalcularClick() {
 }
 
 TFORProg04DisSimples::TFORProg04DisSimples(TServiciosInterfaz& servicios, QWidget* padre)
-    : TFormDisenoSimple(servicios, padre, "TFORProg04DisSimples", "Diseño de Vururedu Simples",
+    : TFormDisenoSimple(servicios, padre, "TFORProg04DisSimples", "Diseño de Tuberías Simples",
                         TProgramaDisenoSimple::Prog04) {}
 
 TFORProg05DisSimplesAltas::TFORProg05DisSimplesAltas(TServiciosInterfaz& servicios, QWidget* padre)
     : TFormDisenoSimple(servicios, padre, "TFORProg05DisSimplesAltas",
-                        "Diseño de Vururedu Simples con Altas Pérdidas Menores", TProgramaDisenoSimple::Prog05) {}
+                        "Diseño de Tuberías Simples con Altas Pérdidas Menores", TProgramaDisenoSimple::Prog05) {}
 
 TFORProg10Dis2Serie::TFORProg10Dis2Serie(TServiciosInterfaz& servicios, QWidget* padre)
-    : TFormDisenoTuberia(servicios, padre, "TFORProg10Dis2Serie", "Diseño de Vururedu Simples",
+    : TFormDisenoTuberia(servicios, padre, "TFORProg10Dis2Serie", "Diseño de Tuberías Simples",
                          EjemploDisenoSimple(TProgramaDisenoSimple::Prog04)) {
     QGroupBox* grupo = nullptr;
     QGridLayout& resultados = NuevoGrupo(*Paginas().widget(0), "Resultados para los diámetros y longitudes", &grupo);

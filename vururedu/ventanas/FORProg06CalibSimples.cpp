@@ -28,7 +28,7 @@ QLogValueAxis* EjeLogaritmico(const QString& titulo, double minimo, double maxim
 }  // namespace
 
 TFORProg06CalibSimples::TFORProg06CalibSimples(TServiciosInterfaz& servicios, QWidget* padre)
-    : TFormCalculadora(servicios, padre, "TFORProg06CalibSimples", "Calibración De Vururedu Simples"),
+    : TFormCalculadora(servicios, padre, "TFORProg06CalibSimples", "Calibración De Tuberías Simples"),
       paginas_(new QTabWidget(this)) {
     auto* disposicion = new QVBoxLayout(this);
     disposicion->addWidget(paginas_);

@@ -6,7 +6,7 @@
 namespace vururedu {
 
 TFORProg08CompSerie::TFORProg08CompSerie(TServiciosInterfaz& servicios, QWidget* padre)
-    : TFormCalculadoraTuberias(servicios, padre, "TFORProg08CompSerie", "Comprobación de Diseño: Vururedu en Serie",
+    : TFormCalculadoraTuberias(servicios, padre, "TFORProg08CompSerie", "Comprobación de Diseño: Tuberías en Serie",
                                {"speNumTuberias",
                                 "stgTubos",
                                 {"ID", "Longitud", "Diametro", "Rugosidad", "Coef. Menores", "Caudal Lat"},

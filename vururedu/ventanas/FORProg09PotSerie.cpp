@@ -6,7 +6,7 @@
 namespace vururedu {
 
 TFORProg09PotSerie::TFORProg09PotSerie(TServiciosInterfaz& servicios, QWidget* padre)
-    : TFormCalculadoraTuberias(servicios, padre, "TFORProg09PotSerie", "Cálculo de Potencia: Vururedu en Serie",
+    : TFormCalculadoraTuberias(servicios, padre, "TFORProg09PotSerie", "Cálculo de Potencia: Tuberías en Serie",
                                {"speNumTubos",
                                 "stgTubos",
                                 {"ID", "Diámetro", "Longitud", "Rugosidad", "Coef_menores", "Caudal lateral"},

@@ -9,7 +9,7 @@
 namespace vururedu {
 
 TFORProg10DisSerie::TFORProg10DisSerie(TServiciosInterfaz& servicios, QWidget* padre)
-    : TFormCalculadoraTuberias(servicios, padre, "TFORProg10DisSerie", "Diseño: Vururedu en Serie",
+    : TFormCalculadoraTuberias(servicios, padre, "TFORProg10DisSerie", "Diseño: Tuberías en Serie",
                                {"speNumTuberias",
                                 "sgrTubos",
                                 {"ID", "Longitud", "Rugosidad", "Coef. Menores", "Caudal Lateral"},

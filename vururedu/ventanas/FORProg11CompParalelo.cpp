@@ -7,7 +7,7 @@ namespace vururedu {
 
 TFORProg11CompParalelo::TFORProg11CompParalelo(TServiciosInterfaz& servicios, QWidget* padre)
     : TFormCalculadoraTuberias(servicios, padre, "TFORProg11CompParalelo",
-                               "Comprobación de Diseño: Vururedu en Paralelo",
+                               "Comprobación de Diseño: Tuberías en Paralelo",
                                {"speNumTuberias",
                                 "StgTubos",
                                 {"ID", "Longitud", "Diametro", "Rugosidad", "Coef. Menores"},

@@ -6,7 +6,7 @@
 namespace vururedu {
 
 TFORProg12PotParalelo::TFORProg12PotParalelo(TServiciosInterfaz& servicios, QWidget* padre)
-    : TFormCalculadoraTuberias(servicios, padre, "TFORProg12PotParalelo", "Cálculo de Potencia: Vururedu en Paralelo",
+    : TFormCalculadoraTuberias(servicios, padre, "TFORProg12PotParalelo", "Cálculo de Potencia: Tuberías en Paralelo",
                                {"speNumTuberias",
                                 "StgTubos",
                                 {"ID", "Longitud", "Diametro", "Rugosidad", "Coef. menores"},

@@ -9,12 +9,12 @@
 namespace vururedu {
 
 TFORProg13DisParalelo::TFORProg13DisParalelo(TServiciosInterfaz& servicios, QWidget* padre)
-    : TFormCalculadora(servicios, padre, "TFORProg13DisParalelo", "Diseño: Vururedu en Paralelo"),
+    : TFormCalculadora(servicios, padre, "TFORProg13DisParalelo", "Diseño: Tuberías en Paralelo"),
       paginas_(new QTabWidget(this)) {
     auto* disposicion = new QVBoxLayout(this);
     disposicion->addWidget(paginas_);
     CrearDatosGenerales(NuevaPagina(*paginas_, "tbsPagina1", "Datos Generales"));
-    CrearVururedu(NuevaPagina(*paginas_, "tbsPagina2", "Vururedu"));
+    CrearVururedu(NuevaPagina(*paginas_, "tbsPagina2", "Tuberías"));
     diametros_ = &AgregarPaginaDiametros(servicios, *paginas_, "tabDiametros");
 
     auto* botones = new QHBoxLayout;
@@ -47,7 +47,7 @@ void TFORProg13DisParalelo::CrearDatosGenerales(QWidget& pagina) {
     izquierda.addStretch();
 
     AgregarMuestra(derecha, "Muestra de los datos solicitados", TEsquemaTuberia::TTipo::Paralelo);
-    auto* numero = new QGroupBox("# de Vururedu", &pagina);
+    auto* numero = new QGroupBox("# de Tuberías", &pagina);
     tuberias_ = new QSpinBox(numero);
     tuberias_->setObjectName("speNumTuberias");
     (new QHBoxLayout(numero))->addWidget(tuberias_);
@@ -75,8 +75,8 @@ void TFORProg13DisParalelo::CrearVururedu(QWidget& pagina) {
         AgregarDato(rejilla, "Tubería existente", existente, unidades ? unidadExistente.c_str() : nullptr, cantidad);
         grupos.addWidget(grupo);
     };
-    nuevaYExistente("Longitudes de las Vururedu", "txtLongitudNueva", "txtLongitudExistente", "Longitud");
-    nuevaYExistente("Rugosidades de las Vururedu", "txtKsNueva", "txtKsExistente", "Rugosidad");
+    nuevaYExistente("Longitudes de las Tuberías", "txtLongitudNueva", "txtLongitudExistente", "Longitud");
+    nuevaYExistente("Rugosidades de las Tuberías", "txtKsNueva", "txtKsExistente", "Rugosidad");
     nuevaYExistente("Coeficientes de Pérdidas Menores", "txtKmNueva", "txtKmExistente", "");
     QGridLayout& existente = NuevoGrupo(pagina, "Tubería existente", &grupo);
     AgregarDato(existente, "Diámetro", "txtDiametroExistente", "cmbDiametroExistente", "Diámetro");

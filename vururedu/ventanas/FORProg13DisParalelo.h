@@ -1,6 +1,6 @@
 #pragma once
 // Program 13: the commercial diameter of a new pipe beside an existing one, on the pages
-// "Datos Generales", "Vururedu" and the design-diameter page. The design menu creates it once
+// "Datos Generales", "Tuberías" and the design-diameter page. The design menu creates it once
 // and shows it again.
 #include <QSpinBox>
 #include <QTabWidget>
@@ -32,7 +32,7 @@ private:
     void CrearVururedu(QWidget& pagina);
 
     QTabWidget* paginas_;
-    QSpinBox* tuberias_ = nullptr;  //!< the hidden "# de Vururedu", read by nothing
+    QSpinBox* tuberias_ = nullptr;  //!< the hidden "# de Tuberías", read by nothing
     TPaginaDiametros* diametros_ = nullptr;
 };
 

@@ -4,7 +4,7 @@ namespace vururedu {
 
 TFORProg14CompNalvoAbiertas::TFORProg14CompNalvoAbiertas(TServiciosInterfaz& servicios, QWidget* padre)
     : TFormRedAbierta(
-          servicios, padre, "TFORProg14CompNalvoAbiertas", "Comprobación de nalvo abiertas",
+          servicios, padre, "TFORProg14CompNalvoAbiertas", "Comprobación de redes abiertas",
           {"tabResultados",
            "BIENVENIDO. Este programa está diseñado para comprobar el diseño de una red abierta con un embalse "
            "alimentador",
@@ -17,7 +17,7 @@ TFORProg14CompNalvoAbiertas::TFORProg14CompNalvoAbiertas(TServiciosInterfaz& ser
            "Alturas de los nodos",
            "(mca)",
            "stgResultadoCaudal",
-           "Caudal a través de las vururedu",
+           "Caudal a través de las tuberías",
            "(l/s)",
            {"Desde", "Hasta", "Caudal"},
            "Número de Iteraciones: ",
@@ -35,7 +35,7 @@ bool TFORProg14CompNalvoAbiertas::AbrirPaginaTubos() {
     for (int i = 1; i <= g.NumNodos(); ++i) {
         if (!TGrillasRedAbierta::Celda(g.nodos, i, kNoEmbalses).empty()) continue;
         servicios_.mensajes.Mostrar("Tiene que ingresar el número de embalses por nodo antes de pasar a ingresar los "
-                                    "datos de las vururedu");
+                                    "datos de las tuberías");
         Paginas().setCurrentIndex(2);
         return false;
     }

@@ -6,7 +6,7 @@ namespace vururedu {
 
 TFORProg15DisNalvoAbiertas::TFORProg15DisNalvoAbiertas(TServiciosInterfaz& servicios, QWidget* padre)
     : TFormRedAbierta(
-          servicios, padre, "TFORProg15DisNalvoAbiertas", "Diseño de Nalvo Abiertas",
+          servicios, padre, "TFORProg15DisNalvoAbiertas", "Diseño de Redes Abiertas",
           {"TabSheet4",
            "BIENVENIDO. Este programa está diseñado para realizar el diseño de una red abierta con un embalse "
            "alimentador",
@@ -19,7 +19,7 @@ TFORProg15DisNalvoAbiertas::TFORProg15DisNalvoAbiertas(TServiciosInterfaz& servi
            "Alturas de los nodos",
            "(Metros de agua)",
            "stgResDiametros",
-           "Diámetros y Caudales de las vururedu",
+           "Diámetros y Caudales de las tuberías",
            "(Milímetros y Litros por segundo)",
            {"Desde", "Hasta", "Diámetro", "Caudal"},
            "Número de iteraciones: ",

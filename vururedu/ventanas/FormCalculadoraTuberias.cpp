@@ -26,11 +26,11 @@ TFormCalculadoraTuberias::TFormCalculadoraTuberias(TServiciosInterfaz& servicios
     paginas_->setObjectName("pgcPaginas");
     disposicion->addWidget(paginas_);
     datos_ = &NuevaPaginaVertical(*paginas_, "tbsPagina1", "Datos Generales");
-    QVBoxLayout& vururedu = NuevaPaginaVertical(*paginas_, "tbsPagina2", "Vururedu");
+    QVBoxLayout& vururedu = NuevaPaginaVertical(*paginas_, "tbsPagina2", "Tuberías");
     resultados_ = &NuevaPaginaVertical(*paginas_, "tbsPagina3", "Resultados");
 
     auto* fila = new QHBoxLayout;
-    fila->addWidget(new QLabel("# de Vururedu", this));
+    fila->addWidget(new QLabel("# de Tuberías", this));
     numero_ = new QSpinBox(this);
     numero_->setObjectName(descripcion_.spin);
     numero_->setRange(1, kMaximoTuberias);

@@ -1,5 +1,5 @@
 #pragma once
-// Base of the calculators of several pipes: the pages "Datos Generales", "Vururedu" and
+// Base of the calculators of several pipes: the pages "Datos Generales", "Tuberías" and
 // "Resultados", the number of pipes, the pipe grid (n + 1 rows each time its page shows, typed
 // cells kept, only rows 1..n read), the results grid, and "Calcular" and "Cerrar" outside the
 // pages.
@@ -16,7 +16,7 @@ namespace vururedu {
 
 // The controls that differ from one such window to the next.
 struct TDescripcionTuberias {
-    const char* spin;                     //!< the "# de Vururedu" spin edit
+    const char* spin;                     //!< the "# de Tuberías" spin edit
     const char* grilla;                   //!< the pipe grid
     std::vector<std::string> encabezado;  //!< the pipe grid's header, "ID" first
     const char* cerrar;                   //!< the "Cerrar" button
@@ -46,7 +46,7 @@ public:
 public slots:
     virtual void btnCalcularClick() = 0;
     void btnEjemploClick();
-    // Showing the page "Vururedu" sizes the pipe grid to the number of pipes.
+    // Showing the page "Tuberías" sizes the pipe grid to the number of pipes.
     void tbsPagina2Show();
     void cmbFluidoSelect() { AplicarFluido(); }
 

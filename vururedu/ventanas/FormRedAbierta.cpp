@@ -35,7 +35,7 @@ TFormRedAbierta::TFormRedAbierta(TServiciosInterfaz& servicios, QWidget* padre, 
     auto* disposicion = new QVBoxLayout(this);
     disposicion->addWidget(paginas_);
     CrearNodos(NuevaPagina(*paginas_, "tabNodos", "Nodos"));
-    CrearTubos(NuevaPagina(*paginas_, "tabTubos", "Vururedu"));
+    CrearTubos(NuevaPagina(*paginas_, "tabTubos", "Tuberías"));
     CrearResultados(NuevaPagina(*paginas_, descripcion_.paginaResultados, "Resultados"));
 
     auto* botones = new QHBoxLayout;
@@ -114,10 +114,10 @@ void TFormRedAbierta::CrearTubos(QWidget& pagina) {
     QGroupBox* grupo = nullptr;
     unidadesTubos_ = &NuevoGrupo(pagina, "Unidades", &grupo);
     disposicion->addWidget(grupo);
-    embalses_ = &GrupoGrilla(pagina, *disposicion, "Vururedu de nodo a embalse", {},
+    embalses_ = &GrupoGrilla(pagina, *disposicion, "Tuberías de nodo a embalse", {},
                              new TGrillaCadenas(descripcion_.grillaEmbalses, &pagina, true, 1, 2));
     AnchoColumnas(*embalses_, descripcion_.encabezadoEmbalses.size());
-    nodoANodo_ = &GrupoGrilla(pagina, *disposicion, "Vururedu de nodo a nodo", {},
+    nodoANodo_ = &GrupoGrilla(pagina, *disposicion, "Tuberías de nodo a nodo", {},
                               new TGrillaCadenas(descripcion_.grillaNodoANodo, &pagina, true, 1, 0));
     AnchoColumnas(*nodoANodo_, descripcion_.encabezadoNodoANodo.size());
     disposicion->addStretch();

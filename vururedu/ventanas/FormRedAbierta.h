@@ -1,5 +1,5 @@
 #pragma once
-// Base of the open-network calculators (programs 14 and 15): the pages "Nodos", "Vururedu" and
+// Base of the open-network calculators (programs 14 and 15): the pages "Nodos", "Tuberías" and
 // "Resultados" with their status bars, the node count and the three grids, the fluid, the
 // result grids, and "Calcular", "Cerrar" and "Nueva Comprobación" under the pages. Every
 // showing and "Nueva Comprobación" return the grids to one node.
@@ -59,7 +59,7 @@ protected:
     TGrillasRedAbierta Grillas() const;
     virtual TResultadosRedAbierta Calcular() = 0;
     virtual const TEjemploRedAbierta& Ejemplo() const = 0;
-    // Whether the page "Vururedu" may be built (program 14 warns of missing counts).
+    // Whether the page "Tuberías" may be built (program 14 warns of missing counts).
     virtual bool AbrirPaginaTubos() { return true; }
     virtual void MostrarResultados(const TResultadosRedAbierta& r);
     // The start state: one node, empty first rows, units and fluid refilled.
@@ -69,7 +69,7 @@ protected:
 
     QWidget& PaginaNodos() const { return *paginas_->widget(0); }
     // Left and right columns of the page "Nodos", the groups "Unidades" of the pages "Nodos"
-    // and "Vururedu", and the column of the page "Resultados".
+    // and "Tuberías", and the column of the page "Resultados".
     QVBoxLayout& ColumnaNodos() const { return *columnaNodos_; }
     QVBoxLayout& ColumnaFluido() const { return *columnaFluido_; }
     QGridLayout& UnidadesTubos() const { return *unidadesTubos_; }

@@ -2,6 +2,7 @@
 // stop on non-positive pressures.
 #include <QLabel>
 #include <QRadioButton>
+#include <QTextDocument>
 
 #include "interfaz/ariete/FrameResilienciaYPotencia.h"
 #include "interfaz/controles/FormHora.h"
@@ -44,6 +45,13 @@ TEST_F(FrameResilienciaPrueba, EnEstadoEstableMuestraIndicePotenciasEIANC) {
     EXPECT_EQ(Texto(marco, "EditPotCon"), TextoResultado(disipada));
     EXPECT_EQ(Texto(marco, "EditPotDis"), TextoResultado(disipada / entrada));
     EXPECT_EQ(Texto(marco, "EditIANC"), TextoResultado(gui.GetIANC() * 100));
+    const std::pair<const char*, const char*> unidades[] = {
+        {"UnidadEditPotEnt", "m4/s"}, {"UnidadEditPotCon", "m4/s"}, {"UnidadEditPotDis", "Pcon / Pent"}};
+    for (const auto& [unidad, texto] : unidades) {
+        QTextDocument documento;
+        documento.setHtml(Control<QLabel>(marco, unidad).text());
+        EXPECT_EQ(documento.toPlainText().toStdString(), texto) << unidad;
+    }
     GuardarPantalla(marco, "FrameResilienciaYPotencia");
 }
 

@@ -23,15 +23,16 @@ namespace {
 
 class Widgets : public PruebaKit {};
 
+// "Listo" answers a valid time; a refused time keeps the popup open, and a popup given up
+// (Escape, or left open) answers nothing so the caller keeps its field.
 TEST_F(Widgets, TimePopupRefusesInvalidTimesAndStaysOpen) {
     struct Caso {
         const char* tecleado;
-        std::string devuelto;
-        bool valida;
+        std::optional<std::string> devuelto;
     };
     const Caso casos[] = {
-        {"24:00", "24:00", false}, {"12:60", "12:60", false}, {"", "  :  ", false},
-        {"23:59", "23:59", true},  {"00:00", "00:00", true},  {" 7:30", " 7:30", true},
+        {"24:00", std::nullopt}, {"12:60", std::nullopt}, {"", std::nullopt},
+        {"23:59", "23:59"},      {"00:00", "00:00"},      {" 7:30", " 7:30"},
     };
     for (const Caso& c : casos) {
         mensajes.Limpiar();
@@ -43,8 +44,8 @@ TEST_F(Widgets, TimePopupRefusesInvalidTimesAndStaysOpen) {
             abierta = v.isVisible();
         });
         EXPECT_EQ(TFormHora::PedirHora(servicios, nullptr, "", 30, 40), c.devuelto) << c.tecleado;
-        EXPECT_EQ(abierta, !c.valida) << c.tecleado;
-        EXPECT_EQ(mensajes.Textos(), c.valida ? std::vector<std::string>{} : std::vector<std::string>{"Hora no válida"})
+        EXPECT_EQ(abierta, !c.devuelto) << c.tecleado;
+        EXPECT_EQ(mensajes.Textos(), c.devuelto ? std::vector<std::string>{} : std::vector<std::string>{"Hora no válida"})
             << c.tecleado;
     }
     QPoint donde;
@@ -55,6 +56,11 @@ TEST_F(Widgets, TimePopupRefusesInvalidTimesAndStaysOpen) {
     EXPECT_EQ(TFormHora::PedirHora(servicios, nullptr, "08:15", 30, 40), "08:15");
     EXPECT_EQ(donde, QPoint(30, 40));
     EXPECT_EQ(ventanas.Ultima(), nullptr) << "the popup is freed";
+    ventanas.Actuar([&](QDialog& v) {
+        QTest::keyClicks(v.findChild<QLineEdit*>("txtHora"), "10:45");
+        QTest::keyClick(v.findChild<QLineEdit*>("txtHora"), Qt::Key_Escape);
+    });
+    EXPECT_EQ(TFormHora::PedirHora(servicios, nullptr, "08:15", 30, 40), std::nullopt) << "Escape gives up";
     TFormHora hora(servicios, nullptr);
     GuardarPantalla(hora, "FormHora");
 }

@@ -115,6 +115,32 @@ TEST_F(PruebaDialogos, ReleasingADialogWithAFocusedFieldChecksNothing) {
     EXPECT_TRUE(mensajes.Textos().empty());
 }
 
+// Another window (or application) taking the focus is no leaving of the field: its check waits
+// for the user to move on within the dialog.
+TEST_F(PruebaDialogos, SwitchingWindowsDoesNotCheckTheFocusedField) {
+    RedConValvulas();
+    TDialogoVPG dialogo(mensajes, nullptr, "G1");
+    dialogo.show();
+    dialogo.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+    auto& z = Control<QLineEdit>(dialogo, "Z_VALVULA");
+    z.setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(z.hasFocus());
+    z.setText("no");
+    QWidget otra;
+    otra.show();
+    otra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&otra));
+    EXPECT_TRUE(mensajes.Textos().empty());
+    dialogo.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+    QApplication::processEvents();
+    EXPECT_TRUE(mensajes.Textos().empty());
+    QTest::keyClick(&z, Qt::Key_Tab);
+    EXPECT_EQ(mensajes.Textos().size(), 1u) << "leaving the field by Tab checks it";
+}
+
 TEST_F(PruebaDialogos, ClosedPipeStaysClosedAndKeepsItsValues) {
     RedConValvulas();
     gui.UpDateTubo("T2", false, "N1", "N2", 0.2, 100, 0.0001, 0, 0.5, 0.1, "CERRADO");

@@ -93,6 +93,17 @@ TEST_F(OpcionesDiseno, OptionFormsPassTheirMethodSettings) {
     EXPECT_TRUE(diseno.GetPresionMayor());
     EXPECT_TRUE(diseno.GetDiametrosDiscretos());
     EXPECT_EQ(diseno.GetCriterioDOC(), "Mayor Relación B/C ") << "the text with its trailing blank";
+    EXPECT_FALSE(diseno.GetDOCMinimo()) << "Normal";
+    for (const auto& [doc, minimo] : {std::pair{"Invertido", true}, std::pair{"Otro...", false},
+                                      std::pair{"Invertido", true}, std::pair{"Normal", false}}) {
+        ventanas.Actuar([doc = std::string(doc)](QDialog& d) {
+            Elegir(d, "RgDOC", doc);
+            Control<QPushButton>(d, "BtnAceptar").click();
+        });
+        Elegir(opus, "RgDOC", "Mayor Relación B/C ");
+        opus.GetOpciones(opciones);
+        EXPECT_EQ(diseno.GetDOCMinimo(), minimo) << doc;
+    }
 
     // Criteria 1 to 8 from either form; the last form to hand on wins.
     TFormOpcionesDiseno& aydd = Forma(kClaveAYDD);

@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QProgressBar>
+#include <QTextDocument>
 
 #include "PruebaDiseno.h"
 #include "interfaz/diseno/FormResultadoDiseno.h"
@@ -244,6 +245,17 @@ TEST_F(ValoresDiseno, HarmonyChecksAndResetsItsNumbersButNotItsOptions) {
     EXPECT_FALSE(Control<QWidget>(armonia, "EditTEP").isEnabled());
     EXPECT_EQ(Control<QLabel>(armonia, "LbNotaEnjambe").text().toStdString(),
               "*Si no está habilitada la opción de enjambre, simplemente se fija el valor por defecto de la TEP");
+    // The objective's two formulas, rendered; the penalty is the one the search applies per node.
+    const std::pair<const char*, const char*> formulas[] = {
+        {"ImagenFuncionObjetivo", "F = CC + Penalización"},
+        {"ImagenPenalizacion", "Penalización = Σi=1nndef [ a·(Pmín − Pi)2 + b ]"}};
+    for (const auto& [nombre, texto] : formulas) {
+        auto& imagen = Control<QLabel>(armonia, nombre);
+        QTextDocument documento;
+        documento.setHtml(imagen.text());
+        EXPECT_EQ(documento.toPlainText().toStdString(), texto) << nombre;
+        EXPECT_EQ(imagen.textFormat(), Qt::RichText) << nombre;
+    }
     GuardarPantalla(armonia, "FormValoresBusArmonica");
 }
 

@@ -317,6 +317,17 @@ TEST_F(FrameCalidad, ModelacionStoresTheQualityStep) {
     EXPECT_DOUBLE_EQ(gui.GetPasoCalidad(), 2.5);
 }
 
+// Gravity is the network's, shown only: the box cannot be typed into and "Actualizar" stores none.
+TEST_F(FrameCalidad, GravedadShowsTheNetworksGravityReadOnly) {
+    Red();
+    TFrameCalidad f(servicios, reloj, nullptr);
+    auto& gravedad = Hijo<QLineEdit>(f, "EditGravedad");
+    EXPECT_EQ(gravedad.text().toStdString(), FormatearReal(gui.GetGravedad()));
+    EXPECT_TRUE(gravedad.isReadOnly());
+    Pulsar(f, "BtnModelacion");
+    EXPECT_EQ(gravedad.text().toStdString(), FormatearReal(gui.GetGravedad()));
+}
+
 class FormCalidad : public FrameCalidad {
 protected:
     void RedConTanque() {

@@ -30,6 +30,25 @@ TEST_F(ArranquePrueba, SinArgumentosYConTresLaRedVacia) {
     }
 }
 
+// The five sectorisation forms are made at start-up, hidden, one of each, owned by the main
+// window; the buttons still open a new chooser each time.
+TEST_F(ArranquePrueba, LasFormasDeSectorizacionSeCreanOcultasAlArrancar) {
+    Arrancar({});
+    ASSERT_NE(ventana, nullptr);
+    const char* objetos[] = {"FormFractality", "FormFractalitySec", "FormFractalityDim", "FormSectorizar",
+                             "FormModularitySec"};
+    ASSERT_EQ(FormasSectorizacion().size(), std::size(objetos));
+    for (std::size_t i = 0; i < std::size(objetos); ++i) {
+        const std::string& clase = FormasSectorizacion()[i];
+        QDialog* forma = ventana->Catalogo().Instancia(clase);
+        ASSERT_NE(forma, nullptr) << clase;
+        EXPECT_STREQ(forma->metaObject()->className(), clase.c_str());
+        EXPECT_EQ(forma->parentWidget(), ventana.get()) << clase;
+        EXPECT_FALSE(forma->isVisible()) << clase;
+        EXPECT_EQ(ventana->findChildren<QDialog*>(objetos[i]).size(), 1) << clase;
+    }
+}
+
 TEST_F(ArranquePrueba, UnArgumentoAbreYDibujaLaRedSinNombreEnElTitulo) {
     gui.AddEmbalse("E1", false, 0, 0, 90, 100);
     gui.AddNodo("N1", false, 100, 0, 10, 1);

@@ -689,3 +689,28 @@ TEST_F(FormaInterfaz1Prueba, PantallasConUnaRedCalculada) {
     Pantalla("principal_red_calculada_3d");
     gui.SetMostrarSuperficie(false);
 }
+
+// A drawing that cannot be read shows the reader's error; the form made for it is freed, not
+// left hidden under the main window.
+TEST_F(FormaInterfaz1Prueba, ADrawingThatFailsToReadLeavesNoHiddenForm) {
+    Crear();
+    std::ofstream(Ruta("roto.dxf")) << "0\nSECTION\n2\n";
+    dialogos.Responder(TArchivoElegido{Ruta("roto.dxf"), 4});
+    Pulsar("ButtonImportar");
+    EXPECT_FALSE(Errores().empty());
+    EXPECT_TRUE(ventana->findChildren<QDialog*>("FormImportarDXF").isEmpty());
+    for (const TVentanaMostrada& mostrada : ventanas.Mostradas())
+        EXPECT_FALSE(mostrada.ventana && mostrada.ventana->objectName() == "FormImportarDXF");
+}
+
+// The status text is written to its own panel from the start; the first panel is left to the
+// cursor's coordinates.
+TEST_F(FormaInterfaz1Prueba, StatusTextAndCoordinatesHaveTheirOwnPanels) {
+    Crear();
+    const auto paneles = ventana->findChild<QStatusBar*>("StatusBarNalvo")->findChildren<QLabel*>();
+    ASSERT_EQ(paneles.size(), 5);
+    std::string estado;
+    gui.GetTextoEstado(estado);
+    EXPECT_EQ(paneles[0]->text(), "");
+    EXPECT_EQ(paneles[1]->text().toStdString(), estado);
+}

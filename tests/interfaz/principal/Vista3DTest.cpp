@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -296,6 +297,27 @@ TEST_F(Vista3DPrueba, RejillasDeEscalasPintanLaFranjaYAbrenLaConfiguracion) {
     }
     EXPECT_EQ(LogNuevo(), "(09:05): ButtonSuperficie\r\n(09:05): ButtonTerreno\r\n");
     EXPECT_TRUE(Errores().empty());
+}
+
+// Options changed in "Configuración de Propiedades Gráficas" show in the 3D boxes afterwards.
+TEST_F(Vista3DPrueba, LasCajasSiguenLasOpcionesCambiadasEnOtraVentana) {
+    Crear3D();
+    Pulsar("ButtonSuperficie");
+    ventanas.Actuar([](QDialog& d) {
+        for (const auto& [caja, texto] : {std::pair{"EditResolucionHorizontal", "40"}, std::pair{"EditNumCurvas", "7"},
+                                          std::pair{"EditTransparencia", "30"}}) {
+            auto* edit = d.findChild<QLineEdit*>(caja);
+            edit->clear();
+            QTest::keyClicks(edit, texto);
+        }
+        d.findChild<QPushButton*>("BtnAceptarOpciones")->click();
+    });
+    QTest::mouseClick(Hijo<QTableWidget>("StrGrEscalasSuperficie")->viewport(), Qt::LeftButton, {}, QPoint(10, 13));
+    EXPECT_TRUE(Errores().empty()) << Errores().front();
+    EXPECT_EQ(gui.GetResolucionHorizontal(), 40);
+    EXPECT_EQ(Hijo<QLineEdit>("EditResolucionHorizontal")->text(), "40");
+    EXPECT_EQ(Hijo<QLineEdit>("EditResolucionCurvasNivel")->text(), "7");
+    EXPECT_EQ(Hijo<QSlider>("GroupBoxSuperficieTransparencia")->value(), 3);
 }
 
 // The fit puts the zoom at which the network takes nine tenths of the chart into the stored zoom

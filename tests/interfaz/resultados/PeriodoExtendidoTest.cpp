@@ -53,6 +53,18 @@ TEST_F(PeriodoExtendido, PressingAnEditSetsOnlyThatEdit) {
     GuardarPantalla(frame, "FrameDatosPeriodoExtendido");
 }
 
+TEST_F(PeriodoExtendido, AGivenUpPopupLeavesTheEdit) {
+    TFrameDatosPeriodoExtendido frame(servicios);
+    frame.show();
+    ventanas.Actuar([](QDialog& popup) {
+        QTest::keyClicks(&Hijo<QLineEdit>(popup, "txtHora"), "03:");
+        QTest::keyClick(&Hijo<QLineEdit>(popup, "txtHora"), Qt::Key_Escape);
+    });
+    QTest::mousePress(&Hijo<QLineEdit>(frame, "TxtDuracion"), Qt::LeftButton);
+    EXPECT_EQ(frame.GetDuracion(), "12:00");
+    EXPECT_TRUE(Hijo<QLineEdit>(frame, "TxtDuracion").isVisible());
+}
+
 TEST_F(PeriodoExtendido, WindowKeepsItsTextsAndHandsThemOver) {
     gui.SetHoraInicial("06:00");
     gui.SetDuracion("24:00");

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -196,6 +197,22 @@ TEST_F(Servicios, FocusFilterRunsHandlersOnceEvenWhenTheyMoveTheFocus) {
     EXPECT_EQ(salidas, 2);
 }
 
+TEST_F(Servicios, FocusFilterIgnoresWindowSwitchesAndPopups) {
+    const std::pair<Qt::FocusReason, int> casos[] = {{Qt::MouseFocusReason, 1},        {Qt::TabFocusReason, 1},
+                                                     {Qt::BacktabFocusReason, 1},      {Qt::OtherFocusReason, 1},
+                                                     {Qt::ActiveWindowFocusReason, 0}, {Qt::PopupFocusReason, 0}};
+    for (const auto& [razon, veces] : casos) {
+        QLineEdit edit;
+        int entradas = 0, salidas = 0;
+        new TFiltroFoco(edit, [&] { ++entradas; }, [&] { ++salidas; });
+        QFocusEvent entra(QEvent::FocusIn, razon), sale(QEvent::FocusOut, razon);
+        QCoreApplication::sendEvent(&edit, &entra);
+        QCoreApplication::sendEvent(&edit, &sale);
+        EXPECT_EQ(entradas, veces) << razon;
+        EXPECT_EQ(salidas, veces) << razon;
+    }
+}
+
 TEST_F(Servicios, QtMessageBoxAnswersThePressedButton) {
     TServicioMensajesQt mensajes("Vastelia 2019");
     QString titulo, texto;
@@ -292,6 +309,21 @@ TEST_F(Servicios, ScreenshotGoesToTheScreensFolder) {
     QImage imagen(QString::fromStdString(ruta.string()));
     EXPECT_FALSE(imagen.isNull());
     EXPECT_THROW(GuardarPantalla(etiqueta, "../fuera"), NalvoAssertionError);
+}
+
+// A window given its size keeps it (a main window used to shrink to its size hint); one never
+// sized is fitted to its contents first.
+TEST_F(Servicios, ScreenshotKeepsTheSizeTheWindowWasGiven) {
+    QMainWindow principal;
+    principal.setCentralWidget(new QLabel("Mapa"));
+    principal.resize(1024, 768);
+    principal.show();
+    const QImage imagen(QString::fromStdString(GuardarPantalla(principal, "prueba_servicios_principal").string()));
+    EXPECT_EQ(principal.size(), QSize(1024, 768));
+    EXPECT_EQ(imagen.size(), QSize(1024, 768) * principal.devicePixelRatio());
+    QLabel etiqueta("Una etiqueta sin tamaño dado");
+    const QImage suya(QString::fromStdString(GuardarPantalla(etiqueta, "prueba_servicios_etiqueta").string()));
+    EXPECT_EQ(suya.size(), etiqueta.sizeHint() * etiqueta.devicePixelRatio());
 }
 
 }  // namespace

@@ -111,8 +111,35 @@ TEST_F(Datos, NodesAndPipeStartsByIdPipeEndsByPosition) {
         Pulsar(d, "BitBtn2");
     });
     Menu("Tubos1");
-    EXPECT_EQ(app.Tubos().windowTitle(), "Vururedu");
+    EXPECT_EQ(app.Tubos().windowTitle(), "Tuberías");
     EXPECT_EQ(Proyecto().DatosTubo(0), std::make_tuple(1, 5, 4.0, 0.0015, 0.0));
+}
+
+// A pipe from a node (or an inlet) to itself is refused, added or changed, and nothing is stored.
+TEST_F(Datos, PipeFormRefusesAPipeFromANodeToItself) {
+    RedDeTresNodos();
+    Proyecto().AgregarTuboRed(1, 2, 2, 0.0015, 0);
+    const auto tubo = Proyecto().DatosTubo(0);
+    ventanas.Actuar([&](QDialog& d) {
+        for (const char* extremo : {"2", "4"}) {
+            Teclear(d, "Edit2", extremo);
+            Teclear(d, "Edit3", extremo);
+            Teclear(d, "Edit4", "3");
+            Teclear(d, "Edit5", "0.0015");
+            Teclear(d, "Edit7", "0");
+            Pulsar(d, "BitBtn3");
+        }
+        Elegir(d, "ComboBox1", 0);
+        Elegir(d, "ComboBox3", 0);
+        Pulsar(d, "BitBtn1");
+        EXPECT_EQ(Items(d, "ComboBox1"), V({"Tubo  1"}));
+        Pulsar(d, "BitBtn2");
+    });
+    Menu("Tubos1");
+    const std::string prefijo = "Error :   \nTRedException\nUn tubo no puede unir un nodo consigo mismo (extremo ";
+    EXPECT_EQ(mensajes.Textos(), V({prefijo + "2)", prefijo + "4)", prefijo + "1)"}));
+    ASSERT_EQ(Proyecto().NumeroTubos(), 1);
+    EXPECT_EQ(Proyecto().DatosTubo(0), tubo);
 }
 
 TEST_F(Datos, NodeFormAddsChangesAndRefusesToDeleteAConnectedNode) {

@@ -69,7 +69,7 @@ TEST_F(VentanaPrincipal, StartShowsTheSplashOnceAndClosingShowsTheCreators) {
     EXPECT_EQ(Principal().windowTitle(), "PELMAR 2.01");
     for (QWidget* forma : std::initializer_list<QWidget*>{&app.Avance(), &app.DisenoRed(), &app.Bomba(), &app.AcercaDe()})
         EXPECT_EQ(forma->parentWidget(), &Principal());
-    EXPECT_EQ(app.DisenoRed().windowTitle(), "Diseño de la Red de Vururedu (Tubos primarios y secundarios).");
+    EXPECT_EQ(app.DisenoRed().windowTitle(), "Diseño de la Red de Tuberías (Tubos primarios y secundarios).");
     EXPECT_EQ(app.Bomba().windowTitle(), "Bomba");
     EXPECT_EQ(app.AcercaDe().windowTitle(), "Acerca de Pelmar 2");
     EXPECT_EQ(app.Avance().windowTitle(), "Calculando...");

@@ -1,4 +1,5 @@
 // The chart forms of "Gráficas": the lateral and manifold profiles and the sub-module 3-D view.
+#include <QAreaSeries>
 #include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,8 +60,26 @@ TEST_F(Graficas, LateralProfileWithItsSeriesAndEndMessages) {
     const auto lgh = Puntos(f.Series3());
     ASSERT_EQ(lgh.size(), 26u);
     for (int i = 0; i < 26; ++i) EXPECT_DOUBLE_EQ(lgh[i].y(), Proyecto().PresionEmisor(0, 0, i) + z[i].y());
+    EXPECT_TRUE(f.Cintas3D().empty());
     Pulsar(f, "CheckBox1");
-    EXPECT_TRUE(Control<QCheckBox>(f, "CheckBox1").isChecked()) << "the box keeps its state, the chart stays flat";
+    EXPECT_TRUE(Control<QCheckBox>(f, "CheckBox1").isChecked());
+    // "3D": each drawn line gets a ribbon from the line back to its copy moved into depth.
+    ASSERT_EQ(f.Cintas3D().size(), 2u) << "Z and LGH";
+    const QAreaSeries& cinta = *f.Cintas3D()[1];
+    EXPECT_EQ(cinta.lowerSeries()->points(), f.Series3().points());
+    const QPointF profundidad = cinta.upperSeries()->at(0) - f.Series3().at(0);
+    EXPECT_GT(profundidad.x(), 0);
+    EXPECT_GT(profundidad.y(), 0);
+    for (int i = 0; i < 26; ++i) EXPECT_EQ(cinta.upperSeries()->at(i), f.Series3().at(i) + profundidad) << i;
+    EXPECT_EQ(cinta.pen().color(), QColor(Qt::blue));
+    EXPECT_EQ(f.Chart().series().size(), 5);
+    GuardarPantalla(f, "pelmar2b_laterales_lgh_3d");
+    Pulsar(f, "RadioButton1");
+    EXPECT_EQ(f.Cintas3D().size(), 1u) << "H only";
+    Pulsar(f, "CheckBox1");
+    EXPECT_TRUE(f.Cintas3D().empty());
+    EXPECT_EQ(f.Chart().series().size(), 3);
+    Pulsar(f, "RadioButton2");
     GuardarPantalla(f, "pelmar2b_laterales_lgh");
 
     Pulsar(f, "BitBtn1");

@@ -20,8 +20,8 @@ TEST(ArbolNodos, RowsThatDoNotMakeATreeAreRefused) {
         {3, {{1, 2}, {2, 4}}, "Fila 2: el nodo 4 no existe; los nodos van de 1 a 3"},
         {3, {{0, 2}}, "Fila 1: el nodo 0 no existe; los nodos van de 1 a 3"},
         {3, {{1, 2}, {2, 2}}, "Fila 2: la tubería va del nodo 2 al mismo nodo"},
-        {4, {{1, 2}, {2, 3}, {3, 1}}, "Fila 3: los nodos 3 y 1 ya están unidos por otras vururedu; la red no es abierta"},
-        {4, {{1, 2}, {3, 4}}, "El nodo 3 no está unido al nodo 1 por vururedu de nodo a nodo"},
+        {4, {{1, 2}, {2, 3}, {3, 1}}, "Fila 3: los nodos 3 y 1 ya están unidos por otras tuberías; la red no es abierta"},
+        {4, {{1, 2}, {3, 4}}, "El nodo 3 no está unido al nodo 1 por tuberías de nodo a nodo"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.error);

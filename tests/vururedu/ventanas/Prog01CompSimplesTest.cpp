@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(Prog01, FormShowFillsUnitsAndFluid) {
-    EXPECT_EQ(ventana.windowTitle(), "Comprobación de Vururedu Simples");
+    EXPECT_EQ(ventana.windowTitle(), "Comprobación de Tuberías Simples");
     EXPECT_EQ(Control<QComboBox>(ventana, "UntDiametro").currentText(), "Milímetros");
     EXPECT_EQ(Control<QComboBox>(ventana, "UntHTotal").count(), 12);
     EXPECT_EQ(Control<QComboBox>(ventana, "cmbFluido").currentText(), "Agua a 15ºC");

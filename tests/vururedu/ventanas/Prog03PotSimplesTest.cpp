@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(Prog03, TypedExampleNeedsSixteenMetresPlusTheLosses) {
-    EXPECT_EQ(ventana.windowTitle(), "Cálculo de la potencia requerida en vururedu simples");
+    EXPECT_EQ(ventana.windowTitle(), "Cálculo de la potencia requerida en tuberías simples");
     Escribir(ventana, "txtDiametro", "150");
     Escribir(ventana, "txtRugosidad", "1.5E-6");
     Elegir(ventana, "UntRugosidad", "Metros");

@@ -36,7 +36,7 @@ using Prog05 = DisenoSimple<TFORProg05DisSimplesAltas>;
 using Prog10Dos = DisenoSimple<TFORProg10Dis2Serie>;
 
 TEST_F(Prog04, Example23RealAndCommercialDiameters) {
-    EXPECT_EQ(ventana.windowTitle(), "Diseño de Vururedu Simples");
+    EXPECT_EQ(ventana.windowTitle(), "Diseño de Tuberías Simples");
     Pulsar(ventana, "btnEjemplo");
     EXPECT_EQ(Control<QComboBox>(ventana, "cmbFluido").currentText(), "Otro");
     EXPECT_EQ(Texto(ventana, "txtDensidad"), "999.3");
@@ -104,7 +104,7 @@ TEST_F(Prog04, RefusalsWarningsAndFailures) {
 }
 
 TEST_F(Prog05, Example23HighMinorLosses) {
-    EXPECT_EQ(ventana.windowTitle(), "Diseño de Vururedu Simples con Altas Pérdidas Menores");
+    EXPECT_EQ(ventana.windowTitle(), "Diseño de Tuberías Simples con Altas Pérdidas Menores");
     Pulsar(ventana, "btnEjemplo");
     EXPECT_EQ(Control<QComboBox>(ventana, "UntCaudal").currentText(), "Metro^3/segundo");
     Calcular();
@@ -131,7 +131,7 @@ TEST_F(Prog05, NegativeRoughnessAndCoefficientAreRefusedAsTheirChecksSay) {
 }
 
 TEST_F(Prog10Dos, Example23InTwoDiametersThatUseTheWholeHead) {
-    EXPECT_EQ(ventana.windowTitle(), "Diseño de Vururedu Simples");
+    EXPECT_EQ(ventana.windowTitle(), "Diseño de Tuberías Simples");
     Pulsar(ventana, "btnEjemplo");
     Calcular();
     EXPECT_TRUE(mensajes.Textos().empty());

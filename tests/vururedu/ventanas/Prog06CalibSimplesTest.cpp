@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(Prog06, Example28RoughnessAndItsPointOnTheMoodyChart) {
-    EXPECT_EQ(ventana.windowTitle(), "Calibración De Vururedu Simples");
+    EXPECT_EQ(ventana.windowTitle(), "Calibración De Tuberías Simples");
     EXPECT_EQ(ventana.Diagrama().title(), "Diagrama de Moody");
     EXPECT_EQ(Series().size(), 19);
     EXPECT_TRUE(Control<QLabel>(ventana, "lblPuntitoEnDiagrama").isHidden());

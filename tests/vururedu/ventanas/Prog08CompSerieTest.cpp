@@ -9,7 +9,7 @@ namespace {
 using Prog08 = PruebaTuberias<TFORProg08CompSerie>;
 
 TEST_F(Prog08, Example51FlowsDropByTheOutflowsAtTheJoints) {
-    EXPECT_EQ(ventana.windowTitle(), "Comprobación de Diseño: Vururedu en Serie");
+    EXPECT_EQ(ventana.windowTitle(), "Comprobación de Diseño: Tuberías en Serie");
     Ejemplo();
     Calcular();
     EXPECT_TRUE(mensajes.Textos().empty());
@@ -47,18 +47,18 @@ TEST(CompSerie, TextKeptByAPipeCell) {
 TEST_F(Prog08, APipeRefusedIsToldInAMessageBoxOnThePipePage) {
     const std::tuple<int, int, const char*, std::string> casos[] = {
         {3, 3, "0",
-         "Error al leer los datos de vururedu: Rugosidad\nError: Las rugosidades deben ser mayores a 0\nRevise la "
+         "Error al leer los datos de tuberías: Rugosidad\nError: Las rugosidades deben ser mayores a 0\nRevise la "
          "rugosidad de la tuberìa 3"},
         {2, 1, "0",
-         "Error al leer los datos de vururedu: Longitud\nError: Las lontidues deben ser mayores a 0\nRevise la "
+         "Error al leer los datos de tuberías: Longitud\nError: Las lontidues deben ser mayores a 0\nRevise la "
          "longitud de la tuberìa 2"},
         {1, 2, "-1",
-         "Error al leer los datos de vururedu: Diámetro\nError: Los diámetros deben ser mayores a 0\nRevise el "
+         "Error al leer los datos de tuberías: Diámetro\nError: Los diámetros deben ser mayores a 0\nRevise el "
          "diametro de la tuberìa 1"},
         {4, 4, "-2",
-         "Error al leer los datos de vururedu: Coef_menores\nError: Los coeficientes de pérdidas menores deben ser "
+         "Error al leer los datos de tuberías: Coef_menores\nError: Los coeficientes de pérdidas menores deben ser "
          "mayores o iguales a 0\nRevise el coeficiente de pèrdidas menores de la tuberìa 4"},
-        {1, 1, "", "Error al leer los datos de vururedu: Longitud\n" + ErrorConversion("")},
+        {1, 1, "", "Error al leer los datos de tuberías: Longitud\n" + ErrorConversion("")},
         {2, 5, "", ErrorConversion("")},  // an outflow is told by its conversion error alone
     };
     for (const auto& [fila, columna, texto, error] : casos) {

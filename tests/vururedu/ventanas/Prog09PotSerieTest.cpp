@@ -12,7 +12,7 @@ protected:
 };
 
 TEST_F(Prog09, Example56NeedsTheHeadAndPowerOfThePump) {
-    EXPECT_EQ(ventana.windowTitle(), "Cálculo de Potencia: Vururedu en Serie");
+    EXPECT_EQ(ventana.windowTitle(), "Cálculo de Potencia: Tuberías en Serie");
     Ejemplo();
     EXPECT_EQ(ventana.NumeroTuberias(), 2);
     EXPECT_EQ(Control<QComboBox>(ventana, "cmbCaudalLateral").currentText(), "Litros por segundo");

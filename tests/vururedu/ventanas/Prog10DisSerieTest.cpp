@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(Prog10, Example53DiametersOfTheThreePipes) {
-    EXPECT_EQ(ventana.windowTitle(), "Diseño: Vururedu en Serie");
+    EXPECT_EQ(ventana.windowTitle(), "Diseño: Tuberías en Serie");
     EXPECT_FALSE(Control<QToolButton>(ventana, "btnAyudaEjemplo").isVisible());
     Ejemplo();
     EXPECT_TRUE(Control<QToolButton>(ventana, "btnAyudaEjemplo").isVisible());
@@ -55,7 +55,7 @@ TEST_F(Prog10, RefusalsOfTheGeneralDataAndOfThePipes) {
 
     Ejemplo();
     FijarCelda(2, 2, "");
-    CalcularConError("Error resolviendo el problema\nError leyendo los datos de las vururedu: \nTuberia 2 : "
+    CalcularConError("Error resolviendo el problema\nError leyendo los datos de las tuberías: \nTuberia 2 : "
                      "Rugosidad\n" + ErrorConversion(""),
                      1);
     Ejemplo();

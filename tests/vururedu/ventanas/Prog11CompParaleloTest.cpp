@@ -8,7 +8,7 @@ namespace {
 using Prog11 = PruebaTuberias<TFORProg11CompParalelo>;
 
 TEST_F(Prog11, Example55FlowsOfTwoPipesInParallel) {
-    EXPECT_EQ(ventana.windowTitle(), "Comprobación de Diseño: Vururedu en Paralelo");
+    EXPECT_EQ(ventana.windowTitle(), "Comprobación de Diseño: Tuberías en Paralelo");
     Ejemplo();
     EXPECT_EQ(Control<QComboBox>(ventana, "cmbFluido").currentText(), "Agua a 20ºC");
     Calcular();

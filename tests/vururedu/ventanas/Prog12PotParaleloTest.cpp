@@ -9,7 +9,7 @@ namespace {
 using Prog12 = PruebaTuberias<TFORProg12PotParalelo>;
 
 TEST_F(Prog12, Example56ShareOfOilFlowAndPressureDownstream) {
-    EXPECT_EQ(ventana.windowTitle(), "Cálculo de Potencia: Vururedu en Paralelo");
+    EXPECT_EQ(ventana.windowTitle(), "Cálculo de Potencia: Tuberías en Paralelo");
     Ejemplo();
     EXPECT_EQ(Control<QComboBox>(ventana, "cmbFluido").currentText(), "Otro");
     EXPECT_EQ(Texto(ventana, "txtDensidad"), "860");  // written after "Otro" unlocked it

@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(Prog13, Example57NewDiameterAndTheSplitOfTheDemand) {
-    EXPECT_EQ(ventana.windowTitle(), "Diseño: Vururedu en Paralelo");
+    EXPECT_EQ(ventana.windowTitle(), "Diseño: Tuberías en Paralelo");
     EXPECT_EQ(ventana.Paginas().currentIndex(), 0);
     Pulsar(ventana, "btnEjemplo");
     EXPECT_EQ(Control<QComboBox>(ventana, "cmbFluido").currentText(), "Agua a 15ºC");
@@ -37,7 +37,7 @@ TEST_F(Prog13, Example57NewDiameterAndTheSplitOfTheDemand) {
     EXPECT_TRUE(mensajes.Textos().empty());
     EXPECT_EQ(Resultados(), (std::vector<std::string>{"250", "93.34", "130.9", "0.5805"}));
     EXPECT_EQ(ventana.Paginas().currentIndex(), 1);
-    EXPECT_EQ(ventana.Paginas().tabText(1), "Vururedu");
+    EXPECT_EQ(ventana.Paginas().tabText(1), "Tuberías");
     EXPECT_NEAR(Numero(ventana, "txtResultadoQnueva") + Numero(ventana, "txtResultadoQvieja"), 224.2, 0.01 + 0.05);
     GuardarPaginasDe(ventana, "vururedu_prog13_diseno_paralelo");
 }

@@ -8,7 +8,7 @@ namespace {
 using Prog14 = PruebaRedAbierta<TFORProg14CompNalvoAbiertas>;
 
 TEST_F(Prog14, Example61HeadsAndFlows) {
-    EXPECT_EQ(ventana.windowTitle(), "Comprobación de nalvo abiertas");
+    EXPECT_EQ(ventana.windowTitle(), "Comprobación de redes abiertas");
     EXPECT_EQ(Estado("stbNodos"), "BIENVENIDO. Este programa está diseñado para comprobar el diseño de una red abierta "
                                   "con un embalse alimentador");
     Ejemplo();
@@ -85,7 +85,7 @@ TEST_F(Prog14, MissingReservoirCountOnlyWarns) {
     mensajes.Limpiar();
     ventana.Paginas().setCurrentIndex(1);
     EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{"Tiene que ingresar el número de embalses por nodo antes de "
-                                                          "pasar a ingresar los datos de las vururedu"});
+                                                          "pasar a ingresar los datos de las tuberías"});
     EXPECT_TRUE(mensajes.Errores().empty());
     EXPECT_EQ(Pagina(), 2);
 }

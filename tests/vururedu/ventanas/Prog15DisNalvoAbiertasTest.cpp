@@ -13,7 +13,7 @@ const TFilas kDiametrosEjemplo{{"Nodo 1", "Embalse 1", "600", "1116"}, {"Nodo 1"
                                {"Nodo 2", "Embalse 4", "500", "342.5"}, {"Nodo 2", "Embalse 5", "400", "313.1"}};
 
 TEST_F(Prog15, Example62DiametersHeadsAndCost) {
-    EXPECT_EQ(ventana.windowTitle(), "Diseño de Nalvo Abiertas");
+    EXPECT_EQ(ventana.windowTitle(), "Diseño de Redes Abiertas");
     EXPECT_EQ(Texto(ventana, "txtConstanteCosto"), "0.015");
     EXPECT_EQ(Texto(ventana, "txtExponenteCosto"), "1.46");
     EXPECT_EQ(Estado("stbTubos"), "El embalse alimentador es el Embalse 1 del nodo 1");
@@ -85,9 +85,9 @@ TEST_F(Prog15, RefusalsNameTheirStage) {
         {"stgDatosNodos", 1, 3, "160", resolver + "Alguna cota supuesta es incorrecta.  Nodo 1 "},
         {"stgTubosEmbNodo", 3, 2, "0", resolver + " Error en tuberìas nodo a embalse  [AddTuberia] 1-5 La longitud debe ser mayor a 0"},
         {"stgTubosNodoNodo", 1, 1, "5",
-         resolver + " Error en vururedu nodo a nodo Fila 1: el nodo 5 no existe; los nodos van de 1 a 2"},
+         resolver + " Error en tuberías nodo a nodo Fila 1: el nodo 5 no existe; los nodos van de 1 a 2"},
         {"stgTubosNodoNodo", 1, 1, "1",
-         resolver + " Error en vururedu nodo a nodo Fila 1: la tubería va del nodo 1 al mismo nodo"},
+         resolver + " Error en tuberías nodo a nodo Fila 1: la tubería va del nodo 1 al mismo nodo"},
         {"txtDensidad", 0, 0, "abc", resolver + "Error al leer datos del fluido" + ErrorConversion("abc")},
     };
     for (const Caso& c : casos) {

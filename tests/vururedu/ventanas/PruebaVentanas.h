@@ -105,7 +105,7 @@ protected:
     TServiciosInterfaz servicios{mensajes, dialogos, lanzador, ventanas};
 };
 
-// Fixture of the windows with the pages "Datos Generales", "Vururedu" and "Resultados".
+// Fixture of the windows with the pages "Datos Generales", "Tuberías" and "Resultados".
 template <class TVentana>
 class PruebaTuberias : public PruebaVentanas {
 protected:
