@@ -397,7 +397,7 @@ void TFormaInterfaz1::EliminarElemento(QPointF Pixel) {
             conTubo = forma.GetEliminar();
         }
         if (conTubo && gui_.TieneVertices(ID)) gui_.DelVerticesTubo(ID);
-        (gui_.*Borrar)(ID);
+        std::invoke(Borrar, gui_, ID);  // see FormaInterfaz1Opciones3D.cpp
         if (conTubo) gui_.DelTubo(ID);
     };
     if (int i = gui_.BuscarValvulaEnPunto(px, py, kTolerancia); i >= 0)

@@ -102,13 +102,15 @@ void TFormaInterfaz1::ConectarOpciones3D() {
     ConectarResolucion("EditResolucionCurvasNivel", 1, INT_MAX, kMensajeCurvas, &G::SetNumCurvasNivel);
 }
 
+// The handlers call the controller through std::invoke: GCC 12 miscompiles a call through a member
+// pointer inside a lambda in the sanitizer build (stack reads outside the frame).
 void TFormaInterfaz1::ConectarCaja3D(QGroupBox& Grupo, QTableWidget& Escalas, const TCaja3D& Caja) {
     const QString nombre = Grupo.objectName();
     auto* niveles = Grupo.findChild<QCheckBox*>(nombre + "CurvasNivel");
     niveles->setChecked((gui_.*Caja.getNiveles)());
     connect(niveles, &QCheckBox::clicked, this, [this, Caja](bool Marcada) {
         Ejecutar("", false, [&] {
-            (gui_.*Caja.setNiveles)(Marcada);
+            std::invoke(Caja.setNiveles, gui_, Marcada);
             Dibujar3D();
         });
     });
@@ -116,7 +118,7 @@ void TFormaInterfaz1::ConectarCaja3D(QGroupBox& Grupo, QTableWidget& Escalas, co
     cuadriculas->setChecked((gui_.*Caja.getCuadriculas)());
     connect(cuadriculas, &QCheckBox::clicked, this, [this, Caja, cuadriculas](bool Marcada) {
         Ejecutar(cuadriculas->objectName().toStdString(), true, [&] {
-            (gui_.*Caja.setCuadriculas)(Marcada);
+            std::invoke(Caja.setCuadriculas, gui_, Marcada);
             Dibujar3D();
         });
     });
@@ -124,7 +126,7 @@ void TFormaInterfaz1::ConectarCaja3D(QGroupBox& Grupo, QTableWidget& Escalas, co
     connect(estilo, &QComboBox::currentIndexChanged, this, [this, Caja, estilo](int Indice) {
         if (Indice < 0) return;
         Ejecutar(estilo->objectName().toStdString(), true, [&] {
-            (gui_.*Caja.setEstilo)(static_cast<int>(kEstilosCuadricula[Indice]));
+            std::invoke(Caja.setEstilo, gui_, static_cast<int>(kEstilosCuadricula[Indice]));
             Dibujar3D();
         });
     });
@@ -136,7 +138,7 @@ void TFormaInterfaz1::ConectarCaja3D(QGroupBox& Grupo, QTableWidget& Escalas, co
     }
     connect(transparencia, &QSlider::valueChanged, this, [this, Caja, transparencia](int Posicion) {
         Ejecutar(transparencia->objectName().toStdString(), true, [&] {
-            (gui_.*Caja.setTransparencia)(Posicion * 10);
+            std::invoke(Caja.setTransparencia, gui_, Posicion * 10);
             Dibujar3D();
         });
     });
@@ -183,7 +185,7 @@ void TFormaInterfaz1::ConectarResolucion(const char* Nombre, int Minimo, int Max
                 PintarCaja(*caja, Qt::red);
                 return;
             }
-            (gui_.*Fijar)(valor);
+            std::invoke(Fijar, gui_, valor);
             Dibujar3D();
         });
     };

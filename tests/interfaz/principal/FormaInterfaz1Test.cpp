@@ -37,8 +37,6 @@ TServicioVentanasGuion::TAccion Login(const std::string& Usuario, const std::str
     };
 }
 
-}  // namespace
-
 class FormaInterfaz1Prueba : public PruebaPrincipal {
 protected:
     std::string RedGuardada(const std::string& Nombre) {
@@ -629,3 +627,5 @@ TEST_F(FormaInterfaz1Prueba, PantallasConUnaRedCalculada) {
     Pantalla("principal_red_calculada_3d");
     gui.SetMostrarSuperficie(false);
 }
+
+}  // namespace

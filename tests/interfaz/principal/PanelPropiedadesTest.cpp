@@ -480,7 +480,9 @@ TEST_F(PanelPrueba, ComprobacionDeCajasPorClase) {
         EXPECT_EQ(caja.text().toStdString(), c.mostrado);
         EXPECT_EQ(caja.palette().color(QPalette::Base) == QColor(Qt::red), c.mensaje != nullptr);
         ASSERT_EQ(Textos().size(), mensajes + (c.mensaje ? 1 : 0));
-        if (c.mensaje) EXPECT_EQ(Textos().back(), c.mensaje);
+        if (c.mensaje) {
+            EXPECT_EQ(Textos().back(), c.mensaje);
+        }
     }
     QLabel etiqueta("1");
     EXPECT_FALSE(Panel().ValidarValorPanel(&etiqueta, T::tvReal));
@@ -500,8 +502,9 @@ TEST_F(PanelPrueba, CadaCajaEscribeSuVariableYNadaMas) {
             SCOPED_TRACE(std::string(c.id) + " " + caja.caja);
             EXPECT_FALSE(Rojo(caja.caja));
             // The tank's tracer box sets the source's tracer, which its TRAZADOR (a result) does not show.
-            if (!(c.tipo == TTipoPanel::Tanque && caja.fijar))
+            if (!(c.tipo == TTipoPanel::Tanque && caja.fijar)) {
                 EXPECT_NEAR(Valor(t.clave, caja.variable, c.id), nuevo, 1e-9);
+            }
             TValoresElemento despues = LeerValores(gui, t, c.id);
             EXPECT_EQ(despues.inicio, antes.inicio);
             EXPECT_EQ(despues.fin, antes.fin);
@@ -510,7 +513,9 @@ TEST_F(PanelPrueba, CadaCajaEscribeSuVariableYNadaMas) {
             EXPECT_EQ(despues.tipoTanque, antes.tipoTanque);
             EXPECT_EQ(despues.curva, antes.curva);
             for (const auto& [variable, valor] : antes.numeros)
-                if (variable != caja.variable) EXPECT_NEAR(despues.numeros.at(variable), valor, 1e-9) << variable;
+                if (variable != caja.variable) {
+                    EXPECT_NEAR(despues.numeros.at(variable), valor, 1e-9) << variable;
+                }
         }
     }
 }

@@ -20,8 +20,6 @@ namespace {
 const char* const kGruposVista3D[] = {"GroupBoxRotacionAuto", "GroupBoxIluminacion", "GroupBoxSuperficie",
                                "GroupBoxTerreno",      "GroupBoxFondo",       "GroupBoxPropVisuales"};
 
-}  // namespace
-
 class Vista3DPrueba : public PruebaPrincipal {
 protected:
     // The window on its 3D page, the log read from here on.
@@ -91,9 +89,12 @@ TEST_F(Vista3DPrueba, BotonesDeLaPestanaConSusLineasYSusCajas) {
         Pulsar(c.boton);
         EXPECT_EQ(LeerLog().substr(antes), c.registra ? "(09:05): " + std::string(c.boton) + "\r\n" : "");
         if (c.grupo == nullptr && std::string(c.boton) != "ButtonColorTubos" &&
-            std::string(c.boton) != "BtnPortapapeles")
+            std::string(c.boton) != "BtnPortapapeles") {
             EXPECT_TRUE(GruposVisibles().empty());
-        if (c.grupo != nullptr) EXPECT_EQ(GruposVisibles(), std::vector<std::string>{c.grupo});
+        }
+        if (c.grupo != nullptr) {
+            EXPECT_EQ(GruposVisibles(), std::vector<std::string>{c.grupo});
+        }
     }
     EXPECT_TRUE(Errores().empty());
     ASSERT_EQ(portapapeles.Imagenes().size(), 1u);
@@ -407,3 +408,5 @@ TEST_F(Vista3DPrueba, PantallasDelTresDYSusCajas) {
     EXPECT_TRUE(gui.GetMostrarTerreno());
     EXPECT_TRUE(Errores().empty());
 }
+
+}  // namespace
