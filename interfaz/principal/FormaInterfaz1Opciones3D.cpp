@@ -102,12 +102,12 @@ void TFormaInterfaz1::ConectarOpciones3D() {
     ConectarResolucion("EditResolucionCurvasNivel", 1, INT_MAX, kMensajeCurvas, &G::SetNumCurvasNivel);
 }
 
-// The handlers call the controller through std::invoke: GCC 12 miscompiles a call through a member
-// pointer inside a lambda in the sanitizer build (stack reads outside the frame).
+// Member pointers are called on the controller through std::invoke: in the sanitizer build GCC 12
+// miscompiles (ref.*pointer)(...) on a reference member, reading the object from outside the frame.
 void TFormaInterfaz1::ConectarCaja3D(QGroupBox& Grupo, QTableWidget& Escalas, const TCaja3D& Caja) {
     const QString nombre = Grupo.objectName();
     auto* niveles = Grupo.findChild<QCheckBox*>(nombre + "CurvasNivel");
-    niveles->setChecked((gui_.*Caja.getNiveles)());
+    niveles->setChecked(std::invoke(Caja.getNiveles, gui_));
     connect(niveles, &QCheckBox::clicked, this, [this, Caja](bool Marcada) {
         Ejecutar("", false, [&] {
             std::invoke(Caja.setNiveles, gui_, Marcada);
@@ -115,7 +115,7 @@ void TFormaInterfaz1::ConectarCaja3D(QGroupBox& Grupo, QTableWidget& Escalas, co
         });
     });
     auto* cuadriculas = Grupo.findChild<QCheckBox*>(nombre + "Cuadriculas");
-    cuadriculas->setChecked((gui_.*Caja.getCuadriculas)());
+    cuadriculas->setChecked(std::invoke(Caja.getCuadriculas, gui_));
     connect(cuadriculas, &QCheckBox::clicked, this, [this, Caja, cuadriculas](bool Marcada) {
         Ejecutar(cuadriculas->objectName().toStdString(), true, [&] {
             std::invoke(Caja.setCuadriculas, gui_, Marcada);
@@ -134,7 +134,7 @@ void TFormaInterfaz1::ConectarCaja3D(QGroupBox& Grupo, QTableWidget& Escalas, co
     transparencia->setRange(0, 10);
     {
         const QSignalBlocker bloqueo(transparencia);
-        transparencia->setValue((gui_.*Caja.getTransparencia)() / 10);
+        transparencia->setValue(std::invoke(Caja.getTransparencia, gui_) / 10);
     }
     connect(transparencia, &QSlider::valueChanged, this, [this, Caja, transparencia](int Posicion) {
         Ejecutar(transparencia->objectName().toStdString(), true, [&] {

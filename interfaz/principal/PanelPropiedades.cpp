@@ -263,7 +263,7 @@ void TPanelPropiedades::SalirCaja(const TTipoElementoPanel& Tipo, const TCajaPan
         }
         const std::string id = IdMostrado(Tipo);
         if (Caja.fijar) {
-            std::invoke(Caja.fijar, gui_, id, valor);  // see FormaInterfaz1Opciones3D.cpp
+            std::invoke(Caja.fijar, gui_, id, valor);
         } else {
             TValoresElemento v = LeerValores(gui_, Tipo, id);
             v.numeros[Caja.variable] = valor;

@@ -436,7 +436,7 @@ TEST_F(PanelPrueba, CombosDePatronEscribenElIdDelNombreElegido) {
         const TValoresElemento antes = LeerValores(gui, TipoPanel(c.tipo), c.elemento);
         const auto testigo = Testigo();
         Elegir(c.combo, "Diario");
-        EXPECT_EQ((gui.*c.patron)(c.elemento), id);
+        EXPECT_EQ(std::invoke(c.patron, gui, c.elemento), id);
         EXPECT_EQ(LeerValores(gui, TipoPanel(c.tipo), c.elemento).numeros, antes.numeros);
         EXPECT_EQ(testigo.expired(), c.redibuja);
     }
@@ -604,7 +604,7 @@ TEST_F(TrazadorPrueba, BotonesDeTrazadorYRuta) {
         const auto testigo = Testigo();
         C<QPushButton>(c.boton).click();
         for (const auto& [clave, id, valor] : c.trazador) EXPECT_DOUBLE_EQ(Valor(clave, "TRAZADOR", id), valor) << id;
-        EXPECT_EQ((gui.*c.propiedad)(), "TRAZADOR");
+        EXPECT_EQ(std::invoke(c.propiedad, gui), "TRAZADOR");
         EXPECT_EQ(gui.GetNodoProp(), "TRAZADOR");
         EXPECT_FALSE(gui.GetMostrarIdNodos());
         EXPECT_TRUE(testigo.expired());
