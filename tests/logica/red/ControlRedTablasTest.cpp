@@ -132,7 +132,7 @@ TEST_F(ControlRedTablasTest, TablasDeElementosEnElOrdenDeLosMiembros) {
     };
     for (const auto& c : casos) {
         TMatriz m;
-        (control.*c.tabla)(m);
+        std::invoke(c.tabla, control, m);
         EXPECT_EQ(Columna(m, c.columna), c.ids);
     }
     double mayor = 0, menor = 0;
@@ -243,7 +243,7 @@ TEST_F(ControlRedTablasTest, LeerTablasNoCambiaUnidades) {
         &TControlRed::GetTablaResultadosTanques, &TControlRed::GetTablaResultadosEmbalses};
     for (const auto tabla : tablas) {
         TMatriz m;
-        (control.*tabla)(m);
+        std::invoke(tabla, control, m);
     }
     TMatriz emisores;
     control.GetTablaEmisores(emisores);
