@@ -211,9 +211,9 @@ int TControlGUI::GetIndiceBomba(const std::string& ID) const {
     return RedAuxiliar::Posicion(red.GetListaBombas(), tubo);
 }
 
-std::unique_ptr<TListaGenerica> TControlGUI::GetListaTiempos() {
+TListaIDs TControlGUI::GetListaTiempos() {
     if (C().GetPeriodoExtendido()) return C().GetListaTiempos();
-    auto lista = fabrica_.CrearLista();
+    TListaIDs lista(fabrica_.CrearLista());
     lista->Add(new TItem("00:00"));
     return lista;
 }

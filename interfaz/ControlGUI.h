@@ -196,7 +196,7 @@ public:
     // no pump is refused.
     int GetIndiceBomba(const std::string& ID) const;
     // Without extended-period results, one time "00:00".
-    std::unique_ptr<TListaGenerica> GetListaTiempos();
+    TListaIDs GetListaTiempos();
     TListaGenerica& GetUnidadesVariableActual(const std::string& Tipo);
     void GetUnidadVariableActual(const std::string& Tipo, std::string& Unidad);
     // Each runs the steady calculation first.
@@ -628,7 +628,7 @@ public:
     TListaIDs GetListaIDVRC() { return C().GetListaIDVRC(); }
     TListaIDs GetListaIDVRP() { return C().GetListaIDVRP(); }
     TListaIDs GetListaNodos() { return C().GetListaIDNodos(); }
-    std::unique_ptr<TListaGenerica> GetListaPatrones() { return C().GetListaNombresPatrones(); }
+    TListaIDs GetListaPatrones() { return C().GetListaNombresPatrones(); }
     std::vector<std::string> GetListaSeriesMedidas() { return C().GetListaSeriesMedidas(); }
     TListaGenerica& GetListaTiposElemento() { return C().GetTiposElemento(); }
     TListaIDs GetListaTiposTanque() { return C().GetListaTiposTanque(); }

@@ -71,21 +71,6 @@ private:
     std::string bloque_;
 };
 
-struct TLiberar {
-    void operator()(XSQLDA* d) const { std::free(d); }
-};
-using TDescriptor = std::unique_ptr<XSQLDA, TLiberar>;
-
-TDescriptor NuevoDescriptor(int Variables) {
-    if (Variables > 0x7FFF) throw NalvoError("Demasiados valores en una sentencia");
-    const int n = Variables > 0 ? Variables : 1;
-    auto* d = static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(n)));
-    if (!d) throw std::bad_alloc();
-    d->version = SQLDA_VERSION1;
-    d->sqln = static_cast<ISC_SHORT>(n);
-    return TDescriptor(d);
-}
-
 }  // namespace
 
 // One prepared statement: its values bound as texts at each run, its fields read as texts.
@@ -129,6 +114,21 @@ public:
     }
 
 private:
+    struct TLiberar {
+        void operator()(XSQLDA* d) const { std::free(d); }
+    };
+    using TDescriptor = std::unique_ptr<XSQLDA, TLiberar>;
+
+    static TDescriptor NuevoDescriptor(int Variables) {
+        if (Variables > 0x7FFF) throw NalvoError("Demasiados valores en una sentencia");
+        const int n = Variables > 0 ? Variables : 1;
+        auto* d = static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(n)));
+        if (!d) throw std::bad_alloc();
+        d->version = SQLDA_VERSION1;
+        d->sqln = static_cast<ISC_SHORT>(n);
+        return TDescriptor(d);
+    }
+
     void Preparar(const std::string& Texto) {
         ISC_STATUS_ARRAY estado;
         salida_ = NuevoDescriptor(1);

@@ -338,7 +338,7 @@ bool TFormaInterfaz1::SeleccionarElemento(QPointF Pixel) {
             {&TControlGUI::BuscarVCCEnPunto, "VCC"}, {&TControlGUI::BuscarVPGEnPunto, "VPG"},
             {&TControlGUI::BuscarVRCEnPunto, "VRC"}, {&TControlGUI::BuscarChequeEnPunto, "CHEQUE"}};
         for (const auto& [buscar, panel] : valvulas) {
-            if (int i = (gui_.*buscar)(px, py, t); i >= 0) {
+            if (int i = std::invoke(buscar, gui_, px, py, t); i >= 0) {
                 MostrarPanel(panel, gui_.GetIDValvula(i));
                 return true;
             }
@@ -397,7 +397,7 @@ void TFormaInterfaz1::EliminarElemento(QPointF Pixel) {
             conTubo = forma.GetEliminar();
         }
         if (conTubo && gui_.TieneVertices(ID)) gui_.DelVerticesTubo(ID);
-        (gui_.*Borrar)(ID);
+        std::invoke(Borrar, gui_, ID);
         if (conTubo) gui_.DelTubo(ID);
     };
     if (int i = gui_.BuscarValvulaEnPunto(px, py, kTolerancia); i >= 0)

@@ -109,19 +109,21 @@ void TFormaInterfaz1::MostrarOpciones3D() {
     for (const auto& mostrar : mostrarOpciones3D_) mostrar();
 }
 
+// Member pointers are called on the controller through std::invoke: in the sanitizer build GCC 12
+// miscompiles (ref.*pointer)(...) on a reference member, reading the object from outside the frame.
 void TFormaInterfaz1::ConectarCaja3D(QGroupBox& Grupo, QTableWidget& Escalas, const TCaja3D& Caja) {
     const QString nombre = Grupo.objectName();
     auto* niveles = Grupo.findChild<QCheckBox*>(nombre + "CurvasNivel");
     connect(niveles, &QCheckBox::clicked, this, [this, Caja](bool Marcada) {
         Ejecutar("", false, [&] {
-            (gui_.*Caja.setNiveles)(Marcada);
+            std::invoke(Caja.setNiveles, gui_, Marcada);
             Dibujar3D();
         });
     });
     auto* cuadriculas = Grupo.findChild<QCheckBox*>(nombre + "Cuadriculas");
     connect(cuadriculas, &QCheckBox::clicked, this, [this, Caja, cuadriculas](bool Marcada) {
         Ejecutar(cuadriculas->objectName().toStdString(), true, [&] {
-            (gui_.*Caja.setCuadriculas)(Marcada);
+            std::invoke(Caja.setCuadriculas, gui_, Marcada);
             Dibujar3D();
         });
     });
@@ -129,22 +131,22 @@ void TFormaInterfaz1::ConectarCaja3D(QGroupBox& Grupo, QTableWidget& Escalas, co
     connect(estilo, &QComboBox::currentIndexChanged, this, [this, Caja, estilo](int Indice) {
         if (Indice < 0) return;
         Ejecutar(estilo->objectName().toStdString(), true, [&] {
-            (gui_.*Caja.setEstilo)(static_cast<int>(kEstilosCuadricula[Indice]));
+            std::invoke(Caja.setEstilo, gui_, static_cast<int>(kEstilosCuadricula[Indice]));
             Dibujar3D();
         });
     });
     auto* transparencia = Grupo.findChild<QSlider*>(nombre + "Transparencia");
     transparencia->setRange(0, 10);
     mostrarOpciones3D_.push_back([this, Caja, niveles, cuadriculas, transparencia] {
-        niveles->setChecked((gui_.*Caja.getNiveles)());
-        cuadriculas->setChecked((gui_.*Caja.getCuadriculas)());
+        niveles->setChecked(std::invoke(Caja.getNiveles, gui_));
+        cuadriculas->setChecked(std::invoke(Caja.getCuadriculas, gui_));
         const QSignalBlocker bloqueo(transparencia);
-        transparencia->setValue((gui_.*Caja.getTransparencia)() / 10);
+        transparencia->setValue(std::invoke(Caja.getTransparencia, gui_) / 10);
     });
     mostrarOpciones3D_.back()();
     connect(transparencia, &QSlider::valueChanged, this, [this, Caja, transparencia](int Posicion) {
         Ejecutar(transparencia->objectName().toStdString(), true, [&] {
-            (gui_.*Caja.setTransparencia)(Posicion * 10);
+            std::invoke(Caja.setTransparencia, gui_, Posicion * 10);
             Dibujar3D();
         });
     });
@@ -175,7 +177,7 @@ void TFormaInterfaz1::ElegirEscala3D(QTableWidget& Grid, const char* Destino) {
 void TFormaInterfaz1::ConectarResolucion(const char* Nombre, int Minimo, int Maximo, const char* Mensaje,
                                          int (TControlGUI::*Leer)() const, void (TControlGUI::*Fijar)(int)) {
     auto* caja = GroupBoxSuperficie->findChild<QLineEdit*>(Nombre);
-    mostrarOpciones3D_.push_back([this, caja, Leer] { caja->setText(QString::number((gui_.*Leer)())); });
+    mostrarOpciones3D_.push_back([this, caja, Leer] { caja->setText(QString::number(std::invoke(Leer, gui_))); });
     const auto entrar = [this, caja] {
         Ejecutar("", false, [&] {
             int32_t valor = 0;
@@ -193,7 +195,7 @@ void TFormaInterfaz1::ConectarResolucion(const char* Nombre, int Minimo, int Max
                 PintarCaja(*caja, Qt::red);
                 return;
             }
-            (gui_.*Fijar)(valor);
+            std::invoke(Fijar, gui_, valor);
             Dibujar3D();
         });
     };

@@ -151,12 +151,12 @@ void TFormaInterfaz1::BotonColorTubos() {
 // Shown becomes not shown; with nothing to show (not shown, not filled, no contours) the view is
 // shown filled.
 void TFormaInterfaz1::Alternar3D(const TOpciones3D& Opciones) {
-    const bool mostrada = (gui_.*Opciones.mostrada)();
-    if (mostrada || (gui_.*Opciones.rellena)() || (gui_.*Opciones.niveles)()) {
-        (gui_.*Opciones.mostrar)(!mostrada);
+    const bool mostrada = std::invoke(Opciones.mostrada, gui_);
+    if (mostrada || std::invoke(Opciones.rellena, gui_) || std::invoke(Opciones.niveles, gui_)) {
+        std::invoke(Opciones.mostrar, gui_, !mostrada);
     } else {
-        (gui_.*Opciones.mostrar)(true);
-        (gui_.*Opciones.rellenar)(true);
+        std::invoke(Opciones.mostrar, gui_, true);
+        std::invoke(Opciones.rellenar, gui_, true);
     }
     Dibujar3D();
 }

@@ -263,7 +263,7 @@ void TPanelPropiedades::SalirCaja(const TTipoElementoPanel& Tipo, const TCajaPan
         }
         const std::string id = IdMostrado(Tipo);
         if (Caja.fijar) {
-            (gui_.*Caja.fijar)(id, valor);
+            std::invoke(Caja.fijar, gui_, id, valor);
         } else {
             TValoresElemento v = LeerValores(gui_, Tipo, id);
             v.numeros[Caja.variable] = valor;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <algorithm>
+#include <functional>
 
 #include "interfaz/ControlGUI.h"
 #include "interfaz/controles/FormComboBox.h"
@@ -108,7 +109,7 @@ std::string TFormEscala::Elegir(TListaGenerica& Lista, const std::string& Actual
 
 void TFormEscala::ElegirVariable() {
     const std::string variable = Elegir(gui_.GetVariablesEditablesVisibles(familia_.tipo), variable_, *LabelVariable);
-    (gui_.*familia_.setVariable)(variable);
+    std::invoke(familia_.setVariable, gui_, variable);
     Actualizar();
     gui_.DibujarRed();
 }
@@ -130,6 +131,6 @@ bool TFormEscala::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void TFormEscala::closeEvent(QCloseEvent* evento) {
-    (gui_.*familia_.setEscala)(false);
+    std::invoke(familia_.setEscala, gui_, false);
     evento->accept();
 }

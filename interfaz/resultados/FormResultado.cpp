@@ -238,7 +238,7 @@ void TFormResultado::LlenarCombos() {
     for (int i = 0; i < NumPestanas; ++i) {
         const TTipoPestanaResultado& tipo = Pestanas[i];
         if (tipo.ids) {
-            const TListaIDs ids = (gui_.*tipo.ids)();
+            const TListaIDs ids = std::invoke(tipo.ids, gui_);
             gui_.LlenarComboBox(*pestanas_[i].ids, *ids);
         }
         gui_.LlenarComboVariables(*pestanas_[i].variables, tipo.tipo);
@@ -259,9 +259,9 @@ void TFormResultado::Refrescar(int indice) {
     TPestana& p = pestanas_[indice];
     TGridMatrix matriz(*p.grid);
     if (!EnSerie())
-        (gui_.*tipo.tablaHora)(matriz);
+        std::invoke(tipo.tablaHora, gui_, matriz);
     else if (tipo.tablaTiempo && !p.ids->currentText().isEmpty())
-        (gui_.*tipo.tablaTiempo)(matriz, IndiceElemento(indice));
+        std::invoke(tipo.tablaTiempo, gui_, matriz, IndiceElemento(indice));
     else
         matriz.SetNumFilas(0);
     std::string unidad;
@@ -269,7 +269,7 @@ void TFormResultado::Refrescar(int indice) {
     p.grid->SetCelda(0, 0, EnSerie() ? "HORA" : "ID");
     p.grid->SetCelda(1, 0, gui_.GetCurrentVariable(tipo.tipo));
     p.grid->SetCelda(1, 1, unidad);
-    gui_.SeleccionarItemEnCombo(*p.variables, (gui_.*tipo.variables)(), gui_.GetVariableActual(tipo.tipo));
+    gui_.SeleccionarItemEnCombo(*p.variables, std::invoke(tipo.variables, gui_), gui_.GetVariableActual(tipo.tipo));
     Graficar();
 }
 

@@ -365,8 +365,8 @@ public:
     TListaIDs GetListaIDVPG() const;
     TListaIDs GetListaIDVRC() const;
     TListaIDs GetListaIDVRP() const;
-    std::unique_ptr<TListaGenerica> GetListaNombresPatrones() const;
-    std::unique_ptr<TListaGenerica> GetListaTiempos() const;
+    TListaIDs GetListaNombresPatrones() const;
+    TListaIDs GetListaTiempos() const;
     TListaIDs GetListaTiposObjeto() const;
     TListaIDs GetListaTiposTanque() const;
     std::unique_ptr<TListaGenerica> GetListaUniones() const;

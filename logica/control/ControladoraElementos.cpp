@@ -136,7 +136,7 @@ void TControladora::AddValvulaTubo(const std::string& Tipo, const std::string& I
 
 // ---- Patterns, lists, reports, settings -----------------------------------------------------
 
-TListaIDs TControladora::GetNombresPatrones() const { return TListaIDs(controlRed_.GetPatrones().GetListaNombres()); }
+TListaIDs TControladora::GetNombresPatrones() const { return controlRed_.GetPatrones().GetListaNombres(); }
 
 void TControladora::GetNombrePatron(const std::string& ID, std::string& Nombre) const {
     Nombre = controlRed_.GetPatrones().GetPatron(ID).GetNombre();

@@ -221,10 +221,10 @@ TListaIDs TControladora::GetListaIDVertices() const { return controlRed_.GetList
 TListaIDs TControladora::GetListaIDVPG() const { return controlRed_.GetListaIDVPG(); }
 TListaIDs TControladora::GetListaIDVRC() const { return controlRed_.GetListaIDVRC(); }
 TListaIDs TControladora::GetListaIDVRP() const { return controlRed_.GetListaIDVRP(); }
-std::unique_ptr<TListaGenerica> TControladora::GetListaNombresPatrones() const {
+TListaIDs TControladora::GetListaNombresPatrones() const {
     return controlRed_.GetListaNombresPatrones();
 }
-std::unique_ptr<TListaGenerica> TControladora::GetListaTiempos() const { return controlRed_.GetListaTiempos(); }
+TListaIDs TControladora::GetListaTiempos() const { return controlRed_.GetListaTiempos(); }
 TListaIDs TControladora::GetListaTiposObjeto() const { return controlRed_.GetListaTiposObjeto(); }
 TListaIDs TControladora::GetListaTiposTanque() const { return controlRed_.GetListaTiposTanque(); }
 std::unique_ptr<TListaGenerica> TControladora::GetListaUniones() const { return controlRed_.GetListaUniones(); }

@@ -47,8 +47,8 @@ int TSimulacion::GetNumPasos() const {
     return static_cast<int>(std::floor(duracion_ / paso_)) + 1;
 }
 
-std::unique_ptr<TListaGenerica> TSimulacion::GetListaHoras() const {
-    auto horas = fabrica_->CrearLista();
+TListaIDs TSimulacion::GetListaHoras() const {
+    TListaIDs horas(fabrica_->CrearLista());
     const double fin = std::floor(inicio_ + duracion_);
     const double avance = std::floor(paso_);
     for (double m = std::floor(inicio_); m <= fin; m += avance)

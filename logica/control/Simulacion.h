@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "logica/red/ListaIDs.h"
 #include "logica/utilidades/ListaGenerica.h"
 
 class TSimulacion {
@@ -25,9 +26,8 @@ public:
 
     // floor(duration / step) + 1.
     int GetNumPasos() const;
-    // A new list of new items named "hh:mm" for every step from the start to the end of the
-    // duration; list and items belong to the caller.
-    std::unique_ptr<TListaGenerica> GetListaHoras() const;
+    // Items named "hh:mm" for every step from the start to the end of the duration.
+    TListaIDs GetListaHoras() const;
 
     // Back to the defaults: start 0, duration 1439, step 30.
     void Reiniciar();
@@ -44,19 +44,14 @@ private:
     double paso_;
 };
 
-// The clock's step times of GetListaHoras, freed with their items.
+// The clock's step times of GetListaHoras.
 class THorasSimulacion {
 public:
     THorasSimulacion() : horas_(TSimulacion::GetInstance().GetListaHoras()) {}
-    ~THorasSimulacion() {
-        while (horas_->Count() > 0) horas_->DeleteAt(1);
-    }
-    THorasSimulacion(const THorasSimulacion&) = delete;
-    THorasSimulacion& operator=(const THorasSimulacion&) = delete;
     int Count() const { return horas_->Count(); }
     // The "hh:mm" text of step Paso, from 0.
     std::string Hora(int Paso) const { return horas_->MoveTo(Paso + 1)->GetID(); }
 
 private:
-    std::unique_ptr<TListaGenerica> horas_;
+    TListaIDs horas_;
 };

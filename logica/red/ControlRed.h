@@ -402,7 +402,7 @@ public:
     std::string GetIDPatronPorIndice(int Posicion) const;
     int GetNumPatrones() const;
     // List and items are the caller's.
-    std::unique_ptr<TListaGenerica> GetListaNombresPatrones() const;
+    TListaIDs GetListaNombresPatrones() const;
     int GetMinNumMultiplicadores() const;
     double GetAreaPatron(int Posicion) const;
     void NormalizarPatron(int Posicion);
@@ -417,7 +417,7 @@ public:
     void SetIntervaloTexto(const std::string& Texto);
     void SetDuracionTexto(const std::string& Texto);
     // One item a step named by its "hh:mm"; list and items are the caller's.
-    std::unique_ptr<TListaGenerica> GetListaTiempos() const;
+    TListaIDs GetListaTiempos() const;
     int GetIndiceTiempo() const;
     void SetIndiceTiempo(int Indice);
 

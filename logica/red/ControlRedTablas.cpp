@@ -20,7 +20,7 @@ std::string TControlRed::GetIDPatronPorIndice(int Posicion) const {
     return patrones_->GetPatronPorIndice(Posicion).GetID();
 }
 int TControlRed::GetNumPatrones() const { return patrones_->GetCount(); }
-std::unique_ptr<TListaGenerica> TControlRed::GetListaNombresPatrones() const { return patrones_->GetListaNombres(); }
+TListaIDs TControlRed::GetListaNombresPatrones() const { return patrones_->GetListaNombres(); }
 int TControlRed::GetMinNumMultiplicadores() const { return patrones_->GetMinNumMultiplicadores(); }
 double TControlRed::GetAreaPatron(int Posicion) const { return patrones_->GetIntegral(Posicion); }
 void TControlRed::NormalizarPatron(int Posicion) { patrones_->Normalizar(Posicion); }
@@ -42,7 +42,7 @@ std::string TControlRed::GetDuracionTexto() const { return TSimulacion::GetInsta
 void TControlRed::SetHoraInicioTexto(const std::string& Texto) { TSimulacion::GetInstance().SetInicioTexto(Texto); }
 void TControlRed::SetIntervaloTexto(const std::string& Texto) { TSimulacion::GetInstance().SetPasoTexto(Texto); }
 void TControlRed::SetDuracionTexto(const std::string& Texto) { TSimulacion::GetInstance().SetDuracionTexto(Texto); }
-std::unique_ptr<TListaGenerica> TControlRed::GetListaTiempos() const { return TSimulacion::GetInstance().GetListaHoras(); }
+TListaIDs TControlRed::GetListaTiempos() const { return TSimulacion::GetInstance().GetListaHoras(); }
 int TControlRed::GetIndiceTiempo() const { return TControlTiempo::GetInstance().GetTimeIndex(); }
 void TControlRed::SetIndiceTiempo(int Indice) { TControlTiempo::GetInstance().SetTimeIndex(Indice); }
 

@@ -264,7 +264,7 @@ TVariable& VariableEn(TListaGenerica& lista, const std::string& clave) {
 
 struct TControlVariable::TTipo {
     std::string nombre;
-    const TDefTipo* definicion;
+    std::size_t definicion;  // its entry in Definiciones()
     std::vector<std::unique_ptr<TVariable>> variables;
     TListaGenerica* catalogo = nullptr;
     TListaGenerica* editables = nullptr;
@@ -288,10 +288,11 @@ TListaGenerica& TControlVariable::NuevaLista() {
 TControlVariable::TControlVariable() : estado_(TControlEstado::GetInstance()) {
     const auto* fabrica = TListaAgregacionFabrica::GetInstance();
     tipos_.reserve(Definiciones().size());
-    for (const auto& def : Definiciones()) {
+    for (std::size_t d = 0; d < Definiciones().size(); ++d) {
+        const TDefTipo& def = Definiciones()[d];
         TTipo& tipo = tipos_.emplace_back();
         tipo.nombre = def.tipo;
-        tipo.definicion = &def;
+        tipo.definicion = d;
         tipo.catalogo = &NuevaLista();
         for (const auto& v : def.catalogo) {
             tipo.variables.push_back(std::make_unique<TVariable>(v.clave, v.unidades(fabrica)));
@@ -319,7 +320,7 @@ TControlVariable::TControlVariable() : estado_(TControlEstado::GetInstance()) {
 
 void TControlVariable::AplicarValoresIniciales() {
     for (auto& tipo : tipos_) {
-        tipo.actual = tipo.definicion->actual;
+        tipo.actual = Definiciones()[tipo.definicion].actual;
         for (auto& v : tipo.variables) v->SetUnidad(v->GetUnidadItemSI().GetID());
     }
     for (auto& v : variablesVertice_) v->SetUnidad(v->GetUnidadItemSI().GetID());
@@ -421,7 +422,7 @@ void TControlVariable::ConstruirVisibles(TTipo& tipo) {
         return false;
     };
     std::vector<TItem*> variables;
-    for (const auto& def : tipo.definicion->visibles)
+    for (const auto& def : Definiciones()[tipo.definicion].visibles)
         if (visible(def.condicion)) variables.push_back(tipo.catalogo->Find(def.clave));
     // An unchanged content keeps the current list.
     if (tipo.visibles && variables == tipo.contenidoVisibles) return;
@@ -433,7 +434,7 @@ void TControlVariable::ConstruirVisibles(TTipo& tipo) {
 
 void TControlVariable::ActualizarVariablesVisibles() {
     for (auto& tipo : tipos_)
-        if (!tipo.definicion->visibles.empty()) ConstruirVisibles(tipo);
+        if (!Definiciones()[tipo.definicion].visibles.empty()) ConstruirVisibles(tipo);
 }
 
 void TControlVariable::SetCalculoEstatico() {

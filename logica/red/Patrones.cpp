@@ -54,8 +54,8 @@ TPatron& TPatrones::GetPatronPorIndice(int k) {
 
 void TPatrones::DeletePatron(int k) { patrones_->DeleteAt(k); }
 
-std::unique_ptr<TListaGenerica> TPatrones::GetListaNombres() const {
-    auto nombres = fabrica_->CrearLista();
+TListaIDs TPatrones::GetListaNombres() const {
+    TListaIDs nombres(fabrica_->CrearLista());
     for (int k = 1; k <= GetCount(); ++k) nombres->Add(new TItem(En(k).GetNombre()));
     return nombres;
 }

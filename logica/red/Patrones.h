@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "logica/red/ListaIDs.h"
 #include "logica/red/Patron.h"
 #include "logica/utilidades/ListaGenerica.h"
 
@@ -31,9 +32,8 @@ public:
     // Removes and frees the pattern at position k.
     void DeletePatron(int k);
 
-    // A new list of new items named as the patterns, in order; list and items belong to the
-    // caller.
-    std::unique_ptr<TListaGenerica> GetListaNombres() const;
+    // Items named as the patterns, in order.
+    TListaIDs GetListaNombres() const;
     // ID of the first pattern with that name; empty when none.
     std::string GetIDPorNombre(const std::string& nombre) const;
     bool ExisteNombre(const std::string& nombre) const;

@@ -150,7 +150,9 @@ TEST_F(ControlGUIMapa, EqualValuesAndColouringOff) {
     gui.DibujarRed();
     for (const auto& p : gui.GetSeriesMapa().nodos->Puntos()) EXPECT_EQ(p.color, colores.GetColor("Nodos", 1));
     for (const auto& p : gui.GetSeriesMapa().tubos->Segmentos())
-        if (p.inicio.etiqueta == "0") EXPECT_EQ(p.inicio.color, colores.GetColor("Tubos", 0));
+        if (p.inicio.etiqueta == "0") {
+            EXPECT_EQ(p.inicio.color, colores.GetColor("Tubos", 0));
+        }
     gui.SetColoresNodos(false);
     gui.SetMostrarMarcas(false);
     gui.DibujarRed();

@@ -193,7 +193,6 @@ TEST_F(ControlGUIOperaciones, TimesWithoutExtendedPeriodAreOnlyMidnight) {
     const auto tiempos = gui.GetListaTiempos();
     ASSERT_EQ(tiempos->Count(), 1);
     EXPECT_EQ(tiempos->MoveTo(1)->GetID(), "00:00");
-    tiempos->Delete();  // the items are the caller's
 }
 
 TEST_F(ControlGUIOperaciones, IANCRunsASteadyCalculationFirst) {

@@ -35,7 +35,6 @@ protected:
     TRedPrueba r;
     const double nu = HidraUtils::ViscosidadAgua(15);
 };
-}  // namespace
 
 TEST_F(DisenoArbol, ConCabezaHolgadaTodoQuedaEnDosPulgadas) {
     Construir(0.0005, 0.0008);
@@ -134,3 +133,5 @@ TEST_F(DisenoArbol, ComprobarConservaLaCabezaDeLaEstacion) {
     EXPECT_DOUBLE_EQ(r.red.LGHNodo(1), 35);
     EXPECT_NEAR(r.red.LGHNodo(3), h3 - 5, 1e-9);
 }
+
+}  // namespace

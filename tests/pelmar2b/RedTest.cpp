@@ -28,7 +28,6 @@ protected:
     }
     TRedPrueba r;
 };
-}  // namespace
 
 TEST_F(RedEstacionNodoDosEntradas, CaudalesDeLasEntradasHaciaLaEstacion) {
     r.red.CalcularCaudales();
@@ -188,3 +187,5 @@ TEST(RedEdicion, CaudalBombaSinTubosEnLaEstacionEsCero) {
     red.AgregarNodo(1, 0, 0, 0, 0);
     EXPECT_EQ(red.CaudalBomba(), 0);
 }
+
+}  // namespace

@@ -126,12 +126,13 @@ TEST_F(BaseDatosSQLTest, MensajesDeSentenciasYListas) {
             EXPECT_TRUE(std::string(e.what()).starts_with(c + ".Command]:\n\r")) << e.what();
         }
         const std::string insercion = Mensaje([&] { b->InsertRow("UNION", "1\t2"); });
-        if (t.tipo == std::string(TDAOGenerico::kInterBase))
+        if (t.tipo == std::string(TDAOGenerico::kInterBase)) {
             EXPECT_TRUE(insercion.starts_with("[TBaseDatosInterbase.InsertRow]:\n\rConsulta: \n\rinsert into \"UNION\"\n"
                                               "values(\n?,\n?)\n\rMensaje: "))
                 << insercion;
-        else
+        } else {
             EXPECT_NE(insercion.find("2 values"), std::string::npos) << insercion;
+        }
         b->Disconnect();
     }
 }

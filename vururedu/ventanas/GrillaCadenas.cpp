@@ -58,6 +58,9 @@ std::string TGrillaCadenas::Celda(int fila, int columna) const {
 }
 
 void TGrillaCadenas::FijarCelda(int fila, int columna, const std::string& texto) {
+    // A cell beyond the grid widens it: the table only takes cells inside its bounds.
+    if (fila >= rowCount()) setRowCount(fila + 1);
+    if (columna >= columnCount()) setColumnCount(columna + 1);
     QTableWidgetItem* celda = item(fila, columna);
     if (!celda) {
         celda = new QTableWidgetItem;

@@ -17,6 +17,7 @@ public:
     TGrillaCadenas(const char* nombre, QWidget* padre, bool editable, int filasFijas = 1, int columnasFijas = 1);
 
     std::string Celda(int fila, int columna) const;
+    // Grows the grid when the cell lies beyond it.
     void FijarCelda(int fila, int columna, const std::string& texto);
     // Sizes the grid to the header's columns and n + 1 rows, writes the header into row 0 and,
     // with a fixed column, numbers rows 1..n in column 0; typed cells stay.

@@ -130,12 +130,13 @@ TEST_F(FormRehabilitacionPrueba, LasNegativasNoCorrenNada) {
         Pagina(0);
         Pulsar(*forma, "BitBtnObtenerTuberias");
         ASSERT_EQ(mensajes.Errores().size(), 1u) << c.texto;
-        if (!c.mensaje.empty())
+        if (!c.mensaje.empty()) {
             EXPECT_EQ(mensajes.Errores()[0], c.mensaje);
-        else
+        } else {
             EXPECT_TRUE(mensajes.Errores()[0].rfind("El I.A.N.C. maximo de esta red es: ", 0) == 0 ||
                         mensajes.Errores()[0].rfind("La red no tiene suficiente energía", 0) == 0)
                 << mensajes.Errores()[0];
+        }
         EXPECT_FALSE(Control<QAbstractButton>(*forma, "SpeedButtonAsignar").isEnabled());
         EXPECT_EQ(Grid("StringGridResultados").Celda(1, 1), "");
         Escribir(*forma, "EditItera", "50");

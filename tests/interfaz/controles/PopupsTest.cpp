@@ -112,10 +112,11 @@ TEST_F(Popups, ValuePopupEscEmptiesAndStaysOpen) {
         TFormValor popup(servicios, nullptr);
         ventanas.Actuar(c.accion);
         popup.Mostrar("12", lugar);
-        if (popup.isVisible())
+        if (popup.isVisible()) {
             EXPECT_EQ(Respuesta(popup, [&] { return Hijo<QLineEdit>(popup, "EditValor").text().toStdString(); }), c.esperado);
-        else
+        } else {
             EXPECT_EQ(Respuesta(popup, [&] { return FormatearReal(popup.GetValorPositivo()); }), c.esperado);
+        }
         EXPECT_EQ(mensajes.Textos(), c.mensajes);
     }
     TFormValor popup(servicios, nullptr);

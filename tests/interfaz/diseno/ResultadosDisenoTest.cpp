@@ -165,8 +165,6 @@ TEST_F(ResultadosDiseno, EliteDesignsAreListedAndAssigned) {
     EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{"No se ha podido asignar el individuo"});
 }
 
-}  // namespace
-
 // The scale windows follow the switches: made left to right from the results form's corner,
 // refreshed while on, freed when off.
 TEST_F(ResultadosDiseno, ScaleWindowsFollowTheSwitchesLeftToRight) {
@@ -209,3 +207,5 @@ TEST_F(ResultadosDiseno, ScaleWindowsFollowTheSwitchesLeftToRight) {
     resultado.MostrarResultados(kClaveRapido);
     for (const char* tipo : TEscalasColor::kTipos) EXPECT_EQ(escalas.Ventana(tipo), nullptr) << tipo;
 }
+
+}  // namespace

@@ -86,7 +86,9 @@ TEST_F(FrameCalidad, GridsHoldTitlesUnitsAndOneRowAnElement) {
         EXPECT_EQ(grid.FixedCols(), 1) << c.grid;
         EXPECT_EQ(Fila(grid, 0), c.titulos) << c.grid;
         EXPECT_EQ(Fila(grid, 1), c.unidades) << c.grid;
-        if (!c.primera.empty()) EXPECT_EQ(Fila(grid, 2), c.primera) << c.grid;
+        if (!c.primera.empty()) {
+            EXPECT_EQ(Fila(grid, 2), c.primera) << c.grid;
+        }
     }
     EXPECT_EQ(Fila(Grid(f, "SGrdTubos"), 2)[0], "T1");
     EXPECT_EQ(Fila(Grid(f, "SGrdTanque"), 2)[0], "K1");

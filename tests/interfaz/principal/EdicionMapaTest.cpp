@@ -358,7 +358,9 @@ TEST_F(EdicionMapa, EliminarPrimeroElAccesorioYLuegoElTubo) {
         Clic(c.x, c.y);
         EXPECT_EQ(static_cast<int>(ventanas.Mostradas().size()), antes + 1);
         EXPECT_EQ(TuboEn(c.x, c.y), c.conTubo ? "" : c.tubo);
-        if (!c.conTubo) EXPECT_FALSE(gui.EsValvula(c.tubo) || gui.EsBomba(c.tubo));
+        if (!c.conTubo) {
+            EXPECT_FALSE(gui.EsValvula(c.tubo) || gui.EsBomba(c.tubo));
+        }
         if (c.conTubo) gui.AddTubo(c.tubo, std::string(c.tubo) == "T2" ? "N1" : "E1",
                                    std::string(c.tubo) == "T2" ? "N2" : "N1", 0.3, 100, 0.0001, 0, false);
     }
@@ -406,7 +408,9 @@ TEST_F(EdicionMapa, ZonaQueSeCierraCancelarYCrear) {
         EXPECT_TRUE(Boton("BtnSeleccionar")->isChecked());
         EXPECT_FALSE(Boton("BtnDefinirGrupo")->isChecked());
         EXPECT_EQ(gui.ExisteGrupo(id), *c.tipo != 0);
-        if (*c.tipo) EXPECT_EQ(gui.GetGrupo(id).GetCount(), c.miembros);
+        if (*c.tipo) {
+            EXPECT_EQ(gui.GetGrupo(id).GetCount(), c.miembros);
+        }
     }
     EXPECT_TRUE(Errores().empty());
 }

@@ -37,8 +37,6 @@ TServicioVentanasGuion::TAccion Login(const std::string& Usuario, const std::str
     };
 }
 
-}  // namespace
-
 class FormaInterfaz1Prueba : public PruebaPrincipal {
 protected:
     std::string RedGuardada(const std::string& Nombre) {
@@ -714,3 +712,5 @@ TEST_F(FormaInterfaz1Prueba, StatusTextAndCoordinatesHaveTheirOwnPanels) {
     EXPECT_EQ(paneles[0]->text(), "");
     EXPECT_EQ(paneles[1]->text().toStdString(), estado);
 }
+
+}  // namespace

@@ -54,8 +54,9 @@ TEST_F(FormasNalvoPrueba, CadaBotonAbreSuForma) {
         ASSERT_NE(forma, nullptr) << c.boton << " opened nothing";
         EXPECT_STREQ(forma->metaObject()->className(), c.clase);
         EXPECT_EQ(forma->parentWidget(), ventana.get()) << c.boton;
-        if (TCatalogoFormas::Entrada(c.boton)->entrada.creacion == vururedu::TCreacionVentana::UnaVez)
+        if (TCatalogoFormas::Entrada(c.boton)->entrada.creacion == vururedu::TCreacionVentana::UnaVez) {
             EXPECT_EQ(Abrir(c.boton), forma) << c.boton << " is made once";
+        }
     }
     EXPECT_NE(LeerLog().find("BtnEditarRed\r\n"), std::string::npos);
     // The vertex editor is prepared before it shows: without vertices it refuses.

@@ -436,7 +436,7 @@ TEST_F(PanelPrueba, CombosDePatronEscribenElIdDelNombreElegido) {
         const TValoresElemento antes = LeerValores(gui, TipoPanel(c.tipo), c.elemento);
         const auto testigo = Testigo();
         Elegir(c.combo, "Diario");
-        EXPECT_EQ((gui.*c.patron)(c.elemento), id);
+        EXPECT_EQ(std::invoke(c.patron, gui, c.elemento), id);
         EXPECT_EQ(LeerValores(gui, TipoPanel(c.tipo), c.elemento).numeros, antes.numeros);
         EXPECT_EQ(testigo.expired(), c.redibuja);
     }
@@ -480,7 +480,9 @@ TEST_F(PanelPrueba, ComprobacionDeCajasPorClase) {
         EXPECT_EQ(caja.text().toStdString(), c.mostrado);
         EXPECT_EQ(caja.palette().color(QPalette::Base) == QColor(Qt::red), c.mensaje != nullptr);
         ASSERT_EQ(Textos().size(), mensajes + (c.mensaje ? 1 : 0));
-        if (c.mensaje) EXPECT_EQ(Textos().back(), c.mensaje);
+        if (c.mensaje) {
+            EXPECT_EQ(Textos().back(), c.mensaje);
+        }
     }
     QLabel etiqueta("1");
     EXPECT_FALSE(Panel().ValidarValorPanel(&etiqueta, T::tvReal));
@@ -500,8 +502,9 @@ TEST_F(PanelPrueba, CadaCajaEscribeSuVariableYNadaMas) {
             SCOPED_TRACE(std::string(c.id) + " " + caja.caja);
             EXPECT_FALSE(Rojo(caja.caja));
             // The tank's tracer box sets the source's tracer, which its TRAZADOR (a result) does not show.
-            if (!(c.tipo == TTipoPanel::Tanque && caja.fijar))
+            if (!(c.tipo == TTipoPanel::Tanque && caja.fijar)) {
                 EXPECT_NEAR(Valor(t.clave, caja.variable, c.id), nuevo, 1e-9);
+            }
             TValoresElemento despues = LeerValores(gui, t, c.id);
             EXPECT_EQ(despues.inicio, antes.inicio);
             EXPECT_EQ(despues.fin, antes.fin);
@@ -510,7 +513,9 @@ TEST_F(PanelPrueba, CadaCajaEscribeSuVariableYNadaMas) {
             EXPECT_EQ(despues.tipoTanque, antes.tipoTanque);
             EXPECT_EQ(despues.curva, antes.curva);
             for (const auto& [variable, valor] : antes.numeros)
-                if (variable != caja.variable) EXPECT_NEAR(despues.numeros.at(variable), valor, 1e-9) << variable;
+                if (variable != caja.variable) {
+                    EXPECT_NEAR(despues.numeros.at(variable), valor, 1e-9) << variable;
+                }
         }
     }
 }
@@ -599,7 +604,7 @@ TEST_F(TrazadorPrueba, BotonesDeTrazadorYRuta) {
         const auto testigo = Testigo();
         C<QPushButton>(c.boton).click();
         for (const auto& [clave, id, valor] : c.trazador) EXPECT_DOUBLE_EQ(Valor(clave, "TRAZADOR", id), valor) << id;
-        EXPECT_EQ((gui.*c.propiedad)(), "TRAZADOR");
+        EXPECT_EQ(std::invoke(c.propiedad, gui), "TRAZADOR");
         EXPECT_EQ(gui.GetNodoProp(), "TRAZADOR");
         EXPECT_FALSE(gui.GetMostrarIdNodos());
         EXPECT_TRUE(testigo.expired());

@@ -21,8 +21,6 @@ namespace {
 const char* const kGruposVista3D[] = {"GroupBoxRotacionAuto", "GroupBoxIluminacion", "GroupBoxSuperficie",
                                "GroupBoxTerreno",      "GroupBoxFondo",       "GroupBoxPropVisuales"};
 
-}  // namespace
-
 class Vista3DPrueba : public PruebaPrincipal {
 protected:
     // The window on its 3D page, the log read from here on.
@@ -92,9 +90,12 @@ TEST_F(Vista3DPrueba, BotonesDeLaPestanaConSusLineasYSusCajas) {
         Pulsar(c.boton);
         EXPECT_EQ(LeerLog().substr(antes), c.registra ? "(09:05): " + std::string(c.boton) + "\r\n" : "");
         if (c.grupo == nullptr && std::string(c.boton) != "ButtonColorTubos" &&
-            std::string(c.boton) != "BtnPortapapeles")
+            std::string(c.boton) != "BtnPortapapeles") {
             EXPECT_TRUE(GruposVisibles().empty());
-        if (c.grupo != nullptr) EXPECT_EQ(GruposVisibles(), std::vector<std::string>{c.grupo});
+        }
+        if (c.grupo != nullptr) {
+            EXPECT_EQ(GruposVisibles(), std::vector<std::string>{c.grupo});
+        }
     }
     EXPECT_TRUE(Errores().empty());
     ASSERT_EQ(portapapeles.Imagenes().size(), 1u);
@@ -142,12 +143,12 @@ TEST_F(Vista3DPrueba, AlternarSuperficieYTerrenoSobreSusTresOpciones) {
         for (const auto& c : casos) {
             SCOPED_TRACE(std::string(capa.boton) + " " + std::to_string(c[0]) + std::to_string(c[1]) +
                          std::to_string(c[2]));
-            (gui.*capa.mostrar)(c[0]);
-            (gui.*capa.rellenar)(c[1]);
-            (gui.*capa.niveles)(c[2]);
+            std::invoke(capa.mostrar, gui, c[0]);
+            std::invoke(capa.rellenar, gui, c[1]);
+            std::invoke(capa.niveles, gui, c[2]);
             Pulsar(capa.boton);
-            EXPECT_EQ((gui.*capa.mostrada)(), c[3]);
-            EXPECT_EQ((gui.*capa.rellena)(), c[4]);
+            EXPECT_EQ(std::invoke(capa.mostrada, gui), c[3]);
+            EXPECT_EQ(std::invoke(capa.rellena, gui), c[4]);
         }
     // All off: shown filled; pressed again: hidden.
     gui.SetMostrarSuperficie(false);
@@ -191,19 +192,19 @@ TEST_F(Vista3DPrueba, ResolucionYCurvasSeCompruebanAlSalirDeLaCaja) {
     Pulsar("ButtonSuperficie");
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.caja) + " '" + c.texto + "'");
-        const int antes = (gui.*c.leer)();
+        const int antes = std::invoke(c.leer, gui);
         const size_t mensajesAntes = Textos().size();
         Escribir(c.caja, QString::fromUtf8(c.texto));
         const std::vector<std::string> textos = Textos();
         if (c.mensaje == nullptr) {
             EXPECT_EQ(textos.size(), mensajesAntes);
-            EXPECT_EQ((gui.*c.leer)(), c.esperado);
+            EXPECT_EQ(std::invoke(c.leer, gui), c.esperado);
             EXPECT_EQ(Hijo<QLineEdit>(c.caja)->text().toInt(), c.esperado);
             EXPECT_EQ(Fondo(c.caja), QColor(Qt::white));
         } else {
             ASSERT_EQ(textos.size(), mensajesAntes + 1);
             EXPECT_EQ(textos.back(), c.mensaje);
-            EXPECT_EQ((gui.*c.leer)(), antes);
+            EXPECT_EQ(std::invoke(c.leer, gui), antes);
             EXPECT_EQ(Hijo<QLineEdit>(c.caja)->text(), QString::number(antes));
             EXPECT_EQ(Fondo(c.caja), QColor(Qt::red));
         }
@@ -431,3 +432,5 @@ TEST_F(Vista3DPrueba, PantallasDelTresDYSusCajas) {
     EXPECT_TRUE(gui.GetMostrarTerreno());
     EXPECT_TRUE(Errores().empty());
 }
+
+}  // namespace

@@ -123,7 +123,9 @@ TEST_F(FormResultadoPrueba, TimeSeriesShowHoursAndTheChosenElement) {
         EXPECT_EQ(grid.RowCount(), p.elementos > 0 ? 5 : 2) << p.tipo;
         EXPECT_EQ(Combo(p.ids).count(), p.elementos) << p.tipo;
         EXPECT_TRUE(Combo(p.ids).isEnabled()) << p.tipo;
-        if (p.elementos > 0) EXPECT_EQ(grid.Celda(0, 4), "02:00") << p.tipo;
+        if (p.elementos > 0) {
+            EXPECT_EQ(grid.Celda(0, 4), "02:00") << p.tipo;
+        }
     }
     // Pump B1 is second in the ID list (B0, B1) and first in the pump store: its series is its own.
     Paginas().setCurrentIndex(8);

@@ -183,7 +183,9 @@ TEST_F(SectorizacionVentanas, BoxSizeZeroShowsTheNoticeAndAnEvenSizeIsTheNextOdd
         const std::vector<std::string> textos = mensajes.Textos();
         const bool aviso = std::string(lb) == "0" || std::string(lb).empty();
         ASSERT_EQ(textos.size(), aviso ? 2u : 1u) << lb;
-        if (aviso) EXPECT_EQ(textos.front(), "El tamaño de caja debe ser un entero mayor a cero.");
+        if (aviso) {
+            EXPECT_EQ(textos.front(), "El tamaño de caja debe ser un entero mayor a cero.");
+        }
         resultados.push_back(UltimoMensaje().at(3));
     }
     EXPECT_EQ(resultados, std::vector<std::string>(4, "Número de sectores antes de reagrupar: 5"));

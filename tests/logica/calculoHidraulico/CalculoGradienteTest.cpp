@@ -48,8 +48,6 @@ double FlujoAMano(const std::string& Ecuacion, double h, double D, double L, dou
 
 const char* const kCalculadoras[] = {"GAUSS", "SPARSE_SOLVER"};
 
-}  // namespace
-
 class SolverPropio : public CalculoRedPrueba, public ::testing::WithParamInterface<const char*> {};
 
 INSTANTIATE_TEST_SUITE_P(Calculadoras, SolverPropio, ::testing::ValuesIn(kCalculadoras));
@@ -336,8 +334,6 @@ TEST_P(ValvulasPropias, CheckValveCarriesForwardFlowAndItsReverseFlowIsClosedAft
 
 // ---- Dense and sparse agree ------------------------------------------------------------
 
-namespace {
-
 using Constructor = std::function<void(TRed&)>;
 
 void Arbol(TRed& r) {
@@ -404,8 +400,6 @@ void ConTanque(TRed& r) {
     r.AddTubo("t2", "a", "b", 0.15, 300, 1e-4, 0);
     r.AddTubo("t3", "K", "b", 0.15, 300, 1e-4, 0);
 }
-
-}  // namespace
 
 class GaussYSparse : public CalculoRedPrueba,
                      public ::testing::WithParamInterface<std::pair<const char*, Constructor>> {};
@@ -491,3 +485,5 @@ TEST_F(CalculoRedPrueba, JunctionsCutOffFromEverySourceGiveTheNestedPositiveDefi
                      " [TSSMatrix.NumericalFactorization]  [TSparseSolver.SolveSystem] ");
     }
 }
+
+}  // namespace

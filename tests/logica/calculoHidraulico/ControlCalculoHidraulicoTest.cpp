@@ -14,8 +14,6 @@ std::string Nombre() {
     return nombre;
 }
 
-}  // namespace
-
 class Registro : public CalculoRedPrueba {
 protected:
     TControlCalculoHidraulico& registro = TControlCalculoHidraulico::GetInstance();
@@ -105,3 +103,5 @@ TEST_P(ModosRegistro, PreparesTheNetworkByMode) {
     dinamico.SetPaso(0);
     dinamico.Reiniciar();
 }
+
+}  // namespace

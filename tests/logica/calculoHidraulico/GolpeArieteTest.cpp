@@ -15,8 +15,6 @@
 
 namespace {
 
-}  // namespace
-
 class GolpeAriete : public CalculoRedPrueba {
 protected:
     TGolpeAriete& golpe = TGolpeAriete::GetInstance();
@@ -405,3 +403,5 @@ TEST_F(GolpeAriete, TheJunctionTableListsTimesAndHeadsToFourDecimals) {
               "[TGolpeAriete.GetTablaNodo] No se encontró el Item con ID = Z");
     EXPECT_EQ(matriz.GetNumFilas(), 6);
 }
+
+}  // namespace

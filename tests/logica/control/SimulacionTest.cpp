@@ -16,12 +16,9 @@
 namespace {
 
 std::vector<std::string> Horas(const TSimulacion& simulacion) {
-    auto lista = simulacion.GetListaHoras();
+    const TListaIDs lista = simulacion.GetListaHoras();
     std::vector<std::string> horas;
-    while (lista->Count() > 0) {
-        horas.push_back(lista->MoveTo(1)->GetID());
-        lista->DeleteAt(1);
-    }
+    for (int i = 1; i <= lista->Count(); ++i) horas.push_back(lista->MoveTo(i)->GetID());
     return horas;
 }
 

@@ -33,8 +33,6 @@ public:
     int falla = 0;
 };
 
-}  // namespace
-
 class AGFugasPrueba : public GeneticoPrueba {
 protected:
     AGFugasPrueba() {
@@ -275,3 +273,5 @@ TEST_F(AGFugasPrueba, ParametrosPredeterminados) {
     EXPECT_EQ(TControl_AG_Fugas::GetInstance().GetCoeficienteMinimo(), 0);
     EXPECT_EQ(TControl_AG_Fugas::GetInstance().GetCoeficienteMaximo(), 1);
 }
+
+}  // namespace

@@ -74,8 +74,6 @@ protected:
     TModeloProgresoProceso progreso;
 };
 
-}  // namespace
-
 TEST_F(AlgoritmoGeneticoPrueba, NombresDeLasEstrategias) {
     TMetodoSeleccionRangoMinimosCuadrados seleccion(2, suma);
     TMetodoReproduccionUniforme uniforme(sinMutacion);
@@ -246,14 +244,10 @@ TEST_F(AlgoritmoGeneticoPrueba, PrimeraGeneracionAleatoria) {
     }
 }
 
-namespace {
-
 class GeneracionActualPrueba : public ControlRedPrueba {
 protected:
     GeneracionActualPrueba() { RedBasica(); }
 };
-
-}  // namespace
 
 TEST_F(GeneracionActualPrueba, PrimeraGeneracionDeLosValoresActuales) {
     TMetodoGeneracionInicialActual actual("TUBO", "DIAMETRO");
@@ -337,3 +331,5 @@ TEST_F(AlgoritmoGeneticoPrueba, UnaSolaGeneracionCalificaLaPrimeraUnaVez) {
     EXPECT_EQ(seleccion.DarNumeroIndividuos(), 3);
     EXPECT_EQ(algoritmo.GetCapacidadResultados(), 2);
 }
+
+}  // namespace

@@ -35,8 +35,6 @@ std::unique_ptr<TMatriz> Tabla(const TPuntos& Puntos) {
 
 using TCalib = TCalibracionAlgoritmoGenetico;
 
-}  // namespace
-
 TEST(ErrorRelativoMedio, RecorreAmbasTablasPorSusHoras) {
     struct Caso {
         const char* nombre;
@@ -149,14 +147,10 @@ TEST(CalibracionGeneticaListas, EstrategiasPorDefectoYCambiadas) {
     EXPECT_EQ(conAjena.GetTamano(), 3);
 }
 
-namespace {
-
 class CalibracionGeneticaPrueba : public CalibracionPrueba {
 protected:
     TModeloProgresoProceso progreso;
 };
-
-}  // namespace
 
 TEST_F(CalibracionGeneticaPrueba, SinSeriesTodoIndividuoValeCeroYLaTablaMuestraLaCapacidad) {
     TCalib calibracion(2, 3, 2, "DIAMETRO");
@@ -283,3 +277,5 @@ TEST_F(CalibracionGeneticaPrueba, SinNingunaCalificacionLograFallaConElPrimerMen
     EXPECT_FALSE(calculo.GetPrimerError().empty());
     EXPECT_EQ(&Red(), red);
 }
+
+}  // namespace

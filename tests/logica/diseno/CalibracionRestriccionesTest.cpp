@@ -27,8 +27,6 @@ std::vector<double> Candidatos(TConstraintVariable& V) {
     return valores;
 }
 
-}  // namespace
-
 TEST(CandidatosRestricciones, OchoCandidatosConElCursorEnElQuinto) {
     struct Caso {
         const char* variable;
@@ -83,14 +81,10 @@ TEST(CandidatosRestricciones, DescartarYQuitar) {
     EXPECT_EQ(e.DarNombre(), "T1");
 }
 
-namespace {
-
 class RestriccionesPrueba : public CalibracionPrueba {
 protected:
     TModeloProgresoProceso progreso;
 };
-
-}  // namespace
 
 TEST_F(RestriccionesPrueba, SinTubosSoloLaReferencia) {
     control.NuevaRed();
@@ -134,8 +128,6 @@ TEST_F(RestriccionesPrueba, CuantasPruebasHaceUnaCorrida) {
     }
 }
 
-namespace {
-
 // Measured with minor losses of 2.5, started from 1, the pipes in group "G".
 class RestriccionesMedidasPrueba : public RestriccionesPrueba {
 protected:
@@ -152,8 +144,6 @@ protected:
     }
     std::vector<std::string> presiones;
 };
-
-}  // namespace
 
 TEST_F(RestriccionesMedidasPrueba, UnaCorridaAcercaLaRedYLeDejaSusGrupos) {
     TRed* red = &Red();
@@ -196,3 +186,5 @@ TEST_F(RestriccionesMedidasPrueba, UnaCorridaQueFallaDejaLaRedComoEstaba) {
     EXPECT_EQ(Valores("DIAMETRO"), diametros);
     EXPECT_EQ(Valores("RUGOSIDAD"), std::vector<double>(3, kRugosidad));
 }
+
+}  // namespace

@@ -60,8 +60,6 @@ std::vector<double> Presiones(TRed& Red) {
     return p;
 }
 
-}  // namespace
-
 class DisenoGeneticoPrueba : public GeneticoPrueba {
 protected:
     DisenoGeneticoPrueba() { hanoi::PrepararDiseno(); }
@@ -281,3 +279,5 @@ TEST_F(DisenoGeneticoPrueba, ParametrosPredeterminados) {
     EXPECT_EQ(p.GetTamanoElite(), 10);
     EXPECT_EQ(p.GetPresionMinima(), 15);
 }
+
+}  // namespace

@@ -93,8 +93,6 @@ protected:
     TModeloProgresoProceso progreso;
 };
 
-}  // namespace
-
 TEST(VectorMatrix, PosicionesYTamanos) {
     TVector v(3);
     EXPECT_EQ(v.Longitud(), 3);
@@ -330,3 +328,5 @@ TEST_F(HarmonySearchPrueba, HanoiDesdeTodosLosTubosEnCuarentaPulgadas) {
     EXPECT_LE(hs.GetCostos()[static_cast<size_t>(hs.GetIndiceMejor())], hs.GetCostos()[0]);
     EXPECT_EQ(hs.GetMejorArmonia()[1], 0);
 }
+
+}  // namespace

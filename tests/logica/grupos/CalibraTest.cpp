@@ -64,8 +64,6 @@ protected:
     TCalibra calibra;
 };
 
-}  // namespace
-
 TEST_F(CalibraPrueba, EscenarioBaseCopiaLaRedSinCambios) {
     EXPECT_TRUE(calibra.GetCopiasEscenarios().empty());
     EXPECT_EQ(calibra.GetCopiaEscenario("Escenario_Base"), nullptr);
@@ -341,16 +339,12 @@ TEST_F(CalibraPrueba, GruposCopiadosConLosElementosDeLaCopia) {
     EXPECT_EQ(control.GetGrupo("G").GetItem(1), Red().GetTubo("T2"));
 }
 
-namespace {
-
 // With the calculators and the clock back at their start before and after.
 class CalibraCalculoPrueba : public CalibraPrueba {
 protected:
     CalibraCalculoPrueba() { ReiniciarEstadoCalculo(); }
     ~CalibraCalculoPrueba() override { ReiniciarEstadoCalculo(); }
 };
-
-}  // namespace
 
 TEST_F(CalibraCalculoPrueba, UnaCopiaSeResuelvePorSuCuenta) {
     const auto copia = Generar("Demanda", {Accion("NODO", "DEMANDA_BASE", "SUMA", 10)}, "N");
@@ -394,3 +388,5 @@ TEST_F(CalibraCalculoPrueba, SeriesCalculadasDeUnaCorrida) {
     }
     control.DeleteSeries(series);
 }
+
+}  // namespace

@@ -30,8 +30,6 @@ protected:
     TAccionesRed acciones;
 };
 
-}  // namespace
-
 TEST_F(ControlGrupoPrueba, GruposAuxiliaresSeRellenanYSeConservan) {
     TGrupo& a = grupos.GetNodosConsecutivos();
     EXPECT_EQ(Orden(a), (V{"N1", "N2", "N3"}));
@@ -219,3 +217,5 @@ TEST_F(ControlGrupoPrueba, ListasOrdenadasSinRenumerarLosElementos) {
     auto tubos = listas.GetTubosOrdenadosPor("LONGITUD");
     EXPECT_EQ(tubos->MoveTo(1)->GetID(), "T4");
 }
+
+}  // namespace

@@ -28,8 +28,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(ControlRedGruposPrueba, FiltroYAritmeticaEnUnidadesDePantalla) {
     // 1 L/s: only N4 (2 L/s) passes; read as 1 m^3/s nothing would.
     control.NewGrupo("D", "con demanda", "NODO", "DEMANDA_BASE", "MAYOR", "Lps", 1, 0);
@@ -100,3 +98,5 @@ TEST_F(ControlRedGruposPrueba, ListasOrdenadasPorElControlador) {
     EXPECT_EQ(control.GetNumNodos(), 6);
     EXPECT_EQ(control.GetTubosOrdenadosPor("ID")->Count(), 3);
 }
+
+}  // namespace

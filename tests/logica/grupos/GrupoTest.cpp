@@ -49,8 +49,6 @@ protected:
     std::vector<std::unique_ptr<Miembro>> propios;
 };
 
-}  // namespace
-
 TEST(CompararId, NumerosPorValorYTextosPorBytes) {
     struct Caso {
         const char* a;
@@ -226,3 +224,5 @@ TEST_F(Miembros, ListaEnElOrdenDelGrupo) {
     EXPECT_EQ(l->MoveTo(2)->GetID(), "b");
     EXPECT_EQ(TGrupoArco("A").GetPropiedades(*TListaAgregacionFabrica::GetInstance())->Count(), 2);
 }
+
+}  // namespace

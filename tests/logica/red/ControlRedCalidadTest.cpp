@@ -39,8 +39,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(ControlRedCalidadPrueba, SuministradorPrincipalYCaminoDeMaximoCaudal) {
     RedResuelta();
     TUnion* padre = control.GetUnionPadreMaximoCaudal("N2");
@@ -197,3 +195,5 @@ TEST_F(ControlRedCalidadPrueba, ConcentracionYEdadQuedanRegistradasEnElCatalogo)
     EXPECT_TRUE(estado.GetEdadCalculada());
     EXPECT_GT(Red().GetNodo("N3")->GetValor("EDAD"), Red().GetNodo("N2")->GetValor("EDAD"));
 }
+
+}  // namespace

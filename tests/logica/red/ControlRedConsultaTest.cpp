@@ -139,7 +139,7 @@ TEST_F(ControlRedConsulta, PruebasDeImpactoDeTubos) {
     control.AddNodo("N1", 0, 0, 0, 0);
     control.AddNodo("N2", 100, 0, 0, 0);
     control.AddValvulaTubo("VCC", "V1", "N1", "N2", 0.2, 100, 0, 0);
-    const auto buscar = [&](auto metodo, double y) { return (control.*metodo)(50, y, 1, 0, 1, 0, 1); };
+    const auto buscar = [&](auto metodo, double y) { return std::invoke(metodo, control, 50, y, 1, 0, 1, 0, 1); };
     EXPECT_EQ(buscar(&TControlRed::BuscarTuboEnPunto, 0.5), 1);
     EXPECT_EQ(buscar(&TControlRed::BuscarValvulaEnPunto, 0.5), 1);
     EXPECT_EQ(buscar(&TControlRed::BuscarVCCEnPunto, 0.5), 1);
@@ -182,13 +182,13 @@ TEST_F(ControlRedConsulta, VariableDelMapaConComprobacion) {
          "[TControlRed.SetTanqueProp]: DEMANDA_BASE No es una variable valida para TTanque"},
     };
     for (const auto& caso : casos) {
-        const std::string antes = (control.*caso.leer)();
+        const std::string antes = std::invoke(caso.leer, control);
         const std::string invalida = caso.fijar == &TControlRed::SetNodoProp ? "DIAMETRO" : "DEMANDA_BASE";
         // Through mem_fn: GCC 12 with AddressSanitizer misreads a member pointer read inside the lambda.
         const auto fijar = std::mem_fn(caso.fijar);
         const std::string mensaje = Mensaje([&] { fijar(control, invalida); });
         EXPECT_TRUE(EmpiezaCon(mensaje, caso.mensaje)) << mensaje;
-        EXPECT_EQ((control.*caso.leer)(), antes);
+        EXPECT_EQ(std::invoke(caso.leer, control), antes);
     }
     control.SetTuboProp("LONGITUD");
     EXPECT_EQ(control.GetTuboProp(), "LONGITUD");

@@ -132,7 +132,7 @@ TEST_F(ControlRedTablasTest, TablasDeElementosEnElOrdenDeLosMiembros) {
     };
     for (const auto& c : casos) {
         TMatriz m;
-        (control.*c.tabla)(m);
+        std::invoke(c.tabla, control, m);
         EXPECT_EQ(Columna(m, c.columna), c.ids);
     }
     double mayor = 0, menor = 0;
@@ -196,10 +196,9 @@ TEST_F(ControlRedTablasTest, RelojEIndiceDeTiempo) {
     EXPECT_EQ(control.GetHoraInicioTexto(), "06:00");
     EXPECT_EQ(control.GetIntervaloTexto(), "00:30");
     EXPECT_EQ(control.GetDuracionTexto(), "01:00");
-    const std::unique_ptr<TListaGenerica> horas = control.GetListaTiempos();
+    const TListaIDs horas = control.GetListaTiempos();
     ASSERT_EQ(horas->Count(), 3);
     EXPECT_EQ(horas->MoveTo(3)->GetID(), "07:00");
-    while (horas->Count() > 0) horas->DeleteAt(1);
     TControlTiempo::GetInstance().SetNumPasos(3);
     control.SetIndiceTiempo(2);
     EXPECT_EQ(control.GetIndiceTiempo(), 2);
@@ -244,7 +243,7 @@ TEST_F(ControlRedTablasTest, LeerTablasNoCambiaUnidades) {
         &TControlRed::GetTablaResultadosTanques, &TControlRed::GetTablaResultadosEmbalses};
     for (const auto tabla : tablas) {
         TMatriz m;
-        (control.*tabla)(m);
+        std::invoke(tabla, control, m);
     }
     TMatriz emisores;
     control.GetTablaEmisores(emisores);
@@ -268,10 +267,9 @@ TEST_F(ControlRedTablasTest, PatronesPorPosicionYNombre) {
     EXPECT_FALSE(control.HayPatron("Semanal"));
     EXPECT_EQ(control.GetMinNumMultiplicadores(), 1);
     EXPECT_DOUBLE_EQ(control.GetMultiplicadorPatron(posicion, "06:00"), 1.5);
-    const std::unique_ptr<TListaGenerica> nombres = control.GetListaNombresPatrones();
+    const TListaIDs nombres = control.GetListaNombresPatrones();
     ASSERT_EQ(nombres->Count(), posicion);
     EXPECT_EQ(nombres->MoveTo(posicion)->GetID(), "Diario");
-    while (nombres->Count() > 0) nombres->DeleteAt(1);
     control.NormalizarPatron(posicion);
     EXPECT_NEAR(control.GetAreaPatron(posicion), 1440, 1e-9);
     control.DeletePatron(posicion);

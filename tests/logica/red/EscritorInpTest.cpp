@@ -87,7 +87,9 @@ TEST_F(EscritorInpPrueba, PatronesConTodosSusMultiplicadoresDelDia) {
         }
         for (const char* id : {"H", "B"}) EXPECT_EQ(valores[id].size(), size_t(c.multiplicadores)) << c.paso << id;
         EXPECT_EQ(valores["U"], std::vector<std::string>{"0.7"}) << c.paso;
-        if (std::string(c.paso) == "01:00") EXPECT_EQ(valores["H"].back(), "24");
+        if (std::string(c.paso) == "01:00") {
+            EXPECT_EQ(valores["H"].back(), "24");
+        }
     }
     TSimulacion::GetInstance().Reiniciar();
 }

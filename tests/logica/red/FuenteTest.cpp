@@ -1,5 +1,6 @@
 #include "logica/red/Fuente.h"
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -38,7 +39,7 @@ TEST_F(EmbalseTest, CadaVariableSeLeeEscribeORefusaSegunSuTabla) {
     };
     for (const auto& [nombre, inicial] : iniciales) {
         embalse->SetValor(nombre, 0.4);
-        EXPECT_EQ((embalse->*inicial)(), 0.4) << nombre;
+        EXPECT_EQ(std::invoke(inicial, *embalse), 0.4) << nombre;
         EXPECT_EQ(Mensaje([&] { embalse->GetValor(nombre); }),
                   std::string("La variable ") + nombre + " no está definida para TFuente");
     }

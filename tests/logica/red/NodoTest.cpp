@@ -1,5 +1,6 @@
 #include "logica/red/Nodo.h"
 
+#include <functional>
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -82,7 +83,7 @@ TEST_F(NodoTest, LasOperacionesDeGrupoCambianSoloLasVariablesDeDatos) {
         SCOPED_TRACE(v.Nombre);
         nodo->SetValor(v.Nombre, 6);
         for (const auto& paso : pasos) {
-            (nodo->*paso.operacion)(v.Nombre, paso.argumento);
+            std::invoke(paso.operacion, *nodo, v.Nombre, paso.argumento);
             EXPECT_DOUBLE_EQ(nodo->GetValor(v.Nombre), paso.esperado);
         }
     }
@@ -90,7 +91,7 @@ TEST_F(NodoTest, LasOperacionesDeGrupoCambianSoloLasVariablesDeDatos) {
     nodo->AplicarSuma("EDAD", 1);  // a junction variable the group operations leave alone
     EXPECT_DOUBLE_EQ(nodo->GetValor("EDAD"), 9);
     for (const auto& paso : pasos)
-        EXPECT_EQ(Mensaje([&] { (nodo->*paso.operacion)("DEMANDA", 2); }),
+        EXPECT_EQ(Mensaje([&] { std::invoke(paso.operacion, *nodo, "DEMANDA", 2); }),
                   std::string("[TNodo.") + paso.metodo + "]\nLa variable DEMANDA NO es válida para los Nodos");
 }
 

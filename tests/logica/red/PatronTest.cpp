@@ -243,7 +243,6 @@ TEST(PatronesTest, AltasBusquedasYBajas) {
     ASSERT_EQ(nombres->Count(), 2);
     EXPECT_EQ(nombres->MoveTo(1)->GetID(), "CONSTANTE");
     EXPECT_EQ(nombres->MoveTo(2)->GetID(), "RESIDENCIAL");
-    while (nombres->Count() > 0) nombres->DeleteAt(1);
 
     EXPECT_EQ(Mensaje([&] { patrones.GetPatron("9"); }), "El Item con ID = 9 NO está en la Lista");
     EXPECT_EQ(Mensaje([&] { patrones.AddMultiplicador("1", "9", 0, 1); }),

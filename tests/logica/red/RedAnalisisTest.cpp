@@ -46,8 +46,6 @@ protected:
     std::unique_ptr<TRed> chica;
 };
 
-}  // namespace
-
 TEST_F(RedPequenaPrueba, OrientacionPorCargas) {
     Embalse("R", 0, 100);
     Nodo("A", 10, 120);
@@ -194,15 +192,11 @@ TEST_F(RedPequenaPrueba, Conexidad) {
     EXPECT_EQ(penultima, "B");
 }
 
-namespace {
-
 struct CasoReparto {
     const char* Criterio;
     bool ElegirMinimo;
     double Demanda;
 };
-
-}  // namespace
 
 TEST_F(RedPequenaPrueba, RepartoOptimoDeCaudales) {
     Embalse("R1", 0, 100);
@@ -288,3 +282,5 @@ TEST_F(RedPequenaPrueba, ImpactosConEscalasDistintas) {
     chica->AddNodoDatos("N4", 5, 5, 0, 0);
     EXPECT_EQ(chica->GetIndiceNodoEnPunto(20, 20, 0, 10, 2, 10, 2), 4);
 }
+
+}  // namespace

@@ -19,8 +19,6 @@ std::vector<std::string> IDs(TListaGenerica& Lista) {
     return ids;
 }
 
-}  // namespace
-
 TEST_F(RedCompletaPrueba, ListasYConteosPorTipo) {
     const std::vector<std::pair<std::string, int>> conteos = {
         {"UNION", 6}, {"NODO", 4}, {"EMBALSE", 1}, {"TANQUE", 1}, {"TUBO", 12}, {"VALVULA", 6},
@@ -87,10 +85,11 @@ TEST_F(RedCompletaPrueba, MatrizDeAccesoPorTipo) {
         const std::string rechazoSet = "[TRed.SetValorFromObjeto]: EL tipo " + tipo + " No es valido";
         const auto comprobar = [](bool acepta, const std::string& rechazo, auto&& f) {
             const std::string mensaje = Mensaje(f);
-            if (acepta)
+            if (acepta) {
                 EXPECT_EQ(mensaje, "(sin error)");
-            else
+            } else {
                 EXPECT_EQ(mensaje, rechazo);
+            }
         };
         comprobar(c.PorID[2], rechazoSet, [&] { red->SetValorFromObjeto(tipo, c.Variable, c.ID, 7.5); });
         comprobar(c.PorID[0], rechazoGet, [&] { red->GetValorFromObjeto(tipo, c.Variable, c.ID); });
@@ -269,3 +268,5 @@ TEST_F(RedCompletaPrueba, CierreDeValvulasConFlujoInversoYExtremos) {
     EXPECT_EQ(vacia.GetMaximoValor("NODO", "X"), 0);
     EXPECT_EQ(vacia.GetTipoUnion("N1"), "UNION");
 }
+
+}  // namespace

@@ -97,10 +97,11 @@ TEST_F(TablasPatronTest, FilaRechazadaNoCambiaElPatron) {
         TMatriz m;
         Filas(m, c.filas);
         const std::string mensaje = Mensaje([&] { TTablasPatron::SetTablaPatron(patron, m); });
-        if (c.mensaje.empty())
+        if (c.mensaje.empty()) {
             EXPECT_NE(mensaje, "(sin error)");
-        else
+        } else {
             EXPECT_EQ(mensaje, c.mensaje);
+        }
         ASSERT_EQ(patron.GetCount(), 3) << mensaje;
         EXPECT_EQ(patron.GetIDMultiplicador(1), "M1");
         EXPECT_DOUBLE_EQ(patron.GetMultiplicador(2), 1.25);

@@ -119,7 +119,9 @@ TEST(DisenoParalelo, HeadsInMetresOfTheFluidItself) {
         d.KmExistente = d.KmNueva = 3.3;
         const TResultadoDisenoParalelo r = DisenarParalelo(d, lista);
         EXPECT_EQ(CalcularDisenoParalelo(p, programa).back(), Formatear4(r.H2));
-        if (rho == 1000.0) EXPECT_NEAR(escala, 1, 1e-3);
+        if (rho == 1000.0) {
+            EXPECT_NEAR(escala, 1, 1e-3);
+        }
     }
 }
 

@@ -104,4 +104,12 @@ TEST_F(Prog14, OneNodeHasNoNodeToNodePipesAndANewCheckStartsAgain) {
     EXPECT_EQ(Filas("stgDatosNodos"), (std::vector<std::vector<std::string>>{{"1", "", "", ""}}));
 }
 
+// Before any calculation the heads grid shows its header and the first node.
+TEST_F(Prog14, HeadsGridShowsItsHeaderBeforeACalculation) {
+    const auto& cotas = Control<TGrillaCadenas>(ventana, "stgResultadoZu");
+    EXPECT_EQ(cotas.Celda(0, 0), "Nodo");
+    EXPECT_EQ(cotas.Celda(0, 1), "Altura");
+    EXPECT_EQ(Filas("stgResultadoZu"), (std::vector<std::vector<std::string>>{{"1", ""}}));
+}
+
 }  // namespace
