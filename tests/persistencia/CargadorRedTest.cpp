@@ -154,6 +154,42 @@ TEST_F(CargadorRedPrueba, CadaBaseDeDatosDaLosBytesDelTexto) {
     }
 }
 
+// A closed link of each kind (plain pipe, pump, every valve kind) comes back closed from the
+// text store and from both databases; the open ones stay open.
+TEST_F(CargadorRedPrueba, LosEnlacesCerradosVuelvenCerrados) {
+    const std::vector<std::string> cerrados = {"P1", "P9", "P3", "P4", "P6", "P7", "P8", "P10"};
+    const auto estados = [&] {
+        std::vector<std::string> e;
+        for (int i = 1; i <= 10; ++i) e.push_back(control.GetEstadoTubo("P" + std::to_string(i)));
+        return e;
+    };
+    const auto preparar = [&] {
+        RedCompletaEn({});
+        for (const auto& id : cerrados) control.SetEstadoTubo(id, "CERRADO");
+        return estados();
+    };
+    {
+        SCOPED_TRACE("texto");
+        const auto esperados = preparar();
+        Guardar("a.red");
+        control.NuevaRed();
+        Abrir("a.red");
+        EXPECT_EQ(estados(), esperados);
+    }
+    for (const TTipoBase& t : kTiposBase) {
+        SCOPED_TRACE(t.tipo);
+        const auto esperados = preparar();
+        const std::string archivo = Ruta("red.db");
+        std::filesystem::copy_file(std::filesystem::path(NALVO_PLANTILLAS) / t.plantilla, archivo,
+                                   std::filesystem::copy_options::overwrite_existing);
+        TDAONalvo::GetInstance().GuardarEnBaseDatos(t.Parametros(archivo), t.tipo);
+        control.NuevaRed();
+        TCargadorRed(TDAONalvo::GetInstance()).CargarBaseDatos(t.Parametros(archivo), t.tipo);
+        TDAONalvo::GetInstance().Desconectar();
+        EXPECT_EQ(estados(), esperados);
+    }
+}
+
 // One table of a ".red" text.
 std::string Tabla(const std::string& Nombre, const std::string& Campos, const std::vector<std::string>& Filas) {
     std::string texto = "[" + Nombre + "]\r\n<" + Campos + ">\r\n";

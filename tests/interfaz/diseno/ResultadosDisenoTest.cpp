@@ -147,7 +147,11 @@ TEST_F(ResultadosDiseno, EliteDesignsAreListedAndAssigned) {
     EXPECT_NEAR(gui.GetCostoRed(), LeerReal(grid.Celda(2, 3)), 1e-3);
     EXPECT_EQ(Mostradas().back(), "FormResultadoDiseno modal");
     EXPECT_EQ(std::stoi(Etiqueta("LabelSimulacionesNum")), gui.GetNumeroCalculosDisenoAG());
-    EXPECT_EQ(Etiqueta("LabelNota"), "El tiempo en segundos fue de : " + FormatearReal(gui.GetTiempoDisenoAG()));
+    // Hanoi with two generations stays below the minimum pressure: the note says where.
+    const std::string deficit = gui.DescribirDeficitPresion();
+    EXPECT_NE(deficit, "");
+    EXPECT_EQ(Etiqueta("LabelNota"), "El tiempo en segundos fue de : " + FormatearReal(gui.GetTiempoDisenoAG()) +
+                                         "\nEl diseño No es factible.\n" + deficit);
     const std::vector<double> asignados = Diametros();
 
     // "Atrás" goes back to the genetic value form, not to the elite designs.

@@ -71,11 +71,11 @@ TEST_F(ControlGUIGraficos, MarkerBlinksOnTheControllersClock) {
     gui.SetMarcadorVisible(true);
     gui.SetPosicionMarcador(100, 0);
     auto& thread = dynamic_cast<TMyThread&>(*gui.GetIntermitencia());
-    const TSeriePuntos& marcador = *gui.GetSeriesMapa().marcador;
+    // The marker series of the moment: a redraw replaces it and frees the old one.
     const auto visibleEn = [&](double t) {
         reloj.Avanzar(t - reloj.Segundos());
         thread.Execute();
-        return marcador.puntero.visible;
+        return gui.GetSeriesMapa().marcador->puntero.visible;
     };
     EXPECT_TRUE(visibleEn(0.5));
     EXPECT_FALSE(visibleEn(1.5));
@@ -84,7 +84,7 @@ TEST_F(ControlGUIGraficos, MarkerBlinksOnTheControllersClock) {
     EXPECT_FALSE(visibleEn(4.1));  // the clock was not restarted: 4 mod 3 = 1
     gui.DibujarRed();  // a new, empty marker series goes to the blinker
     EXPECT_TRUE(visibleEn(6.1));
-    EXPECT_TRUE(gui.GetSeriesMapa().marcador->puntero.visible);
+    EXPECT_FALSE(visibleEn(7.1));
     gui.SetTiempoIntermitencia(2);
 }
 

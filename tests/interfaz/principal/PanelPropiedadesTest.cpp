@@ -570,6 +570,23 @@ protected:
     }
 };
 
+// A tracer typed in a box reads back when the element is shown again.
+TEST_F(TrazadorPrueba, ElTrazadorEscritoSeVuelveALeer) {
+    const std::tuple<TTipoPanel, const char*, const char*> casos[] = {
+        {TTipoPanel::Nodo, "N2", "TextBoxTrazador"},
+        {TTipoPanel::Embalse, "E1", "TextBoxTrazadorEmbalse"},
+        {TTipoPanel::Tanque, "K1", "textBoxTrazadorTanque"},
+    };
+    for (const auto& [tipo, id, caja] : casos) {
+        SCOPED_TRACE(caja);
+        Panel().MostrarPanel(tipo, id);
+        Escribir(caja, "35");
+        Panel().MostrarPanel(tipo, id);
+        EXPECT_EQ(Texto(caja), "35");
+    }
+    EXPECT_TRUE(Errores().empty());
+}
+
 // The tracer buttons run from the element shown, whose tracer box gives the seed's value; each logs
 // its name and redraws the map with the tracer as the labels.
 TEST_F(TrazadorPrueba, BotonesDeTrazadorYRuta) {
