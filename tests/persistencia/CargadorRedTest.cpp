@@ -42,6 +42,17 @@ protected:
         }
     }
 
+    // The network saved into a new database of the kind and loaded back from it.
+    void IdaYVueltaPorBase(const TTipoBase& t) {
+        const std::string archivo = Ruta("red.db");
+        std::filesystem::copy_file(std::filesystem::path(NALVO_PLANTILLAS) / t.plantilla, archivo,
+                                   std::filesystem::copy_options::overwrite_existing);
+        TDAONalvo::GetInstance().GuardarEnBaseDatos(t.Parametros(archivo), t.tipo);
+        control.NuevaRed();
+        TCargadorRed(TDAONalvo::GetInstance()).CargarBaseDatos(t.Parametros(archivo), t.tipo);
+        TDAONalvo::GetInstance().Desconectar();
+    }
+
     // Every element and valve kind, both tank shapes, vertices, a curve of three points, a
     // pattern, an emitter, groups, an action in a scenario, a mark, a diameter set and
     // water-hammer settings.
@@ -140,13 +151,7 @@ TEST_F(CargadorRedPrueba, CadaBaseDeDatosDaLosBytesDelTexto) {
             RedCompletaEn(unidades);
             control.AddMarca("M2", etiqueta, 5, 6);
             const std::string texto = Guardar("a.red");
-            const std::string archivo = Ruta("red.db");
-            std::filesystem::copy_file(std::filesystem::path(NALVO_PLANTILLAS) / t.plantilla, archivo,
-                                       std::filesystem::copy_options::overwrite_existing);
-            TDAONalvo::GetInstance().GuardarEnBaseDatos(t.Parametros(archivo), t.tipo);
-            control.NuevaRed();
-            TCargadorRed(TDAONalvo::GetInstance()).CargarBaseDatos(t.Parametros(archivo), t.tipo);
-            TDAONalvo::GetInstance().Desconectar();
+            IdaYVueltaPorBase(t);
             EXPECT_EQ(Guardar("b.red"), texto);
             ASSERT_EQ(control.GetMarcas().Count(), 2);
             EXPECT_EQ(control.GetMarca(2)->GetEtiqueta(), etiqueta);
@@ -179,13 +184,7 @@ TEST_F(CargadorRedPrueba, LosEnlacesCerradosVuelvenCerrados) {
     for (const TTipoBase& t : kTiposBase) {
         SCOPED_TRACE(t.tipo);
         const auto esperados = preparar();
-        const std::string archivo = Ruta("red.db");
-        std::filesystem::copy_file(std::filesystem::path(NALVO_PLANTILLAS) / t.plantilla, archivo,
-                                   std::filesystem::copy_options::overwrite_existing);
-        TDAONalvo::GetInstance().GuardarEnBaseDatos(t.Parametros(archivo), t.tipo);
-        control.NuevaRed();
-        TCargadorRed(TDAONalvo::GetInstance()).CargarBaseDatos(t.Parametros(archivo), t.tipo);
-        TDAONalvo::GetInstance().Desconectar();
+        IdaYVueltaPorBase(t);
         EXPECT_EQ(estados(), esperados);
     }
 }

@@ -499,9 +499,8 @@ TEST_F(PanelPrueba, CadaCajaEscribeSuVariableYNadaMas) {
             Escribir(caja.caja, FormatearReal(nuevo));
             SCOPED_TRACE(std::string(c.id) + " " + caja.caja);
             EXPECT_FALSE(Rojo(caja.caja));
-            // The tank's tracer box sets the source's tracer, which its TRAZADOR (a result) does not show.
-            if (!(c.tipo == TTipoPanel::Tanque && caja.fijar))
-                EXPECT_NEAR(Valor(t.clave, caja.variable, c.id), nuevo, 1e-9);
+            // The tank's tracer box reads the source's tracer it writes, not its TRAZADOR (a result).
+            EXPECT_NEAR(caja.leer ? (gui.*caja.leer)(c.id) : Valor(t.clave, caja.variable, c.id), nuevo, 1e-9);
             TValoresElemento despues = LeerValores(gui, t, c.id);
             EXPECT_EQ(despues.inicio, antes.inicio);
             EXPECT_EQ(despues.fin, antes.fin);
