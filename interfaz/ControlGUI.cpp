@@ -267,7 +267,7 @@ double TControlGUI::CalcularPotenciaEntradaHora(const std::string& Hora, bool Ca
 
 double TControlGUI::CalcularIndiceResilienciaHora(const std::string& Hora, bool Calcular, double PresionObjetivo) {
     PrepararHora(C(), Hora, Calcular);
-    return C().CalcularIndiceResiliencia(PresionObjetivo);
+    return C().GetIndiceResiliencia(PresionObjetivo);
 }
 
 void TControlGUI::GenerarSeriesResultados(std::unique_ptr<std::vector<std::string>>& VariablesTubo,

@@ -424,6 +424,7 @@ public:
     TParamCalibracionGenetica& GetParametrosAGFugas() { return C().GetParametrosAGFugas(); }
     TParametrosDisenoGeneticoOV& GetParametrosDisenoGenetico() { return C().GetParametrosDisenoGenetico(); }
     double GetPresionMinimaDiseno() { return C().GetPresionMinimaDiseno(); }
+    std::string DescribirDeficitPresion() const { return C().DescribirDeficitPresion(); }
     double GetRugosidadDiseno() { return C().GetRugosidadDiseno(); }
     void GetTablaEstadisticasAGFugas(TMatrizGenerica& Matriz) { return C().GetTablaEstadisticasAGFugas(Matriz); }
     void GetTablaEstadisticasGenetico(TMatrizGenerica& Matriz) { return C().GetTablaEstadisticasGenetico(Matriz); }
@@ -794,6 +795,7 @@ public:
     void SetTimeIndex(int Indice) { return C().SetIndiceTiempo(Indice); }
     void SetTrazadorEmbalse(const std::string& ID, double Valor) { return C().SetTrazadorEmbalse(ID, Valor); }
     void SetTrazadorFuente(const std::string& ID, double Valor) { return C().SetTrazadorFuente(ID, Valor); }
+    double GetTrazadorFuente(const std::string& ID) const { return C().GetTrazadorFuente(ID); }
     void SetUnidadVariable(const std::string& Tipo, const std::string& Variable, const std::string& Unidad) { return C().SetUnidadVariable(Tipo, Variable, Unidad); }
     void SetValorPredeterminado(const std::string& Tipo, const std::string& Variable, double Valor) { return C().SetValorPredeterminado(Tipo, Variable, Valor); }
     bool TieneVertices(const std::string& ID) { return C().TieneVertices(ID); }

@@ -205,6 +205,7 @@ void Riego::LeerArchivo(const std::filesystem::path& archivo, char sep, int modo
     }
     nuevo.avance_ = avance_;
     nuevo.notificador_ = notificador_;
+    nuevo.nombreArchivo_ = archivo.string();
     *this = std::move(nuevo);
 }
 

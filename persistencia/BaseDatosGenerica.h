@@ -25,6 +25,8 @@ public:
     // Connects for a save: nothing reaches the file before Disconnect, and a store dropped
     // before it leaves the file as it was.
     virtual void ConectarParaGuardar(const std::string& Parametros) = 0;
+    // Connects to read only: the file is left as it was.
+    virtual void ConectarParaLeer(const std::string& Parametros) { Connect(Parametros); }
     virtual void Disconnect() = 0;
     virtual void CreateTable(const std::string& Tabla, const std::string& Campos) = 0;
     virtual void DropTable(const std::string& Tabla) = 0;

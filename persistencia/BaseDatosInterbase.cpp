@@ -11,13 +11,21 @@ void TBaseDatosInterbase::CreateTable(const std::string& Tabla, const std::strin
     Definir({{"grant all on " + IdentificadorSQL(Tabla) + " to public"}, {}});
 }
 
+void TBaseDatosInterbase::ConectarParaLeer(const std::string& Parametros) {
+    Abrir(Parametros, TConexionFirebird::TModo::Leer);
+}
+
 void TBaseDatosInterbase::Conectar(const std::string& Parametros, bool Guardar) {
+    Abrir(Parametros, Guardar ? TConexionFirebird::TModo::Guardar : TConexionFirebird::TModo::Directo);
+}
+
+void TBaseDatosInterbase::Abrir(const std::string& Parametros, TConexionFirebird::TModo Modo) {
     const TTokenizer items(Parametros + GetSeparador(), GetSeparador(), false);
     const auto item = [&](int I) { return I < items.Count() ? items.GetToken(I) : std::string(); };
     SetConexion(nullptr);
     try {
         items.GetToken(1);
-        SetConexion(std::make_unique<TConexionFirebird>(item(0), item(1), Guardar));
+        SetConexion(std::make_unique<TConexionFirebird>(item(0), item(1), Modo));
     } catch (const std::exception& e) {
         throw ConexionException(MensajeConexion("[TBaseDatosInterbase.Connect]:", e.what(),
                                                 "Database=" + item(0) + ";User_Name=" + item(1)));

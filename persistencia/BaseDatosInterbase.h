@@ -7,6 +7,7 @@
 
 #include "persistencia/BaseDatosGenericaFabrica.h"
 #include "persistencia/BaseDatosSQL.h"
+#include "persistencia/ConexionFirebird.h"
 
 NALVO_DECLARAR_ERROR(InterBaseDBException);
 
@@ -22,11 +23,13 @@ public:
 
     // The new table is granted to PUBLIC: privileges follow the user name.
     void CreateTable(const std::string& Tabla, const std::string& Campos) override;
+    void ConectarParaLeer(const std::string& Parametros) override;
 
 protected:
     // Any failure, a text without a user included, is a ConexionException; a missing password
     // is an empty one.
     void Conectar(const std::string& Parametros, bool Guardar) override;
+    void Abrir(const std::string& Parametros, TConexionFirebird::TModo Modo);
     [[noreturn]] void ErrorListas(const std::string& Mensaje) const override;
     // The statement and the engine's message.
     [[noreturn]] void ErrorInsercion(const TSentenciaSQL& Sentencia, const std::exception& Error) const override;

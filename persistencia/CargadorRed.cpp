@@ -365,9 +365,12 @@ void TCargadorRed::LoadVChequeFromDB() {
 }
 
 void TCargadorRed::LoadBombasFromDB() {
+    // A new pump is open: the state read with the pipe row is given back to it.
     PorFila("BOMBA", [&](TMatriz& f) {
-        control_.AddBomba(f.GetCelda(1), Numero(f, 2), Numero(f, 3), Numero(f, 4), Numero(f, 5), Numero(f, 6),
-                          Numero(f, 7));
+        const std::string id = f.GetCelda(1);
+        const std::string estado = control_.GetEstadoTubo(id);
+        control_.AddBomba(id, Numero(f, 2), Numero(f, 3), Numero(f, 4), Numero(f, 5), Numero(f, 6), Numero(f, 7));
+        control_.SetEstadoTubo(id, estado);
     });
 }
 

@@ -28,9 +28,9 @@ void Verificar(const ISC_STATUS* Estado) {
 }
 
 // FIREBIRD_LOCK and FIREBIRD_TMP, unless set, to a folder of this user only; before the
-// engine starts.
-void PrepararEntorno() {
-    static const bool listo = [] {
+// engine starts. The folder.
+const std::filesystem::path& PrepararEntorno() {
+    static const std::filesystem::path listo = [] {
         const auto carpeta =
             std::filesystem::temp_directory_path() / ("nalvo_firebird_" + std::to_string(::getuid()));
         std::filesystem::create_directories(carpeta);
@@ -40,9 +40,9 @@ void PrepararEntorno() {
         std::filesystem::permissions(carpeta, std::filesystem::perms::owner_all);
         ::setenv("FIREBIRD_LOCK", carpeta.c_str(), 0);
         ::setenv("FIREBIRD_TMP", carpeta.c_str(), 0);
-        return true;
+        return carpeta;
     }();
-    (void)listo;
+    return listo;
 }
 
 // Database parameter block: the user, UTF-8 texts and the embedded engine only.
@@ -216,15 +216,17 @@ private:
 
 
 
-TConexionFirebird::TConexionFirebird(const std::string& Archivo, const std::string& Usuario, bool Guardar)
-    : archivo_(Archivo) {
-    PrepararEntorno();
+TConexionFirebird::TConexionFirebird(const std::string& Archivo, const std::string& Usuario, TModo Modo)
+    : archivo_(Archivo), reemplazar_(Modo == TModo::Guardar) {
+    const std::filesystem::path& carpeta = PrepararEntorno();
     const TParametros parametros(Usuario);
     std::filesystem::path abierto = archivo_;
     try {
-        if (Guardar) {
-            copia_ = archivo_;
-            copia_ += "." + std::to_string(::getpid()) + ".tmp~";
+        if (Modo != TModo::Directo) {
+            static int lecturas = 0;
+            const std::string sufijo = "." + std::to_string(::getpid()) + ".tmp~";
+            copia_ = Modo == TModo::Guardar ? archivo_.string() + sufijo
+                                            : (carpeta / ("lectura" + std::to_string(++lecturas) + sufijo)).string();
             std::filesystem::copy_file(archivo_, copia_, std::filesystem::copy_options::overwrite_existing);
             abierto = copia_;
         }
@@ -321,6 +323,11 @@ void TConexionFirebird::Confirmar() {
     Verificar(estado);
     db_ = 0;
     if (copia_.empty()) return;
+    if (!reemplazar_) {
+        Cerrar();
+        copia_.clear();
+        return;
+    }
     const int descriptor = ::open(copia_.c_str(), O_RDONLY);
     const bool escrito = descriptor >= 0 && ::fsync(descriptor) == 0;
     if (descriptor >= 0) ::close(descriptor);

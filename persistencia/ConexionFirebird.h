@@ -5,7 +5,9 @@
 // temporary folder, unless FIREBIRD_LOCK and FIREBIRD_TMP are already set.
 // Opened for a save, the connection works on a copy beside the file, because Firebird makes a
 // table usable only once its creation is committed: Confirmar puts the copy in the file's
-// place, and closing without Confirmar removes it, leaving the file as it was.
+// place, and closing without Confirmar removes it, leaving the file as it was. Opened only to
+// read, it works on a private copy that is removed on closing: the engine writes to every file
+// it attaches, and the file read stays untouched.
 #include <filesystem>
 #include <string>
 
@@ -13,7 +15,8 @@
 
 class TConexionFirebird : public TConexionSQL {
 public:
-    TConexionFirebird(const std::string& Archivo, const std::string& Usuario, bool Guardar);
+    enum class TModo { Directo, Guardar, Leer };
+    TConexionFirebird(const std::string& Archivo, const std::string& Usuario, TModo Modo);
     ~TConexionFirebird() override;
 
     void Ejecutar(const TSentenciaSQL& Sentencia) override;
@@ -41,7 +44,8 @@ private:
     unsigned int db_ = 0;  //!< isc_db_handle
     unsigned int tr_ = 0;  //!< isc_tr_handle
     std::filesystem::path archivo_;
-    std::filesystem::path copia_;  //!< the working copy of a save; empty otherwise
+    std::filesystem::path copia_;  //!< the working copy of a save or a reading; empty otherwise
+    bool reemplazar_ = false;      //!< Confirmar puts the copy in the file's place
     // The latest row change, kept prepared for the next one of the same text (row after row).
     std::unique_ptr<TPreparada> repetida_;
     std::string textoRepetido_;

@@ -64,7 +64,7 @@ void TDAOGenerico::ElegirBaseDatos(const std::string& Tipo) {
 
 void TDAOGenerico::AbrirBaseDatos(const std::string& Parametros, const std::string& Tipo) {
     ElegirBaseDatos(Tipo);
-    baseDatos_->Connect(Parametros);
+    baseDatos_->ConectarParaLeer(Parametros);
 }
 
 void TDAOGenerico::GuardarEnBaseDatos(const std::string& Parametros, const std::string& Tipo) {
@@ -76,7 +76,7 @@ void TDAOGenerico::GuardarEnBaseDatos(const std::string& Parametros, const std::
         Desconectar();
     } catch (...) {
         // Dropping the store undoes what it held and frees the file.
-        baseDatos_.reset();
+        Cerrar();
         throw;
     }
 }

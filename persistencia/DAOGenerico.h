@@ -27,7 +27,7 @@ public:
 
     // A new back end of that kind becomes the current store (the earlier one is dropped).
     void ElegirBaseDatos(const std::string& Tipo);
-    // Chooses and connects; the store stays connected for reading.
+    // Chooses and connects to read only; the store stays connected for reading.
     void AbrirBaseDatos(const std::string& Parametros, const std::string& Tipo);
     // Chooses and connects, creates the declared tables, writes the rows and disconnects. A
     // plain-text store starts empty: the old file is neither read nor kept. Nothing reaches the
@@ -37,6 +37,8 @@ public:
     // A declared table the store already holds is dropped first: a save replaces an earlier one.
     void CrearTablasDeclaradas();
     void Desconectar();
+    // Drops the store without writing anything and frees the file.
+    void Cerrar() { baseDatos_.reset(); }
     // Whether the current store has a table with exactly that name.
     bool ExisteTabla(const std::string& Nombre);
     // Every row of the table. Missing: "La tabla " + Nombre + " no esta en la Base de Datos".

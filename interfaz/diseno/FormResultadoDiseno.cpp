@@ -95,9 +95,17 @@ void TFormResultadoDiseno::MostrarResultados(const std::string& Clave) {
     gui.CalcularHidraulica();
     LabelPminNum->setText(QString::fromStdString(
         TUtilidadesNumericas::RedondearATexto(2, gui.GetValorMinimo("NODO", "PRESION")) + " m.c.a"));
+    // A design below the minimum pressure also says how many junctions, by how much and where.
+    const std::string deficit = gui.DescribirDeficitPresion();
     std::string nota;
-    if (Clave == kClaveArmonia) nota = "El diseño " + factible_ + " es factible.";
-    if (Clave == kClaveGenetico) nota = "El tiempo en segundos fue de : " + FormatearReal(duracion_);
+    if (Clave == kClaveArmonia) {
+        nota = "El diseño " + factible_ + " es factible.";
+        if (factible_ == "No" && !deficit.empty()) nota += "\n" + deficit;
+    }
+    if (Clave == kClaveGenetico) {
+        nota = "El tiempo en segundos fue de : " + FormatearReal(duracion_);
+        if (!deficit.empty()) nota += "\nEl diseño No es factible.\n" + deficit;
+    }
     LabelNota->setText(QString::fromStdString(nota));
     TEscalasColor::Instancia().Actualizar(asistente_.Servicios(), *this,
                                           mapToGlobal(QPoint(kMargenEscalas, kMargenEscalas)));

@@ -99,7 +99,7 @@ std::vector<TTipoElementoPanel> Crear() {
                   {"TextBoxZTanque", "Z", "Z", "LabelZTanque", false},
                   {"TextBoxConcentracionTanque", "CONCENTRACION", "Concentración", "LabelConcTanque", true},
                   {"textBoxTrazadorTanque", "TRAZADOR", "Trazador", nullptr, true, nullptr,
-                   &TControlGUI::SetTrazadorFuente}},
+                   &TControlGUI::SetTrazadorFuente, true, &TControlGUI::GetTrazadorFuente}},
                  {"X", "Y", "Z", "CONCENTRACION", "NIVEL_MAX", "NIVEL_MIN", "NIVEL_INI", "CAUDAL_BASE"},
                  {{"ComboBoxPatronTanque", "Patrón", TCampoCombo::Patron},
                   {"ComboBoxTipoTanque", "Tipo Tanque", TCampoCombo::TipoTanque}},

@@ -31,6 +31,8 @@ struct TCajaPanel {
     // Written alone through this operation instead of the full update (tracers).
     void (TControlGUI::*fijar)(const std::string&, double) = nullptr;
     bool redibujaTrasError = true;
+    // Read through this operation instead of the variable (the value the box writes).
+    double (TControlGUI::*leer)(const std::string&) const = nullptr;
 };
 
 enum class TCampoCombo { Inicio, Fin, Patron, TipoTanque };

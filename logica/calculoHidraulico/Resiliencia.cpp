@@ -89,7 +89,8 @@ double TResiliencia::GetIndiceResiliencia() const {
     double minimo = 0;
     for (TItem* item : RedAuxiliar::Elementos(red.GetListaNodos())) {
         auto* nodo = static_cast<TNodo*>(item);
-        double q = nodo->GetDemandaBase() + nodo->GetValor("CAUDAL_EMISOR");
+        // The demand of the step the results are of: the hour of an extended-period run.
+        double q = nodo->GetValor("DEMANDA_ACTUAL") + nodo->GetValor("CAUDAL_EMISOR");
         consumo += q;
         numerador += q * (nodo->GetValor("LGH") - (nodo->GetZ() + GetPresionObjetivo()));
         minimo += q * (nodo->GetZ() + GetPresionObjetivo());

@@ -29,6 +29,7 @@ public:
     static constexpr int kMaxElevacionesEmbalses = 100;
 
     void SetRed(TRed* Red) { red_ = Red; }
+    TRed* GetRed() const { return red_; }
     void SetPresionObjetivo(double P) { parametros_.PresionObjetivo = P; }
     double GetPresionObjetivo() const { return parametros_.PresionObjetivo; }
     double GetRugosidadRehabilitacion() const { return parametros_.Rugosidad; }

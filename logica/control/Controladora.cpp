@@ -15,6 +15,7 @@
 #include "logica/diseno/ControlDisenoGenetico.h"
 #include "logica/diseno/HarmonySearch.h"
 #include "logica/grupos/Calibra.h"
+#include "logica/grupos/ControlSeries.h"
 #include "logica/red/ControlRed.h"
 #include "logica/red/ControlVariable.h"
 #include "persistencia/DAONalvo.h"
@@ -33,16 +34,6 @@ TCalibra& CalibraConEscenarioBase() {
     return calibra;
 }
 
-// The default diameter set that the design controller selects when it is created leaves the
-// unit the pipe diameters are shown in as it was.
-TControlDiseno& ControlDisenoSinCambiarUnidad() {
-    TControlVariable& catalogo = TControlVariable::GetInstance();
-    const std::string unidad = catalogo.GetUnidad("TUBO", "DIAMETRO");
-    TControlDiseno& diseno = TControlDiseno::GetInstance();
-    catalogo.SetUnidad("TUBO", "DIAMETRO", unidad);
-    return diseno;
-}
-
 }  // namespace
 
 TControladora& TControladora::GetInstance() {
@@ -57,7 +48,7 @@ TControladora::TControladora()
       calibraLD_(TControlCalibraLD::GetInstance()),
       estado_(TControlEstado::GetInstance()),
       calibra_(CalibraConEscenarioBase()),
-      diseno_(ControlDisenoSinCambiarUnidad()),
+      diseno_(TControlDiseno::GetInstance()),
       disenoGenetico_(TControlDisenoGenetico::GetInstance()),
       calculadoras_(TControlCalculoHidraulico::GetInstance()),
       dinamico_(TControlDinamico::GetInstance()),
@@ -88,6 +79,9 @@ void TControladora::CrearRedDesdeDXF(const std::string& ArchivoCotas) {
 void TControladora::OlvidarRedAnterior() {
     estado_.Reiniciar();
     calibra_.DeleteEscenarios();
+    controlRed_.GetControlSeries().Vaciar();
+    calibracionAG_->SetListaCalculosAdaptabilidad({});
+    calibraLD_.Vaciar();
     // The study forgets the network left behind and starts from its default roughness.
     resiliencia_.SetRed(nullptr);
     resiliencia_.SetRugosidadRehabilitacion(GetRugosidadMaterial("PVC"));

@@ -101,6 +101,8 @@ public:
     // Rehabilitation study on a copy named "Resiliencia", kept until the next study.
     void CalcularResiliencia(TResilienciaVO& Parametros, TModeloProgresoProceso& Progreso);
     double CalcularIndiceResiliencia(double PresionObjetivo);
+    // The index of the results at the current step, without a new run.
+    double GetIndiceResiliencia(double PresionObjetivo);
     double GetPotenciaDisipada();
     double GetPotenciaEntrada();
     double GetIANC();
@@ -134,6 +136,9 @@ public:
     // The design controller's and the harmony search's.
     void SetPresionMinimaDiseno(double Presion);
     double GetPresionMinimaDiseno() const;
+    // After a run: how many junctions lie below the design's minimum pressure, the lowest
+    // pressure and its junction; empty when none does.
+    std::string DescribirDeficitPresion() const;
     std::string GetEcuacionFriccion() const;
     // 0 "EPANET", 1 "SPARSE_SOLVER", any other "GAUSS".
     void SetCalculadora(int Calculadora);
@@ -524,6 +529,7 @@ public:
     void SetTiempoSimulacionAriete(double Segundos);
     void SetTrazadorEmbalse(const std::string& ID, double Valor);
     void SetTrazadorFuente(const std::string& ID, double Valor);
+    double GetTrazadorFuente(const std::string& ID) const;
     void SetTuboProp(const std::string& Variable);
     void SetValorObjeto(const std::string& Tipo, const std::string& Variable, int Posicion, double Valor);
     void SetValorVariable(const std::string& Tipo, const std::string& Variable, const std::string& ID, double Valor);

@@ -141,6 +141,10 @@ void TControladora::CalcularResiliencia(TResilienciaVO& Parametros, TModeloProgr
 
 double TControladora::CalcularIndiceResiliencia(double PresionObjetivo) {
     CalcularEstatico();
+    return GetIndiceResiliencia(PresionObjetivo);
+}
+
+double TControladora::GetIndiceResiliencia(double PresionObjetivo) {
     // Below the smallest positive number: a pressure of exactly 0 counts too.
     if (controlRed_.HayPresionMenor(std::nextafter(0.0, 1.0)))
         throw NalvoError("Hay presiones negativas o nulas en los nodos.\nNo se puede calcular el índice de resiliencia.");

@@ -529,6 +529,7 @@ void TControladora::SetTrazadorEmbalse(const std::string& ID, double Valor) {
     controlRed_.SetTrazadorEmbalse(ID, Valor);
 }
 void TControladora::SetTrazadorFuente(const std::string& ID, double Valor) { controlRed_.SetTrazadorFuente(ID, Valor); }
+double TControladora::GetTrazadorFuente(const std::string& ID) const { return controlRed_.GetTrazadorFuente(ID); }
 void TControladora::SetTuboProp(const std::string& Variable) { controlRed_.SetTuboProp(Variable); }
 void TControladora::SetValorObjeto(const std::string& Tipo, const std::string& Variable, int Posicion, double Valor) {
     controlRed_.SetValorObjeto(Tipo, Variable, Posicion, Valor);

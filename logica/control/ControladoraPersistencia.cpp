@@ -76,8 +76,13 @@ void TControladora::LoadFromAccess(const std::string& Archivo, const std::string
 
 void TControladora::LoadFromInterBase(const std::string& Archivo, const std::string& Usuario,
                                       const std::string& Clave) {
-    TCargadorRed(almacen_)
-        .CargarBaseDatos(TDAOGenerico::ParametrosInterBase(Archivo, Usuario, Clave), TDAOGenerico::kInterBase);
+    try {
+        TCargadorRed(almacen_)
+            .CargarBaseDatos(TDAOGenerico::ParametrosInterBase(Archivo, Usuario, Clave), TDAOGenerico::kInterBase);
+    } catch (...) {
+        almacen_.Cerrar();
+        throw;
+    }
     almacen_.Desconectar();
 }
 

@@ -100,7 +100,7 @@ void TDiameterAproximer::CrearConjuntosPredeterminados() {
     for (const TPredeterminado& p : predeterminados) {
         BorrarConjunto(p.nombre);
         conjuntos_.push_back(std::make_unique<TConjuntoDiametros>(p.nombre, p.valores, p.unidad));
-        if (p.nombre == kPorDefecto) SetConjuntoDiametros(kPorDefecto);
+        if (p.nombre == kPorDefecto) SeleccionarSinCambiarUnidad(kPorDefecto);
     }
 }
 
@@ -145,6 +145,15 @@ void TDiameterAproximer::SetConjuntoDiametros(const std::string& Nombre) {
     copia->Escalar(catalogo.ConvertirASI("TUBO", "DIAMETRO", 1));
     copia->SetUnidad(TControlVariable::GetUnidadSI("DIAMETRO"));
     seleccionado_ = std::move(copia);
+}
+
+// A selection made on the sets' creation, not by the user: the unit pipe diameters are shown
+// and saved in stays as it was.
+void TDiameterAproximer::SeleccionarSinCambiarUnidad(const std::string& Nombre) {
+    TControlVariable& catalogo = TControlVariable::GetInstance();
+    const std::string unidad = catalogo.GetUnidad("TUBO", "DIAMETRO");
+    SetConjuntoDiametros(Nombre);
+    catalogo.SetUnidad("TUBO", "DIAMETRO", unidad);
 }
 
 void TDiameterAproximer::SetDiametrosPorDefecto() {

@@ -102,8 +102,9 @@ private:
     TDiameterAproximer();
 
     // Each built-in set replaces a set of its name; the default set is selected as soon as it
-    // is in.
+    // is in, without changing the unit pipe diameters are shown in.
     void CrearConjuntosPredeterminados();
+    void SeleccionarSinCambiarUnidad(const std::string& Nombre);
     std::vector<std::unique_ptr<TConjuntoDiametros>>::const_iterator Buscar(const std::string& Nombre) const;
 
     // Index I of the selected set, refused by an assertion outside it.

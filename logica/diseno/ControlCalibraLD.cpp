@@ -86,6 +86,12 @@ TControlCalibraLD::TControlCalibraLD() {
 
 void TControlCalibraLD::LoadReglas(const std::filesystem::path& Archivo) { TReglasLD::GetInstance().LoadReglas(Archivo); }
 
+void TControlCalibraLD::Vaciar() {
+    VaciarListas();
+    unidadCaudal_.clear();
+    unidadPresion_.clear();
+}
+
 void TControlCalibraLD::VaciarListas() {
     zonas_.Vaciar();
     tubosComunes_.Vaciar();
@@ -97,10 +103,8 @@ void TControlCalibraLD::VaciarListas() {
 void TControlCalibraLD::LoadFileCalibraLD(const std::filesystem::path& Archivo) {
     auto& dao = TDaoCalibra::GetInstance();
     dao.Abrir(Archivo);
-    VaciarListas();
     // A file without UNIDADES holds cubic metres per second and metres of water.
-    unidadCaudal_.clear();
-    unidadPresion_.clear();
+    Vaciar();
     if (dao.ExisteTabla(TDaoCalibra::kTablaUnidades))
         ConPrefijo("[TControlCalibraLD.LoadFileCalibraLD]:\n", [&] { LoadUnidades(); });
     LoadFromTextDB();

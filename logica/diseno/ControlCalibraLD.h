@@ -78,6 +78,8 @@ public:
     // is a pattern's skips the first hydraulic run. The measurements are used up; a failure
     // keeps them and the corrections made so far.
     void Calibrar(const std::string& Nombre, TModeloProgresoProceso& Progreso);
+    // Forgets the measured elements and their units.
+    void Vaciar();
 
     TListaCalibra<TTuboCalibra>& GetTubosMedidos() { return tubosMedidos_; }
     TListaCalibra<TNodoCalibra>& GetNodosMedidos() { return nodosMedidos_; }

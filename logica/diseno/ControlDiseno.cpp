@@ -250,7 +250,9 @@ void TControlDiseno::DisminuirEnOrden(const std::function<std::vector<TTubo*>()>
                 aproximador_.AumentarDiametro(*tubo);
         }
     } while (bajo);
-    Calcular(4);
+    // With every pipe at the smallest diameter no series was opened: a complete run instead of
+    // the closing one.
+    Calcular(primero ? 0 : 4);
 }
 
 void TControlDiseno::DisminuirDiametros() {

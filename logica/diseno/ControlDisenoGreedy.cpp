@@ -12,8 +12,26 @@
 #include "logica/red/Tubo.h"
 #include "logica/utilidades/NalvoError.h"
 
+namespace {
+
+// The resilience study works on the design network while the rounding runs and is given back
+// the network it had: the design network does not outlive the design.
+class TResilienciaPrestada {
+public:
+    TResilienciaPrestada() : anterior_(TResiliencia::GetInstance().GetRed()) {}
+    ~TResilienciaPrestada() { TResiliencia::GetInstance().SetRed(anterior_); }
+    TResilienciaPrestada(const TResilienciaPrestada&) = delete;
+    TResilienciaPrestada& operator=(const TResilienciaPrestada&) = delete;
+
+private:
+    TRed* anterior_;
+};
+
+}  // namespace
+
 void TControlDiseno::RedondeoGreedy() {
     if (!pesos_) throw NalvoError("No se han definido los pesos del redondeo Greedy");
+    const TResilienciaPrestada prestada;
     aproximador_.AproximarTodosAlSiguiente();
     TTubo* tubo = ElegirTuboGreedy();
     if (!tubo && red_->GetPresionMinima() < GetPresionMinimaDiseno()) throw NalvoError(kMensajeSinTubo);

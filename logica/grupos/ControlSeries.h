@@ -40,6 +40,7 @@ public:
     void DeleteSerie(const std::string& Identificador);
     void DeleteSeries(const std::vector<std::string>& Identificadores);
     int GetCount() const { return static_cast<int>(series_.size()); }
+    void Vaciar() { series_.clear(); }
 
     std::string GetTipoElemento(const std::string& Identificador) const;
     std::string GetVariable(const std::string& Identificador) const;

@@ -188,6 +188,9 @@ void TControlRed::NuevaRed() {
     SetTanqueProp("LGH");
     SetEmbalseProp("LGH");
     acciones_ = std::make_unique<TAccionesRed>(*controlGrupo_);
+    // The water-hammer valve and response nodes name junctions of the network left behind.
+    SetNodoValvulaAriete("");
+    SetNodoSenal("");
 }
 
 void TControlRed::NuevosPatrones() {
@@ -1374,6 +1377,7 @@ void TControlRed::EjecutarTrazadorInverso(const std::string& ID) { red_->Calcula
 void TControlRed::CalcularProcedencia(const std::string& ID) { red_->CalcularProcedencia(ID); }
 void TControlRed::SetTrazadorEmbalse(const std::string& ID, double Valor) { red_->GetEmbalse(ID)->SetTrazador(Valor); }
 void TControlRed::SetTrazadorFuente(const std::string& ID, double Valor) { red_->GetFuente(ID)->SetTrazador(Valor); }
+double TControlRed::GetTrazadorFuente(const std::string& ID) const { return red_->GetFuente(ID)->GetTrazador(); }
 
 TUnion* TControlRed::GetUnionPadreMaximoCaudal(const std::string& ID) {
     return TAnalisisCalidadRed::GetUnionPadreMaximoCaudal(*red_, ID);

@@ -610,6 +610,8 @@ public:
     void CalcularProcedencia(const std::string& ID);
     void SetTrazadorEmbalse(const std::string& ID, double Valor);
     void SetTrazadorFuente(const std::string& ID, double Valor);
+    // The source's own tracer value (a tank's "TRAZADOR" reads its calculated series).
+    double GetTrazadorFuente(const std::string& ID) const;
     TUnion* GetUnionPadreMaximoCaudal(const std::string& ID);
     std::unique_ptr<TListaGenerica> GetCaminoMaximoCaudal(const std::string& ID);
     // Extended-period run of "CLORO", "EDAD" or "TRAZADOR" (Fuente: the tracer's source union).

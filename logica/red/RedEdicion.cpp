@@ -146,6 +146,7 @@ void TRed::AddBombaCompleta(const std::string& ID, const std::string& UnionIni, 
 void TRed::AddVertice(const std::string& ID, const std::string& TuboID, double X, double Y, double Z) {
     ConPrefijoGrafo("[TRed.AddVertice]", [&] {
         auto* tubo = static_cast<TTubo*>(tubos_->Find(TuboID));
+        if (vertices_->Existe(ID)) throw TElementoYaExisteException(ID);
         auto vertice = std::make_unique<TVertice>(ID, grafoVertice_.get(), X, Y, Z, TuboID);
         vertices_->Add(vertice.get());
         grafoVertice_->AddVertice(vertice.get());

@@ -1,5 +1,6 @@
 #include "logica/utilidades/MatrizMatematica.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -169,6 +170,14 @@ void TMatrizMatematica::Invertir(TMatrizMatematica& A) {
     Limpiar();
     for (int i = 0; i < n; ++i) SetValor(i, i, 1);
     for (int j = 0; j < n; ++j) {
+        // Row exchange in A and R alike: the largest element of column j at or below the diagonal.
+        int mayor = j;
+        for (int l = j + 1; l < n; ++l)
+            if (std::fabs(A.Fila(l)[j]) > std::fabs(A.Fila(mayor)[j])) mayor = l;
+        if (mayor != j) {
+            std::swap_ranges(A.Fila(j), A.Fila(j) + n, A.Fila(mayor));
+            std::swap_ranges(Fila(j), Fila(j) + n, Fila(mayor));
+        }
         double* aj = A.Fila(j);
         double* rj = Fila(j);
         const double p = aj[j];

@@ -43,6 +43,17 @@ protected:
         }
     }
 
+    // The network saved into a new database of the kind and loaded back from it.
+    void IdaYVueltaPorBase(const TTipoBase& t) {
+        const std::string archivo = Ruta("red.db");
+        std::filesystem::copy_file(std::filesystem::path(NALVO_PLANTILLAS) / t.plantilla, archivo,
+                                   std::filesystem::copy_options::overwrite_existing);
+        TDAONalvo::GetInstance().GuardarEnBaseDatos(t.Parametros(archivo), t.tipo);
+        control.NuevaRed();
+        TCargadorRed(TDAONalvo::GetInstance()).CargarBaseDatos(t.Parametros(archivo), t.tipo);
+        TDAONalvo::GetInstance().Desconectar();
+    }
+
     // Every element and valve kind, both tank shapes, vertices, a curve of three points, a
     // pattern, an emitter, groups, an action in a scenario, a mark, a diameter set and
     // water-hammer settings.
@@ -152,17 +163,41 @@ TEST_F(CargadorRedPrueba, CadaBaseDeDatosDaLosBytesDelTexto) {
             RedCompletaEn(unidades);
             control.AddMarca("M2", etiqueta, 5, 6);
             const std::string texto = Guardar("a.red");
-            const std::string archivo = Ruta("red.db");
-            std::filesystem::copy_file(std::filesystem::path(NALVO_PLANTILLAS) / t.plantilla, archivo,
-                                       std::filesystem::copy_options::overwrite_existing);
-            TDAONalvo::GetInstance().GuardarEnBaseDatos(t.Parametros(archivo), t.tipo);
-            control.NuevaRed();
-            TCargadorRed(TDAONalvo::GetInstance()).CargarBaseDatos(t.Parametros(archivo), t.tipo);
-            TDAONalvo::GetInstance().Desconectar();
+            IdaYVueltaPorBase(t);
             EXPECT_EQ(Guardar("b.red"), texto);
             ASSERT_EQ(control.GetMarcas().Count(), 2);
             EXPECT_EQ(control.GetMarca(2)->GetEtiqueta(), etiqueta);
         }
+    }
+}
+
+// A closed link of each kind (plain pipe, pump, every valve kind) comes back closed from the
+// text store and from both databases; the open ones stay open.
+TEST_F(CargadorRedPrueba, LosEnlacesCerradosVuelvenCerrados) {
+    const std::vector<std::string> cerrados = {"P1", "P9", "P3", "P4", "P6", "P7", "P8", "P10"};
+    const auto estados = [&] {
+        std::vector<std::string> e;
+        for (int i = 1; i <= 10; ++i) e.push_back(control.GetEstadoTubo("P" + std::to_string(i)));
+        return e;
+    };
+    const auto preparar = [&] {
+        RedCompletaEn({});
+        for (const auto& id : cerrados) control.SetEstadoTubo(id, "CERRADO");
+        return estados();
+    };
+    {
+        SCOPED_TRACE("texto");
+        const auto esperados = preparar();
+        Guardar("a.red");
+        control.NuevaRed();
+        Abrir("a.red");
+        EXPECT_EQ(estados(), esperados);
+    }
+    for (const TTipoBase& t : kTiposBase) {
+        SCOPED_TRACE(t.tipo);
+        const auto esperados = preparar();
+        IdaYVueltaPorBase(t);
+        EXPECT_EQ(estados(), esperados);
     }
 }
 

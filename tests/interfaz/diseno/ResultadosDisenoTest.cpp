@@ -147,7 +147,17 @@ TEST_F(ResultadosDiseno, EliteDesignsAreListedAndAssigned) {
     EXPECT_NEAR(gui.GetCostoRed(), LeerReal(grid.Celda(2, 3)), 1e-3);
     EXPECT_EQ(Mostradas().back(), "FormResultadoDiseno modal");
     EXPECT_EQ(std::stoi(Etiqueta("LabelSimulacionesNum")), gui.GetNumeroCalculosDisenoAG());
-    EXPECT_EQ(Etiqueta("LabelNota"), "El tiempo en segundos fue de : " + FormatearReal(gui.GetTiempoDisenoAG()));
+    const std::string tiempo = "El tiempo en segundos fue de : " + FormatearReal(gui.GetTiempoDisenoAG());
+    EXPECT_EQ(Etiqueta("LabelNota"), tiempo);
+    // Below the minimum pressure the note also says how many junctions, the lowest and where.
+    const double minima = gui.GetPresionMinimaDiseno();
+    gui.SetPresionMinimaDiseno(1000);
+    asistente.FormResultado().MostrarResultados(kClaveGenetico);
+    const std::string deficit = gui.DescribirDeficitPresion();
+    const std::string cuantos = std::to_string(gui.GetNumeroNodos()) + " nodos con presión menor que la mínima";
+    EXPECT_EQ(deficit.rfind(cuantos + " de 1000 m.c.a; la menor es ", 0), 0u) << deficit;
+    EXPECT_EQ(Etiqueta("LabelNota"), tiempo + "\nEl diseño No es factible.\n" + deficit);
+    gui.SetPresionMinimaDiseno(minima);
     const std::vector<double> asignados = Diametros();
 
     // "Atrás" goes back to the genetic value form, not to the elite designs.

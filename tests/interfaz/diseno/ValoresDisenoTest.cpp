@@ -285,8 +285,11 @@ TEST_F(ValoresDiseno, HarmonyRunPassesTheNumbersAndShowsFeasibility) {
     gui.GetMejorArmonia(improvisaciones, infactible);
     TFormResultadoDiseno& resultado = asistente.FormResultado();
     EXPECT_EQ(Control<QLabel>(resultado, "LabelSimulacionesNum").text().toInt(), improvisaciones);
+    // An infeasible best harmony also names the junctions below the minimum pressure.
+    const std::string deficit = gui.DescribirDeficitPresion();
     EXPECT_EQ(Control<QLabel>(resultado, "LabelNota").text().toStdString(),
-              std::string("El diseño ") + (infactible == 1 ? "No" : "Si") + " es factible.");
+              std::string("El diseño ") + (infactible == 1 ? "No" : "Si") + " es factible." +
+                  (infactible == 1 && !deficit.empty() ? "\n" + deficit : ""));
 
     // Improvisations beyond the memory move the bar.
     armonia.Inicializar(false);

@@ -71,7 +71,7 @@ TEST_F(ControlGUIGraficos, MarkerBlinksOnTheControllersClock) {
     gui.SetMarcadorVisible(true);
     gui.SetPosicionMarcador(100, 0);
     auto& thread = dynamic_cast<TMyThread&>(*gui.GetIntermitencia());
-    // A redraw replaces the marker series: read the current one each time.
+    // The marker series of the moment: a redraw replaces it and frees the old one.
     const auto visibleEn = [&](double t) {
         reloj.Avanzar(t - reloj.Segundos());
         thread.Execute();
@@ -84,6 +84,7 @@ TEST_F(ControlGUIGraficos, MarkerBlinksOnTheControllersClock) {
     EXPECT_FALSE(visibleEn(4.1));  // the clock was not restarted: 4 mod 3 = 1
     gui.DibujarRed();  // a new, empty marker series goes to the blinker
     EXPECT_TRUE(visibleEn(6.1));
+    EXPECT_FALSE(visibleEn(7.1));
     gui.SetTiempoIntermitencia(2);
 }
 

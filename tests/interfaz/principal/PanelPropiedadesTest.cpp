@@ -501,10 +501,8 @@ TEST_F(PanelPrueba, CadaCajaEscribeSuVariableYNadaMas) {
             Escribir(caja.caja, FormatearReal(nuevo));
             SCOPED_TRACE(std::string(c.id) + " " + caja.caja);
             EXPECT_FALSE(Rojo(caja.caja));
-            // The tank's tracer box sets the source's tracer, which its TRAZADOR (a result) does not show.
-            if (!(c.tipo == TTipoPanel::Tanque && caja.fijar)) {
-                EXPECT_NEAR(Valor(t.clave, caja.variable, c.id), nuevo, 1e-9);
-            }
+            // The tank's tracer box reads the source's tracer it writes, not its TRAZADOR (a result).
+            EXPECT_NEAR(caja.leer ? std::invoke(caja.leer, gui, c.id) : Valor(t.clave, caja.variable, c.id), nuevo, 1e-9);
             TValoresElemento despues = LeerValores(gui, t, c.id);
             EXPECT_EQ(despues.inicio, antes.inicio);
             EXPECT_EQ(despues.fin, antes.fin);
@@ -574,6 +572,23 @@ protected:
         gui.CalcularHidraulica();
     }
 };
+
+// A tracer typed in a box reads back when the element is shown again.
+TEST_F(TrazadorPrueba, ElTrazadorEscritoSeVuelveALeer) {
+    const std::tuple<TTipoPanel, const char*, const char*> casos[] = {
+        {TTipoPanel::Nodo, "N2", "TextBoxTrazador"},
+        {TTipoPanel::Embalse, "E1", "TextBoxTrazadorEmbalse"},
+        {TTipoPanel::Tanque, "K1", "textBoxTrazadorTanque"},
+    };
+    for (const auto& [tipo, id, caja] : casos) {
+        SCOPED_TRACE(caja);
+        Panel().MostrarPanel(tipo, id);
+        Escribir(caja, "35");
+        Panel().MostrarPanel(tipo, id);
+        EXPECT_EQ(Texto(caja), "35");
+    }
+    EXPECT_TRUE(Errores().empty());
+}
 
 // The tracer buttons run from the element shown, whose tracer box gives the seed's value; each logs
 // its name and redraws the map with the tracer as the labels.

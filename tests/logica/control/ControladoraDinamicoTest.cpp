@@ -2,6 +2,7 @@
 #include "logica/control/ControlTiempo.h"
 #include "logica/control/Simulacion.h"
 #include "logica/red/Embalse.h"
+#include "logica/red/Patrones.h"
 #include "logica/red/Tanque.h"
 #include "logica/utilidades/GrafoException.h"
 #include "logica/utilidades/ModeloProgresoProceso.h"
@@ -137,6 +138,29 @@ TEST_F(DinamicoPrueba, IndiceDeResilienciaConPresionesNulas) {
     EXPECT_EQ(Mensaje([&] { controladora.CalcularIndiceResiliencia(15); }),
               "Hay presiones negativas o nulas en los nodos.\nNo se puede calcular el índice de resiliencia.");
     EXPECT_TRUE(controladora.GetHidraulicaCalculada());
+}
+
+// At an hour of an extended-period run the index is that hour's: one junction fed by one
+// reservoir gives Ir = (H - Z - P*) / (Hs - Z - P*) with the junction's head H at that hour.
+TEST_F(DinamicoPrueba, IndiceDeResilienciaALaHoraConSuDemanda) {
+    red.AddEmbalse("E1", 0, 0, 50, 60);
+    red.AddNodo("N1", 1000, 0, 10, 10);
+    red.AddTubo("T1", "E1", "N1", 0.15, 1000, 0.0001, 0);
+    red.AddPatron("P");
+    const std::string patron = red.GetIDPatron("P");
+    red.GetPatrones().AddMultiplicadorHora("1", patron, "00:00", 1);
+    red.GetPatrones().AddMultiplicadorHora("2", patron, "12:00", 2);
+    red.SetPatronNodo("N1", patron);
+    std::vector<double> indices;
+    for (const char* hora : {"00:00", "12:00"}) {
+        SCOPED_TRACE(hora);
+        controladora.SetSimulacionPorDefecto(hora);
+        controladora.CalcularDinamico();
+        const double H = red.GetValorVariable("NODO", "LGH", "N1");
+        indices.push_back(controladora.GetIndiceResiliencia(15));
+        EXPECT_NEAR(indices.back(), (H - 10 - 15) / (60 - 10 - 15), 1e-9);
+    }
+    EXPECT_GT(indices[0], indices[1] + 0.01);
 }
 
 TEST_F(DinamicoPrueba, IndiceDeResilienciaPositivo) {

@@ -10,7 +10,9 @@
 #include "logica/diseno/HarmonySearch.h"
 #include "logica/diseno/MetodoReproduccion.h"
 #include "logica/diseno/ParametrosDisenoGeneticoOV.h"
+#include "logica/red/Nodo.h"
 #include "logica/utilidades/ModeloProgresoProceso.h"
+#include "logica/utilidades/UtilidadesNumericas.h"
 #include "tests/logica/control/ControladoraPrueba.h"
 
 namespace {
@@ -46,6 +48,28 @@ class ProgresoQueFalla : public TModeloProgresoProceso {
 public:
     void Avanzar() override { throw std::runtime_error("cancelado"); }
 };
+
+// The junctions below the design's minimum pressure after a run: how many, the lowest pressure
+// and where; nothing when none is below.
+TEST_F(DisenoPrueba, DeficitDePresionDiceCuantosCuantoYDonde) {
+    RedBasica();
+    controladora.CalcularEstatico();
+    const auto presion = [&](const char* ID) {
+        TNodo& nodo = *red.GetRed().GetNodo(ID);
+        return TUtilidadesNumericas::RedondearATexto(2, nodo.GetValor("LGH") - nodo.GetZ());
+    };
+    const std::pair<double, std::string> casos[] = {
+        {10, ""},
+        {35, "1 nodos con presión menor que la mínima de 35 m.c.a; la menor es " + presion("N3") +
+                 " m.c.a en el nodo N3."},
+        {45.5, "2 nodos con presión menor que la mínima de 45.5 m.c.a; la menor es " + presion("N3") +
+                   " m.c.a en el nodo N3."},
+    };
+    for (const auto& [minima, texto] : casos) {
+        controladora.SetPresionMinimaDiseno(minima);
+        EXPECT_EQ(controladora.DescribirDeficitPresion(), texto) << minima;
+    }
+}
 
 TEST_F(DisenoPrueba, PresionMinimaLlegaAAmbosDisenadores) {
     controladora.SetPresionMinimaDiseno(20);
@@ -129,6 +153,22 @@ TEST_F(DisenoPrueba, DisenoRapidoCuentaCorridas) {
     RedBasica();
     controladora.SetPresionMinimaDiseno(5);
     EXPECT_GT(controladora.DisenoRapido(), 0);
+}
+
+// Small demands bring every pipe to the smallest diameter: the quick design ends with each
+// calculator of the design form, all pipes at 50 mm.
+TEST_F(DisenoPrueba, DisenoRapidoHastaElDiametroMenorConCadaCalculadora) {
+    for (const auto& [opcion, nombre] : {std::pair{0, "EPANET"}, {1, "SPARSE_SOLVER"}}) {
+        SCOPED_TRACE(nombre);
+        controladora.NuevaRed();
+        RedBasica();
+        for (const char* id : {"N1", "N2", "N3"}) red.SetValorVariable("NODO", "DEMANDA_BASE", id, 0.1);
+        controladora.SetPresionMinimaDiseno(5);
+        controladora.SetCalculadora(opcion);
+        EXPECT_EQ(Calculadora(), nombre);
+        EXPECT_EQ(Mensaje([&] { controladora.DisenoRapido(); }), "(sin error)");
+        for (const char* id : {"T1", "T2", "T3"}) EXPECT_NEAR(Tubo(id).GetDiametro(), 0.05, 1e-12) << id;
+    }
 }
 
 TEST_F(DisenoPrueba, GeneticoDejaEpanetYRugosidadDeDiseno) {

@@ -4,8 +4,13 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "logica/grupos/Accion.h"
+#include "logica/grupos/ControlSeries.h"
+#include "logica/utilidades/ListaOrdenadaAdaptador.h"
+#include "persistencia/BaseDatosInterbase.h"
+#include "persistencia/DAONalvo.h"
 #include "persistencia/LectorArchivosDXF.h"
 #include "tests/logica/control/ControladoraPrueba.h"
 #include "tests/persistencia/CarpetaTemporal.h"
@@ -78,6 +83,70 @@ TEST_F(ControladoraPersistenciaPrueba, GuardarYAbrirTextoPlano) {
     controladora.LoadFromTextFile(Ruta("red.red"));
     EXPECT_EQ(red.GetNumNodos(), 3);
     EXPECT_EQ(red.GetNumTubos(), 3);
+}
+
+// Opening another network or starting a new one forgets the water-hammer valve and response
+// nodes, the series and the calibration's list of the network left behind; a file saved
+// afterwards names no junction of the old network.
+TEST_F(ControladoraPersistenciaPrueba, OtraRedOlvidaLoQueEraDeLaAnterior) {
+    red.AddEmbalse("E1", 0, 100, 50, 60);
+    red.AddNodo("N1", 0, 0, 10, 1);
+    red.AddTubo("T1", "E1", "N1", 0.2, 100, 0.0001, 0);
+    controladora.SaveToTextFile(Ruta("otra.red"));
+    const std::string sinAriete = Leer(Ruta("otra.red"));
+    const std::pair<const char*, std::function<void()>> casos[] = {
+        {"nueva red", [&] { controladora.NuevaRed(); }},
+        {"abrir desde la ventana",
+         [&] {
+             controladora.NuevaRed();
+             controladora.LoadFromTextFile(Ruta("otra.red"));
+         }},
+        {"abrir una base de datos", [&] { controladora.LoadFromInterBase(Ruta("otra.gdb"), "SYSDBA", "clave"); }},
+    };
+    controladora.SaveToInterBase(Ruta("otra.gdb"), "SYSDBA", "clave");
+    for (const auto& [caso, abrir] : casos) {
+        SCOPED_TRACE(caso);
+        controladora.NuevaRed();
+        RedBasica();
+        red.SetNodoValvulaAriete("N3");
+        red.SetNodoSenal("N3");
+        red.GetControlSeries().AddSerie("S1", "Escenario_Base", "N3", "NODO", "PRESION", "", "m");
+        controladora.SetListaCalculosAdaptabilidad({"S1"});
+        abrir();
+        EXPECT_EQ(red.GetNodoValvulaAriete(), "");
+        EXPECT_EQ(red.GetNodoSenal(), "");
+        if (std::string(caso) == "abrir una base de datos") continue;  // a load keeps the series
+        EXPECT_EQ(red.GetControlSeries().GetCount(), 0);
+        EXPECT_TRUE(controladora.GetListaCalculosAdaptabilidad().empty());
+    }
+    controladora.SaveToTextFile(Ruta("b.red"));
+    EXPECT_EQ(Leer(Ruta("b.red")), sinAriete);
+}
+
+// An InterBase file read, or failing to load, stays byte for byte as it was; a failed load
+// leaves no store connected and the network as it was.
+TEST_F(ControladoraPersistenciaPrueba, InterBaseSoloLeidaNoSeEscribe) {
+    RedBasica();
+    controladora.SaveToInterBase(Ruta("red.gdb"), "SYSDBA", "clave");
+    const std::string guardado = Leer(Ruta("red.gdb"));
+    controladora.NuevaRed();
+    controladora.LoadFromInterBase(Ruta("red.gdb"), "SYSDBA", "clave");
+    EXPECT_EQ(red.GetNumNodos(), 3);
+    EXPECT_TRUE(Leer(Ruta("red.gdb")) == guardado);
+
+    {
+        auto base = TBaseDatosInterbaseFabrica::GetInstance().CrearBaseDatos("\t", *TListaOrdenadaFabrica::GetInstance());
+        base->Connect(Ruta("red.gdb") + "\tSYSDBA");
+        base->InsertRow("NODO", "N9\tx");
+        base->Disconnect();
+    }
+    const std::string danado = Leer(Ruta("red.gdb"));
+    const std::string mensaje = Mensaje([&] { controladora.LoadFromInterBase(Ruta("red.gdb"), "SYSDBA", "clave"); });
+    EXPECT_NE(mensaje.find("No se pudieron cargar los nodos"), std::string::npos) << mensaje;
+    EXPECT_EQ(red.GetNumNodos(), 3);
+    EXPECT_EQ(Mensaje([] { TDAONalvo::GetInstance().ExisteTabla("NODO"); }),
+              "[TDAOGenerico] No se ha abierto ninguna base de datos");
+    EXPECT_TRUE(Leer(Ruta("red.gdb")) == danado);
 }
 
 // The templates of the program folder (the tests' working folder) make the new files.

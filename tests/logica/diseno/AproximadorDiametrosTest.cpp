@@ -51,7 +51,12 @@ TEST_F(AproximadorPrueba, ConjuntosPredeterminadosYSeleccionEnMetros) {
     EXPECT_EQ(ap.GetNumDiametros(), 19);
     EXPECT_DOUBLE_EQ(ap.GetDiametroMinimo(), 0.05);
     EXPECT_DOUBLE_EQ(ap.GetDiametroMaximo(), 1.8);
-    EXPECT_EQ(TControlVariable::GetInstance().GetUnidad("TUBO", "DIAMETRO"), "Milimetros");
+    // Selected on creation, the default set leaves the unit diameters are shown and saved in.
+    EXPECT_EQ(TControlVariable::GetInstance().GetUnidad("TUBO", "DIAMETRO"), "Metros");
+    TControlVariable::GetInstance().SetUnidad("TUBO", "DIAMETRO", "Centimetros");
+    ap.Reiniciar();
+    EXPECT_EQ(TControlVariable::GetInstance().GetUnidad("TUBO", "DIAMETRO"), "Centimetros");
+    EXPECT_DOUBLE_EQ(ap.GetDiametroMinimo(), 0.05);
 
     ap.SetConjuntoDiametros("benchmarck HANOI");
     EXPECT_EQ(TControlVariable::GetInstance().GetUnidad("TUBO", "DIAMETRO"), "Pulgadas");

@@ -246,6 +246,8 @@ TEST_F(ControlDisenoPrueba, RedondeoGreedyPrimerPaso) {
         {"Uno", 30, 0.2, "(sin error)"},
         {"Dos", 10, 0.2, TControlDiseno::kMensajeSinTubo},
     };
+    RedDiseno otra = UnTubo(30);
+    TResiliencia::GetInstance().SetRed(otra.red.get());
     for (const auto& c : casos) {
         ap.SetConjuntoDiametros(c.conjunto);
         RedDiseno r = UnTubo(c.carga);
@@ -255,8 +257,11 @@ TEST_F(ControlDisenoPrueba, RedondeoGreedyPrimerPaso) {
         diseno.SetPesosRedondeo(1, 0, 0, 0);
         EXPECT_EQ(Mensaje([&] { diseno.RedondeoGreedy(); }), c.mensaje) << c.conjunto << " " << c.carga;
         EXPECT_DOUBLE_EQ(r.T("T1").GetDiametro(), c.final) << c.conjunto << " " << c.carga;
+        // The resilience study is given back its network, successful rounding or not.
+        EXPECT_EQ(TResiliencia::GetInstance().GetRed(), otra.red.get());
         diseno.Reiniciar();
     }
+    TResiliencia::GetInstance().SetRed(nullptr);
 }
 
 // The first greedy step on the looped network, scored here from the four values of each

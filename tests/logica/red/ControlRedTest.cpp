@@ -551,6 +551,19 @@ TEST_F(ControlRedPrueba, CotasDeVerticesPorNumero) {
     EXPECT_FALSE(control.TieneVertices("T1"));
 }
 
+// A vertex ID already in the network is refused, on the same pipe or another; nothing is added.
+TEST_F(ControlRedPrueba, VerticeConIDRepetido) {
+    RedBasica();
+    control.AddVertice("V1", "T1", 20, 5, 0);
+    for (const char* tubo : {"T1", "T2"}) {
+        SCOPED_TRACE(tubo);
+        EXPECT_EQ(Mensaje([&] { control.AddVertice("V1", tubo, 40, 5, 0); }),
+                  "[TRed.AddVertice]El elemento V1 ya existe");
+        EXPECT_EQ(control.GetVerticesTubo(tubo).Count(), std::string(tubo) == "T1" ? 1 : 0);
+        EXPECT_EQ(control.GetRed().GetCountVertices(), 1);
+    }
+}
+
 TEST_F(ControlRedPrueba, LongitudDeUnTubo) {
     RedBasica();
     control.AddValvulaTubo("VRP", "V1", "N1", "N3", 0.2, 5, 0.0001, 0);

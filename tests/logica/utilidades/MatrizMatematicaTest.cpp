@@ -104,6 +104,35 @@ TEST(TMatrizMatematica, InverseThroughColumnSwap) {
     EsperarIgual(r, {{0.6, -0.7}, {-0.2, 0.4}});
 }
 
+// Matrices whose elimination meets a zero or small pivot after the first column.
+TEST(TMatrizMatematica, InverseWithRowExchangeAtALaterColumn) {
+    const struct {
+        std::function<TMatrizMatematica()> matriz;
+        std::function<TMatrizMatematica()> inversa;
+    } casos[] = {
+        {[] { return M({{1, 1, 0}, {1, 1, 1}, {0, 1, 1}}); }, [] { return M({{0, 1, -1}, {1, -1, 1}, {-1, 1, 0}}); }},
+        {[] { return M({{1, 2, 3}, {2, 4, 5}, {3, 5, 6}}); }, [] { return M({{1, -3, 2}, {-3, 3, -1}, {2, -1, 0}}); }},
+        {[] { return M({{0, 1, 2}, {1, 0, 3}, {4, -3, 8}}); },
+         [] { return M({{-4.5, 7, -1.5}, {-2, 4, -1}, {1.5, -2, 0.5}}); }},
+        {[] { return M({{2, 1, 1, 0}, {4, 2, 3, 1}, {0, 1, 0, 2}, {1, 0, 1, 1}}); },
+         [] {
+             return M({{2, -1, 0, 1},
+                       {-2.0 / 3, 2.0 / 3, 1.0 / 3, -4.0 / 3},
+                       {-7.0 / 3, 4.0 / 3, -1.0 / 3, -2.0 / 3},
+                       {1.0 / 3, -1.0 / 3, 1.0 / 3, 2.0 / 3}});
+         }},
+    };
+    for (const auto& caso : casos) {
+        auto a = caso.matriz();
+        const auto r = TMatrizMatematica::CreateInversa(a);
+        const auto esperada = caso.inversa();
+        for (int i = 0; i < r.GetNumFilas(); ++i)
+            for (int j = 0; j < r.GetNumColumnas(); ++j) EXPECT_NEAR(r.GetValor(i, j), esperada.GetValor(i, j), 1e-12);
+        for (int i = 0; i < a.GetNumFilas(); ++i)  // A is left reduced to the identity
+            for (int j = 0; j < a.GetNumColumnas(); ++j) EXPECT_NEAR(a.GetValor(i, j), i == j ? 1 : 0, 1e-12);
+    }
+}
+
 TEST(TMatrizMatematica, InverseFailures) {
     auto singular = M({{1, 2}, {2, 4}});
     EXPECT_THROW(TMatrizMatematica::CreateInversa(singular), TErrorPuntoFlotante);

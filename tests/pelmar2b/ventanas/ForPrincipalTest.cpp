@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "../ProyectoPrueba.h"
+#include "logica/utilidades/CodificacionTexto.h"
 #include "PruebaPelmar.h"
 #include "pelmar2b/ventanas/ForCreador.h"
 #include "pelmar2b/ventanas/ForSplashScreen.h"
@@ -106,6 +107,17 @@ TEST_F(VentanaPrincipal, SplashAndAboutCloseByTheirButtons) {
     Menu("Aceracde1");
     EXPECT_EQ(ventanas.Ultima(), &app.AcercaDe());
     EXPECT_FALSE(app.AcercaDe().isVisible());
+}
+
+// "Guardar" after "Abrir" writes the project back to the file it was read from.
+TEST_F(VentanaPrincipal, GuardarEscribeEnElArchivoAbierto) {
+    const std::string ruta = GuardarProyecto("datos", "proyecto.pm2");  // read whole: heads and flows too
+    const std::string texto = LeerArchivoTexto(ruta);
+    Abrir(ruta);
+    std::filesystem::remove(ruta);
+    Menu("Guardar1");
+    ASSERT_TRUE(std::filesystem::exists(ruta));
+    EXPECT_EQ(LeerArchivoTexto(ruta), texto);
 }
 
 // The order of work enables the menus; later projects keep what the calculations enabled.
