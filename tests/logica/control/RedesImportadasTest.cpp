@@ -47,7 +47,7 @@ const TCasoRed kRedes[] = {
 };
 
 // Steady tolerances by calculator: head (m) and the flow floor (m3/s) over 1 % of the flow.
-// The own solvers keep the specification's constants (Hazen-Williams 10.672 and exponent 1.851,
+// The own solvers keep their own constants (Hazen-Williams 10.672 and exponent 1.851,
 // Colebrook) where the reference has its own (1.852, Swamee-Jain): about 0.3 % of a head loss,
 // which reaches 0.053 m at the pump of example network 1 and moves the small flows of the
 // grids' loops by up to 0.16 l/s.
