@@ -29,7 +29,7 @@ TArchivoTextoEscritura::TArchivoTextoEscritura(std::filesystem::path Nombre)
     const auto carpeta = GetNombre().parent_path();
     std::error_code ec;
     if (GetNombre().filename().empty() || (!carpeta.empty() && !std::filesystem::is_directory(carpeta, ec)))
-        throw NalvoError("Cannot create file \"" + GetNombre().string() + "\"");
+        throw NalvoError("No se puede crear el archivo \"" + GetNombre().string() + "\"");
 }
 
 void TArchivoTextoEscritura::EscribirLinea(const std::string& Texto) {

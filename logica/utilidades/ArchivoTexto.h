@@ -47,12 +47,12 @@ class TArchivoTextoEscritura : public TArchivoTexto {
 public:
     // The lines are kept until Cerrar, which replaces the file in one step; a writer destroyed
     // without Cerrar (a failed save) leaves the old file untouched. A folder that does not exist
-    // fails at once with "Cannot create file ...".
+    // fails at once with "No se puede crear el archivo ...".
     explicit TArchivoTextoEscritura(std::filesystem::path Nombre);
 
     // Texto followed by CR LF.
     void EscribirLinea(const std::string& Texto);
-    // Writes the file (created or replaced). Failure: "Cannot create file ...".
+    // Writes the file (created or replaced). Failure: "No se puede crear el archivo ...".
     void Cerrar();
 
 private:

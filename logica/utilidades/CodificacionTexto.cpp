@@ -107,7 +107,7 @@ std::string MotivoEscritura(int Error) {
 }
 
 std::string ErrorEscritura(const std::filesystem::path& Archivo, const std::string& Motivo) {
-    return "Cannot create file \"" + Archivo.string() + "\". " + Motivo;
+    return "No se puede crear el archivo \"" + Archivo.string() + "\". " + Motivo;
 }
 
 // Writes every byte to the open descriptor; the error number on failure, 0 on success.

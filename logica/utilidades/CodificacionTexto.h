@@ -18,7 +18,7 @@ std::vector<std::string> PartirLineas(std::string_view texto);
 
 // Writes the bytes to a temporary file beside the target and renames it over the target,
 // so a failed save leaves the old file intact. A read-only target is refused.
-// Failure: "Cannot create file \"" + name + "\". " + the reason (no space, no permission, ...).
+// Failure: "No se puede crear el archivo \"" + name + "\". " + the reason (no space, no permission, ...).
 void GuardarArchivoAtomico(const std::filesystem::path& archivo, std::string_view contenido);
 // Appends the bytes to the end of the file, created when missing; same failures.
 void AgregarArchivoTexto(const std::filesystem::path& archivo, std::string_view contenido);

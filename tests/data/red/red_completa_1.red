@@ -90,7 +90,7 @@ Z	Metros
 DEMANDA_BASE	Lps
 LGH	Metros
 CONCENTRACION	Kg/m^3
-DIAMETRO	Milimetros
+DIAMETRO	Metros
 LONGITUD	Metros
 RUGOSIDAD	Metros
 P_OBJETIVO	Pascales

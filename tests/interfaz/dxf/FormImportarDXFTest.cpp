@@ -372,7 +372,9 @@ TEST_F(ImportarDXF, AnElevationTableSetsTheJunctionsOrLeavesTheOpenNetwork) {
     auto f = Abrir(DibujoDosCapas());
     ElegirTabla(*f, carpeta.Ruta("falta.txt"));
     Pulsar(*f, "BtnImportar");
-    EXPECT_EQ(mensajes.Errores(), std::vector<std::string>{"El archivo de texto especificado no existe."});
+    EXPECT_EQ(mensajes.Errores(), std::vector<std::string>{"No se pudieron importar las entidades del archivo DXF \"" +
+                                                           Hijo<QLineEdit>(*f, "EditArchivoDXF").text().toStdString() +
+                                                           "\": El archivo de texto especificado no existe."});
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(Grid(*f).RowCount(), 5) << "the layers stay";
     EXPECT_EQ(gui.GetNumeroNodos(), 1);

@@ -355,7 +355,7 @@ TEST_F(FormaInterfaz1Prueba, ImportarInpYGuardarPideNombre) {
     dialogos.Responder(std::nullopt);
     Pulsar("ButtonGuardar");  // not a ".red": asks for a name
     EXPECT_TRUE(dialogos.Peticiones().back().guardar);
-    std::ofstream(Ruta("plano.dxf")) << "0\nEOF\n";
+    std::ofstream(Ruta("plano.dxf")) << "0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n";
     ventanas.Responder(kNo);
     dialogos.Responder(TArchivoElegido{Ruta("plano.dxf"), 4});
     Pulsar("ButtonImportar");

@@ -169,13 +169,13 @@ TEST_F(CorteGuardadoPrueba, GuardadoDeTextoRechazado) {
     std::ofstream(archivo, std::ios::binary) << "anterior";
     fs::permissions(archivo, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_EQ(Mensaje([&] { controladora.SaveToTextFile(archivo); }),
-              "Cannot create file \"" + archivo + "\". El archivo es de solo lectura.");
+              "No se puede crear el archivo \"" + archivo + "\". El archivo es de solo lectura.");
     EXPECT_EQ(Leer(archivo), "anterior");
 
     fs::permissions(archivo, fs::perms::owner_read | fs::perms::owner_write);
     fs::create_symlink("/dev/full", archivo + ".tmp~");
     EXPECT_EQ(Mensaje([&] { controladora.SaveToTextFile(archivo); }),
-              "Cannot create file \"" + archivo + "\". No hay espacio en el disco.");
+              "No se puede crear el archivo \"" + archivo + "\". No hay espacio en el disco.");
     EXPECT_EQ(Leer(archivo), "anterior");
     EXPECT_FALSE(fs::exists(fs::symlink_status(archivo + ".tmp~")));
     controladora.SaveToTextFile(archivo);

@@ -300,7 +300,7 @@ TEST_F(CalibraLDPrueba, SinCarpetaResultadosFallaYConservaLasMediciones) {
     MedirCaudalYPresiones({"A"});
     std::filesystem::remove_all(carpeta / "Resultados");
     TModeloProgresoProceso progreso;
-    EXPECT_EQ(Mensaje([&] { calibra.Calibrar("Calibracion", progreso); }).rfind("Cannot create file", 0), 0u);
+    EXPECT_EQ(Mensaje([&] { calibra.Calibrar("Calibracion", progreso); }).rfind("No se puede crear el archivo", 0), 0u);
     EXPECT_EQ(calibra.GetNodosMedidos().Count(), 1);
     std::filesystem::create_directories(carpeta / "Resultados");
     calibra.Calibrar("Calibracion", progreso);

@@ -75,7 +75,7 @@ TEST_F(ArchivoTest, WriterIntoMissingFolderFails) {
         TArchivoTextoEscritura escritor(carpeta_ / "no" / "d.txt");
         FAIL();
     } catch (const NalvoError& e) {
-        EXPECT_NE(std::string(e.what()).find("Cannot create file"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("No se puede crear el archivo"), std::string::npos);
     }
 }
 
