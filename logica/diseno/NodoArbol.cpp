@@ -1,6 +1,6 @@
 #include "logica/diseno/NodoArbol.h"
 
-#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -10,8 +10,16 @@ namespace {
 // Diameter above which a pipe's cost is penalised.
 constexpr double kDiametroPenalizado = 1.016;
 constexpr double kPenalizacion = 10000000;
+// Flows whose pipe increments a node keeps.
+constexpr std::size_t kIncrementosGuardados = 8;
 
 }  // namespace
+
+std::uint64_t TMarcasCamino::Marca(double Q) {
+    const auto [it, nueva] = marcas_.try_emplace(std::bit_cast<std::uint64_t>(Q), ultima_ + 1);
+    if (nueva) ++ultima_;
+    return it->second;
+}
 
 TNodoArbol::TNodoArbol(const TDatosNodoArbol& Datos, const TCoeficientesArbol& Coeficientes, TNodoArbol* Padre)
     : TItem(Datos.id),
@@ -46,38 +54,44 @@ double TNodoArbol::IncrementoTramo(double Q) const {
     return F - costo_;
 }
 
-double TNodoArbol::CostoIncremental(double Q) {
-    bool cambio = camino_.empty() || !(Q == qCamino_);
-    if (cambio) {
-        camino_.clear();
-        for (const TNodoArbol* n = this;; n = n->padre_) {
-            camino_.push_back({n, n->version_, n->IncrementoTramo(Q)});
-            if (n->padre_->fuente_) break;
-        }
-        std::reverse(camino_.begin(), camino_.end());
-    } else {
-        // A flow change reaches every node above: the changed nodes are the first ones.
-        for (TIncremento& t : camino_) {
-            if (t.version == t.nodo->version_) break;
-            t = {t.nodo, t.nodo->version_, t.nodo->IncrementoTramo(Q)};
-            cambio = true;
-        }
+double TNodoArbol::Incremento(double Q) {
+    const auto q = std::bit_cast<std::uint64_t>(Q);
+    for (TIncremento& t : incrementos_) {
+        if (t.q != q) continue;
+        if (t.version != version_) t = {q, version_, IncrementoTramo(Q)};
+        return t.valor;
     }
-    if (!cambio) return costoCamino_;
-    // Summed from the source down, as each node adds its parent's increment to its own.
-    double total = camino_.front().valor;
-    for (auto it = camino_.begin() + 1; it != camino_.end(); ++it) total = it->valor + total;
-    qCamino_ = Q;
-    costoCamino_ = total;
-    return total;
+    const TIncremento nuevo{q, version_, IncrementoTramo(Q)};
+    if (incrementos_.size() < kIncrementosGuardados)
+        incrementos_.push_back(nuevo);
+    else
+        incrementos_[reemplazo_++ % kIncrementosGuardados] = nuevo;
+    return nuevo.valor;
 }
 
-double TNodoArbol::CalcularRelacion() {
+double TNodoArbol::CostoIncremental(double Q, std::uint64_t Marca) {
+    thread_local std::vector<TNodoArbol*> pendientes;
+    pendientes.clear();
+    for (TNodoArbol* n = this; n->marca_ != Marca; n = n->padre_) {
+        pendientes.push_back(n);
+        if (n->padre_->fuente_) break;
+    }
+    for (auto it = pendientes.rbegin(); it != pendientes.rend(); ++it) {
+        TNodoArbol& n = **it;
+        const double incremento = n.Incremento(Q);
+        n.costoCamino_ = n.padre_->fuente_ ? incremento : incremento + n.padre_->costoCamino_;
+        n.marca_ = Marca;
+    }
+    return costoCamino_;
+}
+
+double TNodoArbol::CalcularRelacion(TMarcasCamino& Marcas) {
     if (conEmisores_) {
         const double q = coefEmisor_ * std::pow(presion_, expEmisor_) + demanda_;
-        relacion_ = q / CostoIncremental(q);
+        relacion_ = q / CostoIncremental(q, Marcas.Marca(q));
     } else {
-        relacion_ = demanda_ != 0 ? demanda_ / CostoIncremental(demanda_) : std::numeric_limits<double>::infinity();
+        relacion_ = demanda_ != 0 ? demanda_ / CostoIncremental(demanda_, Marcas.Marca(demanda_))
+                                  : std::numeric_limits<double>::infinity();
     }
     return relacion_;
 }
