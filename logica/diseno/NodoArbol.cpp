@@ -1,5 +1,6 @@
 #include "logica/diseno/NodoArbol.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -10,8 +11,6 @@ namespace {
 // Diameter above which a pipe's cost is penalised.
 constexpr double kDiametroPenalizado = 1.016;
 constexpr double kPenalizacion = 10000000;
-// Flows whose pipe increments a node keeps.
-constexpr std::size_t kIncrementosGuardados = 8;
 
 }  // namespace
 
@@ -54,32 +53,23 @@ double TNodoArbol::IncrementoTramo(double Q) const {
     return F - costo_;
 }
 
-double TNodoArbol::Incremento(double Q) {
-    const auto q = std::bit_cast<std::uint64_t>(Q);
-    for (TIncremento& t : incrementos_) {
-        if (t.q != q) continue;
-        if (t.version != version_) t = {q, version_, IncrementoTramo(Q)};
-        return t.valor;
-    }
-    const TIncremento nuevo{q, version_, IncrementoTramo(Q)};
-    if (incrementos_.size() < kIncrementosGuardados)
-        incrementos_.push_back(nuevo);
-    else
-        incrementos_[reemplazo_++ % kIncrementosGuardados] = nuevo;
-    return nuevo.valor;
-}
-
 double TNodoArbol::CostoIncremental(double Q, std::uint64_t Marca) {
-    thread_local std::vector<TNodoArbol*> pendientes;
-    pendientes.clear();
-    for (TNodoArbol* n = this; n->marca_ != Marca; n = n->padre_) {
-        pendientes.push_back(n);
-        if (n->padre_->fuente_) break;
+    if (camino_.empty() || !(Q == qCamino_)) {
+        camino_.clear();
+        for (TNodoArbol* n = this;; n = n->padre_) {
+            camino_.push_back({n, n->version_, n->IncrementoTramo(Q)});
+            if (n->padre_->fuente_) break;
+        }
+        std::reverse(camino_.begin(), camino_.end());
+        qCamino_ = Q;
     }
-    for (auto it = pendientes.rbegin(); it != pendientes.rend(); ++it) {
-        TNodoArbol& n = **it;
-        const double incremento = n.Incremento(Q);
-        n.costoCamino_ = n.padre_->fuente_ ? incremento : incremento + n.padre_->costoCamino_;
+    // The nodes up to the first one summed under the mark, and the top.
+    auto desde = camino_.end();
+    while (desde != camino_.begin() && desde[-1].nodo->marca_ != Marca) --desde;
+    for (auto it = desde; it != camino_.end(); ++it) {
+        TNodoArbol& n = *it->nodo;
+        if (it->version != n.version_) *it = {&n, n.version_, n.IncrementoTramo(Q)};
+        n.costoCamino_ = it == camino_.begin() ? it->valor : it->valor + it[-1].nodo->costoCamino_;
         n.marca_ = Marca;
     }
     return costoCamino_;

@@ -83,15 +83,15 @@ private:
     double CostoTramo(double Caudal) const;
     // The extra cost of Q more over the node's own pipe, penalised above the top.
     double IncrementoTramo(double Q) const;
-    // The same, kept for the last few flows while the node's flow stays.
-    double Incremento(double Q);
     // Extra cost of carrying Q more along the path from the source down to this node, summed
-    // from the source down: the node's increment plus its parent's sum. Sums are kept under
-    // Marca, so the nodes a tree state shares between paths of the same Q are summed once.
+    // from the source down: each node's increment plus its parent's sum. Sums are kept under
+    // Marca, so the nodes a tree state shares between paths of the same Q are summed once. The
+    // path's increments are kept with the flow versions they were computed at: only those of
+    // nodes whose flow changed since are computed again.
     double CostoIncremental(double Q, std::uint64_t Marca);
 
     struct TIncremento {
-        std::uint64_t q;
+        TNodoArbol* nodo;
         std::uint64_t version;
         double valor;
     };
@@ -117,9 +117,9 @@ private:
     std::vector<std::unique_ptr<TNodoArbol>> hijos_;
     // Changes with every change of the flow.
     std::uint64_t version_ = 0;
-    // The pipe increments of the last few flows, the oldest replaced first.
-    std::vector<TIncremento> incrementos_;
-    std::size_t reemplazo_ = 0;
+    // The path's increments from the source's child down to this node, for the flow qCamino_.
+    std::vector<TIncremento> camino_;
+    double qCamino_ = 0;
     // The path sum under the mark marca_.
     std::uint64_t marca_ = 0;
     double costoCamino_ = 0;
