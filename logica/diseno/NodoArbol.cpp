@@ -15,8 +15,8 @@ constexpr double kPenalizacion = 10000000;
 }  // namespace
 
 std::uint64_t TMarcasCamino::Marca(double Q) {
-    const auto [it, nueva] = marcas_.try_emplace(std::bit_cast<std::uint64_t>(Q), ultima_ + 1);
-    if (nueva) ++ultima_;
+    const auto [it, nueva] = marcas_.try_emplace(std::bit_cast<std::uint64_t>(Q), 0);
+    if (!nueva && it->second == 0) it->second = ++ultima_;
     return it->second;
 }
 
@@ -62,6 +62,16 @@ double TNodoArbol::CostoIncremental(double Q, std::uint64_t Marca) {
         }
         std::reverse(camino_.begin(), camino_.end());
         qCamino_ = Q;
+    }
+    if (Marca == 0) {
+        // A change of flow reaches every node above: the changed nodes are the first ones.
+        for (TIncremento& t : camino_) {
+            if (t.version == t.nodo->version_) break;
+            t = {t.nodo, t.nodo->version_, t.nodo->IncrementoTramo(Q)};
+        }
+        double total = camino_.front().valor;
+        for (auto it = camino_.begin() + 1; it != camino_.end(); ++it) total = it->valor + total;
+        return total;
     }
     // The nodes up to the first one summed under the mark, and the top.
     auto desde = camino_.end();

@@ -33,6 +33,8 @@ struct TDatosNodoArbol {
 class TMarcasCamino {
 public:
     void Renovar() { marcas_.clear(); }
+    // 0 the first time Q is asked for in a state (a path summed alone is not marked), then the
+    // state's mark for Q.
     std::uint64_t Marca(double Q);
 
 private:
@@ -85,9 +87,9 @@ private:
     double IncrementoTramo(double Q) const;
     // Extra cost of carrying Q more along the path from the source down to this node, summed
     // from the source down: each node's increment plus its parent's sum. Sums are kept under
-    // Marca, so the nodes a tree state shares between paths of the same Q are summed once. The
-    // path's increments are kept with the flow versions they were computed at: only those of
-    // nodes whose flow changed since are computed again.
+    // Marca (none with 0), so the nodes a tree state shares between paths of the same Q are
+    // summed once. The path's increments are kept with the flow versions they were computed
+    // at: only those of nodes whose flow changed since are computed again.
     double CostoIncremental(double Q, std::uint64_t Marca);
 
     struct TIncremento {
