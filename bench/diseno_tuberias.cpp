@@ -1,9 +1,10 @@
 // The pipe design methods on generated looped grids fed from one corner: the controller's
 // design tree (growth and loop closing, the pipes left out found), the tree with its upward
-// pass of ideal heads, and OPUS with continuous diameters (the tree, the optimal flows and the
-// sizing, no hydraulic run), at 1,000 to 25,600 junctions with the growth fitted; SOGH with
-// the own sparse solver (counter: hydraulic runs) at 100 to 6,400. Counter pico_MB: the
-// process's peak resident memory (run one size a process for a clean peak).
+// pass of ideal heads (also with nearly every demand different), and OPUS with continuous
+// diameters (the tree, the optimal flows and the sizing, no hydraulic run), at 1,000 to
+// 25,600 junctions with the growth fitted; SOGH with the own sparse solver (counter:
+// hydraulic runs) at 100 to 6,400. Counter pico_MB: the process's peak resident memory (run
+// one size a process for a clean peak).
 #include <benchmark/benchmark.h>
 
 #include "bench/MemoriaProceso.h"
@@ -11,6 +12,8 @@
 #include "logica/diseno/Arbol.h"
 #include "logica/diseno/CalculadorCosto.h"
 #include "logica/diseno/ControlDiseno.h"
+#include "logica/red/Nodo.h"
+#include "logica/red/RedAuxiliar.h"
 #include "tests/logica/diseno/RedMallaDiseno.h"
 
 namespace {
@@ -28,15 +31,28 @@ void BM_GenerarArbol(benchmark::State& state) {
     Informar(state);
 }
 
-void BM_ArbolDiseno(benchmark::State& state) {
-    auto red = malla::CrearRed(static_cast<int>(state.range(0)));
+void MedirArbol(benchmark::State& state, TRed& Red) {
     TCalculadorCosto costo;
     for (auto _ : state) {
-        TArbol arbol(*red, 15, 0.2, 0.0, 2.6, costo);
+        TArbol arbol(Red, 15, 0.2, 0.0, 2.6, costo);
         benchmark::DoNotOptimize(arbol.CrecerArbol(false));
         arbol.CalcularLGHIdeal(false, 0.15, 15, 0.00001);
     }
     Informar(state);
+}
+
+void BM_ArbolDiseno(benchmark::State& state) {
+    auto red = malla::CrearRed(static_cast<int>(state.range(0)));
+    MedirArbol(state, *red);
+}
+
+// The same tree with nearly every junction's demand different (997 values).
+void BM_ArbolDemandasDistintas(benchmark::State& state) {
+    auto red = malla::CrearRed(static_cast<int>(state.range(0)));
+    int k = 0;
+    for (TItem* item : RedAuxiliar::Elementos(red->GetListaNodos()))
+        static_cast<TNodo*>(item)->SetDemandaBase(1e-4 + (k++ % 997) * 3.1e-7);
+    MedirArbol(state, *red);
 }
 
 void BM_OPUSContinuo(benchmark::State& state) {
@@ -53,6 +69,7 @@ void Tamanos(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_GenerarArbol)->Apply(Tamanos);
 BENCHMARK(BM_ArbolDiseno)->Apply(Tamanos);
+BENCHMARK(BM_ArbolDemandasDistintas)->Apply(Tamanos);
 BENCHMARK(BM_OPUSContinuo)->Apply(Tamanos);
 
 void BM_DisenoSOGH(benchmark::State& state) {

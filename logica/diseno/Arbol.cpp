@@ -184,12 +184,13 @@ void TArbol::Retirar(const TNodo& Union) {
 }
 
 TArbol::TCandidato* TArbol::MejorCandidato() {
+    marcas_.Renovar();
     TCandidato* mejor = nullptr;
     double relacion = 0;
     for (auto& [clave, oferta] : ofertas_) {
         for (TCandidato& candidato : oferta.candidatos) {
             if (!candidato.nodo) CrearNodo(*candidato.union_, *oferta.padre, *candidato.arco);
-            const double r = candidato.nodo->CalcularRelacion();
+            const double r = candidato.nodo->CalcularRelacion(marcas_);
             if (EsInfinito(r)) return &candidato;
             if (!mejor || r > relacion) {
                 mejor = &candidato;
@@ -257,9 +258,10 @@ std::vector<TArbol::TCandidato> TArbol::CandidatosLazo(const std::vector<TParLaz
 bool TArbol::CerrarLazo(std::vector<TCandidato>& Candidatos) {
     std::erase_if(Candidatos, [](const TCandidato& c) { return c.arco->GetMarcado(); });
     if (Candidatos.empty()) return false;
+    marcas_.Renovar();
     std::size_t mejor = 0;
     for (std::size_t i = 0; i < Candidatos.size(); ++i) {
-        const double r = Candidatos[i].nodo->CalcularRelacion();
+        const double r = Candidatos[i].nodo->CalcularRelacion(marcas_);
         if (EsInfinito(r)) {
             mejor = i;
             break;

@@ -116,4 +116,6 @@ private:
     // Every tree node of each ID.
     std::unordered_map<std::string, std::vector<TNodoArbol*>> porID_;
     std::unordered_map<std::string, TUnion*> uniones_;
+    // Marks of the candidates' path sums, renewed whenever the tree grows.
+    TMarcasCamino marcas_;
 };

@@ -1,6 +1,7 @@
 #include "logica/diseno/NodoArbol.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -12,6 +13,12 @@ constexpr double kDiametroPenalizado = 1.016;
 constexpr double kPenalizacion = 10000000;
 
 }  // namespace
+
+std::uint64_t TMarcasCamino::Marca(double Q) {
+    const auto [it, nueva] = marcas_.try_emplace(std::bit_cast<std::uint64_t>(Q), 0);
+    if (!nueva && it->second == 0) it->second = ++ultima_;
+    return it->second;
+}
 
 TNodoArbol::TNodoArbol(const TDatosNodoArbol& Datos, const TCoeficientesArbol& Coeficientes, TNodoArbol* Padre)
     : TItem(Datos.id),
@@ -46,38 +53,45 @@ double TNodoArbol::IncrementoTramo(double Q) const {
     return F - costo_;
 }
 
-double TNodoArbol::CostoIncremental(double Q) {
-    bool cambio = camino_.empty() || !(Q == qCamino_);
-    if (cambio) {
+double TNodoArbol::CostoIncremental(double Q, std::uint64_t Marca) {
+    if (camino_.empty() || !(Q == qCamino_)) {
         camino_.clear();
-        for (const TNodoArbol* n = this;; n = n->padre_) {
+        for (TNodoArbol* n = this;; n = n->padre_) {
             camino_.push_back({n, n->version_, n->IncrementoTramo(Q)});
             if (n->padre_->fuente_) break;
         }
         std::reverse(camino_.begin(), camino_.end());
-    } else {
-        // A flow change reaches every node above: the changed nodes are the first ones.
+        qCamino_ = Q;
+    }
+    if (Marca == 0) {
+        // A change of flow reaches every node above: the changed nodes are the first ones.
         for (TIncremento& t : camino_) {
             if (t.version == t.nodo->version_) break;
             t = {t.nodo, t.nodo->version_, t.nodo->IncrementoTramo(Q)};
-            cambio = true;
         }
+        double total = camino_.front().valor;
+        for (auto it = camino_.begin() + 1; it != camino_.end(); ++it) total = it->valor + total;
+        return total;
     }
-    if (!cambio) return costoCamino_;
-    // Summed from the source down, as each node adds its parent's increment to its own.
-    double total = camino_.front().valor;
-    for (auto it = camino_.begin() + 1; it != camino_.end(); ++it) total = it->valor + total;
-    qCamino_ = Q;
-    costoCamino_ = total;
-    return total;
+    // The nodes up to the first one summed under the mark, and the top.
+    auto desde = camino_.end();
+    while (desde != camino_.begin() && desde[-1].nodo->marca_ != Marca) --desde;
+    for (auto it = desde; it != camino_.end(); ++it) {
+        TNodoArbol& n = *it->nodo;
+        if (it->version != n.version_) *it = {&n, n.version_, n.IncrementoTramo(Q)};
+        n.costoCamino_ = it == camino_.begin() ? it->valor : it->valor + it[-1].nodo->costoCamino_;
+        n.marca_ = Marca;
+    }
+    return costoCamino_;
 }
 
-double TNodoArbol::CalcularRelacion() {
+double TNodoArbol::CalcularRelacion(TMarcasCamino& Marcas) {
     if (conEmisores_) {
         const double q = coefEmisor_ * std::pow(presion_, expEmisor_) + demanda_;
-        relacion_ = q / CostoIncremental(q);
+        relacion_ = q / CostoIncremental(q, Marcas.Marca(q));
     } else {
-        relacion_ = demanda_ != 0 ? demanda_ / CostoIncremental(demanda_) : std::numeric_limits<double>::infinity();
+        relacion_ = demanda_ != 0 ? demanda_ / CostoIncremental(demanda_, Marcas.Marca(demanda_))
+                                  : std::numeric_limits<double>::infinity();
     }
     return relacion_;
 }

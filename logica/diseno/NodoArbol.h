@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "logica/utilidades/Item.h"
@@ -25,6 +26,20 @@ struct TDatosNodoArbol {
     double longitud = 0;
     double demanda = 0;
     double z = 0;
+};
+
+// Marks of one state of a tree, one for each flow: the path sums of a candidate flow stay valid
+// under its mark until the tree or its flows change (Renovar).
+class TMarcasCamino {
+public:
+    void Renovar() { marcas_.clear(); }
+    // 0 the first time Q is asked for in a state (a path summed alone is not marked), then the
+    // state's mark for Q.
+    std::uint64_t Marca(double Q);
+
+private:
+    std::unordered_map<std::uint64_t, std::uint64_t> marcas_;
+    std::uint64_t ultima_ = 0;
 };
 
 class TNodoArbol : public TItem {
@@ -55,13 +70,9 @@ public:
     // Emitter flows: the flow of a candidate is then the emitter's at Presion plus the demand.
     void SetEmisor(double Coeficiente, double Exponente, double Presion);
 
-    // Extra cost of carrying Q more along the path from the source down to this node, summed
-    // from the source down. The increments of the path are kept with the flow versions they
-    // were computed at: only those of nodes whose flow changed since are computed again (a
-    // change of flow reaches every node above, so they are the first ones from the source).
-    double CostoIncremental(double Q);
-    // Benefit/cost ratio as a candidate; +infinity for a node without demand or emitter.
-    double CalcularRelacion();
+    // Benefit/cost ratio as a candidate; +infinity for a node without demand or emitter. The
+    // marks must be renewed after every change of the tree's flows.
+    double CalcularRelacion(TMarcasCamino& Marcas);
     // Q more through this node and every node above it up to the source.
     void PropagarCaudal(double Q);
     // Takes the node over as the last child.
@@ -74,9 +85,15 @@ private:
     double CostoTramo(double Caudal) const;
     // The extra cost of Q more over the node's own pipe, penalised above the top.
     double IncrementoTramo(double Q) const;
+    // Extra cost of carrying Q more along the path from the source down to this node, summed
+    // from the source down: each node's increment plus its parent's sum. Sums are kept under
+    // Marca (none with 0), so the nodes a tree state shares between paths of the same Q are
+    // summed once. The path's increments are kept with the flow versions they were computed
+    // at: only those of nodes whose flow changed since are computed again.
+    double CostoIncremental(double Q, std::uint64_t Marca);
 
     struct TIncremento {
-        const TNodoArbol* nodo;
+        TNodoArbol* nodo;
         std::uint64_t version;
         double valor;
     };
@@ -105,6 +122,8 @@ private:
     // The path's increments from the source's child down to this node, for the flow qCamino_.
     std::vector<TIncremento> camino_;
     double qCamino_ = 0;
+    // The path sum under the mark marca_.
+    std::uint64_t marca_ = 0;
     double costoCamino_ = 0;
     double lgh_ = 0;
     bool calculado_ = false;
