@@ -1,16 +1,13 @@
 // The application controller's entry points to the network store, ".cal" scenario files and
 // DXF drawings.
-#include <signal.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <charconv>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 
 #include "logica/control/Controladora.h"
+#include "logica/utilidades/CodificacionTexto.h"
 #include "logica/grupos/Calibra.h"
 #include "logica/utilidades/NalvoError.h"
 #include "persistencia/CargadorRed.h"
@@ -23,25 +20,6 @@ namespace {
 constexpr const char* kPlantillaAccess = "/NalvoAcD.dll";
 constexpr const char* kPlantillaInterBase = "/NalvoIbD.dll";
 
-// Temporary copies that a killed save of Archivo left beside it ("<name>.<pid>.tmp~...", the
-// process gone) are removed.
-void BorrarCopiasHuerfanas(const std::filesystem::path& Archivo) {
-    namespace fs = std::filesystem;
-    const std::string prefijo = Archivo.filename().string() + ".";
-    std::error_code error;
-    const fs::path carpeta = Archivo.has_parent_path() ? Archivo.parent_path() : fs::path(".");
-    for (const auto& entrada : fs::directory_iterator(carpeta, error)) {
-        const std::string nombre = entrada.path().filename().string();
-        if (!nombre.starts_with(prefijo)) continue;
-        const std::string_view resto = std::string_view(nombre).substr(prefijo.size());
-        pid_t pid = 0;
-        const auto [fin, ec] = std::from_chars(resto.data(), resto.data() + resto.size(), pid);
-        if (ec != std::errc() || pid <= 0 || !std::string_view(fin, resto.data() + resto.size()).starts_with(".tmp~"))
-            continue;
-        if (pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH)) fs::remove(entrada.path(), error);
-    }
-}
-
 // Saves into Archivo. A file that does not exist yet is made as a byte copy of its template
 // under a temporary name beside it, which takes the file's name only once the save is done: a
 // failed or killed save leaves no file that would open as an empty network.
@@ -49,7 +27,7 @@ template <class F>
 void GuardarEnArchivo(const std::string& Plantilla, const std::string& Archivo, F&& Guardar) {
     BorrarCopiasHuerfanas(Archivo);
     if (std::filesystem::exists(Archivo)) return Guardar(Archivo);
-    const std::string nuevo = Archivo + "." + std::to_string(::getpid()) + ".tmp~";
+    const std::string nuevo = NombreTemporal(Archivo).string();
     std::error_code error;
     if (!std::filesystem::copy_file(Plantilla, nuevo, std::filesystem::copy_options::overwrite_existing, error))
         throw NalvoError("EL Archivo " + Plantilla + "\nNO EXISTE\nNO ES POSIBLE CREARLO.");

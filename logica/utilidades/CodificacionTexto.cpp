@@ -1,9 +1,11 @@
 #include "logica/utilidades/CodificacionTexto.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -137,10 +139,35 @@ void VerificarEscribible(const std::filesystem::path& Archivo) {
 
 }  // namespace
 
+// Temporary copies that a killed save of Archivo left beside it ("<name>.<pid>.tmp~...", the
+// process gone) are removed.
+void BorrarCopiasHuerfanas(const std::filesystem::path& Archivo) {
+    namespace fs = std::filesystem;
+    const std::string prefijo = Archivo.filename().string() + ".";
+    std::error_code error;
+    const fs::path carpeta = Archivo.has_parent_path() ? Archivo.parent_path() : fs::path(".");
+    for (const auto& entrada : fs::directory_iterator(carpeta, error)) {
+        const std::string nombre = entrada.path().filename().string();
+        if (!nombre.starts_with(prefijo)) continue;
+        const std::string_view resto = std::string_view(nombre).substr(prefijo.size());
+        pid_t pid = 0;
+        const auto [fin, ec] = std::from_chars(resto.data(), resto.data() + resto.size(), pid);
+        if (ec != std::errc() || pid <= 0 || !std::string_view(fin, resto.data() + resto.size()).starts_with(".tmp~"))
+            continue;
+        if (::kill(pid, 0) != 0 && errno == ESRCH) fs::remove(entrada.path(), error);
+    }
+}
+
+std::filesystem::path NombreTemporal(const std::filesystem::path& Archivo) {
+    std::filesystem::path temporal = Archivo;
+    temporal += "." + std::to_string(::getpid()) + ".tmp~";
+    return temporal;
+}
+
 void GuardarArchivoAtomico(const std::filesystem::path& archivo, std::string_view contenido) {
     VerificarEscribible(archivo);
-    std::filesystem::path temporal = archivo;
-    temporal += ".tmp~";
+    BorrarCopiasHuerfanas(archivo);
+    const std::filesystem::path temporal = NombreTemporal(archivo);
     const int descriptor = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (descriptor < 0) throw NalvoError(ErrorEscritura(archivo, MotivoEscritura(errno)));
     int error = EscribirTodo(descriptor, contenido);

@@ -16,6 +16,10 @@ std::string LeerArchivoTexto(const std::filesystem::path& archivo);
 // Lines without their ends; accepts LF and CR LF; a final line end adds no empty line.
 std::vector<std::string> PartirLineas(std::string_view texto);
 
+// The temporary name a save of Archivo by this process writes first: "<name>.<pid>.tmp~".
+std::filesystem::path NombreTemporal(const std::filesystem::path& Archivo);
+// Removes the temporary copies that killed saves of Archivo left beside it (their process gone).
+void BorrarCopiasHuerfanas(const std::filesystem::path& Archivo);
 // Writes the bytes to a temporary file beside the target and renames it over the target,
 // so a failed save leaves the old file intact. A read-only target is refused.
 // Failure: "No se puede crear el archivo \"" + name + "\". " + the reason (no space, no permission, ...).

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "logica/utilidades/CodificacionTexto.h"
 #include "tests/logica/control/ControladoraPrueba.h"
 #include "tests/persistencia/CarpetaTemporal.h"
 
@@ -173,11 +174,11 @@ TEST_F(CorteGuardadoPrueba, GuardadoDeTextoRechazado) {
     EXPECT_EQ(Leer(archivo), "anterior");
 
     fs::permissions(archivo, fs::perms::owner_read | fs::perms::owner_write);
-    fs::create_symlink("/dev/full", archivo + ".tmp~");
+    fs::create_symlink("/dev/full", NombreTemporal(archivo));
     EXPECT_EQ(Mensaje([&] { controladora.SaveToTextFile(archivo); }),
               "No se puede crear el archivo \"" + archivo + "\". No hay espacio en el disco.");
     EXPECT_EQ(Leer(archivo), "anterior");
-    EXPECT_FALSE(fs::exists(fs::symlink_status(archivo + ".tmp~")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(NombreTemporal(archivo))));
     controladora.SaveToTextFile(archivo);
     EXPECT_EQ(Leer(archivo), TextoRed());
 }
