@@ -28,7 +28,7 @@ protected:
         QApplication::processEvents();
     }
     void Importar(const char* Red) {
-        std::filesystem::copy_file(std::filesystem::path(NALVO_TEST_DATA) / Red, Ruta(Red),
+        std::filesystem::copy_file(std::filesystem::path(NALVO_TEST_DATA) / "inp" / Red, Ruta(Red),
                                    std::filesystem::copy_options::overwrite_existing);
         dialogos.Responder(TArchivoElegido{Ruta(Red), 1});
         Pulsar("ButtonImportar");
