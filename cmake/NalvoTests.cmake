@@ -12,6 +12,8 @@ function(nalvo_add_test_dir name dir)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE NALVO_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
+  # Test code is compiled far more than it runs: the libraries it calls keep their optimisation.
+  target_compile_options(${name} PRIVATE -O0)
   if(NALVO_TESTS_PER_PROGRAM)
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENV}")
