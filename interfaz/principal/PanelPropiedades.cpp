@@ -133,7 +133,7 @@ void TPanelPropiedades::CargarPanel(TTipoPanel Tipo, const std::string& ID) {
     Control<QLabel>(t.etiquetaId).setText(QString::fromStdString(ID));
     for (const TCajaPanel& c : t.cajas) {
         if (c.unidad) Control<QLabel>(c.unidad).setText(QString::fromStdString(gui_.GetUnidadVariable(t.clave, c.variable)));
-        const double valor = c.leer ? (gui_.*c.leer)(ID) : gui_.GetValorVariable(t.clave, c.variable, ID);
+        const double valor = c.leer ? std::invoke(c.leer, gui_, ID) : gui_.GetValorVariable(t.clave, c.variable, ID);
         Control<QLineEdit>(c.caja).setText(QString::fromStdString(FormatearReal(valor)));
     }
     std::unique_ptr<TListaGenerica> uniones;
