@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "logica/utilidades/CodificacionTexto.h"
 #include "logica/utilidades/NalvoError.h"
 
 namespace {
@@ -224,9 +225,8 @@ TConexionFirebird::TConexionFirebird(const std::string& Archivo, const std::stri
     try {
         if (Modo != TModo::Directo) {
             static int lecturas = 0;
-            const std::string sufijo = "." + std::to_string(::getpid()) + ".tmp~";
-            copia_ = Modo == TModo::Guardar ? archivo_.string() + sufijo
-                                            : (carpeta / ("lectura" + std::to_string(++lecturas) + sufijo)).string();
+            copia_ = NombreTemporal(Modo == TModo::Guardar ? archivo_
+                                                           : carpeta / ("lectura" + std::to_string(++lecturas)));
             std::filesystem::copy_file(archivo_, copia_, std::filesystem::copy_options::overwrite_existing);
             abierto = copia_;
         }

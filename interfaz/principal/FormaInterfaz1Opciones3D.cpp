@@ -2,8 +2,6 @@
 // the terrain, their scale grids and the resolution boxes.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -20,6 +18,7 @@
 #include "interfaz/principal/FormaInterfaz1.h"
 #include "interfaz/principal/PanelPropiedades.h"
 #include "interfaz/propiedades/FormConfiguracionColor.h"
+#include "interfaz/servicios/FiltroFoco.h"
 #include "interfaz/utilidades/ControlColor.h"
 #include "interfaz/utilidades/SerieGrafica.h"
 #include "logica/utilidades/FormatoNumerico.h"
@@ -33,27 +32,6 @@ constexpr TEstiloPluma kEstilosCuadricula[] = {TEstiloPluma::Solido, TEstiloPlum
 
 const char* const kMensajeResolucion = "La Resolución Debe estar entre 5 y 100 Polígonos";
 const char* const kMensajeCurvas = "El número de curvas debe ser mayor a 0";
-
-// Runs one function when the focus enters its box and another when it moves on to another
-// control of the main window. A window switch, a popup, or the window going away run neither.
-class TFiltroFocoOpciones3D : public QObject {
-public:
-    TFiltroFocoOpciones3D(QWidget* Caja, std::function<void()> Entrar, std::function<void()> Salir)
-        : QObject(Caja), caja_(Caja), entrar_(std::move(Entrar)), salir_(std::move(Salir)) {}
-
-    bool eventFilter(QObject*, QEvent* Evento) override {
-        if (Evento->type() != QEvent::FocusIn && Evento->type() != QEvent::FocusOut) return false;
-        const Qt::FocusReason razon = static_cast<QFocusEvent*>(Evento)->reason();
-        if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) return false;
-        if (qobject_cast<TFormaInterfaz1*>(caja_->window()) == nullptr) return false;
-        (Evento->type() == QEvent::FocusIn ? entrar_ : salir_)();
-        return false;
-    }
-
-private:
-    QWidget* caja_;
-    std::function<void()> entrar_, salir_;
-};
 
 // Fills each cell of a scale grid with its column's colour of the strip of its row's scale.
 class TDelegadoEscala : public QStyledItemDelegate {
@@ -199,7 +177,13 @@ void TFormaInterfaz1::ConectarResolucion(const char* Nombre, int Minimo, int Max
             Dibujar3D();
         });
     };
-    caja->installEventFilter(new TFiltroFocoOpciones3D(caja, entrar, salir));
+    // A box whose window is going away checks nothing.
+    const auto enVentana = [caja](std::function<void()> Manejador) {
+        return [caja, Manejador = std::move(Manejador)] {
+            if (qobject_cast<TFormaInterfaz1*>(caja->window())) Manejador();
+        };
+    };
+    new TFiltroFoco(*caja, enVentana(entrar), enVentana(salir));
 }
 
 void TFormaInterfaz1::PintarCaja(QLineEdit& Caja, const QColor& Color) {

@@ -4,7 +4,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QFocusEvent>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,6 +23,7 @@
 #include "interfaz/dialogos/DialogoVRC.h"
 #include "interfaz/editor/FormEditarGeometria.h"
 #include "interfaz/principal/FormaInterfaz1.h"
+#include "interfaz/servicios/FiltroFoco.h"
 #include "logica/red/ListaIDs.h"
 #include "logica/utilidades/FormatoNumerico.h"
 
@@ -34,12 +35,6 @@ void Colorear(QLineEdit& Caja, Qt::GlobalColor Color) {
     QPalette paleta = Caja.palette();
     paleta.setColor(QPalette::Base, Color);
     Caja.setPalette(paleta);
-}
-
-// Leaving or entering a box by switching windows or opening a popup is no user edit.
-bool DelUsuario(const QEvent* Evento) {
-    const auto razon = static_cast<const QFocusEvent*>(Evento)->reason();
-    return razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason;
 }
 
 }  // namespace
@@ -138,7 +133,7 @@ void TPanelPropiedades::CargarPanel(TTipoPanel Tipo, const std::string& ID) {
     Control<QLabel>(t.etiquetaId).setText(QString::fromStdString(ID));
     for (const TCajaPanel& c : t.cajas) {
         if (c.unidad) Control<QLabel>(c.unidad).setText(QString::fromStdString(gui_.GetUnidadVariable(t.clave, c.variable)));
-        const double valor = c.leer ? (gui_.*c.leer)(ID) : gui_.GetValorVariable(t.clave, c.variable, ID);
+        const double valor = c.leer ? std::invoke(c.leer, gui_, ID) : gui_.GetValorVariable(t.clave, c.variable, ID);
         Control<QLineEdit>(c.caja).setText(QString::fromStdString(FormatearReal(valor)));
     }
     std::unique_ptr<TListaGenerica> uniones;
@@ -174,8 +169,8 @@ void TPanelPropiedades::CargarPanel(TTipoPanel Tipo, const std::string& ID) {
 // ---- Checking a box -----------------------------------------------------------------------------
 
 bool TPanelPropiedades::eventFilter(QObject* Objeto, QEvent* Evento) {
-    if (Evento->type() == QEvent::FocusIn && DelUsuario(Evento)) TextBoxFloatValOnEnter(Objeto);
-    if (Evento->type() == QEvent::FocusOut && DelUsuario(Evento)) {
+    if (Evento->type() == QEvent::FocusIn && EsFocoDelUsuario(*Evento)) TextBoxFloatValOnEnter(Objeto);
+    if (Evento->type() == QEvent::FocusOut && EsFocoDelUsuario(*Evento)) {
         const auto& [tipo, caja] = cajas_.at(Objeto);
         Proteger([&] { SalirCaja(*tipo, *caja); });
     }

@@ -43,10 +43,8 @@ std::string FiltroQt(const TFiltroArchivo& filtro) {
     std::string patrones;
     for (const std::string& p : filtro.patrones) patrones += (patrones.empty() ? "" : " ") + p;
     const std::string entreParentesis = "(" + patrones + ")";
-    const std::string& d = filtro.descripcion;
-    if (d.size() >= entreParentesis.size() && d.compare(d.size() - entreParentesis.size(), std::string::npos, entreParentesis) == 0)
-        return d;
-    return d + " " + entreParentesis;
+    if (filtro.descripcion.ends_with(entreParentesis)) return filtro.descripcion;
+    return filtro.descripcion + " " + entreParentesis;
 }
 
 std::optional<TArchivosElegidos> IServicioDialogos::AbrirArchivos(const TPeticionArchivo& peticion) {

@@ -98,6 +98,17 @@ bool Toca(const TPrimitiva& primitiva, TPuntoPixel p, double radio) {
     return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1;
 }
 
+// A label without a frame at the anchor, on that side of it.
+TPrimitiva Rotulo(TPuntoPixel Ancla, TAnclaEtiqueta Lado, std::string Texto) {
+    TPrimitiva p;
+    p.tipo = TTipoPrimitiva::Etiqueta;
+    p.puntos = {Ancla};
+    p.ancla = Lado;
+    p.texto = std::move(Texto);
+    p.colorPluma = kColorNinguno;
+    return p;
+}
+
 TEje Efectivo(const TEje& eje, const TEje& datos) { return eje.automatico ? datos : eje; }
 
 // Widens a range shown over Largo pixels so that Margen pixels stay free on each side.
@@ -255,12 +266,7 @@ std::vector<TPrimitiva> TEscenaMapa::PrimitivasEjes() const {
     const TPuntoPixel esquinas[] = {{a.izquierda, a.arriba}, {derecha, a.arriba}, {derecha, abajo}, {a.izquierda, abajo}};
     for (int k = 0; k < 4; ++k) AgregarVector(ejes, esquinas[k], esquinas[(k + 1) % 4], kColorNegro, 1, 0, 0);
     const auto rotulo = [&](TPuntoPixel ancla, TAnclaEtiqueta lado, double valor) {
-        TPrimitiva p;
-        p.tipo = TTipoPrimitiva::Etiqueta;
-        p.puntos = {ancla};
-        p.ancla = lado;
-        p.texto = FormatearReal(valor);
-        p.colorPluma = kColorNinguno;
+        TPrimitiva p = Rotulo(ancla, lado, FormatearReal(valor));
         p.tamanoFuente = tamanoFuenteEjes;
         ejes.push_back(std::move(p));
     };
@@ -281,13 +287,7 @@ std::vector<TPrimitiva> TEscenaMapa::PrimitivasLeyendas() const {
     std::vector<TPrimitiva> leyenda;
     const TRectanguloPixel a = AreaGrafico();
     const auto texto = [&](TPuntoPixel ancla, TAnclaEtiqueta lado, const std::string& t) {
-        TPrimitiva p;
-        p.tipo = TTipoPrimitiva::Etiqueta;
-        p.puntos = {ancla};
-        p.ancla = lado;
-        p.texto = t;
-        p.colorPluma = kColorNinguno;
-        leyenda.push_back(std::move(p));
+        leyenda.push_back(Rotulo(ancla, lado, t));
     };
     const auto rectangulo = [&](double x0, double y0, double x1, double y1, TColor relleno, TColor pluma) {
         TPrimitiva p;

@@ -2,6 +2,7 @@
 // (again when valves had to close against reverse flow), everything back.
 #include <algorithm>
 #include <exception>
+#include <functional>
 
 #include "logica/calculoHidraulico/ControlCalculoHidraulico.h"
 #include "logica/control/Controladora.h"
@@ -115,7 +116,7 @@ void TControladora::Retirar(std::vector<std::unique_ptr<VO>>& Lista, TListaGener
         unionesConRetirados_.insert(elemento->GetUnionFin()->GetID());
         std::unique_ptr<VO> vo = Crear(*elemento);
         vo->Grupos = GruposDe(vo->GetID());
-        (controlRed_.*Quitar)(vo->GetID());
+        std::invoke(Quitar, controlRed_, vo->GetID());
         Lista.push_back(std::move(vo));
     }
 }

@@ -1,14 +1,12 @@
 // The application controller's entry points to the network store, ".cal" scenario files and
 // DXF drawings.
-
 #include <algorithm>
 #include <filesystem>
-#include <string_view>
 #include <system_error>
 
 #include "logica/control/Controladora.h"
-#include "logica/utilidades/CodificacionTexto.h"
 #include "logica/grupos/Calibra.h"
+#include "logica/utilidades/CodificacionTexto.h"
 #include "logica/utilidades/NalvoError.h"
 #include "persistencia/CargadorRed.h"
 #include "persistencia/DAONalvo.h"

@@ -897,9 +897,9 @@ TListaIDs TControlRed::GetListaIDEmbalses() const {
 TListaIDs TControlRed::GetListaIDTanques() const {
     return ListaIDsClase<TTanque>(red_->GetGrafo().GetListaUniones());
 }
-TListaIDs TControlRed::GetListaIDTanquesFuentes() const { return TListaIDs(red_->GetListaIDsTanques()); }
-TListaIDs TControlRed::GetListaIDTubosSimples() const { return TListaIDs(red_->GetListaIDsTubosSimples()); }
-TListaIDs TControlRed::GetListaIDVertices() const { return TListaIDs(red_->GetListaIDsVertices()); }
+TListaIDs TControlRed::GetListaIDTanquesFuentes() const { return red_->GetListaIDsTanques(); }
+TListaIDs TControlRed::GetListaIDTubosSimples() const { return red_->GetListaIDsTubosSimples(); }
+TListaIDs TControlRed::GetListaIDVertices() const { return red_->GetListaIDsVertices(); }
 TListaIDs TControlRed::GetListaIDCurvas() const { return ListaIDsDe(RedAuxiliar::Elementos(*curvas_)); }
 
 TListaIDs TControlRed::GetListaIDPorTipo(const std::string& Tipo) const {

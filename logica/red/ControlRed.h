@@ -401,7 +401,7 @@ public:
     std::string GetIDPatron(const std::string& Nombre) const;
     std::string GetIDPatronPorIndice(int Posicion) const;
     int GetNumPatrones() const;
-    // List and items are the caller's.
+    // Items named as the patterns, in order.
     TListaIDs GetListaNombresPatrones() const;
     int GetMinNumMultiplicadores() const;
     double GetAreaPatron(int Posicion) const;
@@ -416,7 +416,7 @@ public:
     void SetHoraInicioTexto(const std::string& Texto);
     void SetIntervaloTexto(const std::string& Texto);
     void SetDuracionTexto(const std::string& Texto);
-    // One item a step named by its "hh:mm"; list and items are the caller's.
+    // One item a step named by its "hh:mm".
     TListaIDs GetListaTiempos() const;
     int GetIndiceTiempo() const;
     void SetIndiceTiempo(int Indice);

@@ -103,24 +103,30 @@ std::unique_ptr<TListaGenerica> TRed::GetListaTanques() const {
     return lista;
 }
 
-std::unique_ptr<TListaGenerica> TRed::GetListaIDsVertices() const {
-    auto lista = fabrica_->CrearLista();
-    for (TItem* item : RedAuxiliar::Elementos(*vertices_)) lista->Add(new TItem(item->GetID()));
-    return lista;
+namespace {
+
+// New items carrying the IDs of the elements of Lista that Tomar takes.
+template <class F>
+TListaIDs IDsElegidos(const TListaGenericaFabrica& Fabrica, const TListaGenerica& Lista, F&& Tomar) {
+    TListaIDs ids(Fabrica.CrearLista());
+    for (TItem* item : RedAuxiliar::Elementos(Lista))
+        if (Tomar(item)) ids->Add(new TItem(item->GetID()));
+    return ids;
 }
 
-std::unique_ptr<TListaGenerica> TRed::GetListaIDsTanques() const {
-    auto lista = fabrica_->CrearLista();
-    for (TItem* item : RedAuxiliar::Elementos(*fuentes_))
-        if (dynamic_cast<TTanque*>(item)) lista->Add(new TItem(item->GetID()));
-    return lista;
+}  // namespace
+
+TListaIDs TRed::GetListaIDsVertices() const {
+    return IDsElegidos(*fabrica_, *vertices_, [](TItem*) { return true; });
 }
 
-std::unique_ptr<TListaGenerica> TRed::GetListaIDsTubosSimples() const {
-    auto lista = fabrica_->CrearLista();
-    for (TItem* item : RedAuxiliar::Elementos(*tubos_))
-        if (!dynamic_cast<TValvula*>(item) && !dynamic_cast<TBomba*>(item)) lista->Add(new TItem(item->GetID()));
-    return lista;
+TListaIDs TRed::GetListaIDsTanques() const {
+    return IDsElegidos(*fabrica_, *fuentes_, [](TItem* item) { return dynamic_cast<TTanque*>(item) != nullptr; });
+}
+
+TListaIDs TRed::GetListaIDsTubosSimples() const {
+    return IDsElegidos(*fabrica_, *tubos_,
+                       [](TItem* item) { return !dynamic_cast<TValvula*>(item) && !dynamic_cast<TBomba*>(item); });
 }
 
 // ---- Counts ---------------------------------------------------------------------------

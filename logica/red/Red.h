@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "logica/red/ListaIDs.h"
 #include "logica/utilidades/Item.h"
 #include "logica/utilidades/ListaGenerica.h"
 
@@ -64,10 +65,10 @@ public:
     // New lists (the caller's), sharing the elements.
     std::unique_ptr<TListaGenerica> GetListaEmbalses() const;
     std::unique_ptr<TListaGenerica> GetListaTanques() const;
-    // New lists of new items carrying only IDs: list and items are the caller's.
-    std::unique_ptr<TListaGenerica> GetListaIDsVertices() const;
-    std::unique_ptr<TListaGenerica> GetListaIDsTanques() const;
-    std::unique_ptr<TListaGenerica> GetListaIDsTubosSimples() const;
+    // New items carrying only the IDs, held with their list.
+    TListaIDs GetListaIDsVertices() const;
+    TListaIDs GetListaIDsTanques() const;
+    TListaIDs GetListaIDsTubosSimples() const;
 
     // ---- Counts ---------------------------------------------------------------------------
     int GetCountNodos() const;

@@ -125,6 +125,18 @@ int EscribirTodo(int Descriptor, std::string_view Contenido) {
     return 0;
 }
 
+// Opens Ruta to write (created when missing; Modo adds O_TRUNC or O_APPEND), writes every byte
+// and closes it: the error number of the write or the close, 0 on success. A file that does not
+// open is refused at once, the message naming Archivo.
+int EscribirArchivo(const std::filesystem::path& Ruta, int Modo, std::string_view Contenido,
+                    const std::filesystem::path& Archivo) {
+    const int descriptor = ::open(Ruta.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | Modo, 0666);
+    if (descriptor < 0) throw NalvoError(ErrorEscritura(Archivo, MotivoEscritura(errno)));
+    int error = EscribirTodo(descriptor, Contenido);
+    if (::close(descriptor) != 0 && error == 0) error = errno;
+    return error;
+}
+
 // A file that exists and may not be written (no write permission, or marked read-only by its
 // permission bits, which the superuser would otherwise ignore) is refused.
 void VerificarEscribible(const std::filesystem::path& Archivo) {
@@ -168,10 +180,7 @@ void GuardarArchivoAtomico(const std::filesystem::path& archivo, std::string_vie
     VerificarEscribible(archivo);
     BorrarCopiasHuerfanas(archivo);
     const std::filesystem::path temporal = NombreTemporal(archivo);
-    const int descriptor = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (descriptor < 0) throw NalvoError(ErrorEscritura(archivo, MotivoEscritura(errno)));
-    int error = EscribirTodo(descriptor, contenido);
-    if (::close(descriptor) != 0 && error == 0) error = errno;
+    int error = EscribirArchivo(temporal, O_TRUNC, contenido, archivo);
     std::error_code ec;
     if (error == 0) {
         std::filesystem::rename(temporal, archivo, ec);
@@ -184,9 +193,6 @@ void GuardarArchivoAtomico(const std::filesystem::path& archivo, std::string_vie
 
 void AgregarArchivoTexto(const std::filesystem::path& archivo, std::string_view contenido) {
     VerificarEscribible(archivo);
-    const int descriptor = ::open(archivo.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (descriptor < 0) throw NalvoError(ErrorEscritura(archivo, MotivoEscritura(errno)));
-    int error = EscribirTodo(descriptor, contenido);
-    if (::close(descriptor) != 0 && error == 0) error = errno;
+    const int error = EscribirArchivo(archivo, O_APPEND, contenido, archivo);
     if (error != 0) throw NalvoError(ErrorEscritura(archivo, MotivoEscritura(error)));
 }

@@ -217,6 +217,25 @@ TEST_F(Vista3DPrueba, ResolucionYCurvasSeCompruebanAlSalirDeLaCaja) {
     EXPECT_EQ(LogNuevo(), "(09:05): ButtonSuperficie\r\n");
 }
 
+// Focus that leaves a box because another window became active or a popup opened checks
+// nothing; moving on within the window checks the box.
+TEST_F(Vista3DPrueba, LaCajaSeCompruebaSoloAlSalirDentroDeLaVentana) {
+    Crear3D();
+    Pulsar("ButtonSuperficie");
+    QLineEdit* caja = Hijo<QLineEdit>("EditResolucionHorizontal");
+    const size_t mensajesAntes = Textos().size();
+    caja->setText("4");
+    for (const Qt::FocusReason razon : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent salir(QEvent::FocusOut, razon);
+        QApplication::sendEvent(caja, &salir);
+    }
+    EXPECT_EQ(Textos().size(), mensajesAntes);
+    QFocusEvent tabulador(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(caja, &tabulador);
+    ASSERT_EQ(Textos().size(), mensajesAntes + 1);
+    EXPECT_EQ(Textos().back(), "La Resolución Debe estar entre 5 y 100 Polígonos");
+}
+
 TEST_F(Vista3DPrueba, ListasDeEstiloTransparenciaYCasillas) {
     const std::pair<const char*, TEstiloPluma> estilos[] = {
         {"Continua", TEstiloPluma::Solido},         {"Discontinua", TEstiloPluma::Guiones},

@@ -118,13 +118,27 @@ protected:
         return Leer(archivo);
     }
 
-    // The variants common to every database kind, from a valid file's bytes.
-    std::vector<TVariante> VariantesBase(const std::string& Valida) {
-        return {{"truncado", Valida.substr(0, Valida.size() / 3)},
-                {"aleatorio", Aleatorio(4096, 7)},
-                {"vacío", ""},
-                {"texto en UTF-16", Utf16(kNodos)},
-                {"texto del almacén", kNodos}};
+    // A variant of a database kind: its name, the file it is made in (without extension) and
+    // the change made to it through the store.
+    struct TCambioBase {
+        const char* nombre;
+        const char* archivo;
+        std::function<void(TBaseDatosGenerica&)> cambiar;
+    };
+
+    // The variants common to every database kind, from a valid file's bytes, then one file of
+    // the kind for each change.
+    std::vector<TVariante> VariantesBase(bool Access, const std::vector<TCambioBase>& Cambios) {
+        const std::string extension = Access ? ".mdb" : ".gdb";
+        const std::string valida = BaseCambiada("valida" + extension, Access, [](TBaseDatosGenerica&) {});
+        std::vector<TVariante> variantes = {{"truncado", valida.substr(0, valida.size() / 3)},
+                                            {"aleatorio", Aleatorio(4096, 7)},
+                                            {"vacío", ""},
+                                            {"texto en UTF-16", Utf16(kNodos)},
+                                            {"texto del almacén", kNodos}};
+        for (const TCambioBase& c : Cambios)
+            variantes.push_back({c.nombre, BaseCambiada(c.archivo + extension, Access, c.cambiar)});
+        return variantes;
     }
 };
 
@@ -150,41 +164,28 @@ TEST_F(EntradaInvalidaPrueba, AlmacenDeTexto) {
 }
 
 TEST_F(EntradaInvalidaPrueba, BaseAccess) {
-    std::vector<TVariante> variantes = VariantesBase(BaseCambiada("valida.mdb", true, [](TBaseDatosGenerica&) {}));
-    variantes.push_back({"sin tablas", BaseCambiada("vacia.mdb", true, [](TBaseDatosGenerica& b) {
-                             const auto tablas = b.GetTablas();
-                             for (int i = 1; i <= tablas->Count(); ++i) b.DropTable(tablas->GetLista().MoveTo(i)->GetID());
-                         })});
-    variantes.push_back({"nan", BaseCambiada("nan.mdb", true, [](TBaseDatosGenerica& b) {
-                             b.UpdateRow("NODO", "ID", "nan", "DEMANDA_BASE", "N1", "=");
-                         })});
-    variantes.push_back({"longitud -1", BaseCambiada("l.mdb", true, [](TBaseDatosGenerica& b) {
-                             b.UpdateRow("TUBO", "ID", "-1", "LONGITUD", "T2", "=");
-                         })});
-    variantes.push_back({"patrón que no existe", BaseCambiada("p.mdb", true, [](TBaseDatosGenerica& b) {
-                             b.InsertRow("NODO_PATRON", "99\tN1\t9");
-                         })});
-    variantes.push_back({"ID de 300 caracteres", BaseCambiada("id.mdb", true, [](TBaseDatosGenerica& b) {
-                             b.InsertRow("NODO", std::string(300, 'x') + "\t0");
-                         })});
+    const std::vector<TVariante> variantes = VariantesBase(
+        true, {{"sin tablas", "vacia",
+                [](TBaseDatosGenerica& b) {
+                    const auto tablas = b.GetTablas();
+                    for (int i = 1; i <= tablas->Count(); ++i) b.DropTable(tablas->GetLista().MoveTo(i)->GetID());
+                }},
+               {"nan", "nan", [](TBaseDatosGenerica& b) { b.UpdateRow("NODO", "ID", "nan", "DEMANDA_BASE", "N1", "="); }},
+               {"longitud -1", "l", [](TBaseDatosGenerica& b) { b.UpdateRow("TUBO", "ID", "-1", "LONGITUD", "T2", "="); }},
+               {"patrón que no existe", "p", [](TBaseDatosGenerica& b) { b.InsertRow("NODO_PATRON", "99\tN1\t9"); }},
+               {"ID de 300 caracteres", "id",
+                [](TBaseDatosGenerica& b) { b.InsertRow("NODO", std::string(300, 'x') + "\t0"); }}});
     controladora.NuevaRed();
     Rechazados("mdb", variantes, [&](const std::string& a) { controladora.LoadFromAccess(a, "u", "clave"); });
 }
 
 TEST_F(EntradaInvalidaPrueba, BaseInterBase) {
-    std::vector<TVariante> variantes = VariantesBase(BaseCambiada("valida.gdb", false, [](TBaseDatosGenerica&) {}));
-    variantes.push_back({"inf", BaseCambiada("inf.gdb", false, [](TBaseDatosGenerica& b) {
-                             b.UpdateRow("NODO", "ID", "inf", "DEMANDA_BASE", "N1", "=");
-                         })});
-    variantes.push_back({"rugosidad -1", BaseCambiada("r.gdb", false, [](TBaseDatosGenerica& b) {
-                             b.UpdateRow("TUBO", "ID", "-1", "RUGOSIDAD", "T2", "=");
-                         })});
-    variantes.push_back({"patrón que no existe", BaseCambiada("p.gdb", false, [](TBaseDatosGenerica& b) {
-                             b.InsertRow("NODO_PATRON", "99\tN1\t9");
-                         })});
-    variantes.push_back({"ID que el texto no guarda", BaseCambiada("id.gdb", false, [](TBaseDatosGenerica& b) {
-                             b.InsertRow("NODO", "[NODO]\t0");
-                         })});
+    const std::vector<TVariante> variantes = VariantesBase(
+        false,
+        {{"inf", "inf", [](TBaseDatosGenerica& b) { b.UpdateRow("NODO", "ID", "inf", "DEMANDA_BASE", "N1", "="); }},
+         {"rugosidad -1", "r", [](TBaseDatosGenerica& b) { b.UpdateRow("TUBO", "ID", "-1", "RUGOSIDAD", "T2", "="); }},
+         {"patrón que no existe", "p", [](TBaseDatosGenerica& b) { b.InsertRow("NODO_PATRON", "99\tN1\t9"); }},
+         {"ID que el texto no guarda", "id", [](TBaseDatosGenerica& b) { b.InsertRow("NODO", "[NODO]\t0"); }}});
     controladora.NuevaRed();
     Rechazados("gdb", variantes, [&](const std::string& a) { controladora.LoadFromInterBase(a, "SYSDBA", "clave"); });
 }

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "logica/utilidades/GrafoException.h"
 #include "logica/utilidades/Union.h"
 #include "tests/logica/control/ControladoraPrueba.h"
+#include "tests/persistencia/CarpetaTemporal.h"
 #include "tests/toolkit/hidraulica/Oraculo.h"
 
 namespace {
@@ -60,13 +60,6 @@ struct TTolerancia {
 const TTolerancia kTolerancias[] = {{"EPANET", 0.01, 1e-5}, {"SPARSE_SOLVER", 0.06, 2e-4}};
 
 fs::path Datos(const std::string& Archivo) { return fs::path(NALVO_TEST_DATA) / "inp" / Archivo; }
-
-std::string Leer(const fs::path& Archivo) {
-    std::ifstream entrada(Archivo, std::ios::binary);
-    std::stringstream s;
-    s << entrada.rdbuf();
-    return s.str();
-}
 
 // The text with every data line of Seccion rewritten by Cambiar, its fields split at blanks
 // (comments dropped).
@@ -111,20 +104,14 @@ std::string Estacionario(const std::string& Texto) {
     });
 }
 
-class RedesImportadas : public ControladoraPrueba {
+class RedesImportadas : public ControladoraPrueba, protected CarpetaPrivada {
 protected:
-    RedesImportadas() {
-        TControlCalculoHidraulico::GetInstance().RegistrarCalculadora(TCalculoEpanet::GetInstance());
-        carpeta_ = fs::temp_directory_path() / ("redes_importadas_" + std::to_string(::getpid()));
-        fs::create_directories(carpeta_);
-    }
-    ~RedesImportadas() override { fs::remove_all(carpeta_); }
+    RedesImportadas() { TControlCalculoHidraulico::GetInstance().RegistrarCalculadora(TCalculoEpanet::GetInstance()); }
 
     // The reference engine's results for the file as the program models it, after Cambiar.
     oraculo::TSerie Referencia(const TCasoRed& Caso, std::string (*Cambiar)(const std::string&)) {
-        const fs::path copia = carpeta_ / Caso.archivo;
-        std::ofstream(copia, std::ios::binary) << Cambiar(ComoElPrograma(Leer(Datos(Caso.archivo))));
-        return oraculo::Referencia(copia);
+        return oraculo::Referencia(
+            Escribir(Caso.archivo, Cambiar(ComoElPrograma(Leer(Datos(Caso.archivo).string())))));
     }
 
     TUnion& Union(const std::string& ID) { return *red.GetRed().GetGrafo().GetUnion(ID); }
@@ -168,8 +155,6 @@ protected:
             return TControlDinamico::GetInstance().GetNumPasos();
         }
     }
-
-    fs::path carpeta_;
 };
 
 TEST_F(RedesImportadas, EstacionarioDinamicoYCalidadComoElMotorDeReferencia) {

@@ -44,12 +44,7 @@ TEST_F(RedCompletaPrueba, ListasYConteosPorTipo) {
     EXPECT_EQ(Mensaje([&] { red->GetTanque(1); }), "[TRed.GetTanque]La unión E1 no es un tanque.");
     EXPECT_EQ(Mensaje([&] { red->GetEmbalsePorIndice(2); }), "[TRed.GetEmbalse]La unión T1 no es un embalse");
     EXPECT_EQ(Mensaje([&] { red->GetNodo("Q"); }), "[TRed.GetNodo]No se encontró el Item con ID = Q");
-    auto simples = red->GetListaIDsTubosSimples();
-    EXPECT_EQ(IDs(*simples), (std::vector<std::string>{"P1", "P2", "P3", "P4", "P5"}));
-    while (simples->Count() > 0) {
-        simples->MoveTo(1);
-        simples->Delete();
-    }
+    EXPECT_EQ(IDs(*red->GetListaIDsTubosSimples()), (std::vector<std::string>{"P1", "P2", "P3", "P4", "P5"}));
 }
 
 // Which keyword each operation accepts: by ID get, get at a step, set; by position the same.

@@ -94,10 +94,7 @@ TEST_F(Datos, NodesAndPipeStartsByIdPipeEndsByPosition) {
         Elegir(d, "ComboBox3", 4);  // sub-module 2
         EXPECT_EQ(Texto(d, "Edit2"), "1");
         EXPECT_EQ(Texto(d, "Edit3"), "5");
-        Teclear(d, "Edit4", "4");
-        Teclear(d, "Edit5", "0.0015");
-        Teclear(d, "Edit7", "0");
-        Pulsar(d, "BitBtn3");
+        AgregarTubo(d, "4");
         EXPECT_EQ(Items(d, "ComboBox1"), V({"Tubo  1"}));
         EXPECT_EQ(Texto(d, "Edit8"), "1");
         EXPECT_EQ(Texto(d, "Edit4"), "");
@@ -124,10 +121,7 @@ TEST_F(Datos, PipeFormRefusesAPipeFromANodeToItself) {
         for (const char* extremo : {"2", "4"}) {
             Teclear(d, "Edit2", extremo);
             Teclear(d, "Edit3", extremo);
-            Teclear(d, "Edit4", "3");
-            Teclear(d, "Edit5", "0.0015");
-            Teclear(d, "Edit7", "0");
-            Pulsar(d, "BitBtn3");
+            AgregarTubo(d, "3");
         }
         Elegir(d, "ComboBox1", 0);
         Elegir(d, "ComboBox3", 0);

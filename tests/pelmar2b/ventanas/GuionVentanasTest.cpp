@@ -37,10 +37,7 @@ protected:
         ventanas.Actuar([=](QDialog& d) {
             Elegir(d, "ComboBox2", inicio);
             Elegir(d, "ComboBox3", fin);
-            Teclear(d, "Edit4", "2");
-            Teclear(d, "Edit5", "0.0015");
-            Teclear(d, "Edit7", "0");
-            Pulsar(d, "BitBtn3");
+            AgregarTubo(d, "2");
             Pulsar(d, "BitBtn2");
         });
         Paso("Tubos1", "tubo" + std::to_string(inicio + 1));

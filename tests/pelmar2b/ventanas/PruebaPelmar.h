@@ -53,6 +53,14 @@ protected:
         e.clear();
         QTest::keyClicks(&e, texto);
     }
+    // The pipe form adds a pipe of that diameter (inches), roughness 0.0015 mm and no minor losses
+    // between the ends already given.
+    static void AgregarTubo(QWidget& forma, const char* diametro) {
+        Teclear(forma, "Edit4", diametro);
+        Teclear(forma, "Edit5", "0.0015");
+        Teclear(forma, "Edit7", "0");
+        Pulsar(forma, "BitBtn3");
+    }
     // Chooses an entry of a combo box as the user does.
     static void Elegir(QWidget& ventana, const char* combo, int indice) {
         auto& c = Control<QComboBox>(ventana, combo);
