@@ -1,10 +1,9 @@
 #include "logica/diseno/NodoArbol.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
-#include <unordered_set>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -91,21 +90,19 @@ void TNodoArbol::AgregarCandidato(TNodoArbol& Candidato) {
 void TNodoArbol::QuitarCandidato(const TNodoArbol& Candidato) { std::erase(candidatos_, &Candidato); }
 
 void TNodoArbol::ActualizarMinimos(const std::vector<TNodoArbol*>& Desde) {
-    // Every node at most once, with its depth: children are computed before their parents.
-    std::unordered_set<const TNodoArbol*> vistos;
-    std::vector<std::pair<std::size_t, TNodoArbol*>> orden;
-    std::vector<TNodoArbol*> camino;
-    for (TNodoArbol* desde : Desde) {
-        camino.clear();
-        for (TNodoArbol* n = desde;; n = n->padre_) {
-            camino.push_back(n);
+    // Every node at most once, children before their parents.
+    static std::atomic<std::uint64_t> ultimaVisita{0};
+    const std::uint64_t visita = ++ultimaVisita;
+    std::vector<TNodoArbol*> orden;
+    for (TNodoArbol* desde : Desde)
+        for (TNodoArbol* n = desde; n->visita_ != visita; n = n->padre_) {
+            n->visita_ = visita;
+            orden.push_back(n);
             if (n->fuente_) break;
         }
-        for (std::size_t i = 0; i < camino.size() && vistos.insert(camino[i]).second; ++i)
-            orden.emplace_back(camino.size() - i, camino[i]);
-    }
-    std::sort(orden.begin(), orden.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& [profundidad, n] : orden) n->CalcularMinimos();
+    std::sort(orden.begin(), orden.end(),
+              [](const TNodoArbol* a, const TNodoArbol* b) { return a->profundidad_ > b->profundidad_; });
+    for (TNodoArbol* n : orden) n->CalcularMinimos();
 }
 
 void TNodoArbol::CalcularMinimos() {

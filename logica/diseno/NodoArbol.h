@@ -2,6 +2,7 @@
 // A node of the design tree: a network junction or source placed under its parent, with the
 // pipe length from the parent, the flow carried through it and its cost, its benefit/cost
 // ratio as a candidate, and the head and sag of the upward pass.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -125,6 +126,7 @@ private:
     std::vector<TNodoArbol*> candidatos_;
     std::vector<TMinimoCandidato> minimos_;
     std::vector<TMinimoCandidato> aportes_;
+    std::uint64_t visita_ = 0;
     double lgh_ = 0;
     bool calculado_ = false;
     double flecha_ = 0;
