@@ -282,9 +282,10 @@ std::vector<TNodoArbol*> TArbol::Aspirantes() const {
     // best is within twice that of the best found, doubled again for safety.
     const double holgura = 4 * std::numeric_limits<double>::epsilon() * static_cast<double>(profundidad_ + 3);
     const double umbral = mejor * (1 - holgura);
-    const auto Pasa = [&](const TMinimoCandidato& M, double Costo, const TNodoArbol& N) {
+    // The share of node N in the least cost of flow M, when it may reach the best.
+    const auto Aporte = [&](const TMinimoCandidato& M, double Costo, const TNodoArbol& N) -> const TMinimoCandidato* {
         const TMinimoCandidato* aporte = N.Aporte(M);
-        return aporte && !(TNodoArbol::Relacion(M, Costo + aporte->costo) < umbral);
+        return aporte && !(TNodoArbol::Relacion(M, Costo + aporte->costo) < umbral) ? aporte : nullptr;
     };
     struct TPaso {
         const TNodoArbol* nodo;
@@ -298,9 +299,10 @@ std::vector<TNodoArbol*> TArbol::Aspirantes() const {
                 const TPaso paso = pila.back();
                 pila.pop_back();
                 for (TNodoArbol* c : paso.nodo->GetCandidatos())
-                    if (Pasa(m, paso.costo, *c)) aspirantes.push_back(c);
+                    if (Aporte(m, paso.costo, *c)) aspirantes.push_back(c);
                 for (const auto& h : paso.nodo->GetHijos())
-                    if (Pasa(m, paso.costo, *h)) pila.push_back({h.get(), paso.costo + h->IncrementoTramo(m.caudal)});
+                    if (const TMinimoCandidato* aporte = Aporte(m, paso.costo, *h))
+                        pila.push_back({h.get(), paso.costo + aporte->incremento});
             }
         }
     return aspirantes;

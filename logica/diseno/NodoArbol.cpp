@@ -58,7 +58,8 @@ double TNodoArbol::CaudalCandidato() const {
 
 TMinimoCandidato TNodoArbol::Propio() const {
     const double q = CaudalCandidato();
-    return {q, !conEmisores_ && demanda_ == 0, IncrementoTramo(q)};
+    const double incremento = IncrementoTramo(q);
+    return {q, !conEmisores_ && demanda_ == 0, incremento, incremento};
 }
 
 double TNodoArbol::CostoIncremental(double Q) const {
@@ -67,8 +68,14 @@ double TNodoArbol::CostoIncremental(double Q) const {
         camino.push_back(n);
         if (n->padre_->fuente_) break;
     }
-    double total = camino.back()->IncrementoTramo(Q);
-    for (auto it = camino.rbegin() + 1; it != camino.rend(); ++it) total = (*it)->IncrementoTramo(Q) + total;
+    // The increments the least costs were last computed with, the same as computed anew.
+    const TMinimoCandidato flujo{Q, false, 0};
+    const auto Incremento = [&](const TNodoArbol& N) {
+        const TMinimoCandidato* aporte = N.Aporte(flujo);
+        return aporte ? aporte->incremento : N.IncrementoTramo(Q);
+    };
+    double total = Incremento(*camino.back());
+    for (auto it = camino.rbegin() + 1; it != camino.rend(); ++it) total = Incremento(**it) + total;
     return total;
 }
 
@@ -120,7 +127,10 @@ void TNodoArbol::CalcularMinimos() {
     minimos_.erase(fin, minimos_.end());
     aportes_.clear();
     if (fuente_) return;
-    for (const TMinimoCandidato& m : minimos_) aportes_.push_back({m.caudal, m.infinito, IncrementoTramo(m.caudal) + m.costo});
+    for (const TMinimoCandidato& m : minimos_) {
+        const double incremento = IncrementoTramo(m.caudal);
+        aportes_.push_back({m.caudal, m.infinito, incremento + m.costo, incremento});
+    }
 }
 
 const TMinimoCandidato* TNodoArbol::Aporte(const TMinimoCandidato& M) const {

@@ -32,6 +32,7 @@ struct TMinimoCandidato {
     double caudal;
     bool infinito;  //!< a candidate without demand or emitter: infinite ratio
     double costo;
+    double incremento = 0;  //!< in what a node hands up: its own pipe's share of costo
 };
 
 class TNodoArbol : public TItem {
