@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -114,9 +115,16 @@ void TNodoArbol::ActualizarMinimos(const std::vector<TNodoArbol*>& Desde) {
 
 void TNodoArbol::CalcularMinimos() {
     minimos_.clear();
-    for (const TNodoArbol* c : candidatos_) minimos_.insert(minimos_.end(), c->aportes_.begin(), c->aportes_.end());
-    for (const auto& h : hijos_) minimos_.insert(minimos_.end(), h->aportes_.begin(), h->aportes_.end());
-    std::sort(minimos_.begin(), minimos_.end(), MenorCaudal);
+    std::vector<TMinimoCandidato> mezcla;
+    const auto Mezclar = [&](const std::vector<TMinimoCandidato>& Otros) {
+        mezcla.clear();
+        mezcla.reserve(minimos_.size() + Otros.size());
+        std::merge(minimos_.begin(), minimos_.end(), Otros.begin(), Otros.end(), std::back_inserter(mezcla),
+                   MenorCaudal);
+        minimos_.swap(mezcla);
+    };
+    for (const TNodoArbol* c : candidatos_) Mezclar(c->aportes_);
+    for (const auto& h : hijos_) Mezclar(h->aportes_);
     auto fin = minimos_.begin();
     for (auto it = minimos_.begin(); it != minimos_.end(); ++it) {
         if (fin != minimos_.begin() && !MenorCaudal(fin[-1], *it))
@@ -127,6 +135,7 @@ void TNodoArbol::CalcularMinimos() {
     minimos_.erase(fin, minimos_.end());
     aportes_.clear();
     if (fuente_) return;
+    aportes_.reserve(minimos_.size());
     for (const TMinimoCandidato& m : minimos_) {
         const double incremento = IncrementoTramo(m.caudal);
         aportes_.push_back({m.caudal, m.infinito, incremento + m.costo, incremento});
