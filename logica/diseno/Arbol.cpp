@@ -46,7 +46,6 @@ private:
 
 bool EsInfinito(double R) { return R == std::numeric_limits<double>::infinity(); }
 
-
 }  // namespace
 
 TArbol::TArbol(TRed& Red, double PresionMinima, double TerminoPendiente, double ExponentePendiente,
@@ -269,21 +268,24 @@ void TArbol::UnirCandidato(TCandidato& Elegido) {
 std::vector<TNodoArbol*> TArbol::Aspirantes() const {
     std::vector<TNodoArbol*> aspirantes;
     bool hay = false;
+    bool podar = true;
     double mejor = 0;
     for (const auto& fuente : raiz_->GetHijos())
         for (const TMinimoCandidato& m : fuente->GetMinimos()) {
             const double r = TNodoArbol::Relacion(m, m.costo);
             if (!hay || r > mejor) mejor = r;
             hay = true;
+            // Negative flows give costs of either sign or none: every candidate is weighed.
+            if (!(m.caudal >= 0) || std::isnan(m.costo)) podar = false;
         }
     if (!hay) return aspirantes;
     // The least costs are sums of the same positive terms as the exact path sums, in another
     // order: each is off by less than the unit roundoff times the number of terms, so the exact
     // best is within twice that of the best found, doubled again for safety.
     const double holgura = 4 * std::numeric_limits<double>::epsilon() * static_cast<double>(profundidad_ + 3);
-    const double umbral = mejor * (1 - holgura);
+    const double umbral = podar ? mejor * (1 - holgura) : -std::numeric_limits<double>::infinity();
     // The share of node N in the least cost of flow M, when it may reach the best.
-    const auto Aporte = [&](const TMinimoCandidato& M, double Costo, const TNodoArbol& N) -> const TMinimoCandidato* {
+    const auto Alcanza = [&](const TMinimoCandidato& M, double Costo, const TNodoArbol& N) -> const TMinimoCandidato* {
         const TMinimoCandidato* aporte = N.Aporte(M);
         return aporte && !(TNodoArbol::Relacion(M, Costo + aporte->costo) < umbral) ? aporte : nullptr;
     };
@@ -299,9 +301,9 @@ std::vector<TNodoArbol*> TArbol::Aspirantes() const {
                 const TPaso paso = pila.back();
                 pila.pop_back();
                 for (TNodoArbol* c : paso.nodo->GetCandidatos())
-                    if (Aporte(m, paso.costo, *c)) aspirantes.push_back(c);
+                    if (Alcanza(m, paso.costo, *c)) aspirantes.push_back(c);
                 for (const auto& h : paso.nodo->GetHijos())
-                    if (const TMinimoCandidato* aporte = Aporte(m, paso.costo, *h))
+                    if (const TMinimoCandidato* aporte = Alcanza(m, paso.costo, *h))
                         pila.push_back({h.get(), paso.costo + aporte->incremento});
             }
         }

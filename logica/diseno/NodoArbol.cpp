@@ -127,8 +127,9 @@ void TNodoArbol::CalcularMinimos() {
     for (const auto& h : hijos_) Mezclar(h->aportes_);
     auto fin = minimos_.begin();
     for (auto it = minimos_.begin(); it != minimos_.end(); ++it) {
+        // A cost that is not a number stays, so that it shows at the source.
         if (fin != minimos_.begin() && !MenorCaudal(fin[-1], *it))
-            fin[-1].costo = std::min(fin[-1].costo, it->costo);
+            fin[-1].costo = std::isnan(it->costo) ? it->costo : std::min(fin[-1].costo, it->costo);
         else
             *fin++ = *it;
     }

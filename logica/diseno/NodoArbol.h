@@ -83,8 +83,6 @@ public:
     const std::vector<TMinimoCandidato>& GetMinimos() const { return minimos_; }
     // The same with this node's pipe included: what its parent sees (a candidate's own cost).
     const TMinimoCandidato* Aporte(const TMinimoCandidato& M) const;
-    // The extra cost of Q more over the node's own pipe, penalised above the top.
-    double IncrementoTramo(double Q) const;
     // Q more through this node and every node above it up to the source.
     void PropagarCaudal(double Q);
     // Takes the node over as the last child.
@@ -95,6 +93,8 @@ public:
 private:
     // The cost of carrying Caudal over the node's own pipe.
     double CostoTramo(double Caudal) const;
+    // The extra cost of Q more over the node's own pipe, penalised above the top.
+    double IncrementoTramo(double Q) const;
     // The flow a candidate would add: its demand, plus its emitter's flow at the pressure.
     double CaudalCandidato() const;
     // The candidate's flow with the extra cost of its own pipe.
