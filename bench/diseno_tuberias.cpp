@@ -127,8 +127,8 @@ BENCHMARK_CAPTURE(MedirOPUSDiscreto, pasadas, "Aproximar al Siguiente Diámetro 
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 BENCHMARK_CAPTURE(MedirOPUSDiscreto, greedy, "Algoritmo Greedy")
-    ->RangeMultiplier(4)
-    ->Range(16, 256)
+    ->RangeMultiplier(2)
+    ->Range(16, 128)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
