@@ -1,7 +1,8 @@
 #pragma once
 // A node of the design tree: a network junction or source placed under its parent, with the
 // pipe length from the parent, the flow carried through it and its cost, its benefit/cost
-// ratio as a candidate, and the head and sag of the upward pass.
+// ratio as a candidate, the least costs of the candidates below it, and the head and sag of
+// the upward pass.
 #include <cstdint>
 #include <memory>
 #include <string>
