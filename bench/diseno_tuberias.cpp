@@ -3,9 +3,16 @@
 // pass of ideal heads (also with nearly every demand different), and OPUS with continuous
 // diameters (the tree, the optimal flows and the sizing, no hydraulic run), at 1,000 to
 // 25,600 junctions with the growth fitted; SOGH with the own sparse solver (counter:
-// hydraulic runs) at 100 to 6,400. Counter pico_MB: the process's peak resident memory (run
+// hydraulic runs) at 100 to 6,400; OPUS with commercial diameters, rounded up and then the
+// raising and lowering passes, or the greedy rounding (counter: hydraulic runs), at sizes the
+// passes' runs allow. Counter pico_MB: the process's peak resident memory (run
 // one size a process for a clean peak).
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include "bench/MemoriaProceso.h"
 #include "logica/calculoHidraulico/ControlCalculoHidraulico.h"
@@ -87,6 +94,43 @@ void BM_DisenoSOGH(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_DisenoSOGH)->RangeMultiplier(4)->Range(100, 6400)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The raising pass writes its trace in the current folder: a folder of this process.
+void MedirOPUSDiscreto(benchmark::State& state, const char* Metodo) {
+    const auto carpeta = std::filesystem::temp_directory_path() / ("nalvo-opus-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(carpeta);
+    const auto anterior = std::filesystem::current_path();
+    std::filesystem::current_path(carpeta);
+    TControlDiseno& diseno = TControlDiseno::GetInstance();
+    diseno.Reiniciar();
+    TControlCalculoHidraulico::GetInstance().SetCalculator("SPARSE_SOLVER");
+    diseno.SetDiametrosDiscretos(true);
+    diseno.SetCriterioAumento(1);
+    diseno.SetPesosRedondeo(0.25, 0.25, 0.25, 0.25);
+    diseno.SetMetodoAproximacion(Metodo, 1);
+    int corridas = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto red = malla::CrearRed(static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        corridas = diseno.DisenoOPUS(*red);
+    }
+    diseno.Reiniciar();
+    std::filesystem::current_path(anterior);
+    std::filesystem::remove_all(carpeta);
+    state.counters["corridas"] = corridas;
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK_CAPTURE(MedirOPUSDiscreto, pasadas, "Aproximar al Siguiente Diámetro Comercial")
+    ->RangeMultiplier(4)
+    ->Range(64, 1024)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+BENCHMARK_CAPTURE(MedirOPUSDiscreto, greedy, "Algoritmo Greedy")
+    ->RangeMultiplier(2)
+    ->Range(16, 128)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace
 

@@ -110,13 +110,19 @@ TNodoArbol& TArbol::Unir(TCandidato Candidato, bool Propagar) {
     TNodoArbol& nodo = Candidato.nodo->GetPadre()->AddHijo(std::move(Candidato.nodo));
     if (Propagar) nodo.PropagarCaudal(nodo.GetDemanda());
     porID_[nodo.GetID()].push_back(&nodo);
+    profundidad_ = std::max(profundidad_, nodo.GetProfundidad());
     return nodo;
 }
 
 std::vector<std::string> TArbol::CrecerArbol(bool CaudalesEmisores) {
     TDesmarcarAlSalir marcas(red_.GetGrafo());
     caudalesEmisores_ = CaudalesEmisores;
-    for (const auto& fuente : raiz_->GetHijos()) Ofrecer(*fuente, GetVecinosNodo(fuente->GetID()));
+    std::vector<TNodoArbol*> fuentes;
+    for (const auto& fuente : raiz_->GetHijos()) {
+        Ofrecer(*fuente, GetVecinosNodo(fuente->GetID()));
+        fuentes.push_back(fuente.get());
+    }
+    TNodoArbol::ActualizarMinimos(fuentes);
     const std::size_t total = static_cast<std::size_t>(red_.GetCountNodos() + red_.GetCountFuentes());
     while (crecidos_.size() < total) {
         TCandidato* elegido = MejorCandidato();
@@ -125,8 +131,8 @@ std::vector<std::string> TArbol::CrecerArbol(bool CaudalesEmisores) {
         UnirCandidato(*elegido);
     }
     std::erase(frontera_, nullptr);
-    std::vector<TCandidato> candidatos = CandidatosLazo(ParesLazo());
-    while (CerrarLazo(candidatos)) {
+    TLazos lazos = CandidatosLazo(ParesLazo());
+    while (CerrarLazo(lazos)) {
     }
     frontera_ = Hojas();
     std::vector<std::string> ids;
@@ -151,7 +157,7 @@ TArbol::TClave TArbol::Clave(const TNodoArbol& N) {
 }
 
 void TArbol::Ofrecer(TNodoArbol& Padre, const std::vector<std::string>& Vecinos) {
-    TOferta oferta{&Padre, {}};
+    std::vector<TCandidato> oferta;
     for (const std::string& vecino : Vecinos) {
         if (crecidos_.count(vecino)) continue;
         TNodo* j = &Nodo(vecino);
@@ -162,62 +168,160 @@ void TArbol::Ofrecer(TNodoArbol& Padre, const std::vector<std::string>& Vecinos)
         if (static_cast<TTubo*>(arco)->GetLongitud() > 0) candidato = CrearNodo(*j, Padre, *arco);
         if (candidato.nodo && caudalesEmisores_)
             candidato.nodo->SetEmisor(j->GetCoeficienteEmisor(), j->GetExponenteEmisor(), presionMinima_);
-        oferta.candidatos.push_back(std::move(candidato));
+        if (candidato.nodo)
+            Padre.AgregarCandidato(*candidato.nodo);
+        else
+            conNulos_.insert(&Padre);
+        oferta.push_back(std::move(candidato));
         ofrecida_[j].push_back(&Padre);
     }
-    if (!oferta.candidatos.empty()) ofertaDe_[&Padre] = ofertas_.emplace(Clave(Padre), std::move(oferta)).first;
+    if (!oferta.empty()) ofertas_[&Padre] = std::move(oferta);
 }
 
-void TArbol::Retirar(const TNodo& Union) {
+std::vector<TNodoArbol*> TArbol::Retirar(const TNodo& Union) {
+    std::vector<TNodoArbol*> padres;
     const auto it = ofrecida_.find(&Union);
-    if (it == ofrecida_.end()) return;
-    for (const TNodoArbol* padre : it->second) {
-        const auto de = ofertaDe_.find(padre);
-        if (de == ofertaDe_.end()) continue;
-        auto& candidatos = de->second->second.candidatos;
-        std::erase_if(candidatos, [&](const TCandidato& c) { return c.union_ == &Union; });
-        if (!candidatos.empty()) continue;
-        ofertas_.erase(de->second);
-        ofertaDe_.erase(de);
+    if (it == ofrecida_.end()) return padres;
+    for (TNodoArbol* padre : it->second) {
+        const auto de = ofertas_.find(padre);
+        if (de == ofertas_.end()) continue;
+        auto& candidatos = de->second;
+        std::erase_if(candidatos, [&](const TCandidato& c) {
+            if (c.union_ != &Union) return false;
+            if (c.nodo) padre->QuitarCandidato(*c.nodo);
+            return true;
+        });
+        padres.push_back(padre);
+        if (std::all_of(candidatos.begin(), candidatos.end(), [](const TCandidato& c) { return c.nodo != nullptr; }))
+            conNulos_.erase(padre);
+        if (candidatos.empty()) ofertas_.erase(de);
     }
     ofrecida_.erase(it);
+    return padres;
+}
+
+TArbol::TClave TArbol::ClaveCandidato(const TNodoArbol& Padre, std::size_t Posicion) const {
+    TClave clave = Clave(Padre);
+    clave.push_back(Posicion);
+    return clave;
 }
 
 TArbol::TCandidato* TArbol::MejorCandidato() {
-    marcas_.Renovar();
-    TCandidato* mejor = nullptr;
-    double relacion = 0;
-    for (auto& [clave, oferta] : ofertas_) {
-        for (TCandidato& candidato : oferta.candidatos) {
-            if (!candidato.nodo) CrearNodo(*candidato.union_, *oferta.padre, *candidato.arco);
-            const double r = candidato.nodo->CalcularRelacion(marcas_);
-            if (EsInfinito(r)) return &candidato;
-            if (!mejor || r > relacion) {
-                mejor = &candidato;
-                relacion = r;
-            }
-        }
+    // The candidates that may be chosen and those of pipes without length, in depth-first order.
+    struct TEnOrden {
+        TClave clave;
+        TNodoArbol* padre;
+        TCandidato* candidato;
+    };
+    std::vector<TEnOrden> enOrden;
+    const auto Agregar = [&](TNodoArbol* Padre, std::size_t Posicion) {
+        enOrden.push_back({ClaveCandidato(*Padre, Posicion), Padre, &ofertas_.at(Padre)[Posicion]});
+    };
+    for (const TNodoArbol* aspirante : Aspirantes()) {
+        const auto& oferta = ofertas_.at(aspirante->GetPadre());
+        const auto it = std::find_if(oferta.begin(), oferta.end(),
+                                     [&](const TCandidato& c) { return c.nodo.get() == aspirante; });
+        Agregar(aspirante->GetPadre(), static_cast<std::size_t>(it - oferta.begin()));
     }
-    return mejor;
+    for (TNodoArbol* padre : conNulos_) {
+        const auto& oferta = ofertas_.at(padre);
+        for (std::size_t k = 0; k < oferta.size(); ++k)
+            if (!oferta[k].nodo) Agregar(padre, k);
+    }
+    std::sort(enOrden.begin(), enOrden.end(), [](const TEnOrden& a, const TEnOrden& b) { return a.clave < b.clave; });
+    std::vector<TNodoArbol*> nodos;
+    for (const TEnOrden& e : enOrden)
+        if (e.candidato->nodo) nodos.push_back(e.candidato->nodo.get());
+    TNodoArbol* mejor = MejorDe(nodos);
+    const auto EsMejor = [&](const TEnOrden& e) { return mejor && e.candidato->nodo.get() == mejor; };
+    const auto elegido = std::find_if(enOrden.begin(), enOrden.end(), EsMejor);
+    const auto nulo =
+        std::find_if(enOrden.begin(), enOrden.end(), [](const TEnOrden& e) { return !e.candidato->nodo; });
+    // Every candidate is weighed unless one of infinite ratio comes first.
+    if (nulo != enOrden.end() && (!mejor || !EsInfinito(mejor->GetRelacion()) || nulo < elegido))
+        CrearNodo(*nulo->candidato->union_, *nulo->padre, *nulo->candidato->arco);
+    return mejor ? elegido->candidato : nullptr;
 }
 
 void TArbol::UnirCandidato(TCandidato& Elegido) {
     TNodoArbol* padre = Elegido.nodo->GetPadre();
+    padre->QuitarCandidato(*Elegido.nodo);
     const TNodo* union_ = Elegido.union_;
     ramas_.push_back(padre->GetID());
     ramas_.push_back(Elegido.nodo->GetID());
     TNodoArbol& nodo = Unir(std::move(Elegido), true);
     crecidos_[nodo.GetID()] = &nodo;
-    Retirar(*union_);
+    std::vector<TNodoArbol*> cambiados = Retirar(*union_);
     std::vector<std::string> vecinos = GetVecinosNodo(nodo.GetID());
     std::erase(vecinos, padre->GetID());
     Ofrecer(nodo, vecinos);
+    cambiados.push_back(&nodo);
+    TNodoArbol::ActualizarMinimos(cambiados);
     enFrontera_[&nodo] = frontera_.size();
     frontera_.push_back(&nodo);
     if (const auto it = enFrontera_.find(padre); it != enFrontera_.end()) {
         frontera_[it->second] = nullptr;
         enFrontera_.erase(it);
     }
+}
+
+std::vector<TNodoArbol*> TArbol::Aspirantes() const {
+    std::vector<TNodoArbol*> aspirantes;
+    bool hay = false;
+    bool podar = true;
+    double mejor = 0;
+    for (const auto& fuente : raiz_->GetHijos())
+        for (const TMinimoCandidato& m : fuente->GetMinimos()) {
+            const double r = TNodoArbol::Relacion(m, m.costo);
+            if (!hay || r > mejor) mejor = r;
+            hay = true;
+            // Negative flows give costs of either sign or none: every candidate is weighed.
+            if (!(m.caudal >= 0) || std::isnan(m.costo)) podar = false;
+        }
+    if (!hay) return aspirantes;
+    // The least costs are sums of the same positive terms as the exact path sums, in another
+    // order: each is off by less than the unit roundoff times the number of terms, so the exact
+    // best is within twice that of the best found, doubled again for safety.
+    const double holgura = 4 * std::numeric_limits<double>::epsilon() * static_cast<double>(profundidad_ + 3);
+    const double umbral = podar ? mejor * (1 - holgura) : -std::numeric_limits<double>::infinity();
+    // The share of node N in the least cost of flow M, when it may reach the best.
+    const auto Alcanza = [&](const TMinimoCandidato& M, double Costo, const TNodoArbol& N) -> const TMinimoCandidato* {
+        const TMinimoCandidato* aporte = N.Aporte(M);
+        return aporte && !(TNodoArbol::Relacion(M, Costo + aporte->costo) < umbral) ? aporte : nullptr;
+    };
+    struct TPaso {
+        const TNodoArbol* nodo;
+        double costo;
+    };
+    for (const auto& fuente : raiz_->GetHijos())
+        for (const TMinimoCandidato& m : fuente->GetMinimos()) {
+            if (TNodoArbol::Relacion(m, m.costo) < umbral) continue;
+            std::vector<TPaso> pila{{fuente.get(), 0.0}};
+            while (!pila.empty()) {
+                const TPaso paso = pila.back();
+                pila.pop_back();
+                for (TNodoArbol* c : paso.nodo->GetCandidatos())
+                    if (Alcanza(m, paso.costo, *c)) aspirantes.push_back(c);
+                for (const auto& h : paso.nodo->GetHijos())
+                    if (const TMinimoCandidato* aporte = Alcanza(m, paso.costo, *h))
+                        pila.push_back({h.get(), paso.costo + aporte->incremento});
+            }
+        }
+    return aspirantes;
+}
+
+TNodoArbol* TArbol::MejorDe(const std::vector<TNodoArbol*>& EnOrden) {
+    TNodoArbol* mejor = nullptr;
+    double relacion = 0;
+    for (TNodoArbol* candidato : EnOrden) {
+        const double r = candidato->CalcularRelacion();
+        if (EsInfinito(r)) return candidato;
+        if (!mejor || r > relacion) {
+            mejor = candidato;
+            relacion = r;
+        }
+    }
+    return mejor;
 }
 
 std::vector<TArbol::TParLazo> TArbol::ParesLazo() const {
@@ -245,44 +349,70 @@ std::vector<TArbol::TParLazo> TArbol::ParesLazo() const {
     return pares;
 }
 
-std::vector<TArbol::TCandidato> TArbol::CandidatosLazo(const std::vector<TParLazo>& Pares) const {
-    std::vector<TCandidato> candidatos;
+TArbol::TLazos TArbol::CandidatosLazo(const std::vector<TParLazo>& Pares) const {
+    TLazos lazos;
+    std::vector<TNodoArbol*> padres;
     for (const TParLazo& par : Pares) {
         if (par.arco->GetMarcado()) continue;
-        for (auto [nodo, padre] : {std::pair{par.nj, par.i}, std::pair{par.ni, par.j}})
-            candidatos.push_back(CrearNodo(*nodo, *padre, *par.arco));
+        for (auto [nodo, padre] : {std::pair{par.nj, par.i}, std::pair{par.ni, par.j}}) {
+            const std::size_t k = lazos.candidatos.size();
+            lazos.candidatos.push_back(CrearNodo(*nodo, *padre, *par.arco));
+            TNodoArbol& candidato = *lazos.candidatos.back().nodo;
+            padre->AgregarCandidato(candidato);
+            padres.push_back(padre);
+            lazos.orden[&candidato] = k;
+            lazos.porID[nodo->GetID()].push_back(k);
+            lazos.porArco[par.arco].push_back(k);
+        }
     }
-    return candidatos;
+    TNodoArbol::ActualizarMinimos(padres);
+    return lazos;
 }
 
-bool TArbol::CerrarLazo(std::vector<TCandidato>& Candidatos) {
-    std::erase_if(Candidatos, [](const TCandidato& c) { return c.arco->GetMarcado(); });
-    if (Candidatos.empty()) return false;
-    marcas_.Renovar();
-    std::size_t mejor = 0;
-    for (std::size_t i = 0; i < Candidatos.size(); ++i) {
-        const double r = Candidatos[i].nodo->CalcularRelacion(marcas_);
-        if (EsInfinito(r)) {
-            mejor = i;
-            break;
-        }
-        if (r > Candidatos[mejor].nodo->GetRelacion()) mejor = i;
+bool TArbol::CerrarLazo(TLazos& Lazos) {
+    std::vector<TNodoArbol*> aspirantes = Aspirantes();
+    if (aspirantes.empty()) return false;
+    std::sort(aspirantes.begin(), aspirantes.end(),
+              [&](const TNodoArbol* a, const TNodoArbol* b) { return Lazos.orden.at(a) < Lazos.orden.at(b); });
+    const std::string id = MejorDe(aspirantes)->GetID();
+    std::vector<TNodoArbol*> cambiados;
+    std::vector<const TArco*> unidos;
+    for (std::size_t k : Lazos.porID.at(id)) {
+        TCandidato& candidato = Lazos.candidatos[k];
+        if (!candidato.nodo) continue;
+        candidato.nodo->GetPadre()->QuitarCandidato(*candidato.nodo);
+        unidos.push_back(candidato.arco);
+        cambiados.push_back(&Unir(std::move(candidato), true));
     }
-    const std::string id = Candidatos[mejor].nodo->GetID();
-    for (TCandidato& candidato : Candidatos)
-        if (candidato.nodo->GetID() == id) Unir(std::move(candidato), true);
-    CerrarVecinos(id);
+    for (const TArco* arco : CerrarVecinos(id)) unidos.push_back(arco);
+    // The candidates of the pipes just joined are no longer free.
+    for (const TArco* arco : unidos) {
+        const auto it = Lazos.porArco.find(arco);
+        if (it == Lazos.porArco.end()) continue;
+        for (std::size_t k : it->second) {
+            TCandidato& candidato = Lazos.candidatos[k];
+            if (!candidato.nodo) continue;
+            TNodoArbol* padre = candidato.nodo->GetPadre();
+            padre->QuitarCandidato(*candidato.nodo);
+            cambiados.push_back(padre);
+            candidato.nodo.reset();
+        }
+    }
+    TNodoArbol::ActualizarMinimos(cambiados);
     return true;
 }
 
-void TArbol::CerrarVecinos(const std::string& ID) {
+std::vector<const TArco*> TArbol::CerrarVecinos(const std::string& ID) {
+    std::vector<const TArco*> unidos;
     TNodo* elegido = &Nodo(ID);
     for (TItem* item : RedAuxiliar::Elementos(*elegido->GetUnionesVecinas())) {
         if (!dynamic_cast<TNodo*>(item)) continue;
         TArco* arco = red_.GetTuboEntreUniones(elegido, static_cast<TUnion*>(item));
         if (arco->GetMarcado()) continue;
         Unir(CrearNodo(*elegido, Buscar(item->GetID()), *arco), false);
+        unidos.push_back(arco);
     }
+    return unidos;
 }
 
 TNodoArbol& TArbol::Buscar(const std::string& ID) const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "logica/diseno/NodoArbol.h"
@@ -54,19 +55,24 @@ private:
     // The place of every node from the root down: sorting by it gives the depth-first order.
     using TClave = std::vector<std::size_t>;
     static TClave Clave(const TNodoArbol& N);
-    // The candidates of one tree node, in the order of its neighbours.
-    struct TOferta {
-        TNodoArbol* padre;
-        std::vector<TCandidato> candidatos;
-    };
     // The candidates of the new tree node over its neighbours not yet in the tree (a source
     // offers only the junctions it can feed at the minimum pressure).
     void Ofrecer(TNodoArbol& Padre, const std::vector<std::string>& Vecinos);
-    // The junction joined the tree: no node offers it any more.
-    void Retirar(const TNodo& Union);
+    // The junction joined the tree: no node offers it any more. The nodes that offered it.
+    std::vector<TNodoArbol*> Retirar(const TNodo& Union);
     // In depth-first order of the offering nodes, the first candidate of infinite ratio,
-    // otherwise the first of largest ratio; null when there is none.
+    // otherwise the first of largest ratio; null when there is none. A candidate of a pipe
+    // without length is refused when it comes before the one chosen.
     TCandidato* MejorCandidato();
+    TClave ClaveCandidato(const TNodoArbol& Padre, std::size_t Posicion) const;
+
+    // ---- Choice of candidates ------------------------------------------------------------------
+    // The candidates whose ratio may be the largest: found from the sources down over the least
+    // costs of the tree nodes, with a margin far above the rounding of those sums.
+    std::vector<TNodoArbol*> Aspirantes() const;
+    // Of candidates in order, the first of infinite ratio, otherwise the first of largest ratio,
+    // the path costs summed from the source down.
+    static TNodoArbol* MejorDe(const std::vector<TNodoArbol*>& EnOrden);
     void UnirCandidato(TCandidato& Elegido);
     // The junctions not yet in the tree, for the refusal of growth.
     std::string NodosFuera() const;
@@ -82,13 +88,21 @@ private:
     };
     // The pairs of leaves that may close a loop; the frontier does not change while loops close.
     std::vector<TParLazo> ParesLazo() const;
-    // Both candidates of every pair, in the order of the pairs.
-    std::vector<TCandidato> CandidatosLazo(const std::vector<TParLazo>& Pares) const;
+    // Both candidates of every pair, in the order of the pairs, offered under their leaves;
+    // looked up by their place, junction and pipe.
+    struct TLazos {
+        std::vector<TCandidato> candidatos;
+        std::unordered_map<const TNodoArbol*, std::size_t> orden;
+        std::unordered_map<std::string, std::vector<std::size_t>> porID;
+        std::unordered_map<const TArco*, std::vector<std::size_t>> porArco;
+    };
+    TLazos CandidatosLazo(const std::vector<TParLazo>& Pares) const;
     // Joins every free candidate of the best junction and closes its neighbours; false when no
     // candidate is free.
-    bool CerrarLazo(std::vector<TCandidato>& Candidatos);
-    // The nodes of the chosen junction under every tree neighbour whose pipe is still free.
-    void CerrarVecinos(const std::string& ID);
+    bool CerrarLazo(TLazos& Lazos);
+    // The nodes of the chosen junction under every tree neighbour whose pipe is still free;
+    // the pipes joined.
+    std::vector<const TArco*> CerrarVecinos(const std::string& ID);
     // The first node with the ID in depth-first order.
     TNodoArbol& Buscar(const std::string& ID) const;
 
@@ -102,9 +116,10 @@ private:
     double presionMinima_;
     bool caudalesEmisores_ = false;
     std::unique_ptr<TNodoArbol> raiz_;
-    // The offering nodes in depth-first order, and the offer of each.
-    std::map<TClave, TOferta> ofertas_;
-    std::unordered_map<const TNodoArbol*, std::map<TClave, TOferta>::iterator> ofertaDe_;
+    // The candidates each node offers, in the order of its neighbours.
+    std::unordered_map<const TNodoArbol*, std::vector<TCandidato>> ofertas_;
+    // The nodes offering a candidate of a pipe without length.
+    std::unordered_set<TNodoArbol*> conNulos_;
     // The nodes offering each junction.
     std::unordered_map<const TNodo*, std::vector<TNodoArbol*>> ofrecida_;
     // The growth leaves in the order they were reached (null where one stopped being a leaf).
@@ -116,6 +131,6 @@ private:
     // Every tree node of each ID.
     std::unordered_map<std::string, std::vector<TNodoArbol*>> porID_;
     std::unordered_map<std::string, TUnion*> uniones_;
-    // Marks of the candidates' path sums, renewed whenever the tree grows.
-    TMarcasCamino marcas_;
+    // The depth of the deepest tree node.
+    std::size_t profundidad_ = 0;
 };

@@ -1,11 +1,11 @@
 #pragma once
 // A node of the design tree: a network junction or source placed under its parent, with the
 // pipe length from the parent, the flow carried through it and its cost, its benefit/cost
-// ratio as a candidate, and the head and sag of the upward pass.
+// ratio as a candidate, the least costs of the candidates below it, and the head and sag of
+// the upward pass.
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "logica/utilidades/Item.h"
@@ -28,18 +28,12 @@ struct TDatosNodoArbol {
     double z = 0;
 };
 
-// Marks of one state of a tree, one for each flow: the path sums of a candidate flow stay valid
-// under its mark until the tree or its flows change (Renovar).
-class TMarcasCamino {
-public:
-    void Renovar() { marcas_.clear(); }
-    // 0 the first time Q is asked for in a state (a path summed alone is not marked), then the
-    // state's mark for Q.
-    std::uint64_t Marca(double Q);
-
-private:
-    std::unordered_map<std::uint64_t, std::uint64_t> marcas_;
-    std::uint64_t ultima_ = 0;
+// The least extra cost of the candidates of one flow below a tree node.
+struct TMinimoCandidato {
+    double caudal;
+    bool infinito;  //!< a candidate without demand or emitter: infinite ratio
+    double costo;
+    double incremento = 0;  //!< in what a node hands up: its own pipe's share of costo
 };
 
 class TNodoArbol : public TItem {
@@ -59,6 +53,8 @@ public:
     const std::vector<std::unique_ptr<TNodoArbol>>& GetHijos() const { return hijos_; }
     // Its place among its parent's children (0 for the first).
     std::size_t GetPosicion() const { return posicion_; }
+    // Nodes above it up to the root.
+    std::size_t GetProfundidad() const { return profundidad_; }
 
     double GetLGH() const { return lgh_; }
     void SetLGH(double H) { lgh_ = H; }
@@ -70,9 +66,24 @@ public:
     // Emitter flows: the flow of a candidate is then the emitter's at Presion plus the demand.
     void SetEmisor(double Coeficiente, double Exponente, double Presion);
 
-    // Benefit/cost ratio as a candidate; +infinity for a node without demand or emitter. The
-    // marks must be renewed after every change of the tree's flows.
-    double CalcularRelacion(TMarcasCamino& Marcas);
+    // Benefit/cost ratio as a candidate; +infinity for a node without demand or emitter.
+    double CalcularRelacion();
+    // The ratio of a candidate flow over the extra cost of its path.
+    static double Relacion(const TMinimoCandidato& M, double Costo);
+
+    // Candidates offered under this node (not its children). After any change of candidates or
+    // flows, ActualizarMinimos from the nodes changed brings the least costs up to date.
+    void AgregarCandidato(TNodoArbol& Candidato);
+    void QuitarCandidato(const TNodoArbol& Candidato);
+    const std::vector<TNodoArbol*>& GetCandidatos() const { return candidatos_; }
+    // Recomputes the least costs of the given nodes and of every node above them, once each,
+    // from the deepest up.
+    static void ActualizarMinimos(const std::vector<TNodoArbol*>& Desde);
+    // Per candidate flow below this node (its own candidates and its children's), the least
+    // extra cost from here down, this node's pipe left out; sorted by flow.
+    const std::vector<TMinimoCandidato>& GetMinimos() const { return minimos_; }
+    // The same with this node's pipe included: what its parent sees (a candidate's own cost).
+    const TMinimoCandidato* Aporte(const TMinimoCandidato& M) const;
     // Q more through this node and every node above it up to the source.
     void PropagarCaudal(double Q);
     // Takes the node over as the last child.
@@ -85,18 +96,14 @@ private:
     double CostoTramo(double Caudal) const;
     // The extra cost of Q more over the node's own pipe, penalised above the top.
     double IncrementoTramo(double Q) const;
+    // The flow a candidate would add: its demand, plus its emitter's flow at the pressure.
+    double CaudalCandidato() const;
+    // The candidate's flow with the extra cost of its own pipe.
+    TMinimoCandidato Propio() const;
     // Extra cost of carrying Q more along the path from the source down to this node, summed
-    // from the source down: each node's increment plus its parent's sum. Sums are kept under
-    // Marca (none with 0), so the nodes a tree state shares between paths of the same Q are
-    // summed once. The path's increments are kept with the flow versions they were computed
-    // at: only those of nodes whose flow changed since are computed again.
-    double CostoIncremental(double Q, std::uint64_t Marca);
-
-    struct TIncremento {
-        TNodoArbol* nodo;
-        std::uint64_t version;
-        double valor;
-    };
+    // from the source down.
+    double CostoIncremental(double Q) const;
+    void CalcularMinimos();
 
     bool fuente_;
     double longitud_;
@@ -116,15 +123,12 @@ private:
     bool conEmisores_ = false;
     TNodoArbol* padre_;
     std::size_t posicion_ = 0;
+    std::size_t profundidad_;
     std::vector<std::unique_ptr<TNodoArbol>> hijos_;
-    // Changes with every change of the flow.
-    std::uint64_t version_ = 0;
-    // The path's increments from the source's child down to this node, for the flow qCamino_.
-    std::vector<TIncremento> camino_;
-    double qCamino_ = 0;
-    // The path sum under the mark marca_.
-    std::uint64_t marca_ = 0;
-    double costoCamino_ = 0;
+    std::vector<TNodoArbol*> candidatos_;
+    std::vector<TMinimoCandidato> minimos_;
+    std::vector<TMinimoCandidato> aportes_;
+    std::uint64_t visita_ = 0;
     double lgh_ = 0;
     bool calculado_ = false;
     double flecha_ = 0;

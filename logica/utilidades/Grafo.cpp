@@ -1,5 +1,8 @@
 #include "logica/utilidades/Grafo.h"
 
+#include <string>
+#include <unordered_set>
+
 #include "logica/utilidades/Arco.h"
 #include "logica/utilidades/CalculoARIGenerico.h"
 #include "logica/utilidades/GrafoException.h"
@@ -251,6 +254,8 @@ void TGrafo::Recorrer(TListaGenerica& Fuentes, TCalculoARIGenerico& Calculador, 
     // and popped at most twice.
     const long limite = 2L * uniones_->Count();
     long pasos = 0;
+    std::unordered_set<std::string> fuentes;
+    for (int i = 1; i <= Fuentes.Count(); ++i) fuentes.insert(Fuentes.MoveTo(i)->GetID());
     for (int i = 1; i <= uniones_->Count(); ++i) {
         if (UnionEn(i)->GetMarcada()) continue;
         pila.Clear();
@@ -259,7 +264,7 @@ void TGrafo::Recorrer(TListaGenerica& Fuentes, TCalculoARIGenerico& Calculador, 
             if (++pasos > limite)
                 throw TGrafoException("El recorrido no termina: el calculador no marca las uniones que evalúa");
             auto* v = static_cast<TUnion*>(uniones_->Find(pila.Pop()));
-            if (Fuentes.Existe(v->GetID())) {
+            if (fuentes.count(v->GetID())) {
                 v->SetMarcada(true);
                 continue;
             }

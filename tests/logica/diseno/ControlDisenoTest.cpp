@@ -1,6 +1,7 @@
 // The design controller: settings, OPUS, the raising pass by criterion, the lowering pass, the
 // greedy rounding, the tree reduction, the restore of a failed design, and the tree and OPUS on
-// generated 1,000-junction grids giving exactly what tests/data/diseno_malla1000.txt records.
+// generated 1,000-junction grids giving exactly what tests/data/diseno_malla1000.txt records, and
+// on a 400-junction grid of ten times the demands as tests/data/diseno_malla400_cargada.txt.
 #include <algorithm>
 #include <charconv>
 #include <fstream>
@@ -340,15 +341,25 @@ std::string TextoExacto(double V) {
     return std::string(buf, std::to_chars(buf, buf + sizeof buf, V).ptr);
 }
 
+// A generated grid; Demandas scales every demand.
+std::unique_ptr<TRed> Malla(int Uniones, bool Variada, double Demandas) {
+    auto red = malla::CrearRed(Uniones, Variada);
+    for (int i = 1; i <= red->GetCountNodos(); ++i) {
+        TNodo* nodo = red->GetNodoPorIndice(i);
+        nodo->SetDemandaBase(nodo->GetDemandaBase() * Demandas);
+    }
+    return red;
+}
+
 // The pipes left out of the tree, then the ideal heads and the diameters of OPUS.
-std::string RegistroMallaMil(bool Variada) {
+std::string RegistroMalla(int Uniones, bool Variada, double Demandas = 1) {
     TControlDiseno& diseno = TControlDiseno::GetInstance();
     std::ostringstream texto;
-    auto arbol = malla::CrearRed(1000, Variada);
+    auto arbol = Malla(Uniones, Variada, Demandas);
     diseno.GenerarArbol(*arbol, false);
     texto << "[fuera del arbol]\n";
     for (const TTubo* tubo : diseno.GetListaArbol()) texto << tubo->GetID() << "\n";
-    auto opus = malla::CrearRed(1000, Variada);
+    auto opus = Malla(Uniones, Variada, Demandas);
     diseno.DisenoOPUS(*opus);
     texto << "[cargas ideales]\n";
     for (int i = 1; i <= opus->GetCountNodos(); ++i) {
@@ -361,6 +372,11 @@ std::string RegistroMallaMil(bool Variada) {
         texto << tubo->GetID() << "\t" << TextoExacto(tubo->GetDiametro()) << "\n";
     }
     return texto.str();
+}
+
+std::string Registrado(const std::string& Archivo) {
+    std::ifstream in(std::string(NALVO_TEST_DATA) + "/" + Archivo, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // The first line where the texts differ, for the failure message.
@@ -376,10 +392,19 @@ std::string PrimeraLineaDistinta(const std::string& A, const std::string& B) {
 }
 
 TEST_F(ControlDisenoPrueba, ArbolYOPUSEnMallaDeMilUnionesComoLoRegistrado) {
-    const std::string obtenido = "# malla\n" + RegistroMallaMil(false) + "# malla variada\n" + RegistroMallaMil(true);
-    std::ifstream in(std::string(NALVO_TEST_DATA) + "/diseno_malla1000.txt", std::ios::binary);
-    ASSERT_TRUE(in) << "falta el registro";
-    const std::string registrado(std::istreambuf_iterator<char>(in), {});
+    const std::string obtenido =
+        "# malla\n" + RegistroMalla(1000, false) + "# malla variada\n" + RegistroMalla(1000, true);
+    const std::string registrado = Registrado("diseno_malla1000.txt");
+    ASSERT_FALSE(registrado.empty()) << "falta el registro";
+    EXPECT_TRUE(obtenido == registrado) << PrimeraLineaDistinta(obtenido, registrado);
+}
+
+// Ten times the demands: the flow from the reservoir goes over the largest diameter and the
+// penalty of that pipe makes the candidates' ratios agree to about seven digits.
+TEST_F(ControlDisenoPrueba, ArbolYOPUSConElTuboDeLaFuentePenalizadoComoLoRegistrado) {
+    const std::string obtenido = RegistroMalla(400, false, 10);
+    const std::string registrado = Registrado("diseno_malla400_cargada.txt");
+    ASSERT_FALSE(registrado.empty()) << "falta el registro";
     EXPECT_TRUE(obtenido == registrado) << PrimeraLineaDistinta(obtenido, registrado);
 }
 
