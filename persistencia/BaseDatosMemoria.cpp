@@ -104,7 +104,7 @@ int TBaseDatosMemoria::IndiceTabla(const std::string& Nombre) const {
 
 TTabla& TBaseDatosMemoria::TablaInsercion(const std::string& Nombre) {
     const int i = IndiceTabla(Nombre);
-    Verificar(i > 0, "[TBaseDatosMemoria.InsertRow]\nLa tabla " + Nombre + " NO esta definida");
+    Verificar(i > 0, [&] { return "[TBaseDatosMemoria.InsertRow]\nLa tabla " + Nombre + " NO esta definida"; });
     return *tablas_[static_cast<size_t>(i - 1)];
 }
 
