@@ -152,10 +152,9 @@ void TDAONalvo::GuardarPatrones() {
 }
 
 void TDAONalvo::GuardarNodos() {
-    TMatriz m;
-    Control().GetTablaNodos(m);
-    // The table's rows follow the nodes sorted by ID.
     const auto nodos = Control().GetNodosOrdenados();
+    TMatriz m;
+    Control().GetTablaNodos(*nodos, m);
     int numero = 1;
     for (m.First(); !m.Eof(); m.Next(), ++numero) {
         const auto& nodo = static_cast<const TNodo&>(*nodos->MoveTo(numero));
@@ -191,10 +190,9 @@ void TDAONalvo::GuardarTanques() {
 }
 
 void TDAONalvo::GuardarTubos() {
-    TMatriz m;
-    Control().GetTablaTubos(m);
-    // The table's rows follow the pipes sorted by ID.
     const auto tubos = Control().GetTubosOrdenados();
+    TMatriz m;
+    Control().GetTablaTubos(*tubos, m);
     int fila = 1;
     for (m.First(); !m.Eof(); m.Next(), ++fila) {
         const auto& tubo = static_cast<const TTubo&>(*tubos->MoveTo(fila));
