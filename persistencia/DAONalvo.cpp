@@ -9,10 +9,12 @@
 #include "logica/grupos/Grupo.h"
 #include "logica/red/ControlRed.h"
 #include "logica/red/Curva.h"
+#include "logica/red/Nodo.h"
 #include "logica/red/Patron.h"
 #include "logica/red/Patrones.h"
 #include "logica/red/Red.h"
 #include "logica/red/Tanque.h"
+#include "logica/red/Tubo.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/ManejoTiempo.h"
 #include "logica/utilidades/Matriz.h"
@@ -125,9 +127,8 @@ void TDAONalvo::GuardarFilas(const std::string& Tabla, TMatriz& Matriz, int Colu
     }
 }
 
-void TDAONalvo::GuardarUnion(const std::string& ID) {
-    const TUnion& u = *Control().GetRed().GetUnion(ID);
-    InsertarFila("UNION", {ID, FormatearReal(Control().ConvertirDesdeSI("UNION", "X", u.GetX())),
+void TDAONalvo::GuardarUnion(const TUnion& u) {
+    InsertarFila("UNION", {u.GetID(), FormatearReal(Control().ConvertirDesdeSI("UNION", "X", u.GetX())),
                            FormatearReal(Control().ConvertirDesdeSI("UNION", "Y", u.GetY())),
                            FormatearReal(Control().ConvertirDesdeSI("UNION", "Z", u.GetZ()))});
 }
@@ -151,14 +152,15 @@ void TDAONalvo::GuardarPatrones() {
 }
 
 void TDAONalvo::GuardarNodos() {
+    const auto nodos = Control().GetNodosOrdenados();
     TMatriz m;
-    Control().GetTablaNodos(m);
+    Control().GetTablaNodos(*nodos, m);
     int numero = 1;
     for (m.First(); !m.Eof(); m.Next(), ++numero) {
-        const std::string id = m.GetCelda(0);
-        GuardarUnion(id);
-        InsertarFila("NODO", {id, m.GetCelda(4)});
-        InsertarFila("NODO_PATRON", {std::to_string(numero), id, NoVacio(Control().GetPatronNodo(id))});
+        const auto& nodo = static_cast<const TNodo&>(*nodos->MoveTo(numero));
+        GuardarUnion(nodo);
+        InsertarFila("NODO", {nodo.GetID(), m.GetCelda(4)});
+        InsertarFila("NODO_PATRON", {std::to_string(numero), nodo.GetID(), NoVacio(nodo.GetPatron())});
     }
 }
 
@@ -167,7 +169,7 @@ void TDAONalvo::GuardarEmbalses() {
     Control().GetTablaEmbalses(m);
     for (m.First(); !m.Eof(); m.Next()) {
         const std::string id = m.GetCelda(0);
-        GuardarUnion(id);
+        GuardarUnion(*Control().GetRed().GetUnion(id));
         InsertarFila("EMBALSE", {id, FormatearReal(Control().GetValorVariable("EMBALSE", "LGH", id)), m.GetCelda(5)});
     }
 }
@@ -179,7 +181,7 @@ void TDAONalvo::GuardarTanques() {
     for (m.First(); !m.Eof(); m.Next(), ++numero) {
         const std::string id = m.GetCelda(0);
         const TTanque& t = *Control().GetRed().GetTanquePorID(id);
-        GuardarUnion(id);
+        GuardarUnion(t);
         InsertarFila("TANQUE", {id, m.GetCelda(1), FormatearReal(t.GetNivelIni()), FormatearReal(t.GetNivelMax()),
                                 FormatearReal(t.GetNivelMin()), m.GetCelda(8), m.GetCelda(10), m.GetCelda(11),
                                 m.GetCelda(12), m.GetCelda(13)});
@@ -188,13 +190,14 @@ void TDAONalvo::GuardarTanques() {
 }
 
 void TDAONalvo::GuardarTubos() {
+    const auto tubos = Control().GetTubosOrdenados();
     TMatriz m;
-    Control().GetTablaTubos(m);
-    for (m.First(); !m.Eof(); m.Next()) {
-        const std::string id = m.GetCelda(0);
-        InsertarFila("TUBO", {id, m.GetCelda(1), m.GetCelda(2), m.GetCelda(4), m.GetCelda(3), m.GetCelda(5),
-                              m.GetCelda(6), m.GetCelda(7), FormatearReal(Control().GetKbTubo(id)),
-                              FormatearReal(Control().GetKwTubo(id))});
+    Control().GetTablaTubos(*tubos, m);
+    int fila = 1;
+    for (m.First(); !m.Eof(); m.Next(), ++fila) {
+        const auto& tubo = static_cast<const TTubo&>(*tubos->MoveTo(fila));
+        InsertarFila("TUBO", {m.GetCelda(0), m.GetCelda(1), m.GetCelda(2), m.GetCelda(4), m.GetCelda(3), m.GetCelda(5),
+                              m.GetCelda(6), m.GetCelda(7), FormatearReal(tubo.GetKb()), FormatearReal(tubo.GetKw())});
     }
 }
 

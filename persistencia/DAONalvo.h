@@ -9,6 +9,7 @@
 
 class TControlRed;
 class TMatriz;
+class TUnion;
 
 class TDAONalvo : public TDAOGenerico {
 public:
@@ -49,6 +50,6 @@ private:
     // Each row of Matriz as the cells 0 .. Columnas - 1, into Tabla.
     void GuardarFilas(const std::string& Tabla, TMatriz& Matriz, int Columnas);
     // The UNION row of a union: coordinates in the display units of UNION, general form.
-    void GuardarUnion(const std::string& ID);
+    void GuardarUnion(const TUnion& Union);
     TControlRed& Control() const;
 };

@@ -162,10 +162,10 @@ void TControlGrupo::RenombrarGrupo(const std::string& Viejo, const std::string& 
     grupo.SetNombre(Nuevo);
     porNombre_.erase(Viejo);
     porNombre_[Nuevo] = &grupo;
-    if (lista_->GetOrdenada()) {
-        lista_->SetOrdenada(false);
-        lista_->SetOrdenada(true);
-    }
+    // The list reads the new name again, and sorts again when it is sorted.
+    const bool ordenada = lista_->GetOrdenada();
+    lista_->SetOrdenada(false);
+    lista_->SetOrdenada(ordenada);
 }
 
 void TControlGrupo::QuitarDeGrupos(const TItem& Elemento) {

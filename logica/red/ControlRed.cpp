@@ -1282,12 +1282,16 @@ void TControlRed::AddCurvaBomba(const std::string& CurvaID, TMatrizGenerica& Mat
     TTablasPatron::AddCurvaBomba(CurvaID, Matriz, Bomba);
 }
 
-void TControlRed::GetTablaNodos(TMatrizGenerica& Matriz) const {
-    Tablas().GetTablaNodos(*GetNodosOrdenados(), Matriz);
+void TControlRed::GetTablaNodos(TMatrizGenerica& Matriz) const { GetTablaNodos(*GetNodosOrdenados(), Matriz); }
+
+void TControlRed::GetTablaTubos(TMatrizGenerica& Matriz) const { GetTablaTubos(*GetTubosOrdenados(), Matriz); }
+
+void TControlRed::GetTablaNodos(TListaGenerica& Nodos, TMatrizGenerica& Matriz) const {
+    Tablas().GetTablaNodos(Nodos, Matriz);
 }
 
-void TControlRed::GetTablaTubos(TMatrizGenerica& Matriz) const {
-    Tablas().GetTablaTubos(*GetTubosOrdenados(), Matriz);
+void TControlRed::GetTablaTubos(TListaGenerica& Tubos, TMatrizGenerica& Matriz) const {
+    Tablas().GetTablaTubos(Tubos, Matriz);
 }
 
 void TControlRed::GetTablaEmisores(TMatrizGenerica& Matriz) const {

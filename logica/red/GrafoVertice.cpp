@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "logica/red/RedAuxiliar.h"
 #include "logica/red/Vertice.h"
 #include "logica/utilidades/Arco.h"
 #include "logica/utilidades/UtilidadesDistancia.h"
@@ -15,6 +16,7 @@ TGrafoVertice::TGrafoVertice(const TListaGenericaFabrica* Fabrica, TGrafo* Grafo
 
 void TGrafoVertice::AddVertice(TVertice* Vertice) {
     vertices_->Add(Vertice);
+    porTubo_[Vertice->GetTuboID()].push_back(Vertice);
     if (TieneVertices(Vertice->GetTuboID())) return;
     itemsTubos_.push_back(std::make_unique<TItem>(Vertice->GetTuboID()));
     tubos_->Add(itemsTubos_.back().get());
@@ -22,18 +24,25 @@ void TGrafoVertice::AddVertice(TVertice* Vertice) {
 }
 
 void TGrafoVertice::DelVertice(const std::string& ID) {
-    vertices_->Find(ID);
-    vertices_->Remove();
+    QuitarVertice(*static_cast<TVertice*>(vertices_->Find(ID)));
+}
+
+void TGrafoVertice::QuitarVertice(const TVertice& Vertice) {
+    const int posicion = RedAuxiliar::Posicion(*vertices_, &Vertice);
+    if (posicion < 0) return;
+    vertices_->RemoveAt(posicion);
+    const auto tubo = porTubo_.find(Vertice.GetTuboID());
+    if (tubo == porTubo_.end()) return;
+    std::erase(tubo->second, &Vertice);
+    if (tubo->second.empty()) porTubo_.erase(tubo);
 }
 
 bool TGrafoVertice::TieneVertices(const std::string& TuboID) const { return idsTubos_.contains(TuboID); }
 
 TListaGenerica& TGrafoVertice::GetVerticesTubo(const std::string& TuboID) {
     trabajo_->Clear();
-    for (int i = 1; i <= vertices_->Count(); ++i) {
-        auto* vertice = static_cast<TVertice*>(vertices_->MoveTo(i));
-        if (vertice->GetTuboID() == TuboID) trabajo_->Add(vertice);
-    }
+    if (const auto tubo = porTubo_.find(TuboID); tubo != porTubo_.end())
+        for (TVertice* vertice : tubo->second) trabajo_->Add(vertice);
     return *trabajo_;
 }
 

@@ -4,6 +4,7 @@
 // unions and arcs stay unused; the vertices belong to the network.
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -20,9 +21,11 @@ public:
     void AddVertice(TVertice* Vertice);
     // Takes the vertex out without freeing it; an absent ID fails with the list's error.
     void DelVertice(const std::string& ID);
+    // Takes that very vertex out without freeing it; nothing when absent.
+    void QuitarVertice(const TVertice& Vertice);
     bool TieneVertices(const std::string& TuboID) const;
     TListaGenerica& GetListaTubos() { return *tubos_; }
-    TListaGenerica& GetListaVertices() { return *vertices_; }
+    const TListaGenerica& GetListaVertices() const { return *vertices_; }
     // Refills and answers one working list with the pipe's vertices in the order added.
     TListaGenerica& GetVerticesTubo(const std::string& TuboID);
     // Unregisters the pipe; an absent ID fails with the list's error.
@@ -45,4 +48,6 @@ private:
     std::unordered_set<std::string> idsTubos_;
     std::unique_ptr<TListaGenerica> trabajo_;
     std::vector<std::unique_ptr<TItem>> itemsTubos_;
+    // The vertices of vertices_ by pipe ID, in the order added.
+    std::unordered_map<std::string, std::vector<TVertice*>> porTubo_;
 };

@@ -612,7 +612,7 @@ void TRed::DeleteValvulaTubo(const std::string& ID) {
 
 void TRed::QuitarVertice(TVertice& Vertice) {
     QuitarDeLista(*vertices_, &Vertice);
-    QuitarDeLista(grafoVertice_->GetListaVertices(), &Vertice);
+    grafoVertice_->QuitarVertice(Vertice);
     Liberar(verticesPropios_, &Vertice);
 }
 

@@ -19,21 +19,14 @@ TItem* TListaAgregacion::En(int Pos) const {
     return items_.En(Pos - 1);
 }
 
-void TListaAgregacion::Indexar() const {
-    primeras_.clear();
-    for (int i = 0; i < Count(); ++i) primeras_.emplace(items_.En(i)->GetID(), i + 1);
-    indexada_ = true;
-}
-
 int TListaAgregacion::IndexOfID(const std::string& ID) const {
-    if (!indexada_) Indexar();
-    const auto it = primeras_.find(ID);
-    return it == primeras_.end() ? -1 : it->second;
+    const int i = indice_.Primera(ID, Count(), [this](int k) -> const std::string& { return items_.En(k)->GetID(); });
+    return i < 0 ? -1 : i + 1;
 }
 
 void TListaAgregacion::Add(TItem* Item) {
     items_.Agregar(Item);
-    if (indexada_) primeras_.emplace(Item->GetID(), Count());
+    indice_.Agregado(Item->GetID(), Count() - 1);
 }
 
 void TListaAgregacion::InsertAt(TItem* Item, int Pos) {
@@ -43,22 +36,16 @@ void TListaAgregacion::InsertAt(TItem* Item, int Pos) {
         return;
     }
     items_.Insertar(Pos - 1, Item);
-    indexada_ = false;
+    indice_.Olvidar();
 }
 
 TItem* TListaAgregacion::Extraer(int Pos) {
     TItem* item = En(Pos);
-    if (Pos == Count() && indexada_) {
-        const auto it = primeras_.find(item->GetID());
-        if (it != primeras_.end() && it->second == Pos) primeras_.erase(it);
-    } else {
-        indexada_ = false;
-    }
+    indice_.Quitado(item->GetID(), Pos - 1, Pos == Count());
     return items_.Extraer(Pos - 1);
 }
 
 void TListaAgregacion::Clear() {
     items_.Clear();
-    primeras_.clear();
-    indexada_ = false;
+    indice_.Vaciar();
 }

@@ -4,9 +4,9 @@
 // positions, made at the first lookup (a list only walked never hashes its IDs), kept while
 // items are appended and made again after a change in the middle.
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "logica/utilidades/IndiceIDs.h"
 #include "logica/utilidades/Item.h"
 #include "logica/utilidades/SecuenciaBloques.h"
 
@@ -33,10 +33,7 @@ public:
     void Clear();
 
 private:
-    void Indexar() const;
-
     TSecuenciaBloques<TItem*> items_;
     int cursor_ = -1;
-    mutable std::unordered_map<std::string, int> primeras_;
-    mutable bool indexada_ = false;
+    TIndiceIDs indice_;
 };

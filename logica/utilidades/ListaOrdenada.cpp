@@ -29,7 +29,7 @@ TListaOrdenada TListaOrdenada::CreateCopia(const TListaOrdenada& Otra) {
     std::vector<TEntrada> copias = Otra.items_.Todos();
     for (TEntrada& entrada : copias) entrada.Item = entrada.Item->Clone();
     TListaOrdenada copia;
-    copia.items_.Asignar(std::move(copias));
+    copia.Asignar(std::move(copias));
     return copia;
 }
 
@@ -44,9 +44,25 @@ TItem* TListaOrdenada::Get(int Index) const {
     return items_.En(Index).Item;
 }
 
+void TListaOrdenada::Add(TItem* Item) {
+    items_.Agregar(Entrada(Item));
+    indice_.Agregado(Item->GetID(), Count() - 1);
+}
+
 void TListaOrdenada::InsertAt(TItem* Item, int Index) {
-    if (Index < 0) Index = 0;
-    items_.Insertar(std::min(Index, Count()), Entrada(Item));
+    if (Index >= Count()) return Add(Item);
+    items_.Insertar(std::max(Index, 0), Entrada(Item));
+    indice_.Olvidar();
+}
+
+void TListaOrdenada::Clear() {
+    items_.Clear();
+    indice_.Vaciar();
+}
+
+void TListaOrdenada::Asignar(std::vector<TEntrada> Entradas) {
+    items_.Asignar(std::move(Entradas));
+    indice_.Olvidar();
 }
 
 int TListaOrdenada::AddOrdenado(TItem* Item) {
@@ -56,7 +72,7 @@ int TListaOrdenada::AddOrdenado(TItem* Item) {
 }
 
 TItem* TListaOrdenada::Extraer(int Index) {
-    Get(Index);
+    indice_.Quitado(Get(Index)->GetID(), Index, Index == Count() - 1);
     return items_.Extraer(Index).Item;
 }
 
@@ -75,9 +91,7 @@ int TListaOrdenada::BuscarBinario(const std::string& ID) const {
 }
 
 int TListaOrdenada::BuscarLineal(const std::string& ID) const {
-    for (int i = 0; i < Count(); ++i)
-        if (items_.En(i).Item->GetID() == ID) return i;
-    return -1;
+    return indice_.Primera(ID, Count(), [this](int i) -> const std::string& { return items_.En(i).Item->GetID(); });
 }
 
 int TListaOrdenada::IndiceDe(const TItem* Item) const {
@@ -95,5 +109,5 @@ void TListaOrdenada::Ordenar() {
                      [](const TEntrada& a, const TEntrada& b) {
                          return a.Clave.Comparar(a.Item->GetID(), b.Clave, *b.Item) < 0;
                      });
-    items_.Asignar(std::move(todas));
+    Asignar(std::move(todas));
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "logica/utilidades/IndiceIDs.h"
 #include "logica/utilidades/Item.h"
 #include "logica/utilidades/SecuenciaBloques.h"
 
@@ -39,17 +40,20 @@ public:
     int Count() const { return items_.Count(); }
     // Item at 0-based Index; outside the bounds fails with the list index error.
     TItem* Get(int Index) const;
-    void Add(TItem* Item) { items_.Agregar(Entrada(Item)); }
+    void Add(TItem* Item);
     // Inserts before the 0-based Index, or appends when Index is at or past the end.
     void InsertAt(TItem* Item, int Index);
     // Inserts at the sorted place; returns its 0-based index.
     int AddOrdenado(TItem* Item);
     // Takes the item at Index out without destroying it.
     TItem* Extraer(int Index);
-    void Clear() { items_.Clear(); }
+    void Clear();
     // 0-based index of an item with that ID, or -1.
     int BuscarBinario(const std::string& ID) const;
+    // The first item with that ID in list order.
     int BuscarLineal(const std::string& ID) const;
+    // The next lookup reads the items' IDs again (after an item's ID changed).
+    void OlvidarIDs() { indice_.Olvidar(); }
     // 0-based index of that very object, or -1.
     int IndiceDe(const TItem* Item) const;
     // Place where an item with that ID goes among sorted items.
@@ -73,6 +77,8 @@ private:
     };
     static TEntrada Entrada(TItem* Item) { return {Item, TClave(Item->GetID())}; }
     int CompararCon(const std::string& ID, const TClave& Clave, int I) const;
+    void Asignar(std::vector<TEntrada> Entradas);
 
     TSecuenciaBloques<TEntrada> items_;
+    TIndiceIDs indice_;
 };

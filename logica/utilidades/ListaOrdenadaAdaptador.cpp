@@ -25,6 +25,7 @@ std::unique_ptr<TListaOrdenadaAdaptador> TListaOrdenadaAdaptador::CopiaReferenci
 
 void TListaOrdenadaAdaptador::SetOrdenada(bool Ordenada) {
     if (!ordenada_ && Ordenada) Ordenar();
+    if (!Ordenada) items_.OlvidarIDs();
     ordenada_ = Ordenada;
 }
 

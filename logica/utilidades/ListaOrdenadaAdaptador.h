@@ -16,6 +16,7 @@ public:
     static std::unique_ptr<TListaOrdenadaAdaptador> CopiaReferencias(TListaGenerica& Lista);
 
     bool GetOrdenada() const override { return ordenada_; }
+    // Turning sorting on sorts the items; turning it off makes lookups read their IDs again.
     void SetOrdenada(bool Ordenada) override;
 
     void Add(TItem* Item) override;

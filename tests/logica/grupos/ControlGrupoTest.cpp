@@ -94,9 +94,13 @@ TEST_F(ControlGrupoPrueba, ConjuntosRenombrarBorrarYQuitar) {
 
     EXPECT_EQ(Mensaje([&] { grupos.RenombrarGrupo("A", "A"); }), "Ya existe un gurpo con ese nombre");
     EXPECT_EQ(Mensaje([&] { grupos.RenombrarGrupo("Z", "Y"); }), "No existe un gurpo con ese nombre");
+    EXPECT_TRUE(grupos.GetListaGrupos().Existe("A"));
     grupos.RenombrarGrupo("A", "A2");
     EXPECT_TRUE(grupos.ExisteGrupo("A2"));
     EXPECT_FALSE(grupos.ExisteGrupo("A"));
+    // The list of groups finds the group under its new name only.
+    EXPECT_EQ(grupos.GetListaGrupos().Find("A2")->GetID(), "A2");
+    EXPECT_FALSE(grupos.GetListaGrupos().Existe("A"));
 
     TItem& n2 = *Red().GetNodo("N2");
     grupos.QuitarDeGrupos(n2);

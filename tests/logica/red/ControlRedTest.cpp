@@ -546,6 +546,10 @@ TEST_F(ControlRedPrueba, CotasDeVerticesPorNumero) {
     TListaGenerica& vertices = control.GetVerticesTubo("T1");
     ASSERT_EQ(vertices.Count(), 4);
     for (int k = 1; k <= 4; ++k) EXPECT_DOUBLE_EQ(static_cast<TUnion*>(vertices.MoveTo(k))->GetZ(), esperado[k - 1]);
+    // A vertex taken out leaves the others in their order.
+    control.DelVertice("T1-2");
+    ASSERT_EQ(control.GetVerticesTubo("T1").Count(), 3);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(vertices.MoveTo(k)->GetID(), "T1-" + std::to_string(k == 1 ? 1 : k + 1));
     EXPECT_TRUE(control.TieneVertices("T1"));
     control.DelVerticesTubo("T1");
     EXPECT_FALSE(control.TieneVertices("T1"));

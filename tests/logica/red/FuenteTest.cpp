@@ -147,6 +147,10 @@ TEST_F(GrafoVerticeTest, LaListaDeVerticesDeUnTuboSeRellenaEnCadaLlamada) {
     vertices.DelTubo("T2");
     EXPECT_FALSE(vertices.TieneVertices("T2"));
     EXPECT_THROW(vertices.DelTubo("T2"), NalvoError);
+    vertices.DelVertice("V1");
+    ASSERT_EQ(vertices.GetVerticesTubo("T1").Count(), 1);
+    EXPECT_EQ(lista.MoveTo(1)->GetID(), "V3");
+    EXPECT_EQ(vertices.GetVerticesTubo("T9").Count(), 0);
     EXPECT_THROW(vertices.DelVertice("V9"), NalvoError);
     EXPECT_EQ(propios[0]->GetTuboID(), "T1");
     EXPECT_EQ(propios[0]->CountArcos(), 0);

@@ -270,30 +270,6 @@ TEST_F(ListaTest, InsertionListFindsFirstMatchAndInserts) {
     EXPECT_EQ(Ids(l).front(), "F");
 }
 
-// Lookups by ID follow every change, whether or not the list was searched before it.
-TEST_F(ListaTest, InsertionListLookupsFollowEveryChange) {
-    TListaAgregacionAdaptador l;
-    for (const char* id : {"A", "B"}) l.Add(Nuevo(id));
-    EXPECT_TRUE(l.Existe("B"));
-    EXPECT_FALSE(l.Existe("C"));
-    l.Add(Nuevo("C"));
-    EXPECT_EQ(l.Find("C")->GetID(), "C");
-    EXPECT_EQ(l.GetPosicion(), 3);
-    l.Last();
-    l.Remove();
-    EXPECT_FALSE(l.Existe("C"));
-    l.First();
-    l.Insert(Nuevo("Z"));
-    l.Find("B");
-    EXPECT_EQ(l.GetPosicion(), 3);
-    l.Clear();
-    EXPECT_FALSE(l.Existe("A"));
-    l.Add(Nuevo("A"));
-    l.Add(Nuevo("A"));
-    l.Find("A");
-    EXPECT_EQ(l.GetPosicion(), 1);
-}
-
 TEST_F(ListaTest, InsertionCopyMovesBothCursorsToTheEnd) {
     TListaAgregacionAdaptador l;
     for (const char* id : {"C", "A", "B"}) l.Add(Nuevo(id));
@@ -372,6 +348,39 @@ TEST_P(AmbasListas, AddAllAddsEveryItemOnce) {
     EXPECT_TRUE(origen->Eof());
     origen->AddAll(*origen);  // a list added to itself ends
     EXPECT_EQ(origen->Count(), 6);
+}
+
+// Lookups by ID follow every change, whether or not the list was searched before it (the
+// sorted list with sorting off keeps insertion order too).
+TEST_P(AmbasListas, LookupsInInsertionOrderFollowEveryChange) {
+    auto lista = Crear();
+    TListaGenerica& l = *lista;
+    for (const char* id : {"A", "B"}) l.Add(Nuevo(id));
+    EXPECT_TRUE(l.Existe("B"));
+    EXPECT_FALSE(l.Existe("C"));
+    l.Add(Nuevo("C"));
+    EXPECT_EQ(l.Find("C")->GetID(), "C");
+    EXPECT_EQ(l.GetPosicion(), 3);
+    l.Last();
+    l.Remove();
+    EXPECT_FALSE(l.Existe("C"));
+    l.First();
+    l.Insert(Nuevo("Z"));
+    l.Find("B");
+    EXPECT_EQ(l.GetPosicion(), 3);
+    l.MoveTo(1);
+    l.Remove();
+    l.Find("B");
+    EXPECT_EQ(l.GetPosicion(), 2);
+    l.Clear();
+    EXPECT_FALSE(l.Existe("A"));
+    l.Add(Nuevo("A"));
+    l.Add(Nuevo("A"));
+    l.Find("A");
+    EXPECT_EQ(l.GetPosicion(), 1);
+    l.Last();
+    l.Remove();
+    EXPECT_TRUE(l.Existe("A"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fabricas, AmbasListas,
