@@ -38,3 +38,18 @@ double TEcuacionDarcy_Weissbach::GetCoeficienteConstante(TTubo& Arco, int Paso) 
     if (const auto* bomba = Arco.Como<const TBomba>()) return -bomba->GetGamma();
     return 0;
 }
+
+void TEcuacionDarcy_Weissbach::PrepararTubo(const TTubo& Tubo, TConstantesTubo& Constantes) const {
+    const double D = Tubo.GetDiametro();
+    Constantes = {D, THidraulica::Area(D), Tubo.GetLongitud(), Tubo.GetRugosidad(), Tubo.GetCoefMenores()};
+}
+
+double TEcuacionDarcy_Weissbach::GetCoeficienteTubo(TTubo& Tubo, const TConstantesTubo& Constantes, int) const {
+    const double Q = Tubo.GetCaudal();
+    return std::abs(PerdidaTubo(Constantes, Q) / (Q * Q));
+}
+
+double TEcuacionDarcy_Weissbach::PerdidaTubo(const TConstantesTubo& C, double Q) const {
+    return THidraulica::GetInstance().CalcularPerdidaDarcyWeisbach(C.diametro, C.area, Q, C.coefMenores, C.rugosidad,
+                                                                   C.longitud);
+}

@@ -13,7 +13,13 @@ public:
     double GetCoeficienteLineal(TTubo& Arco, int Paso) const override;
     double GetCoeficienteConstante(TTubo& Arco, int Paso) const override;
     void GetNombreCorto(std::string& Nombre) const override { Nombre = "D-W"; }
+    // abs(h / Q^2) of a plain pipe from its diameter, area, length, roughness and
+    // minor-loss coefficient.
+    void PrepararTubo(const TTubo& Tubo, TConstantesTubo& Constantes) const override;
+    double GetCoeficienteTubo(TTubo& Tubo, const TConstantesTubo& Constantes, int Paso) const override;
 
 protected:
     explicit TEcuacionDarcy_Weissbach(std::string ID) : TEcuacionFriccionGenerica(std::move(ID), 2.0) {}
+    // Head loss of a plain pipe at flow Q.
+    virtual double PerdidaTubo(const TConstantesTubo& C, double Q) const;
 };

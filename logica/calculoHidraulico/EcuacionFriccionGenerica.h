@@ -7,6 +7,15 @@
 
 class TTubo;
 
+// Values of a plain pipe that stay fixed within a run, for its r at each pass.
+struct TConstantesTubo {
+    double diametro = 0;
+    double area = 0;
+    double longitud = 0;
+    double rugosidad = 0;
+    double coefMenores = 0;
+};
+
 class TEcuacionFriccionGenerica : public TItem {
 public:
     // ID: the equation's identifier; n: the flow exponent.
@@ -18,6 +27,13 @@ public:
     virtual double GetCoeficienteCuadratico(TTubo& Arco, int Paso) const = 0;
     virtual double GetCoeficienteLineal(TTubo& Arco, int Paso) const = 0;
     virtual double GetCoeficienteConstante(TTubo& Arco, int Paso) const = 0;
+    // A plain pipe's law has only r. A solver fills its constants once per run and asks r at
+    // every pass; by default they are not used and r is GetCoeficienteCuadratico at the pipe's
+    // current flow.
+    virtual void PrepararTubo(const TTubo&, TConstantesTubo&) const {}
+    virtual double GetCoeficienteTubo(TTubo& Tubo, const TConstantesTubo&, int Paso) const {
+        return GetCoeficienteCuadratico(Tubo, Paso);
+    }
     double GetExponente() const { return exponente_; }
     // The head-loss option of the toolkit input file.
     virtual void GetNombreCorto(std::string& Nombre) const = 0;

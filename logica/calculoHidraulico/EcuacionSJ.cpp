@@ -13,3 +13,8 @@ double TEcuacionSJ::CalcularPerdida(TTubo& Arco) const {
                                                                 Arco.GetCoefMenores(), Arco.GetRugosidad(),
                                                                 Arco.GetLongitud());
 }
+
+double TEcuacionSJ::PerdidaTubo(const TConstantesTubo& C, double Q) const {
+    return THidraulica::GetInstance().CalcularPerdidaSwameeJain(C.diametro, C.area, Q, C.coefMenores, C.rugosidad,
+                                                                C.longitud);
+}

@@ -8,6 +8,9 @@ public:
     static TEcuacionSJ& GetInstance();
     double CalcularPerdida(TTubo& Arco) const override;
 
+protected:
+    double PerdidaTubo(const TConstantesTubo& C, double Q) const override;
+
 private:
     TEcuacionSJ() : TEcuacionDarcy_Weissbach("S-J") {}
 };

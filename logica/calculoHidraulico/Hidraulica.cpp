@@ -17,9 +17,9 @@ constexpr double kViscosidadTabla[21] = {
     7.27e-7,  6.61e-7,  6.05e-7,  5.56e-7,  5.13e-7,  4.77e-7, 4.44e-7,
     4.15e-7,  3.9e-7,   3.67e-7,  3.47e-7,  3.28e-7,  3.11e-7, 2.92e-7};
 
-double Area(double D) { return std::numbers::pi * D * D / 4; }
-
 }  // namespace
+
+double THidraulica::Area(double D) { return std::numbers::pi * D * D / 4; }
 
 THidraulica& THidraulica::GetInstance() {
     static THidraulica instancia;
@@ -163,14 +163,22 @@ double THidraulica::CalcularPerdidaMenorCaudal(double Q, double D, double K) {
 }
 
 double THidraulica::CalcularPerdidaDarcyWeisbach(double D, double Q, double K, double ks, double L) const {
-    const double V = TUtilidadesNumericas::Comprobar(Q / Area(D));
+    return CalcularPerdidaDarcyWeisbach(D, Area(D), Q, K, ks, L);
+}
+
+double THidraulica::CalcularPerdidaDarcyWeisbach(double D, double A, double Q, double K, double ks, double L) const {
+    const double V = TUtilidadesNumericas::Comprobar(Q / A);
     const double Re = D * std::abs(V) / viscosidad_;
     const double f = Re > 0 ? FactorDeFriccion(D, ks, Re) : 0;
     return PerdidaConFactor(V, f, K, L, D);
 }
 
 double THidraulica::CalcularPerdidaSwameeJain(double D, double Q, double K, double ks, double L) const {
-    const double V = TUtilidadesNumericas::Comprobar(Q / Area(D));
+    return CalcularPerdidaSwameeJain(D, Area(D), Q, K, ks, L);
+}
+
+double THidraulica::CalcularPerdidaSwameeJain(double D, double A, double Q, double K, double ks, double L) const {
+    const double V = TUtilidadesNumericas::Comprobar(Q / A);
     const double Re = D * std::abs(V) / viscosidad_;
     const double f = Re > 0 ? factorDeFriccionSwameeJain(D, ks, Re) : 0;
     return PerdidaConFactor(V, f, K, L, D);

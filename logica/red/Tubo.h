@@ -26,8 +26,10 @@ public:
     // cast, which keeps the solvers' per-arc loops cheap.
     template <class T>
     T* Como() {
-        return typeid(*this) == typeid(TTubo) ? nullptr : dynamic_cast<T*>(this);
+        return EsTuboSimple() ? nullptr : dynamic_cast<T*>(this);
     }
+    // A plain pipe, neither valve nor pump.
+    bool EsTuboSimple() const { return typeid(*this) == typeid(TTubo); }
 
     // A plain pipe with the new ID between the unions of Grafo with this pipe's end IDs; the
     // caller adds it to Grafo.
