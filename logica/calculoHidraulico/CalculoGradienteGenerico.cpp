@@ -223,13 +223,13 @@ void TCalculoGradienteGenerico::CalcularMatricesIteracion() {
     const int k = Paso();
     const double n = ecuacion_->GetExponente();
     for (size_t i = 0; i < arcos_.size(); ++i) {
-        TTubo& arco = *arcos_[i];
         if (Q_[i] == 0) Q_[i] = 1e-10;
-        arco.SetCaudal(k, Q_[i]);
         double r, b = 0, c = 0;
         if (tuboSimple_[i]) {
-            r = ecuacion_->GetCoeficienteTubo(arco, constantesTubo_[i], k);
+            r = ecuacion_->GetCoeficienteTubo(constantesTubo_[i], TTubo::CaudalLeido(Q_[i]));
         } else {
+            TTubo& arco = *arcos_[i];
+            arco.SetCaudal(k, Q_[i]);
             r = ecuacion_->GetCoeficienteCuadratico(arco, k);
             b = ecuacion_->GetCoeficienteLineal(arco, k);
             c = ecuacion_->GetCoeficienteConstante(arco, k);
@@ -268,8 +268,9 @@ void TCalculoGradienteGenerico::CalcularEmisores() {
 }
 
 // The arcs' flows are written here only where a pump or a valve recomputes from its own flow;
-// every arc gets its flow at the next pass or with the results. The junction heads are
-// written each pass only for the valves, which read them.
+// the other pumps and valves get theirs at the next pass, plain pipes (whose r comes from the
+// solver's own flows) only with the results. The junction heads are written each pass only
+// for the valves, which read them.
 void TCalculoGradienteGenerico::ActualizarCaudales() {
     Qprev_ = Q_;
     for (size_t i = 0; i < arcos_.size(); ++i) {

@@ -6,6 +6,13 @@
 #include "logica/red/Bomba.h"
 #include "logica/red/Valvula.h"
 
+namespace {
+
+// r = abs(h / Q^2).
+double CoeficienteCuadraticoDW(double h, double Q) { return std::abs(h / (Q * Q)); }
+
+}  // namespace
+
 TEcuacionDarcy_Weissbach& TEcuacionDarcy_Weissbach::GetInstance() {
     static TEcuacionDarcy_Weissbach instancia("DARCY-WEISSBACH");
     return instancia;
@@ -21,8 +28,7 @@ double TEcuacionDarcy_Weissbach::CalcularPerdida(TTubo& Arco) const {
 double TEcuacionDarcy_Weissbach::GetCoeficienteCuadratico(TTubo& Arco, int Paso) const {
     const double h = CalcularPerdida(Arco);
     if (auto* valvula = Arco.Como<TValvula>()) return valvula->CalcularAlpha(Paso, h);
-    const double Q = Arco.GetCaudal();
-    const double r = std::abs(h / (Q * Q));
+    const double r = CoeficienteCuadraticoDW(h, Arco.GetCaudal());
     if (const auto* bomba = Arco.Como<const TBomba>()) return r - bomba->GetAlpha();
     return r;
 }
@@ -44,9 +50,8 @@ void TEcuacionDarcy_Weissbach::PrepararTubo(const TTubo& Tubo, TConstantesTubo& 
     Constantes = {D, THidraulica::Area(D), Tubo.GetLongitud(), Tubo.GetRugosidad(), Tubo.GetCoefMenores()};
 }
 
-double TEcuacionDarcy_Weissbach::GetCoeficienteTubo(TTubo& Tubo, const TConstantesTubo& Constantes, int) const {
-    const double Q = Tubo.GetCaudal();
-    return std::abs(PerdidaTubo(Constantes, Q) / (Q * Q));
+double TEcuacionDarcy_Weissbach::GetCoeficienteTubo(const TConstantesTubo& Constantes, double Q) const {
+    return CoeficienteCuadraticoDW(PerdidaTubo(Constantes, Q), Q);
 }
 
 double TEcuacionDarcy_Weissbach::PerdidaTubo(const TConstantesTubo& C, double Q) const {

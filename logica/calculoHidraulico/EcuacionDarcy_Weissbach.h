@@ -16,7 +16,7 @@ public:
     // abs(h / Q^2) of a plain pipe from its diameter, area, length, roughness and
     // minor-loss coefficient.
     void PrepararTubo(const TTubo& Tubo, TConstantesTubo& Constantes) const override;
-    double GetCoeficienteTubo(TTubo& Tubo, const TConstantesTubo& Constantes, int Paso) const override;
+    double GetCoeficienteTubo(const TConstantesTubo& Constantes, double Q) const override;
 
 protected:
     explicit TEcuacionDarcy_Weissbach(std::string ID) : TEcuacionFriccionGenerica(std::move(ID), 2.0) {}

@@ -27,13 +27,10 @@ public:
     virtual double GetCoeficienteCuadratico(TTubo& Arco, int Paso) const = 0;
     virtual double GetCoeficienteLineal(TTubo& Arco, int Paso) const = 0;
     virtual double GetCoeficienteConstante(TTubo& Arco, int Paso) const = 0;
-    // A plain pipe's law has only r. A solver fills its constants once per run and asks r at
-    // every pass; by default they are not used and r is GetCoeficienteCuadratico at the pipe's
-    // current flow.
-    virtual void PrepararTubo(const TTubo&, TConstantesTubo&) const {}
-    virtual double GetCoeficienteTubo(TTubo& Tubo, const TConstantesTubo&, int Paso) const {
-        return GetCoeficienteCuadratico(Tubo, Paso);
-    }
+    // A plain pipe's law has only r. A solver keeps the pipe's constants for a run and asks r
+    // at each flow Q (as TTubo::GetCaudal reads it) without going back to the pipe.
+    virtual void PrepararTubo(const TTubo& Tubo, TConstantesTubo& Constantes) const = 0;
+    virtual double GetCoeficienteTubo(const TConstantesTubo& Constantes, double Q) const = 0;
     double GetExponente() const { return exponente_; }
     // The head-loss option of the toolkit input file.
     virtual void GetNombreCorto(std::string& Nombre) const = 0;
