@@ -5,13 +5,7 @@
 #include "logica/calculoHidraulico/Hidraulica.h"
 #include "logica/red/Bomba.h"
 #include "logica/red/Valvula.h"
-
-namespace {
-
-// r = abs(h / Q^2).
-double CoeficienteCuadraticoDW(double h, double Q) { return std::abs(h / (Q * Q)); }
-
-}  // namespace
+#include "logica/utilidades/UtilidadesNumericas.h"
 
 TEcuacionDarcy_Weissbach& TEcuacionDarcy_Weissbach::GetInstance() {
     static TEcuacionDarcy_Weissbach instancia("DARCY-WEISSBACH");
@@ -28,7 +22,8 @@ double TEcuacionDarcy_Weissbach::CalcularPerdida(TTubo& Arco) const {
 double TEcuacionDarcy_Weissbach::GetCoeficienteCuadratico(TTubo& Arco, int Paso) const {
     const double h = CalcularPerdida(Arco);
     if (auto* valvula = Arco.Como<TValvula>()) return valvula->CalcularAlpha(Paso, h);
-    const double r = CoeficienteCuadraticoDW(h, Arco.GetCaudal());
+    const double Q = Arco.GetCaudal();
+    const double r = std::abs(h / (Q * Q));
     if (const auto* bomba = Arco.Como<const TBomba>()) return r - bomba->GetAlpha();
     return r;
 }
@@ -46,15 +41,21 @@ double TEcuacionDarcy_Weissbach::GetCoeficienteConstante(TTubo& Arco, int Paso) 
 }
 
 void TEcuacionDarcy_Weissbach::PrepararTubo(const TTubo& Tubo, TConstantesTubo& Constantes) const {
+    const THidraulica& hidraulica = THidraulica::GetInstance();
     const double D = Tubo.GetDiametro();
-    Constantes = {D, THidraulica::Area(D), Tubo.GetLongitud(), Tubo.GetRugosidad(), Tubo.GetCoefMenores()};
+    const double A = THidraulica::Area(D);
+    const double alturaVelocidad = 1 / (2 * hidraulica.GetGravedad() * A * A);
+    Constantes = {D, Tubo.GetLongitud(), Tubo.GetRugosidad(), Tubo.GetCoefMenores(), A,
+                  D / hidraulica.GetViscosidad(), Tubo.GetCoefMenores() * alturaVelocidad,
+                  Tubo.GetLongitud() / D * alturaVelocidad};
 }
 
-double TEcuacionDarcy_Weissbach::GetCoeficienteTubo(const TConstantesTubo& Constantes, double Q) const {
-    return CoeficienteCuadraticoDW(PerdidaTubo(Constantes, Q), Q);
+double TEcuacionDarcy_Weissbach::GetCoeficienteTubo(const TConstantesTubo& C, double Q) const {
+    const double Re = std::abs(TUtilidadesNumericas::Comprobar(Q / C.area)) * C.reynolds;
+    const double f = Re > 0 ? FactorTubo(C.diametro, C.rugosidad, Re) : 0;
+    return std::abs(C.menor + f * C.friccion);
 }
 
-double TEcuacionDarcy_Weissbach::PerdidaTubo(const TConstantesTubo& C, double Q) const {
-    return THidraulica::GetInstance().CalcularPerdidaDarcyWeisbach(C.diametro, C.area, Q, C.coefMenores, C.rugosidad,
-                                                                   C.longitud);
+double TEcuacionDarcy_Weissbach::FactorTubo(double D, double ks, double Re) const {
+    return THidraulica::GetInstance().FactorDeFriccion(D, ks, Re);
 }

@@ -7,13 +7,17 @@
 
 class TTubo;
 
-// Values of a plain pipe that stay fixed within a run, for its r at each pass.
+// Values of a plain pipe that stay fixed within a run, for its r at each pass. Darcy-Weisbach
+// keeps r = menor + f friccion with Re = abs(Q / area) reynolds.
 struct TConstantesTubo {
     double diametro = 0;
-    double area = 0;
     double longitud = 0;
     double rugosidad = 0;
     double coefMenores = 0;
+    double area = 0;
+    double reynolds = 0;
+    double menor = 0;
+    double friccion = 0;
 };
 
 class TEcuacionFriccionGenerica : public TItem {

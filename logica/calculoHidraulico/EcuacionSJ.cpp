@@ -14,7 +14,6 @@ double TEcuacionSJ::CalcularPerdida(TTubo& Arco) const {
                                                                 Arco.GetLongitud());
 }
 
-double TEcuacionSJ::PerdidaTubo(const TConstantesTubo& C, double Q) const {
-    return THidraulica::GetInstance().CalcularPerdidaSwameeJain(C.diametro, C.area, Q, C.coefMenores, C.rugosidad,
-                                                                C.longitud);
+double TEcuacionSJ::FactorTubo(double D, double ks, double Re) const {
+    return THidraulica::factorDeFriccionSwameeJain(D, ks, Re);
 }

@@ -9,7 +9,8 @@ public:
     double CalcularPerdida(TTubo& Arco) const override;
 
 protected:
-    double PerdidaTubo(const TConstantesTubo& C, double Q) const override;
+    // Swamee-Jain's factor in every zone.
+    double FactorTubo(double D, double ks, double Re) const override;
 
 private:
     TEcuacionSJ() : TEcuacionDarcy_Weissbach("S-J") {}

@@ -173,22 +173,14 @@ double THidraulica::CalcularPerdidaMenorCaudal(double Q, double D, double K) {
 }
 
 double THidraulica::CalcularPerdidaDarcyWeisbach(double D, double Q, double K, double ks, double L) const {
-    return CalcularPerdidaDarcyWeisbach(D, Area(D), Q, K, ks, L);
-}
-
-double THidraulica::CalcularPerdidaDarcyWeisbach(double D, double A, double Q, double K, double ks, double L) const {
-    const double V = TUtilidadesNumericas::Comprobar(Q / A);
+    const double V = TUtilidadesNumericas::Comprobar(Q / Area(D));
     const double Re = D * std::abs(V) / viscosidad_;
     const double f = Re > 0 ? FactorDeFriccion(D, ks, Re) : 0;
     return PerdidaConFactor(V, f, K, L, D);
 }
 
 double THidraulica::CalcularPerdidaSwameeJain(double D, double Q, double K, double ks, double L) const {
-    return CalcularPerdidaSwameeJain(D, Area(D), Q, K, ks, L);
-}
-
-double THidraulica::CalcularPerdidaSwameeJain(double D, double A, double Q, double K, double ks, double L) const {
-    const double V = TUtilidadesNumericas::Comprobar(Q / A);
+    const double V = TUtilidadesNumericas::Comprobar(Q / Area(D));
     const double Re = D * std::abs(V) / viscosidad_;
     const double f = Re > 0 ? factorDeFriccionSwameeJain(D, ks, Re) : 0;
     return PerdidaConFactor(V, f, K, L, D);

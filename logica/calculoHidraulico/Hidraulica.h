@@ -66,9 +66,6 @@ public:
     double CalcularPerdidaMenorCaudal(double Q, double D, double K);
     double CalcularPerdidaDarcyWeisbach(double D, double Q, double K, double ks, double L) const;
     double CalcularPerdidaSwameeJain(double D, double Q, double K, double ks, double L) const;
-    // The same with the area A = Area(D) given, for callers that keep it.
-    double CalcularPerdidaDarcyWeisbach(double D, double A, double Q, double K, double ks, double L) const;
-    double CalcularPerdidaSwameeJain(double D, double A, double Q, double K, double ks, double L) const;
     // Section pi D^2 / 4 of the loss formulas.
     static double Area(double D);
     // Keeps the velocity.
