@@ -6,8 +6,8 @@
 // process for a clean peak, as freed memory of an earlier case is reused). The toolkit
 // library solves the same grids, written as its input file, for comparison (its time counts
 // the hydraulic solution only, not reading the file). pasada_ms is the own solver's run time
-// per gradient pass; ensayo_ms the toolkit's ENrunH time per trial, the trials counted as the
-// fewest that solve the file without an unbalanced warning.
+// per gradient pass over the runs after the first; ensayo_ms the toolkit's ENrunH time per
+// trial, the trials counted as the fewest that solve the file without an unbalanced warning.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -112,15 +112,16 @@ void BM_Estatico(benchmark::State& state) {
     TMedida m = Preparar(static_cast<int>(state.range(0)));
     auto& registro = TControlCalculoHidraulico::GetInstance();
     registro.SetCalculator("SPARSE_SOLVER");
-    int pasadas = 0;
+    int pasadas = 0, repetidas = -1;
     double calcular = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         pasadas = registro.Calcular(0, *m.red);
-        calcular += Milisegundos(t0);
+        // The first run also analyses the structure, as the toolkit's ENopenH does.
+        if (++repetidas > 0) calcular += Milisegundos(t0);
     }
     Informar(state, m, pasadas);
-    state.counters["pasada_ms"] = calcular / static_cast<double>(state.iterations()) / pasadas;
+    state.counters["pasada_ms"] = calcular / std::max(repetidas, 1) / pasadas;
 }
 BENCHMARK(BM_Estatico)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
