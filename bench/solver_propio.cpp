@@ -5,7 +5,9 @@
 // structure and factor) and the extra resident peak of the calculation (MB; run one case a
 // process for a clean peak, as freed memory of an earlier case is reused). The toolkit
 // library solves the same grids, written as its input file, for comparison (its time counts
-// the hydraulic solution only, not reading the file).
+// the hydraulic solution only, not reading the file). pasada_ms is the own solver's run time
+// per gradient pass over the runs after the first; ensayo_ms the toolkit's ENrunH time per
+// trial, the trials counted as the fewest that solve the file without an unbalanced warning.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <numeric>
 #include <random>
@@ -101,15 +104,50 @@ void Informar(benchmark::State& state, const TMedida& m, int pasadas) {
     state.counters["convergido"] = TControlCalculoHidraulico::GetInstance().GetConvergido();
 }
 
+double Milisegundos(std::chrono::steady_clock::time_point Desde) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Desde).count();
+}
+
 void BM_Estatico(benchmark::State& state) {
     TMedida m = Preparar(static_cast<int>(state.range(0)));
     auto& registro = TControlCalculoHidraulico::GetInstance();
     registro.SetCalculator("SPARSE_SOLVER");
-    int pasadas = 0;
-    for (auto _ : state) pasadas = registro.Calcular(0, *m.red);
+    int pasadas = 0, repetidas = -1;
+    double calcular = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        pasadas = registro.Calcular(0, *m.red);
+        // The first run also analyses the structure, as the toolkit's ENopenH does.
+        if (++repetidas > 0) calcular += Milisegundos(t0);
+    }
     Informar(state, m, pasadas);
+    state.counters["pasada_ms"] = calcular / std::max(repetidas, 1) / pasadas;
 }
 BENCHMARK(BM_Estatico)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Trials of the toolkit's solution of the file Entrada: the fewest it may take without an
+// unbalanced warning.
+int EnsayosToolkit(const std::string& Entrada, const std::string& Informe) {
+    std::ifstream in(Entrada);
+    const std::string texto((std::istreambuf_iterator<char>(in)), {});
+    const std::string limite = "Trials\t1000", continuar = "Unbalanced\tContinue 10";
+    const std::string prueba = Entrada + ".ensayos.inp";
+    int ensayos = 1;
+    for (;; ++ensayos) {
+        std::string t = texto;
+        t.replace(t.find(limite), limite.size(), "Trials\t" + std::to_string(ensayos));
+        t.replace(t.find(continuar), continuar.size(), "Unbalanced\tStop");
+        std::ofstream(prueba) << t;
+        long tiempo = 0;
+        const bool abierto = ENopen(prueba.c_str(), Informe.c_str(), "") == 0;
+        const int codigo = abierto && ENopenH() == 0 && ENinitH(0) == 0 ? ENrunH(&tiempo) : -1;
+        const bool equilibrado = codigo >= 0 && codigo != 1 && codigo <= 100;
+        ENclose();
+        if (equilibrado || !abierto || ensayos == 200) break;
+    }
+    std::filesystem::remove(prueba);
+    return ensayos;
+}
 
 void BM_ToolkitMismaRed(benchmark::State& state) {
     namespace fs = std::filesystem;
@@ -123,15 +161,18 @@ void BM_ToolkitMismaRed(benchmark::State& state) {
     malloc_trim(0);
     const double baseMB = LeerMB("VmRSS:");
     ReiniciarPico();
-    double resolver = 0;
+    double resolver = 0, ensayos = 0;
     for (auto _ : state) {
         state.PauseTiming();
         if (ENopen(entrada.c_str(), informe.c_str(), "") != 0) state.SkipWithError("ENopen");
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
         long t = 0;
-        if (ENopenH() != 0 || ENinitH(0) != 0 || ENrunH(&t) > 100) state.SkipWithError("toolkit");
-        resolver += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        if (ENopenH() != 0 || ENinitH(0) != 0) state.SkipWithError("toolkit");
+        const auto t1 = std::chrono::steady_clock::now();
+        if (ENrunH(&t) > 100) state.SkipWithError("toolkit");
+        ensayos += Milisegundos(t1);
+        resolver += Milisegundos(t0);
         state.PauseTiming();
         ENcloseH();
         ENclose();
@@ -140,6 +181,9 @@ void BM_ToolkitMismaRed(benchmark::State& state) {
     state.counters["uniones"] = static_cast<double>(state.range(0));
     state.counters["resolver_ms"] = resolver / static_cast<double>(state.iterations());
     state.counters["pico_calculo_MB"] = LeerMB("VmHWM:") - baseMB;
+    const int numEnsayos = EnsayosToolkit(entrada, informe);
+    state.counters["ensayos"] = numEnsayos;
+    state.counters["ensayo_ms"] = ensayos / static_cast<double>(state.iterations()) / numEnsayos;
     fs::remove(entrada);
     fs::remove(informe);
 }

@@ -67,6 +67,8 @@ void TCalculoGradienteGenerico::Reiniciar() {
     unionesIncidencia_.clear();
     nodosIncidencia_.clear();
     fuentesIncidencia_.clear();
+    tuboSimple_ = {};
+    constantesTubo_ = {};
     for (auto* v : {&Q_, &Qprev_, &H_, &Hprev_, &H0_, &q_, &qe_, &ce_, &ne_, &z_, &A11_, &R_, &Dinv_, &F_, &Ee_,
                     &cargaFuente_}) {
         v->clear();
@@ -162,6 +164,8 @@ void TCalculoGradienteGenerico::ArmarTopologia() {
     for (int s = 0; s < ns_; ++s) H0_[static_cast<size_t>(s)] = fuentes_[static_cast<size_t>(s)]->GetLGH();
     bombasValvulas_.clear();
     hayValvulas_ = false;
+    tuboSimple_.assign(arcos_.size(), 0);
+    constantesTubo_.resize(arcos_.size());
     for (size_t i = 0; i < arcos_.size(); ++i) {
         TTubo* arco = arcos_[i];
         Q_[i] = arco->GetArea() * kVelocidadInicial;
@@ -170,6 +174,8 @@ void TCalculoGradienteGenerico::ArmarTopologia() {
         const bool valvula = arco->Como<TValvula>() != nullptr;
         if (valvula || arco->Como<TBomba>()) bombasValvulas_.push_back(i);
         hayValvulas_ = hayValvulas_ || valvula;
+        tuboSimple_[i] = arco->EsTuboSimple();
+        if (tuboSimple_[i]) ecuacion_->PrepararTubo(*arco, constantesTubo_[i]);
     }
     for (size_t j = 0; j < nodos_.size(); ++j) {
         TNodo* nodo = nodos_[j];
@@ -217,12 +223,17 @@ void TCalculoGradienteGenerico::CalcularMatricesIteracion() {
     const int k = Paso();
     const double n = ecuacion_->GetExponente();
     for (size_t i = 0; i < arcos_.size(); ++i) {
-        TTubo& arco = *arcos_[i];
         if (Q_[i] == 0) Q_[i] = 1e-10;
-        arco.SetCaudal(k, Q_[i]);
-        const double r = ecuacion_->GetCoeficienteCuadratico(arco, k);
-        const double b = ecuacion_->GetCoeficienteLineal(arco, k);
-        const double c = ecuacion_->GetCoeficienteConstante(arco, k);
+        double r, b = 0, c = 0;
+        if (tuboSimple_[i]) {
+            r = ecuacion_->GetCoeficienteTubo(constantesTubo_[i], TTubo::CaudalLeido(Q_[i]));
+        } else {
+            TTubo& arco = *arcos_[i];
+            arco.SetCaudal(k, Q_[i]);
+            r = ecuacion_->GetCoeficienteCuadratico(arco, k);
+            b = ecuacion_->GetCoeficienteLineal(arco, k);
+            c = ecuacion_->GetCoeficienteConstante(arco, k);
+        }
         const double absQ = std::abs(Q_[i]);
         R_[i] = r * (n == 2 ? absQ : std::pow(absQ, n - 1));
         A11_[i] = R_[i] + b + c / absQ;
@@ -257,8 +268,9 @@ void TCalculoGradienteGenerico::CalcularEmisores() {
 }
 
 // The arcs' flows are written here only where a pump or a valve recomputes from its own flow;
-// every arc gets its flow at the next pass or with the results. The junction heads are
-// written each pass only for the valves, which read them.
+// the other pumps and valves get theirs at the next pass, plain pipes (whose r comes from the
+// solver's own flows) only with the results. The junction heads are written each pass only
+// for the valves, which read them.
 void TCalculoGradienteGenerico::ActualizarCaudales() {
     Qprev_ = Q_;
     for (size_t i = 0; i < arcos_.size(); ++i) {

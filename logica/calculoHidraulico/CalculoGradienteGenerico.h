@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "logica/calculoHidraulico/CalculoHidraulicoGenerico.h"
+#include "logica/calculoHidraulico/EcuacionFriccionGenerica.h"
 #include "logica/calculoHidraulico/MatrizDispersaFila.h"
 
 class TControlDinamico;
@@ -83,6 +84,9 @@ private:
     int armados_ = 0;
     // Arcs that recompute a head or a loss from their flow each pass (pumps and valves).
     std::vector<size_t> bombasValvulas_;
+    // Per arc: plain pipe (whose law has only r), and its constants for the equation.
+    std::vector<char> tuboSimple_;
+    std::vector<TConstantesTubo> constantesTubo_;
     bool hayValvulas_ = false;
     std::vector<std::array<const TUnion*, 2>> unionesIncidencia_;
     std::vector<TNodo*> nodosIncidencia_;

@@ -5,6 +5,7 @@
 #include "logica/calculoHidraulico/Hidraulica.h"
 #include "logica/red/Bomba.h"
 #include "logica/red/Valvula.h"
+#include "logica/utilidades/UtilidadesNumericas.h"
 
 TEcuacionDarcy_Weissbach& TEcuacionDarcy_Weissbach::GetInstance() {
     static TEcuacionDarcy_Weissbach instancia("DARCY-WEISSBACH");
@@ -37,4 +38,24 @@ double TEcuacionDarcy_Weissbach::GetCoeficienteConstante(TTubo& Arco, int Paso) 
     if (auto* valvula = Arco.Como<TValvula>()) return valvula->CalcularGamma(Paso, CalcularPerdida(Arco));
     if (const auto* bomba = Arco.Como<const TBomba>()) return -bomba->GetGamma();
     return 0;
+}
+
+void TEcuacionDarcy_Weissbach::PrepararTubo(const TTubo& Tubo, TConstantesTubo& Constantes) const {
+    const THidraulica& hidraulica = THidraulica::GetInstance();
+    const double D = Tubo.GetDiametro();
+    const double A = THidraulica::Area(D);
+    const double alturaVelocidad = 1 / (2 * hidraulica.GetGravedad() * A * A);
+    Constantes = {D, Tubo.GetLongitud(), Tubo.GetRugosidad(), Tubo.GetCoefMenores(), A,
+                  D / hidraulica.GetViscosidad(), Tubo.GetCoefMenores() * alturaVelocidad,
+                  Tubo.GetLongitud() / D * alturaVelocidad};
+}
+
+double TEcuacionDarcy_Weissbach::GetCoeficienteTubo(const TConstantesTubo& C, double Q) const {
+    const double Re = std::abs(TUtilidadesNumericas::Comprobar(Q / C.area)) * C.reynolds;
+    const double f = Re > 0 ? FactorTubo(C.diametro, C.rugosidad, Re) : 0;
+    return std::abs(C.menor + f * C.friccion);
+}
+
+double TEcuacionDarcy_Weissbach::FactorTubo(double D, double ks, double Re) const {
+    return THidraulica::GetInstance().FactorDeFriccion(D, ks, Re);
 }

@@ -15,7 +15,13 @@ public:
     double GetCoeficienteLineal(TTubo& Arco, int Paso) const override;
     double GetCoeficienteConstante(TTubo& Arco, int Paso) const override;
     void GetNombreCorto(std::string& Nombre) const override { Nombre = "H-W"; }
+    // abs(h / abs(Q)^1.851) of a plain pipe from its diameter, length and minor-loss coefficient.
+    void PrepararTubo(const TTubo& Tubo, TConstantesTubo& Constantes) const override;
+    double GetCoeficienteTubo(const TConstantesTubo& Constantes, double Q) const override;
 
 private:
     TEcuacionHazen_Williams() : TEcuacionFriccionGenerica("HAZEN-WILLIAMS", 1.851) {}
+    // Loss of diameter D, length L and minor-loss coefficient K at flow Q with the default coefficient.
+    static double Perdida(double D, double Q, double K, double L);
+    double CoeficienteDePerdida(double h, double Q) const;
 };

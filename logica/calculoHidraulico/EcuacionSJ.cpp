@@ -13,3 +13,7 @@ double TEcuacionSJ::CalcularPerdida(TTubo& Arco) const {
                                                                 Arco.GetCoefMenores(), Arco.GetRugosidad(),
                                                                 Arco.GetLongitud());
 }
+
+double TEcuacionSJ::FactorTubo(double D, double ks, double Re) const {
+    return THidraulica::factorDeFriccionSwameeJain(D, ks, Re);
+}

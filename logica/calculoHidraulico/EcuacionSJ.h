@@ -8,6 +8,10 @@ public:
     static TEcuacionSJ& GetInstance();
     double CalcularPerdida(TTubo& Arco) const override;
 
+protected:
+    // Swamee-Jain's factor in every zone.
+    double FactorTubo(double D, double ks, double Re) const override;
+
 private:
     TEcuacionSJ() : TEcuacionDarcy_Weissbach("S-J") {}
 };

@@ -17,9 +17,14 @@ constexpr double kViscosidadTabla[21] = {
     7.27e-7,  6.61e-7,  6.05e-7,  5.56e-7,  5.13e-7,  4.77e-7, 4.44e-7,
     4.15e-7,  3.9e-7,   3.67e-7,  3.47e-7,  3.28e-7,  3.11e-7, 2.92e-7};
 
-double Area(double D) { return std::numbers::pi * D * D / 4; }
+// Swamee-Jain's log10(5.74 / Re^0.9 + ks / 3.7 D), f = 0.25 / l^2.
+double LogaritmoSwameeJain(double Re, double RugosidadRelativa) {
+    return std::log(5.74 / std::pow(Re, 0.9) + RugosidadRelativa) / std::numbers::ln10;
+}
 
 }  // namespace
+
+double THidraulica::Area(double D) { return std::numbers::pi * D * D / 4; }
 
 THidraulica& THidraulica::GetInstance() {
     static THidraulica instancia;
@@ -94,10 +99,15 @@ double THidraulica::factorDeFriccionEdunlop(double D, double ks, double Re) {
 }
 
 double THidraulica::factorDeFriccionColebrook(double D, double ks, double Re) {
+    // Iterated on y, f = 1 / y^2, from Swamee-Jain's start; -2 log10 as a natural logarithm.
+    constexpr double kMenosDosLog10e = -2 / std::numbers::ln10;
     const double rugosidadRelativa = ks / (3.7 * D);
-    double f = factorDeFriccionSwameeJain(D, ks, Re);
+    const double turbulencia = 2.51 / Re;
+    const double l = LogaritmoSwameeJain(Re, rugosidadRelativa);
+    double f = 0.25 / (l * l);
+    double y = 2 * l;
     for (int paso = 0; paso < kMaxPasosColebrook; ++paso) {
-        const double y = -2 * std::log10(2.51 / (Re * std::sqrt(f)) + rugosidadRelativa);
+        y = kMenosDosLog10e * std::log(turbulencia * std::abs(y) + rugosidadRelativa);
         const double nuevo = 1 / (y * y);
         if (!std::isfinite(nuevo)) break;
         if (std::abs(nuevo - f) <= 4e-6) return nuevo;
@@ -108,7 +118,7 @@ double THidraulica::factorDeFriccionColebrook(double D, double ks, double Re) {
 }
 
 double THidraulica::factorDeFriccionSwameeJain(double D, double ks, double Re) {
-    const double l = std::log10(5.74 / std::pow(Re, 0.9) + ks / (3.7 * D));
+    const double l = LogaritmoSwameeJain(Re, ks / (3.7 * D));
     return 0.25 / (l * l);
 }
 

@@ -66,6 +66,8 @@ public:
     double CalcularPerdidaMenorCaudal(double Q, double D, double K);
     double CalcularPerdidaDarcyWeisbach(double D, double Q, double K, double ks, double L) const;
     double CalcularPerdidaSwameeJain(double D, double Q, double K, double ks, double L) const;
+    // Section pi D^2 / 4 of the loss formulas.
+    static double Area(double D);
     // Keeps the velocity.
     double CalcularPerdidaHazenWilliams(double D, double Q, double K, double C, double L);
 

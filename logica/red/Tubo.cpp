@@ -107,7 +107,7 @@ void TTubo::SetAbierto(bool Abierto) {
 
 double TTubo::GetCaudal() {
     double& q = ValorEnPaso(caudal_, PasoActual());
-    if (q == 0 || std::isnan(q)) q = +0.0;
+    q = CaudalLeido(q);
     return q;
 }
 

@@ -2,6 +2,7 @@
 // A pipe of the network: an arc with diameter, length, roughness and minor-loss coefficient,
 // an open flag, its flow at every time step, the vertices of its polyline, and the values
 // that design, water hammer and rehabilitation record on it. Valves and pumps derive from it.
+#include <cmath>
 #include <memory>
 #include <typeinfo>
 #include <span>
@@ -26,8 +27,10 @@ public:
     // cast, which keeps the solvers' per-arc loops cheap.
     template <class T>
     T* Como() {
-        return typeid(*this) == typeid(TTubo) ? nullptr : dynamic_cast<T*>(this);
+        return EsTuboSimple() ? nullptr : dynamic_cast<T*>(this);
     }
+    // A plain pipe, neither valve nor pump.
+    bool EsTuboSimple() const { return typeid(*this) == typeid(TTubo); }
 
     // A plain pipe with the new ID between the unions of Grafo with this pipe's end IDs; the
     // caller adds it to Grafo.
@@ -51,6 +54,8 @@ public:
 
     // Flow at the current step; a stored 0 or NaN becomes +0 first.
     double GetCaudal();
+    // Q as GetCaudal reads it: 0 and NaN as +0.
+    static double CaudalLeido(double Q) { return Q == 0 || std::isnan(Q) ? +0.0 : Q; }
     double GetCaudalAbsoluto() const override;
     void SetCaudal(int Paso, double Q);
     int GetNumPasos() const { return static_cast<int>(caudal_.size()); }

@@ -1,7 +1,10 @@
 // The own gradient solvers "GAUSS" and "SPARSE_SOLVER" against hand calculations, against
 // each other, over an extended period, and their failures.
+#include <algorithm>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "tests/logica/calculoHidraulico/CalculoRedPrueba.h"
@@ -9,6 +12,7 @@
 #include "logica/calculoHidraulico/ESparseSolver.h"
 #include "logica/red/Curva.h"
 #include "logica/red/Patrones.h"
+#include "tests/logica/diseno/RedMallaDiseno.h"
 
 namespace {
 
@@ -463,6 +467,38 @@ TEST_F(CalculoRedPrueba, ExtendedPeriodAdvancesTheTankLevelStepByStep) {
     }
     dinamico.SetPaso(0);
     dinamico.Reiniciar();
+}
+
+// ---- Recorded results ------------------------------------------------------------------
+
+// The design tests' 1,000-junction grid with two reservoirs gives the heads and flows recorded
+// in tests/data/solver_malla1000.txt to a billionth of the largest of each: a reordered
+// formula moves only the last digits, a changed law far more.
+TEST_F(CalculoRedPrueba, ThousandJunctionGridGivesTheRecordedHeadsAndFlows) {
+    auto red = malla::CrearRed(1000, true);
+    Calcular(*red, "SPARSE_SOLVER");
+    std::ifstream in(std::string(NALVO_TEST_DATA) + "/solver_malla1000.txt");
+    ASSERT_TRUE(in) << "falta el registro";
+    std::map<std::string, std::vector<std::pair<std::string, double>>> registro;
+    std::string seccion, linea;
+    while (std::getline(in, linea)) {
+        if (linea.starts_with("[")) {
+            seccion = linea;
+        } else {
+            const size_t tab = linea.find('\t');
+            registro[seccion].emplace_back(linea.substr(0, tab), std::stod(linea.substr(tab + 1)));
+        }
+    }
+    const std::map<std::string, std::function<double(const std::string&)>> obtenido = {
+        {"[cargas]", [&](const std::string& ID) { return LGH(*red, ID); }},
+        {"[caudales]", [&](const std::string& ID) { return Caudal(*red, ID); }},
+    };
+    ASSERT_EQ(registro.size(), obtenido.size());
+    for (const auto& [nombre, valores] : registro) {
+        double escala = 0;
+        for (const auto& [ID, valor] : valores) escala = std::max(escala, std::abs(valor));
+        for (const auto& [ID, valor] : valores) EXPECT_NEAR(obtenido.at(nombre)(ID), valor, 1e-9 * escala) << nombre << ID;
+    }
 }
 
 // ---- Failures --------------------------------------------------------------------------
