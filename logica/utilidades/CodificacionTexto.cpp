@@ -125,8 +125,8 @@ int EscribirTodo(int Descriptor, std::string_view Contenido) {
     return 0;
 }
 
-// A file that exists and may not be written (no write permission, or marked read-only by its
-// permission bits, which the superuser would otherwise ignore) is refused.
+}  // namespace
+
 void VerificarEscribible(const std::filesystem::path& Archivo) {
     std::error_code ec;
     const auto estado = std::filesystem::status(Archivo, ec);
@@ -136,8 +136,6 @@ void VerificarEscribible(const std::filesystem::path& Archivo) {
     if (sinEscritura || ::access(Archivo.c_str(), W_OK) != 0)
         throw NalvoError(ErrorEscritura(Archivo, "El archivo es de solo lectura."));
 }
-
-}  // namespace
 
 // Temporary copies that a killed save of Archivo left beside it ("<name>.<pid>.tmp~...", the
 // process gone) are removed.
