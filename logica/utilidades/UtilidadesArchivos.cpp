@@ -21,9 +21,8 @@ std::string GetDirectorio(std::string_view Ruta) {
 }  // namespace UtilidadesArchivos
 
 TCarpetaProceso::TCarpetaProceso(std::string_view Prefijo) {
-    std::string plantilla = (std::filesystem::temp_directory_path() /
-                             (std::string(Prefijo) + "-" + std::to_string(::getpid()) + "-XXXXXX"))
-                                .string();
+    const std::string nombre = std::string(Prefijo) + "-" + std::to_string(::getpid()) + "-XXXXXX";
+    std::string plantilla = (std::filesystem::temp_directory_path() / nombre).string();
     if (::mkdtemp(plantilla.data()) == nullptr) throw NalvoError("No se pudo crear la carpeta de trabajo " + plantilla);
     ruta_ = plantilla;
 }
