@@ -1,16 +1,12 @@
 #include "pelmar2b/CarpetaTrabajo.h"
 
-#include <unistd.h>
-
-#include <string>
+#include "logica/utilidades/UtilidadesArchivos.h"
 
 namespace pelmar2b {
 
-// Created again if something removed it while the program runs.
-std::filesystem::path CarpetaTrabajo() {
-    const auto carpeta = std::filesystem::temp_directory_path() / ("pelmar2b-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(carpeta);
-    return carpeta;
+const std::filesystem::path& CarpetaTrabajo() {
+    static const TCarpetaProceso carpeta("pelmar2b");
+    return carpeta.Ruta();
 }
 
 std::filesystem::path RutaTrabajo(const std::filesystem::path& nombre) {

@@ -5,8 +5,9 @@
 
 namespace pelmar2b {
 
-// <system temporary folder>/pelmar2b-<pid>, created when missing.
-std::filesystem::path CarpetaTrabajo();
+// <system temporary folder>/pelmar2b-<pid>-<unique part>, made fresh on the first call and
+// removed with its files when the program ends.
+const std::filesystem::path& CarpetaTrabajo();
 
 // A bare file name goes into the work folder; a name with a folder stays as given.
 std::filesystem::path RutaTrabajo(const std::filesystem::path& nombre);

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "logica/utilidades/CodificacionTexto.h"
 #include "logica/utilidades/FormatoNumerico.h"
+#include "logica/utilidades/NalvoError.h"
 #include "logica/utilidades/StringUtils.h"
 #include "pelmar2b/ErroresRiego.h"
 #include "pelmar2b/HidraUtils.h"
@@ -38,11 +40,13 @@ public:
         return lineas_[leidas_++];
     }
     std::string Campo(const std::string& linea, int n) const { return StringUtils::GetCampo(linea, sep_, n); }
+    // A finite value whose square (lengths, areas) is finite too.
     double Real(const std::string& linea, int n) const {
         double v = 0;
         const std::string c = Campo(linea, n);
         if (!IntentarLeerReal(c, v))
             throw TConversionException(MensajeRealInvalido(c));
+        if (!std::isfinite(v * v)) throw TArchivoRiegoException("El valor " + c + " está fuera de rango");
         return v;
     }
     int Entero(const std::string& linea, int n) const {
@@ -67,6 +71,12 @@ public:
 // "Error : " with the line reached, the error's class and its message.
 std::string MensajeError(int leidas, const std::exception& e) {
     return "Error : " + std::to_string(leidas) + "\n" + NombreClaseError(e) + "\n" + e.what();
+}
+
+// Runs a reading of the file; its failure names the file in front of the message.
+template <class F>
+void LeyendoArchivo(const std::filesystem::path& archivo, F&& f) {
+    ConPrefijo<TArchivoRiegoException>("No se pudo leer el archivo \"" + archivo.string() + "\": ", std::forward<F>(f));
 }
 
 class TEscritor {
@@ -193,16 +203,18 @@ void Riego::LeerProyecto(const std::vector<std::string>& lineas, char sep, int m
 // The file is read into a new project; only a complete reading replaces this one.
 void Riego::LeerArchivo(const std::filesystem::path& archivo, char sep, int modo) {
     Riego nuevo;
-    int leidas = 0;
-    try {
-        nuevo.LeerProyecto(PartirLineas(LeerArchivoTexto(archivo)), sep, modo, leidas);
-    } catch (const TConversionException&) {
-        HidraUtils::ViscosidadAgua(T_);
-        throw TArchivoRiegoException("Error : " + std::to_string(leidas) + "\n" + kMensajeSeparador);
-    } catch (const std::exception& e) {
-        HidraUtils::ViscosidadAgua(T_);
-        throw TArchivoRiegoException(MensajeError(leidas, e));
-    }
+    LeyendoArchivo(archivo, [&] {
+        int leidas = 0;
+        try {
+            nuevo.LeerProyecto(PartirLineas(LeerArchivoTexto(archivo)), sep, modo, leidas);
+        } catch (const TConversionException&) {
+            HidraUtils::ViscosidadAgua(T_);
+            throw TArchivoRiegoException("Error : " + std::to_string(leidas) + "\n" + kMensajeSeparador);
+        } catch (const std::exception& e) {
+            HidraUtils::ViscosidadAgua(T_);
+            throw TArchivoRiegoException(MensajeError(leidas, e));
+        }
+    });
     nuevo.avance_ = avance_;
     nuevo.notificador_ = notificador_;
     nuevo.nombreArchivo_ = archivo.string();
@@ -288,14 +300,16 @@ void Riego::LeerRed(const std::vector<std::string>& lineas, char sep, int& leida
 }
 
 void Riego::ImportarRed(const std::filesystem::path& archivo, char sep) {
-    int leidas = 0;
-    try {
-        LeerRed(PartirLineas(LeerArchivoTexto(archivo)), sep, leidas);
-    } catch (const TRedInvalida&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw TArchivoRiegoException(MensajeError(leidas, e));
-    }
+    LeyendoArchivo(archivo, [&] {
+        int leidas = 0;
+        try {
+            LeerRed(PartirLineas(LeerArchivoTexto(archivo)), sep, leidas);
+        } catch (const TRedInvalida&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw TArchivoRiegoException(MensajeError(leidas, e));
+        }
+    });
 }
 
 }  // namespace pelmar2b

@@ -228,6 +228,9 @@ TConexionFirebird::TConexionFirebird(const std::string& Archivo, const std::stri
             copia_ = NombreTemporal(Modo == TModo::Guardar ? archivo_
                                                            : carpeta / ("lectura" + std::to_string(++lecturas)));
             std::filesystem::copy_file(archivo_, copia_, std::filesystem::copy_options::overwrite_existing);
+            // The engine opens its copy for writing, also the copy of a read-only file.
+            std::filesystem::permissions(copia_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::add);
             abierto = copia_;
         }
         ISC_STATUS_ARRAY estado;

@@ -1,6 +1,8 @@
 #include "vururedu/Persistencia.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "logica/utilidades/CodificacionTexto.h"
 #include "logica/utilidades/FormatoNumerico.h"
@@ -31,15 +33,27 @@ TLineaDiametro PartirLinea(const std::string& linea) {
 
 std::string NumeroLinea(size_t indice) { return std::to_string(indice + 1); }
 
-// Lines of a diameter-group file; refuses a file that does not start with the header.
+std::string Citado(const std::filesystem::path& archivo) { return "\"" + archivo.string() + "\""; }
+
+// Runs a reading of the file; its failure names the file in front of the message.
+template <class F>
+decltype(auto) LeyendoArchivo(const std::filesystem::path& archivo, F&& f) {
+    return ConPrefijo<TCalculoException>("No se pudo leer el archivo " + Citado(archivo) + ": ", std::forward<F>(f));
+}
+
+// Lines of a diameter-group file; refuses a file that does not start with the two header lines.
 std::vector<std::string> LeerLineas(const std::filesystem::path& archivo) {
-    std::vector<std::string> lineas = PartirLineas(LeerArchivoTexto(archivo));
-    if (lineas.empty() || lineas[0] != kCabecera) throw TCalculoException("El archivo no tiene el formato Requerido");
-    return lineas;
+    return LeyendoArchivo(archivo, [&] {
+        std::vector<std::string> lineas = PartirLineas(LeerArchivoTexto(archivo));
+        if (lineas.size() < static_cast<size_t>(kPrimeraLineaDatos) || lineas[0] != kCabecera || lineas[1] != kCampos)
+            throw TCalculoException("El archivo no tiene el formato Requerido");
+        return lineas;
+    });
 }
 
 // Group names in the order of the lines; damaged lines are reported and left out.
-std::vector<std::string> NombresGrupos(const std::vector<std::string>& lineas, TNotificador* notificador) {
+std::vector<std::string> NombresGrupos(const std::vector<std::string>& lineas, TNotificador* notificador,
+                                       const std::filesystem::path& archivo) {
     std::vector<std::string> nombres;
     std::string anterior;
     for (size_t i = kPrimeraLineaDatos; i < lineas.size(); ++i) {
@@ -47,8 +61,8 @@ std::vector<std::string> NombresGrupos(const std::vector<std::string>& lineas, T
         const TLineaDiametro l = PartirLinea(lineas[i]);
         if (!l.completa) {
             if (notificador)
-                notificador->Notificar("La línea " + NumeroLinea(i) + " del archivo de diámetros está dañada y se omite: " +
-                                       lineas[i]);
+                notificador->Notificar("La línea " + NumeroLinea(i) + " del archivo de diámetros " + Citado(archivo) +
+                                       " está dañada y se omite: " + lineas[i]);
             continue;
         }
         if (nombres.empty() || l.grupo != anterior) nombres.push_back(l.grupo);
@@ -70,7 +84,7 @@ void ReiniciarContadorDiametros() { contadorDiametros = 0; }
 void CrearArchivoDiametros(const std::filesystem::path& archivo) { GuardarLineas(archivo, {kCabecera, kCampos}); }
 
 std::vector<std::string> ListarGruposDiametros(const std::filesystem::path& archivo, TNotificador* notificador) {
-    return NombresGrupos(LeerLineas(archivo), notificador);
+    return NombresGrupos(LeerLineas(archivo), notificador, archivo);
 }
 
 bool ContieneCadena(const std::vector<std::string>& lista, const std::string& texto) {
@@ -95,8 +109,9 @@ DiametrosDiseno LeerGrupoDiametros(const std::vector<std::string>& lineas, const
     for (size_t i = kPrimeraLineaDatos; i < lineas.size(); ++i) {
         const TLineaDiametro l = PartirLinea(lineas[i]);
         if (!l.completa || l.grupo != grupo) continue;
+        // A diameter is above 0 and its square (the pipe's area) finite.
         double valor = 0;
-        if (!IntentarLeerReal(l.valor, valor))
+        if (!IntentarLeerReal(l.valor, valor) || !(valor > 0) || !std::isfinite(valor * valor))
             throw TCalculoException("La línea " + NumeroLinea(i) + " del grupo \"" + grupo +
                                     "\" está dañada: '" + l.valor + "' no es un diámetro válido");
         if (d.valores.empty()) {
@@ -110,9 +125,11 @@ DiametrosDiseno LeerGrupoDiametros(const std::vector<std::string>& lineas, const
 
 GruposDiametros LeerGruposDiametros(const std::filesystem::path& archivo, const std::vector<std::string>& grupos) {
     const std::vector<std::string> lineas = LeerLineas(archivo);
-    GruposDiametros r;
-    for (const auto& g : grupos) r.push_back(LeerGrupoDiametros(lineas, g));
-    return r;
+    return LeyendoArchivo(archivo, [&] {
+        GruposDiametros r;
+        for (const auto& g : grupos) r.push_back(LeerGrupoDiametros(lineas, g));
+        return r;
+    });
 }
 
 void GuardarGrupoDiametros(const std::filesystem::path& archivo, const std::vector<double>& valores,
@@ -124,7 +141,7 @@ void GuardarGrupoDiametros(const std::filesystem::path& archivo, const std::vect
         throw TCalculoException("El nombre del grupo y las unidades no pueden contener tabuladores ni saltos de línea");
     if (valores.empty()) throw TCalculoException("Debe haber al menos un diámetro");
     std::vector<std::string> lineas = LeerLineas(archivo);
-    if (ExisteGrupo(grupo, NombresGrupos(lineas, nullptr))) throw TCalculoException("Ese grupo ya existe");
+    if (ExisteGrupo(grupo, NombresGrupos(lineas, nullptr, archivo))) throw TCalculoException("Ese grupo ya existe");
     for (double v : valores)
         lineas.push_back(std::to_string(contadorDiametros++) + "\t" + FormatearReal(v) + "\t" + unidad + "\t" + grupo);
     GuardarLineas(archivo, lineas);

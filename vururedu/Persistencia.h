@@ -24,7 +24,9 @@ using GruposDiametros = std::vector<DiametrosDiseno>;
 // A file with the two header lines only (replacing any file of that name).
 void CrearArchivoDiametros(const std::filesystem::path& archivo);
 // Group names in file order, one per run of lines of the same group. A damaged line (fewer
-// than four fields) is left out and reported through the notifier.
+// than four fields) is left out and reported through the notifier. Every refusal of a file
+// names it: "No se pudo leer el archivo \"" + file + "\": " + the reason; a file must start with
+// both header lines.
 std::vector<std::string> ListarGruposDiametros(const std::filesystem::path& archivo,
                                                TNotificador* notificador = nullptr);
 bool ExisteGrupo(const std::string& nombre, const std::vector<std::string>& nombres);
@@ -32,7 +34,7 @@ bool ContieneCadena(const std::vector<std::string>& lista, const std::string& te
 // Unit of the first line of the group; empty when the group is absent.
 std::string UnidadesGrupo(const std::string& grupo, const std::filesystem::path& archivo);
 // The group from the file's lines (header included); an empty group when absent. A value of
-// the group that is not a number is refused with its line.
+// the group that is not a number above 0 with a finite square is refused with its line.
 DiametrosDiseno LeerGrupoDiametros(const std::vector<std::string>& lineas, const std::string& grupo);
 GruposDiametros LeerGruposDiametros(const std::filesystem::path& archivo, const std::vector<std::string>& grupos);
 // Appends a new group; "Ese grupo ya existe" for a name in use.

@@ -1,13 +1,11 @@
 #include "logica/calculoHidraulico/ControlEpanet.h"
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <map>
 #include <system_error>
 
 #include "logica/utilidades/FormatoNumerico.h"
+#include "logica/utilidades/UtilidadesArchivos.h"
 #include "toolkit/nalvoend.h"
 
 namespace {
@@ -188,36 +186,8 @@ TControlEpanet& TControlEpanet::GetInstance() {
 
 void TControlEpanet::SetToolkit(TToolkit* Toolkit) { toolkit_ = Toolkit ? Toolkit : &ToolkitReal(); }
 
-namespace {
-
-// A folder of this process only, made fresh (never one left by an earlier process with the same
-// pid) and removed with everything in it when the program ends.
-class TCarpetaProceso {
-public:
-    TCarpetaProceso() {
-        std::string plantilla =
-            (std::filesystem::temp_directory_path() / ("nalvo-" + std::to_string(::getpid()) + "-XXXXXX")).string();
-        if (::mkdtemp(plantilla.data()) == nullptr)
-            throw NalvoError("No se pudo crear la carpeta de trabajo " + plantilla);
-        ruta_ = plantilla;
-    }
-    ~TCarpetaProceso() {
-        std::error_code ec;
-        std::filesystem::remove_all(ruta_, ec);
-    }
-    TCarpetaProceso(const TCarpetaProceso&) = delete;
-    TCarpetaProceso& operator=(const TCarpetaProceso&) = delete;
-
-    const std::filesystem::path& Ruta() const { return ruta_; }
-
-private:
-    std::filesystem::path ruta_;
-};
-
-}  // namespace
-
 const std::filesystem::path& TControlEpanet::GetCarpetaTrabajo() {
-    static const TCarpetaProceso carpeta;
+    static const TCarpetaProceso carpeta("nalvo");
     return carpeta.Ruta();
 }
 

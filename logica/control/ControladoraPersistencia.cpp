@@ -20,9 +20,11 @@ constexpr const char* kPlantillaInterBase = "/NalvoIbD.dll";
 
 // Saves into Archivo. A file that does not exist yet is made as a byte copy of its template
 // under a temporary name beside it, which takes the file's name only once the save is done: a
-// failed or killed save leaves no file that would open as an empty network.
+// failed or killed save leaves no file that would open as an empty network. A read-only file is
+// refused as the text store refuses it.
 template <class F>
 void GuardarEnArchivo(const std::string& Plantilla, const std::string& Archivo, F&& Guardar) {
+    VerificarEscribible(Archivo);
     BorrarCopiasHuerfanas(Archivo);
     if (std::filesystem::exists(Archivo)) return Guardar(Archivo);
     const std::string nuevo = NombreTemporal(Archivo).string();

@@ -199,7 +199,7 @@ TMatrixString TImportadorInp::LeerTablaInp(int Columnas, const std::string& Nomb
             const size_t inicio = linea.find_first_not_of(" \t\r");
             // Blank and comment lines are skipped; the next section's label ends this one.
             if (inicio == std::string::npos) continue;
-            if (linea[inicio] == '[') break;
+            if (Lector.EsEtiqueta()) break;
             std::vector<std::string> campos;
             size_t i = 0;
             while ((i = linea.find_first_not_of(separadores, i)) != std::string::npos) {
@@ -255,9 +255,11 @@ void TImportadorInp::ConvertirCurvaVPG(std::vector<double>& Xs, std::vector<doub
 
 double TImportadorInp::PresionInp(double Valor) const {
     if (si_) return Valor;
-    // psi to feet of water by the format's factor, then to the display unit "PSI".
+    // psi to feet of water by the format's factor, then to the display unit "PSI"; feet to metres
+    // goes first, so that a value the conversion takes beyond the range of a double is refused by
+    // the converter.
     const auto& conversor = TUnidadConverter::GetInstance();
-    const double metros = conversor.ConvertirPorNombre("Pies", "Metros", Valor * kPiesPorPsi);
+    const double metros = conversor.ConvertirPorNombre("Pies", "Metros", Valor) * kPiesPorPsi;
     return conversor.ConvertirPorNombre("M.C.A.", "PSI", metros);
 }
 
@@ -373,33 +375,33 @@ void TImportadorInp::Leer(const std::filesystem::path& Archivo, TTablas& T) {
 }
 
 void TImportadorInp::ImportarInp(const std::filesystem::path& Archivo) {
-    TTablas tablas;
-    try {
+    ConPrefijo("Error al importar el archivo \"" + Archivo.string() + "\": ", [&] {
+        TTablas tablas;
         Leer(Archivo, tablas);
-    } catch (const std::exception& e) {
-        throw NalvoError(std::string("Error al importar el archivo\n") + e.what());
-    }
-    // Everything the import changes besides the network, to give back on a failure.
-    auto& catalogo = TControlVariable::GetInstance();
-    std::vector<std::string> unidades;
-    for (const auto& [tipo, variable] : UnidadesTocadasImportacion()) unidades.push_back(catalogo.GetUnidad(tipo, variable));
-    auto& version = TControlVersion::GetInstance();
-    const double coeficienteHW = version.GetCoeficienteHWPorDefecto();
-    auto& simulacion = TSimulacion::GetInstance();
-    const std::string inicio = simulacion.GetInicioTexto(), duracion = simulacion.GetDuracionTexto(),
-                      paso = simulacion.GetPasoTexto();
-    // The network controller hands the import a new empty network (TControlRed::CargarRed).
-    try {
-        Aplicar(tablas);
-    } catch (const std::exception& e) {
-        for (size_t i = 0; i < unidades.size(); ++i)
-            catalogo.SetUnidad(UnidadesTocadasImportacion()[i].first, UnidadesTocadasImportacion()[i].second, unidades[i]);
-        version.SetCoeficienteHWPorDefecto(coeficienteHW);
-        simulacion.SetInicioTexto(inicio);
-        simulacion.SetDuracionTexto(duracion);
-        simulacion.SetPasoTexto(paso);
-        throw NalvoError(std::string("Error al importar el archivo\n") + e.what());
-    }
+        // Everything the import changes besides the network, to give back on a failure.
+        auto& catalogo = TControlVariable::GetInstance();
+        std::vector<std::string> unidades;
+        for (const auto& [tipo, variable] : UnidadesTocadasImportacion())
+            unidades.push_back(catalogo.GetUnidad(tipo, variable));
+        auto& version = TControlVersion::GetInstance();
+        const double coeficienteHW = version.GetCoeficienteHWPorDefecto();
+        auto& simulacion = TSimulacion::GetInstance();
+        const std::string inicio = simulacion.GetInicioTexto(), duracion = simulacion.GetDuracionTexto(),
+                          paso = simulacion.GetPasoTexto();
+        // The network controller hands the import a new empty network (TControlRed::CargarRed).
+        try {
+            Aplicar(tablas);
+        } catch (...) {
+            for (size_t i = 0; i < unidades.size(); ++i)
+                catalogo.SetUnidad(UnidadesTocadasImportacion()[i].first, UnidadesTocadasImportacion()[i].second,
+                                   unidades[i]);
+            version.SetCoeficienteHWPorDefecto(coeficienteHW);
+            simulacion.SetInicioTexto(inicio);
+            simulacion.SetDuracionTexto(duracion);
+            simulacion.SetPasoTexto(paso);
+            throw;
+        }
+    });
 }
 
 void TImportadorInp::Avisar(const std::string& Texto) { aviso_ += (aviso_.empty() ? "" : "\n") + Texto; }

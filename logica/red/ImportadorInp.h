@@ -15,7 +15,7 @@ public:
     explicit TImportadorInp(TControlRed& Control) : control_(Control) {}
 
     // The import into the controller's current network, which is new and empty; failure:
-    // "Error al importar el archivo\n" + the inner message.
+    // "Error al importar el archivo \"" + Archivo + "\": " + the inner message.
     void ImportarInp(const std::filesystem::path& Archivo);
     // What an accepted import could not keep as the file had it (empty when nothing).
     const std::string& GetAviso() const { return aviso_; }

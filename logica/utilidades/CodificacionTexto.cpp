@@ -137,6 +137,8 @@ int EscribirArchivo(const std::filesystem::path& Ruta, int Modo, std::string_vie
     return error;
 }
 
+}  // namespace
+
 // A file that exists and may not be written (no write permission, or marked read-only by its
 // permission bits, which the superuser would otherwise ignore) is refused.
 void VerificarEscribible(const std::filesystem::path& Archivo) {
@@ -148,8 +150,6 @@ void VerificarEscribible(const std::filesystem::path& Archivo) {
     if (sinEscritura || ::access(Archivo.c_str(), W_OK) != 0)
         throw NalvoError(ErrorEscritura(Archivo, "El archivo es de solo lectura."));
 }
-
-}  // namespace
 
 // Temporary copies that a killed save of Archivo left beside it ("<name>.<pid>.tmp~...", the
 // process gone) are removed.

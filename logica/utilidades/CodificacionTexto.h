@@ -20,6 +20,10 @@ std::vector<std::string> PartirLineas(std::string_view texto);
 std::filesystem::path NombreTemporal(const std::filesystem::path& Archivo);
 // Removes the temporary copies that killed saves of Archivo left beside it (their process gone).
 void BorrarCopiasHuerfanas(const std::filesystem::path& Archivo);
+// A file that exists and may not be written (no write permission, or marked read-only by its
+// permission bits, which the superuser would otherwise ignore) is refused:
+// "No se puede crear el archivo \"" + name + "\". El archivo es de solo lectura."
+void VerificarEscribible(const std::filesystem::path& Archivo);
 // Writes the bytes to a temporary file beside the target and renames it over the target,
 // so a failed save leaves the old file intact. A read-only target is refused.
 // Failure: "No se puede crear el archivo \"" + name + "\". " + the reason (no space, no permission, ...).

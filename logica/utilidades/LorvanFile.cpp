@@ -10,11 +10,16 @@ const TIndexLine& TIndexTable::Get(int I) const {
     return lineas_[static_cast<size_t>(I)];
 }
 
+bool LorvanFile::EsSeccion(const std::string& Linea) {
+    const size_t inicio = Linea.find_first_not_of(" \t");
+    return inicio != std::string::npos && Linea[inicio] == '[';
+}
+
 void LorvanFile::LoadFromFile(const std::filesystem::path& Nombre) {
     auto lineas = ConPrefijo("[LorvanFile.LoadFromFile] : ", [&] { return PartirLineas(LeerArchivoTexto(Nombre)); });
     TIndexTable indice;
     for (size_t i = 0; i < lineas.size(); ++i)
-        if (TieneCorchete(lineas[i])) indice.Add({static_cast<int32_t>(i), lineas[i]});
+        if (EsSeccion(lineas[i])) indice.Add({static_cast<int32_t>(i), lineas[i]});
     nombre_ = Nombre;
     lineas_ = std::move(lineas);
     indice_ = std::move(indice);
@@ -26,19 +31,19 @@ const std::string& LorvanFile::GetLinea() const {
     return lineas_[static_cast<size_t>(cursor_)];
 }
 
-bool LorvanFile::EsEtiqueta() const { return TieneCorchete(GetLinea()); }
+bool LorvanFile::EsEtiqueta() const { return EsSeccion(GetLinea()); }
 
 bool LorvanFile::SiguienteEtiqueta() {
     if (cursor_ < 0) cursor_ = 0;
     for (; cursor_ < Count(); ++cursor_)
-        if (TieneCorchete(lineas_[static_cast<size_t>(cursor_)])) return true;
+        if (EsSeccion(lineas_[static_cast<size_t>(cursor_)])) return true;
     return false;
 }
 
 bool LorvanFile::BuscarEtiqueta(const std::string& Etiqueta) {
     for (cursor_ = 0; cursor_ < Count(); ++cursor_) {
         const std::string& linea = lineas_[static_cast<size_t>(cursor_)];
-        if (TieneCorchete(linea) && StringUtils::GetLabel(linea, '[', ']') == Etiqueta) {
+        if (EsSeccion(linea) && StringUtils::GetLabel(linea, '[', ']') == Etiqueta) {
             ++cursor_;
             return true;
         }

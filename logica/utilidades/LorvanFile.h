@@ -1,5 +1,6 @@
 #pragma once
-// A text file held whole, with a line cursor that moves to section lines ("[LABEL]").
+// A text file held whole, with a line cursor that moves to section lines ("[LABEL]"): lines whose
+// first non-blank character is "[", so a "[" later in a line (a title, a comment) starts nothing.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -25,7 +26,7 @@ class LorvanFile {
 public:
     LorvanFile() = default;
 
-    // Reads every line; lines containing "[" go to the index. Then the cursor is 0.
+    // Reads every line; section lines go to the index. Then the cursor is 0.
     // Failure: "[LorvanFile.LoadFromFile] : " + the reason.
     void LoadFromFile(const std::filesystem::path& Nombre);
 
@@ -34,11 +35,11 @@ public:
     // The line at the cursor; a cursor outside the lines fails with the list index error.
     const std::string& GetLinea() const;
     void Siguiente() { ++cursor_; }
-    // True when the line at the cursor contains "[".
+    // True when the line at the cursor is a section line.
     bool EsEtiqueta() const;
-    // From the cursor on (current line included), to the next line containing "["; false at the end.
+    // From the cursor on (current line included), to the next section line; false at the end.
     bool SiguienteEtiqueta();
-    // From the first line, to the label line whose label equals Etiqueta exactly; leaves the cursor
+    // From the first line, to the section line whose label equals Etiqueta exactly; leaves the cursor
     // on the line after it. False (cursor at the end) when none. A damaged label fails as GetLabel.
     bool BuscarEtiqueta(const std::string& Etiqueta);
 
@@ -48,7 +49,7 @@ public:
     const std::filesystem::path& GetNombre() const { return nombre_; }
 
 private:
-    static bool TieneCorchete(const std::string& Linea) { return Linea.find('[') != std::string::npos; }
+    static bool EsSeccion(const std::string& Linea);
 
     std::filesystem::path nombre_;
     std::vector<std::string> lineas_;

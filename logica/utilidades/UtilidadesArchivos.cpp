@@ -1,5 +1,12 @@
 #include "logica/utilidades/UtilidadesArchivos.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <system_error>
+
+#include "logica/utilidades/NalvoError.h"
+
 namespace UtilidadesArchivos {
 
 std::string GetDirectorio(std::string_view Ruta) {
@@ -12,3 +19,15 @@ std::string GetDirectorio(std::string_view Ruta) {
 }
 
 }  // namespace UtilidadesArchivos
+
+TCarpetaProceso::TCarpetaProceso(std::string_view Prefijo) {
+    const std::string nombre = std::string(Prefijo) + "-" + std::to_string(::getpid()) + "-XXXXXX";
+    std::string plantilla = (std::filesystem::temp_directory_path() / nombre).string();
+    if (::mkdtemp(plantilla.data()) == nullptr) throw NalvoError("No se pudo crear la carpeta de trabajo " + plantilla);
+    ruta_ = plantilla;
+}
+
+TCarpetaProceso::~TCarpetaProceso() {
+    std::error_code ec;
+    std::filesystem::remove_all(ruta_, ec);
+}

@@ -1,5 +1,6 @@
 #pragma once
-// Path routines of the file readers and writers.
+// Path routines of the file readers and writers, and the work folder of a process.
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -10,3 +11,20 @@ namespace UtilidadesArchivos {
 std::string GetDirectorio(std::string_view Ruta);
 
 }  // namespace UtilidadesArchivos
+
+// A folder of this process only, <system temporary folder>/<Prefijo>-<pid>-<unique part>: made
+// fresh (never one left by an earlier process with the same pid) and removed with everything in
+// it when the object goes, for a static one when the program ends. Failure: "No se pudo crear la
+// carpeta de trabajo " + the path.
+class TCarpetaProceso {
+public:
+    explicit TCarpetaProceso(std::string_view Prefijo);
+    ~TCarpetaProceso();
+    TCarpetaProceso(const TCarpetaProceso&) = delete;
+    TCarpetaProceso& operator=(const TCarpetaProceso&) = delete;
+
+    const std::filesystem::path& Ruta() const { return ruta_; }
+
+private:
+    std::filesystem::path ruta_;
+};

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <string>
@@ -9,6 +10,8 @@
 #include "pelmar2b/ErroresRiego.h"
 #include "pelmar2b/HidraUtils.h"
 #include "pelmar2b/Riego.h"
+#include "tests/logica/utilidades/EntradaMalaPrueba.h"
+#include "tests/logica/utilidades/MensajePrueba.h"
 
 using namespace pelmar2b;
 
@@ -157,6 +160,8 @@ TEST(ArchivoProyecto, SiguenElSeparadorDecimalDelProceso) {
     EXPECT_EQ(leido.CabezaSubModulo(0), 13.5);
 }
 
+// Each malformed file is refused naming the file, then the line reached, and the project stays
+// as it was.
 TEST(ArchivoProyecto, UnArchivoDanadoFallaNombrandoLaLineaYNoTocaElProyecto) {
     const std::string separador =
         "\nTiene que hacer lo siguiente:\n"
@@ -168,21 +173,25 @@ TEST(ArchivoProyecto, UnArchivoDanadoFallaNombrandoLaLineaYNoTocaElProyecto) {
     struct Caso {
         const char* nombre;
         std::string texto;
-        std::string mensaje;
+        std::string mensaje;  // after the file's name; empty: any
     };
-    std::string coma = kProyectoMinimo;
-    coma.replace(coma.find("0.0015\t0"), 6, "0,0015");
-    std::string sinLateral = kProyectoMinimo;
-    sinLateral.replace(sinLateral.find("LATERAL\t4\t2\t3\r\n16\t0.0015\r\n"), 27, "");
+    const auto cambiado = [](std::string texto, const std::string& de, const std::string& a) {
+        return texto.replace(texto.find(de), de.size(), a);
+    };
+    const std::string sinLateral = cambiado(kProyectoMinimo, "LATERAL\t4\t2\t3\r\n16\t0.0015\r\n", "");
     const Caso casos[] = {
-        {"coma decimal", coma, "Error : 11" + separador},
-        {"planta sin lateral", sinLateral,
-         "Error : 12\nTArchivoRiegoException\nPlanta antes de todo LATERAL"},
+        {"coma decimal", cambiado(kProyectoMinimo, "0.0015\t0", "0,0015"), "Error : 11" + separador},
+        {"planta sin lateral", sinLateral, "Error : 12\nTArchivoRiegoException\nPlanta antes de todo LATERAL"},
         {"cortado", kProyectoMinimo.substr(0, kProyectoMinimo.find("RED")),
          "Error : 15\nTArchivoRiegoException\nFin de archivo inesperado"},
         {"vacío", "", "Error : 0\nTArchivoRiegoException\nFin de archivo inesperado"},
-        {"entero", std::string(kProyectoMinimo).replace(kProyectoMinimo.find("\r\n2\r\n"), 5, "\r\n2.5\r\n"),
-         "Error : 6" + separador},
+        {"entero", cambiado(kProyectoMinimo, "\r\n2\r\n", "\r\n2.5\r\n"), "Error : 6" + separador},
+        {"aleatorio", Aleatorio(2000, 9), ""},
+        {"UTF-16", Utf16(kProyectoMinimo), ""},
+        {"nan", cambiado(kProyectoMinimo, "\r\n15\r\n", "\r\nnan\r\n"), "Error : 3" + separador},
+        {"inf", cambiado(kProyectoMinimo, "\r\n4\t3\t3\r\n", "\r\n4\tinf\t3\r\n"), "Error : 14" + separador},
+        {"1e308", cambiado(kProyectoMinimo, "\r\n16\t", "\r\n1e308\t"),
+         "Error : 13\nTArchivoRiegoException\nEl valor 1e308 está fuera de rango"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -190,24 +199,22 @@ TEST(ArchivoProyecto, UnArchivoDanadoFallaNombrandoLaLineaYNoTocaElProyecto) {
         ConRed(r);
         HidraUtils::ViscosidadAgua(40);
         r.SetDatosRLAF(2, 40, 15, 0.5, 0.9, 0.05, 10);
-        try {
-            r.LeerArchivo(Escribir("danado.pmq", c.texto), '\t', 1);
-            ADD_FAILURE();
-        } catch (const TArchivoRiegoException& e) {
-            EXPECT_EQ(e.what(), c.mensaje);
-        }
-        EXPECT_EQ(r.NumeroSubModulos(), 2);
-        EXPECT_EQ(r.NumeroTubos(), 4);
-        EXPECT_EQ(r.T(), 40);
+        r.GuardarArchivo(Ruta("antes.pmq"), '\t');
+        const auto archivo = Escribir("danado.pmq", c.texto);
+        const std::string error = Mensaje([&] { r.LeerArchivo(archivo, '\t', 1); });
+        const std::string prefijo = "No se pudo leer el archivo \"" + archivo.string() + "\": ";
+        EXPECT_EQ(error.rfind(prefijo + c.mensaje, 0), 0u) << error;
+        EXPECT_GT(error.size(), prefijo.size());
+        r.GuardarArchivo(Ruta("despues.pmq"), '\t');
+        EXPECT_EQ(LeerArchivoTexto(Ruta("despues.pmq")), LeerArchivoTexto(Ruta("antes.pmq")));
         EXPECT_EQ(HidraUtils::ViscosidadActual(), HidraUtils::ViscosidadAgua(40));
     }
     Riego r;
-    try {
-        r.LeerArchivo(Ruta("no_existe.pmq"), '\t', 1);
-        ADD_FAILURE();
-    } catch (const TArchivoRiegoException& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("Error : 0\nNalvoError\nNo se puede abrir el archivo", 0), 0u) << e.what();
-    }
+    const auto falta = Ruta("no_existe.pmq");
+    EXPECT_EQ(Mensaje([&] { r.LeerArchivo(falta, '\t', 1); })
+                  .rfind("No se pudo leer el archivo \"" + falta.string() + "\": Error : 0\nNalvoError\nNo se puede abrir",
+                         0),
+              0u);
 }
 
 TEST(ArchivoProyecto, UnaGrabacionFallidaDejaElArchivoAnterior) {
@@ -289,30 +296,50 @@ TEST(ArchivoRed, ImportaUnaRedDelProgramaDeRedes) {
     EXPECT_DOUBLE_EQ(r.LongitudTubo(0), std::sqrt(100.0 * 100 + 1));
 }
 
+// Each malformed layout is refused naming the file, and the network stays as it was.
 TEST(ArchivoRed, ErroresDeImportacion) {
-    Riego r;
-    ConRed(r);
-    try {
-        r.ImportarRed(Escribir("invalido.red", "NODOS\r\n"), ' ');
-        ADD_FAILURE();
-    } catch (const TArchivoRiegoException& e) {
-        EXPECT_STREQ(e.what(), "Error: Archivo Invalido.");
-    }
-    try {
-        r.ImportarRed(kDatos / "nalvo_danado.red", ' ');
-        ADD_FAILURE();
-    } catch (const TArchivoRiegoException& e) {
-        EXPECT_STREQ(e.what(), "Error : 4\nTConversionException\n'35,25' is not a valid floating point value");
-    }
     const std::string sinNodo = "RED DE TUBERIAS\r\nNODOS\r\n1 0 0 1 30 0\r\nTANQUES\r\n2 0 0 0 40 0\r\n"
                                 "TUBERIAS\r\n1 2 9 4 0.0015\r\nFIN.\r\n";
-    try {
-        r.ImportarRed(Escribir("sin_nodo.red", sinNodo), ' ');
-        ADD_FAILURE();
-    } catch (const TArchivoRiegoException& e) {
-        EXPECT_STREQ(e.what(), "Error : 7\nTArchivoRiegoException\nEl nodo 9 no existe");
+    const std::string valida = LeerArchivoTexto(kDatos / "nalvo.red");
+    struct Caso {
+        const char* nombre;
+        std::string texto;
+        std::string mensaje;  // after the file's name; empty: any
+    };
+    const Caso casos[] = {
+        {"no empieza con RED", "NODOS\r\n", "Error: Archivo Invalido."},
+        {"coma decimal", LeerArchivoTexto(kDatos / "nalvo_danado.red"),
+         "Error : 4\nTConversionException\n'35,25' is not a valid floating point value"},
+        {"nodo que no existe", sinNodo, "Error : 7\nTArchivoRiegoException\nEl nodo 9 no existe"},
+        {"cortado", valida.substr(0, valida.find("TUBERIAS")), "Error : "},
+        {"vacío", "", ""},
+        {"aleatorio", Aleatorio(2000, 10), ""},
+        {"UTF-16", Utf16(valida), ""},
+        {"nan", std::string(sinNodo).replace(sinNodo.find("30 0"), 2, "nan"), "Error : 3\nTConversionException"},
+        {"1e308", std::string(sinNodo).replace(sinNodo.find("1 30"), 1, "1e308"),
+         "Error : 3\nTArchivoRiegoException\nEl valor 1e308 está fuera de rango"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Riego r;
+        ConRed(r);
+        r.ExportarRed(Ruta("antes.red"), ' ');
+        const auto archivo = Escribir("mala.red", c.texto);
+        const std::string error = Mensaje([&] { r.ImportarRed(archivo, ' '); });
+        const std::string prefijo = "No se pudo leer el archivo \"" + archivo.string() + "\": ";
+        EXPECT_EQ(error.rfind(prefijo + c.mensaje, 0), 0u) << error;
+        EXPECT_GT(error.size(), prefijo.size());
+        r.ExportarRed(Ruta("despues.red"), ' ');
+        EXPECT_EQ(LeerArchivoTexto(Ruta("despues.red")), LeerArchivoTexto(Ruta("antes.red")));
     }
-    EXPECT_EQ(r.NumeroNodos(), 3);
-    EXPECT_EQ(r.NumeroTubos(), 4);
-    EXPECT_EQ(r.LGHNodo(3), 0);
+}
+
+// The work folder is the process's own, new and the same on every call.
+TEST(ArchivoRed, CarpetaDeTrabajoPropiaDelProceso) {
+    const std::string nombre = CarpetaTrabajo().filename().string();
+    const std::string prefijo = "pelmar2b-" + std::to_string(::getpid()) + "-";
+    EXPECT_TRUE(nombre.starts_with(prefijo)) << nombre;
+    EXPECT_GT(nombre.size(), prefijo.size());
+    EXPECT_EQ(&CarpetaTrabajo(), &CarpetaTrabajo());
+    EXPECT_TRUE(std::filesystem::is_directory(CarpetaTrabajo()));
 }

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include <unistd.h>
 
+#include "tests/logica/utilidades/EntradaMalaPrueba.h"
 #include "tests/logica/utilidades/MensajePrueba.h"
 #include "logica/utilidades/CodificacionTexto.h"
 #include "logica/utilidades/FormatoNumerico.h"
@@ -108,7 +111,8 @@ TEST_F(ArchivoDiametros, DeleteGroups) {
 TEST_F(ArchivoDiametros, WrongHeaderIsRefusedEvenInLetterCase) {
     Escribir("[Diametros]\r\nID\tVALOR\tUNIDADES\tGRUPO\r\n0\t110\tMilímetros\tPVC\r\n");
     const std::string antes = Contenido();
-    const char* mensaje = "El archivo no tiene el formato Requerido";
+    const std::string mensaje =
+        "No se pudo leer el archivo \"" + archivo_.string() + "\": El archivo no tiene el formato Requerido";
     EXPECT_EQ(Mensaje([&] { ListarGruposDiametros(archivo_); }), mensaje);
     EXPECT_EQ(Mensaje([&] { GuardarGrupoDiametros(archivo_, {90}, "Milímetros", "PE"); }), mensaje);
     EXPECT_EQ(Mensaje([&] { EliminarGruposDiametros({"PVC"}, archivo_); }), mensaje);
@@ -127,10 +131,12 @@ TEST_F(ArchivoDiametros, ADamagedLineLosesNoOtherGroup) {
     NotificadorRegistro avisos;
     EXPECT_EQ(ListarGruposDiametros(archivo_, &avisos), (std::vector<std::string>{"PVC", "Acero", "PE"}));
     EXPECT_EQ(avisos.mensajes,
-              std::vector<std::string>{"La línea 5 del archivo de diámetros está dañada y se omite: 2\t4\tPulgadas"});
+              std::vector<std::string>{"La línea 5 del archivo de diámetros \"" + archivo_.string() +
+                                       "\" está dañada y se omite: 2\t4\tPulgadas"});
     EXPECT_EQ(LeerGruposDiametros(archivo_, {"PVC", "Acero"})[1].valores, std::vector<double>{6});
     EXPECT_EQ(Mensaje([&] { LeerGruposDiametros(archivo_, {"PE"}); }),
-              "La línea 7 del grupo \"PE\" está dañada: 'abc' no es un diámetro válido");
+              "No se pudo leer el archivo \"" + archivo_.string() +
+                  "\": La línea 7 del grupo \"PE\" está dañada: 'abc' no es un diámetro válido");
     // Deleting one group keeps every other line, the damaged ones too.
     EliminarGruposDiametros({"PVC"}, archivo_);
     EXPECT_EQ(Contenido(),
@@ -139,6 +145,51 @@ TEST_F(ArchivoDiametros, ADamagedLineLosesNoOtherGroup) {
     // Saving a new group keeps them as well.
     GuardarGrupoDiametros(archivo_, {90}, "Milímetros", "PVC");
     EXPECT_EQ(ListarGruposDiametros(archivo_), (std::vector<std::string>{"Acero", "PE", "PVC"}));
+}
+
+// Malformed files: listing the groups, then reading them all, is refused with a message naming
+// the file, which stays as it was; a line cut short is reported naming the file.
+TEST_F(ArchivoDiametros, MalformedFilesAreRefusedNamingTheFile) {
+    const std::string cabecera = "[DIAMETROS]\r\nID\tVALOR\tUNIDADES\tGRUPO\r\n";
+    const std::string valido = cabecera + "0\t110\tMilímetros\tPVC\r\n1\t160\tMilímetros\tPVC\r\n";
+    const auto conValor = [&](const std::string& valor) {
+        return cabecera + "0\t110\tMilímetros\tPVC\r\n1\t" + valor + "\tMilímetros\tPVC\r\n";
+    };
+    struct Caso {
+        const char* nombre;
+        std::string texto;
+    };
+    const Caso casos[] = {
+        {"cabecera cortada", valido.substr(0, 18)},
+        {"aleatorio", Aleatorio(1500, 11)},
+        {"vacío", ""},
+        {"UTF-16", Utf16(valido)},
+        {"nan", conValor("nan")},
+        {"inf", conValor("inf")},
+        {"1e308", conValor("1e308")},
+        {"negativo", conValor("-1")},
+        {"cero", conValor("0")},
+    };
+    const auto bytes = [&] {
+        std::ifstream entrada(archivo_, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(entrada), {});
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Escribir(c.texto);
+        const std::string antes = bytes();
+        const std::string error = Mensaje([&] {
+            const std::vector<std::string> grupos = ListarGruposDiametros(archivo_);
+            LeerGruposDiametros(archivo_, grupos);
+        });
+        EXPECT_EQ(error.rfind("No se pudo leer el archivo \"" + archivo_.string() + "\": ", 0), 0u) << error;
+        EXPECT_EQ(bytes(), antes);
+    }
+    Escribir(valido.substr(0, valido.size() - 10));
+    NotificadorRegistro avisos;
+    EXPECT_EQ(ListarGruposDiametros(archivo_, &avisos), std::vector<std::string>{"PVC"});
+    ASSERT_EQ(avisos.mensajes.size(), 1u);
+    EXPECT_NE(avisos.mensajes[0].find("\"" + archivo_.string() + "\""), std::string::npos) << avisos.mensajes[0];
 }
 
 TEST_F(ArchivoDiametros, AGroupSplitInTheFileIsListedPerRun) {

@@ -46,9 +46,9 @@ GruposDiametros CargarGruposGuardados(const std::filesystem::path& archivo, cons
     });
 }
 
-std::vector<std::string> GruposGuardados(const std::filesystem::path& archivo) {
+std::vector<std::string> GruposGuardados(const std::filesystem::path& archivo, TNotificador* avisos) {
     if (!std::filesystem::exists(archivo)) throw TCalculoException("No hay diámetros para cargar");
-    return ListarGruposDiametros(archivo);
+    return ListarGruposDiametros(archivo, avisos);
 }
 
 }  // namespace vururedu

@@ -47,7 +47,8 @@ void GuardarDiametrosUsuario(const std::filesystem::path& archivo, const std::ve
 // line feed + cause ("No hay diàmetros guardados" when the file is missing).
 GruposDiametros CargarGruposGuardados(const std::filesystem::path& archivo, const std::vector<std::string>& nombres);
 
-// Names of the saved groups; "No hay diámetros para cargar" when the file is missing.
-std::vector<std::string> GruposGuardados(const std::filesystem::path& archivo);
+// Names of the saved groups; "No hay diámetros para cargar" when the file is missing. Damaged
+// lines left out are reported through the notifier.
+std::vector<std::string> GruposGuardados(const std::filesystem::path& archivo, TNotificador* avisos = nullptr);
 
 }  // namespace vururedu

@@ -6,23 +6,10 @@
 
 #include "interfaz/servicios/GuardiaEventos.h"
 #include "vururedu/ventanas/InterfaceUtils.h"
+#include "vururedu/ventanas/NotificadorMensajes.h"
 #include "vururedu/ventanas/EsquemaTuberia.h"
 
 namespace vururedu {
-
-namespace {
-
-// Program 04's advice to use program 05, shown in a message box.
-class TNotificadorMensajes : public TNotificador {
-public:
-    explicit TNotificadorMensajes(IServicioMensajes& mensajes) : mensajes_(mensajes) {}
-    void Notificar(const std::string& mensaje) override { mensajes_.Mostrar(mensaje); }
-
-private:
-    IServicioMensajes& mensajes_;
-};
-
-}  // namespace
 
 TFormDisenoTuberia::TFormDisenoTuberia(TServiciosInterfaz& servicios, QWidget* padre, const char* clase,
                                        const QString& titulo, const TEjemplo& ejemplo)

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "interfaz/servicios/GuardiaEventos.h"
+#include "vururedu/ventanas/NotificadorMensajes.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "vururedu/HydraulicUtils.h"
 #include "vururedu/ventanas/InterfaceUtils.h"
@@ -142,7 +143,8 @@ void TPaginaDiametros::ActualizarPaginaDiametros() {
         SeleccionarItemCombo(*unidades_, "Milímetros");
     } else {
         guardados_->clear();
-        AgregarItems(*guardados_, GruposGuardados(kArchivoDiametros));
+        TNotificadorMensajes avisos(servicios_.mensajes);
+        AgregarItems(*guardados_, GruposGuardados(kArchivoDiametros, &avisos));
     }
 }
 

@@ -162,18 +162,41 @@ TEST_F(CorteGuardadoPrueba, DestinoNuevoYExistente) {
     }
 }
 
-// A ".red" save into a read-only file, or onto a full disk (the temporary file beside the target
-// is made a link to /dev/full), is refused naming the file and saying why; the old file stays.
+// A save of any store over a read-only file is refused naming the file; the old file stays,
+// and once writable again the same save goes through.
+TEST_F(CorteGuardadoPrueba, GuardadoSobreArchivoDeSoloLecturaRechazado) {
+    for (const TAlmacen& a : kAlmacenes) {
+        SCOPED_TRACE(a.nombre);
+        controladora.NuevaRed();
+        RedBasica();
+        const std::string archivo = Ruta(std::string("solo_lectura.") + a.extension);
+        a.guardar(controladora, archivo);
+        const std::string anterior = Leer(archivo), basica = TextoRed();
+        fs::permissions(archivo, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        red.AddNodo("NUEVO", 5, 5, 1, 0);
+        EXPECT_EQ(Mensaje([&] { a.guardar(controladora, archivo); }),
+                  "No se puede crear el archivo \"" + archivo + "\". El archivo es de solo lectura.");
+        EXPECT_EQ(Leer(archivo), anterior);
+        const std::string cambiada = TextoRed();
+        controladora.NuevaRed();
+        a.abrir(controladora, archivo);
+        EXPECT_EQ(TextoRed(), basica);
+
+        fs::permissions(archivo, fs::perms::owner_read | fs::perms::owner_write);
+        red.AddNodo("NUEVO", 5, 5, 1, 0);
+        a.guardar(controladora, archivo);
+        controladora.NuevaRed();
+        a.abrir(controladora, archivo);
+        EXPECT_EQ(TextoRed(), cambiada);
+    }
+}
+
+// A ".red" save onto a full disk (the temporary file beside the target is made a link to
+// /dev/full) is refused naming the file and saying why; the old file stays.
 TEST_F(CorteGuardadoPrueba, GuardadoDeTextoRechazado) {
     RedBasica();
     const std::string archivo = Ruta("red.red");
     std::ofstream(archivo, std::ios::binary) << "anterior";
-    fs::permissions(archivo, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    EXPECT_EQ(Mensaje([&] { controladora.SaveToTextFile(archivo); }),
-              "No se puede crear el archivo \"" + archivo + "\". El archivo es de solo lectura.");
-    EXPECT_EQ(Leer(archivo), "anterior");
-
-    fs::permissions(archivo, fs::perms::owner_read | fs::perms::owner_write);
     fs::create_symlink("/dev/full", NombreTemporal(archivo));
     EXPECT_EQ(Mensaje([&] { controladora.SaveToTextFile(archivo); }),
               "No se puede crear el archivo \"" + archivo + "\". No hay espacio en el disco.");

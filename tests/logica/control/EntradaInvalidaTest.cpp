@@ -3,7 +3,6 @@
 // scenarios and display units, the fuzzy rules and the series stay as they were.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -17,30 +16,10 @@
 #include "persistencia/DAOGenerico.h"
 #include "persistencia/LectorArchivosDXF.h"
 #include "tests/logica/control/ControladoraPrueba.h"
+#include "tests/logica/utilidades/EntradaMalaPrueba.h"
 #include "tests/persistencia/CarpetaTemporal.h"
 
 namespace {
-
-// Printable bytes, line ends and tabs in a fixed pseudo-random order.
-std::string Aleatorio(size_t Largo, uint32_t Semilla) {
-    static const std::string alfabeto = "abcXYZ019[]<>,;.-+eE \t\r\n\x80\xC3\xFF";
-    std::string texto;
-    for (size_t i = 0; i < Largo; ++i) {
-        Semilla = Semilla * 1664525u + 1013904223u;
-        texto += alfabeto[(Semilla >> 16) % alfabeto.size()];
-    }
-    return texto;
-}
-
-// The text in UTF-16 (little endian, with its mark), as some editors save it.
-std::string Utf16(const std::string& Texto) {
-    std::string bytes = "\xFF\xFE";
-    for (const char c : Texto) {
-        bytes += c;
-        bytes += '\0';
-    }
-    return bytes;
-}
 
 struct TVariante {
     std::string nombre;
@@ -161,6 +140,25 @@ TEST_F(EntradaInvalidaPrueba, AlmacenDeTexto) {
                 {"rugosidad -1", kNodos + Tabla("TUBO", kTubo, {"T9\tA1\tA2\t10\t100\t-1\t0"})},
                 {"patrón que no existe", kNodos + Tabla("NODO_PATRON", "ID\tNODO_ID\tPATRON_ID", {"1\tA1\t9"})}},
                [&](const std::string& a) { controladora.LoadFromTextFile(a); });
+}
+
+TEST_F(EntradaInvalidaPrueba, ArchivoInp) {
+    const auto inp = [](const std::string& Largo, const std::string& Cota, const std::string& Ajuste) {
+        return "[TITLE]\nred [JUNCTIONS] de prueba\n\n[JUNCTIONS]\nJ1\t" + Cota + "\t5\nJ2\t8\t1\n\n"
+               "[RESERVOIRS]\nR1\t60\n\n[PIPES]\nP1\tR1\tJ1\t" + Largo + "\t12\t100\t0\tOpen\n\n"
+               "[VALVES]\nV1\tJ1\tJ2\t6\tPRV\t" + Ajuste + "\t0\n\n[OPTIONS]\nUnits\tGPM\n\n[END]\n";
+    };
+    const std::string valido = inp("1000", "10", "30");
+    Rechazados("inp",
+               {{"truncado", valido.substr(0, valido.find("\t12\t100"))},
+                {"aleatorio", Aleatorio(3000, 8)},
+                {"vacío", ""},
+                {"solo el título", "[TITLE]\nred vacía\n"},
+                {"UTF-16", Utf16(valido)},
+                {"nan", inp("nan", "10", "30")},
+                {"inf", inp("1000", "inf", "30")},
+                {"1e308 psi en pies de agua", inp("1000", "10", "1e308")}},
+               [&](const std::string& a) { controladora.ImportarInp(a); });
 }
 
 TEST_F(EntradaInvalidaPrueba, BaseAccess) {

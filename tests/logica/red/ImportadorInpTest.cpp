@@ -30,6 +30,7 @@ namespace {
 // A small network: reservoir R1 feeding J1 through P1, J1-J2 through pump PU1, J2-J3 through
 // valve V1, tank T1 on J3 through P2; three-period pattern PAT.
 struct TArchivoInp {
+    std::string Titulo = "prueba";
     std::string Unidades = "LPS";
     std::string Perdidas = "D-W";
     std::string Duracion = "2:00";
@@ -42,7 +43,7 @@ struct TArchivoInp {
     std::string Extra;
 
     std::string Texto() const {
-        return "[TITLE]\nprueba\n\n[JUNCTIONS]\n;ID\tElev\tDemand\tPattern\nJ1\t10\t5\tPAT\nJ2\t12\t2.5\t\nJ3\t8\t0\n\n"
+        return "[TITLE]\n" + Titulo + "\n\n[JUNCTIONS]\n;ID\tElev\tDemand\tPattern\nJ1\t10\t5\tPAT\nJ2\t12\t2.5\t\nJ3\t8\t0\n\n"
                "[RESERVOIRS]\nR1\t60\n\n[TANKS]\n" + Tanques + "\n\n[PIPES]\n" + PipeP1 +
                "\nP2\tJ3\tT1\t500\t200\t0.1\t2\tCV\nP3\tJ1\tJ3\t800\t150\t0.1\t0\tClosed\n\n"
                "[PUMPS]\nPU1\tJ1\tJ2\tHEAD 1\n\n[VALVES]\nV1\tJ2\tJ3\t150\t" + TipoValvula + "\t" +
@@ -212,7 +213,7 @@ TEST_F(ImportadorInpPrueba, ArchivoRechazadoDejaRedUnidadesYAjustes) {
 
     struct TCaso {
         std::string texto;
-        std::string mensaje;  // start of the message after "Error al importar el archivo\n"
+        std::string mensaje;  // start of the message after "Error al importar el archivo \"<file>\": "
     };
     TArchivoInp cfs, desconocida, numero, referencia, hw, curva, vpg, etiqueta;
     cfs.Unidades = "CFS";
@@ -245,10 +246,12 @@ TEST_F(ImportadorInpPrueba, ArchivoRechazadoDejaRedUnidadesYAjustes) {
     control.SetNodoProp("Z");
     control.SetTuboProp("LONGITUD");
     TControlEstado::GetInstance().SetCalculoEstatico();
+    int n = 0;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.mensaje);
-        const std::string mensaje = ErrorDe(Escribir(c.texto));
-        EXPECT_EQ(mensaje.rfind("Error al importar el archivo\n" + c.mensaje, 0), 0u) << mensaje;
+        const std::string archivo = Escribir(c.texto, "mala" + std::to_string(++n) + ".inp");
+        const std::string mensaje = ErrorDe(archivo);
+        EXPECT_EQ(mensaje.rfind("Error al importar el archivo \"" + archivo + "\": " + c.mensaje, 0), 0u) << mensaje;
         EXPECT_EQ(control.GetNumNodos(), nodos);
         EXPECT_NE(control.GetNodo("N1"), nullptr);
         EXPECT_EQ(control.GetPatrones().GetPatron("0").GetID(), patronAntes);
@@ -303,6 +306,18 @@ TEST_F(ImportadorInpPrueba, EstadoAbiertoConservaValvulaYBomba) {
     archivo.EstadoValvula = "V1\tClosed";
     control.ImportarInp(Escribir(archivo.Texto()));
     EXPECT_EQ(control.GetEstadoTubo("V1"), "CERRADO");
+}
+
+// Only a line whose first non-blank character is "[" starts a section: brackets inside a title
+// line neither start [STATUS] or [PIPES] there nor end the title.
+TEST_F(ImportadorInpPrueba, CorchetesDentroDelTituloNoEmpiezanSecciones) {
+    TArchivoInp archivo;
+    archivo.Titulo = "Sector [STATUS] con [PIPES] nuevos\nnota: a ] b [";
+    archivo.EstadoValvula = "V1\tClosed";
+    control.ImportarInp(Escribir(archivo.Texto()));
+    EXPECT_EQ(control.GetEstadoTubo("V1"), "CERRADO");
+    EXPECT_EQ(control.GetNumTubos(), 5);
+    EXPECT_TRUE(control.ExisteTubo("P3"));
 }
 
 TEST_F(ImportadorInpPrueba, CurvasDeBombaYValvulaDeUsoGeneral) {
@@ -368,9 +383,10 @@ TEST_F(ImportadorInpPrueba, MezclaDeLosTanques) {
 TEST_F(ImportadorInpPrueba, BombaDePotenciaConstanteRechazada) {
     std::string texto = TArchivoInp().Texto();
     texto.replace(texto.find("HEAD 1"), 6, "POWER 50");
-    EXPECT_EQ(ErrorDe(Escribir(texto)), "Error al importar el archivo\nNo se pudo importar la tabla [PUMPS] Id : PU1\n"
-                                        "La bomba PU1 es de potencia constante (POWER): no se admiten bombas de "
-                                        "potencia constante");
+    const std::string archivo = Escribir(texto);
+    EXPECT_EQ(ErrorDe(archivo), "Error al importar el archivo \"" + archivo +
+                                    "\": No se pudo importar la tabla [PUMPS] Id : PU1\nLa bomba PU1 es de potencia "
+                                    "constante (POWER): no se admiten bombas de potencia constante");
 }
 
 TEST_F(ImportadorInpPrueba, HazenWilliamsConVariosCoeficientesAvisa) {

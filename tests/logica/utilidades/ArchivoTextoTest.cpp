@@ -79,14 +79,15 @@ TEST_F(ArchivoTest, WriterIntoMissingFolderFails) {
     }
 }
 
-// Lines 0..9 of a small toolkit-like file; [PIPES] is line 7.
+// Lines 0..9 of a small toolkit-like file; [PIPES] is line 7. Brackets after the first
+// non-blank character (a title, a comment) start no section.
 const char* const kSecciones =
     "[TITLE]\r\n"
-    "red de prueba\r\n"
+    "red de prueba [PIPES] a ] b [\r\n"
     "\r\n"
-    "[JUNCTIONS]\r\n"
-    ";ID  Elev\r\n"
-    " J1  10\r\n"
+    " \t[JUNCTIONS]\r\n"
+    ";ID  Elev [END]\r\n"
+    " J1  10 ;[END]\r\n"
     "[pipes]\r\n"
     "[PIPES]   ;tuberias\r\n"
     " P1  J1  J2\r\n"
@@ -101,6 +102,7 @@ TEST_F(ArchivoTest, LorvanFileFindsLabels) {
     ASSERT_EQ(f.GetIndice().Count(), 5);
     EXPECT_EQ(f.GetIndice().Get(3).Linea, 7);
     EXPECT_EQ(f.GetIndice().Get(3).Texto, "[PIPES]   ;tuberias");
+    EXPECT_EQ(f.GetIndice().Get(1).Linea, 3);
 
     EXPECT_TRUE(f.BuscarEtiqueta("PIPES"));
     EXPECT_EQ(f.GetCursor(), 8);
@@ -124,13 +126,13 @@ TEST_F(ArchivoTest, LorvanFileFindsLabels) {
 
 TEST_F(ArchivoTest, LorvanFileDamagedLabelAndMissingFile) {
     LorvanFile f;
-    f.LoadFromFile(Escribir("d.inp", "[A]\r\nx ] y [B]\r\n[C]\r\n"));
+    f.LoadFromFile(Escribir("d.inp", "[A]\r\n[x [B]\r\n[C]\r\n"));
     EXPECT_TRUE(f.BuscarEtiqueta("A"));
     try {
         f.BuscarEtiqueta("C");
         FAIL();
     } catch (const NalvoError& e) {
-        EXPECT_STREQ(e.what(), "[StringUtils][GetLabel]: Label damaged: x ] y [B]");
+        EXPECT_STREQ(e.what(), "[StringUtils][GetLabel]: Label damaged: [x [B]");
     }
     try {
         f.LoadFromFile(Ruta("falta.inp"));

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -147,6 +151,31 @@ TEST(UtilidadesArchivos, GetDirectorioTable) {
     const Caso casos[] = {{"C:\\a\\b.txt", "C:\\a\\"}, {"b.txt", ""},        {"", ""},
                           {"dir/sub/f.red", "dir/sub/"}, {"a\\b\\", "a\\"},  {"\\f", "\\"}};
     for (const auto& c : casos) EXPECT_EQ(UtilidadesArchivos::GetDirectorio(c.ruta), c.carpeta) << c.ruta;
+}
+
+// A folder left by an earlier process with the same pid is never taken over: each folder is new,
+// and it goes with its files.
+TEST(UtilidadesArchivos, CarpetaProcesoNuevaYBorrada) {
+    namespace fs = std::filesystem;
+    const std::string prefijo = "prueba-" + std::to_string(::getpid()) + "-";
+    const fs::path dejada = fs::temp_directory_path() / (prefijo + "XXXXXX");
+    fs::create_directories(dejada);
+    fs::path primera;
+    {
+        const TCarpetaProceso a("prueba"), b("prueba");
+        primera = a.Ruta();
+        for (const fs::path& ruta : {a.Ruta(), b.Ruta()}) {
+            EXPECT_TRUE(fs::is_directory(ruta)) << ruta;
+            EXPECT_TRUE(ruta.filename().string().starts_with(prefijo)) << ruta;
+            EXPECT_NE(ruta, dejada);
+        }
+        EXPECT_NE(a.Ruta(), b.Ruta());
+        fs::create_directories(a.Ruta() / "sub");
+        std::ofstream(a.Ruta() / "sub" / "f.txt") << "x";
+    }
+    EXPECT_FALSE(fs::exists(primera));
+    EXPECT_TRUE(fs::exists(dejada));
+    fs::remove_all(dejada);
 }
 
 }  // namespace

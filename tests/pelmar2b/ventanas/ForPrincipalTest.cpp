@@ -175,7 +175,8 @@ TEST_F(VentanaPrincipal, OpenReadsCalculatedResultsOnlyWhenTheSecondRunIsPm2) {
     EXPECT_EQ(Proyecto().NumeroSubModulos(), 1);
 }
 
-// A file the reader refuses leaves project, caption, file name and menus as they were.
+// A file the reader refuses is named in the error and leaves project, caption, file name and
+// menus as they were.
 TEST_F(VentanaPrincipal, AFailedOpenOrImportChangesNothing) {
     const std::string bueno = GuardarProyecto("datos", "proyecto.pmq");
     Abrir(bueno);
@@ -185,7 +186,8 @@ TEST_F(VentanaPrincipal, AFailedOpenOrImportChangesNothing) {
         mensajes.Limpiar();
         Elegir(malo);
         Menu(item);
-        EXPECT_EQ(mensajes.Errores().size(), 1u) << item;
+        ASSERT_EQ(mensajes.Errores().size(), 1u) << item;
+        EXPECT_NE(mensajes.Errores()[0].find("\"" + malo + "\""), std::string::npos) << mensajes.Errores()[0];
         EXPECT_EQ(Proyecto().NumeroSubModulos(), 1) << item;
         EXPECT_EQ(Proyecto().NumeroTubos(), 2) << item;
         EXPECT_EQ(Principal().windowTitle(), "PELMAR 2 - VASTELIA") << item;

@@ -169,6 +169,28 @@ TEST_F(PaginaDiametrosPrueba, AtMostFiveGroupsAreShown) {
     EXPECT_FALSE(Cargados().isVisible());
 }
 
+// A line cut short is reported when the groups are listed, and a value that is no diameter
+// refuses the load; both name the file, and no group is shown.
+TEST_F(PaginaDiametrosPrueba, DamagedFilesAreReportedNamingTheFile) {
+    const std::string cabecera = "[DIAMETROS]\r\nID\tVALOR\tUNIDADES\tGRUPO\r\n0\t110\tMilímetros\tPVC\r\n";
+    std::ofstream(kArchivoDiametros, std::ios::binary) << cabecera + "1\t160\tMilí";
+    Pulsar(pagina, "rdbtnCargarDiametros");
+    EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{"La línea 4 del archivo de diámetros \"Diametros.txt\" está "
+                                                          "dañada y se omite: 1\t160\tMilí"});
+    EXPECT_EQ(Control<QListWidget>(pagina, "listbxDiametrosGuardados").count(), 1);
+    mensajes.Limpiar();
+
+    std::ofstream(kArchivoDiametros, std::ios::binary) << cabecera + "1\tnan\tMilímetros\tPVC\r\n";
+    Pulsar(pagina, "rdbtnDiamUsuario");
+    Pulsar(pagina, "rdbtnCargarDiametros");
+    Seleccionar({"PVC"});
+    Pulsar(pagina, "btnCargar");
+    EXPECT_EQ(mensajes.Errores(), std::vector<std::string>{"Error al cargar los diámetros\nNo se pudo leer el archivo "
+                                                           "\"Diametros.txt\": La línea 4 del grupo \"PVC\" está "
+                                                           "dañada: 'nan' no es un diámetro válido"});
+    EXPECT_FALSE(Cargados().isVisible());
+}
+
 TEST(DiametrosPagina, AnEmptyListIsRefused) {
     EXPECT_EQ(Mensaje([] { DiametrosParaDiseno({"Milímetros", {}}); }), "Debe haber al menos un diámetro");
     EXPECT_EQ(DiametrosParaDiseno({"Milímetros", {300, 100}}), (EstructuraVector{0.1, 0.3}));
