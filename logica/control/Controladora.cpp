@@ -65,7 +65,7 @@ TControladora::~TControladora() = default;
 
 void TControladora::NuevaRed() {
     controlRed_.NuevaRed();
-    OlvidarRedAnterior();
+    OlvidarRedYEscenarios();
 }
 
 void TControladora::CrearRedDesdeDXF(const std::string& ArchivoCotas) {
@@ -73,12 +73,16 @@ void TControladora::CrearRedDesdeDXF(const std::string& ArchivoCotas) {
         ImportarEntidadesDXF(ArchivoCotas);
         if (controlRed_.GetNumNodos() == 0) throw NalvoError("El archivo DXF no tiene líneas que importar");
     });
+    OlvidarRedYEscenarios();
+}
+
+void TControladora::OlvidarRedYEscenarios() {
+    calibra_.DeleteEscenarios();
     OlvidarRedAnterior();
 }
 
 void TControladora::OlvidarRedAnterior() {
     estado_.Reiniciar();
-    calibra_.DeleteEscenarios();
     controlRed_.GetControlSeries().Vaciar();
     calibracionAG_->SetListaCalculosAdaptabilidad({});
     calibraLD_.Vaciar();
