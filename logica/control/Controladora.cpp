@@ -34,6 +34,11 @@ TCalibra& CalibraConEscenarioBase() {
     return calibra;
 }
 
+// The genetic calibration with its settings and strategies of creation.
+std::unique_ptr<TCalibracionAlgoritmoGenetico> CalibracionAGInicial() {
+    return std::make_unique<TCalibracionAlgoritmoGenetico>(6, 12, 8, "DIAMETRO");
+}
+
 }  // namespace
 
 TControladora& TControladora::GetInstance() {
@@ -55,7 +60,7 @@ TControladora::TControladora()
       variables_(TControlVariable::GetInstance()),
       agFugas_(TAG_Fugas::GetInstance()),
       controlAGFugas_(TControl_AG_Fugas::GetInstance()),
-      calibracionAG_(std::make_unique<TCalibracionAlgoritmoGenetico>(6, 12, 8, "DIAMETRO")),
+      calibracionAG_(CalibracionAGInicial()),
       resiliencia_(TResiliencia::GetInstance()),
       harmony_(THarmonySearch::GetInstance()) {
     resiliencia_.SetRugosidadRehabilitacion(GetRugosidadMaterial("PVC"));
@@ -75,6 +80,8 @@ void TControladora::CrearRedDesdeDXF(const std::string& ArchivoCotas) {
     });
     OlvidarRedYEscenarios();
 }
+
+void TControladora::ReiniciarCalibracionAG() { calibracionAG_ = CalibracionAGInicial(); }
 
 void TControladora::OlvidarRedYEscenarios() {
     calibra_.DeleteEscenarios();

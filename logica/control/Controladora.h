@@ -208,6 +208,8 @@ public:
     void SetMetodoSeleccionAG(TMetodoSeleccion& Metodo);
     void SetListaCalculosAdaptabilidad(std::vector<std::string> Series);
     std::vector<std::string> GetListaCalculosAdaptabilidad() const;
+    // The genetic calibration back to its settings and strategies of creation (used by tests).
+    void ReiniciarCalibracionAG();
     static std::vector<std::string> GetMetodosGeneracionInicialAG();
     static std::vector<std::string> GetMetodosMutacionAG();
     static std::vector<std::string> GetMetodosReproduccionAG();

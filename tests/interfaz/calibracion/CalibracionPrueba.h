@@ -9,13 +9,9 @@ inline const std::string M1 = "Medida:PRESION:NODO:1", M2 = "Medida:PRESION:NODO
 class CalibracionPrueba : public ResultadosPrueba {
 protected:
     CalibracionPrueba() {
-        // The genetic calibration's settings outlive a test: each starts from those of creation.
-        TControladora& c = TControladora::GetInstance();
-        c.SetVariableCalibracionAG("DIAMETRO");
-        c.SetNumeroGeneracionesAG(6);
-        c.SetTamanoPoblacionAG(12);
-        c.SetCapacidadResultadosAG(8);
-        c.SetListaCalculosAdaptabilidad({});
+        // The genetic calibration outlives a test, holding the strategies of frames now gone:
+        // each test starts from the one of creation.
+        TControladora::GetInstance().ReiniciarCalibracionAG();
         for (const char* tipo : {"NODO", "TUBO"})
             for (const std::string& variable : gui.GetVariablesSeries(tipo))
                 gui.EliminarSeries(gui.GetSeriesEscenario(tipo, variable));
