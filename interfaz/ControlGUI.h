@@ -30,7 +30,50 @@ class TPoligono;
 class TStringGrid;
 class TValvulaSerieGrafica;
 
-class TControlGUI {
+// The display settings the main window keeps for the whole process (colours, labels and sizes
+// of the map, contours, the 3D surfaces and light, the search marker's look), at their start values.
+struct TPresentacionGUI {
+    bool coloresTubos_ = true, coloresNodos_ = true, coloresEmbalses_ = true;
+    bool etiquetaNodos_ = false, etiquetaEmbalses_ = true, etiquetaTubos_ = false;
+    bool mostrarIdNodos_ = false, mostrarIdTubos_ = false, mostrarIdEmbalses_ = false;
+    bool mostrarEscalaNodos_ = false, mostrarEscalaEmbalses_ = false, mostrarEscalaTubos_ = false;
+    int grosorTuberias_ = 2;
+    int tamanoFuenteEjes_ = 12;
+    int tamanoNodos_ = 3;
+    int tamanoAccesorios_ = 5;
+    int anchoFlechas_ = 7;
+    int altoFlechas_ = 6;
+    bool mostrarMarcas_ = true;
+    bool mostrarCurvasNivel_ = false;
+    int numCurvasNivel_ = 20;
+    int resolucionHorizontal_ = 25, resolucionVertical_ = 25;
+    TColor colorInicialContorno_ = ColorRGB(255, 0, 0);
+    TColor colorMedioContorno_ = ColorRGB(255, 255, 0);
+    TColor colorFinalContorno_ = ColorRGB(0, 0, 255);
+    double exponenteInterpolacion_ = 2.0;
+    bool mostrarSuperficie_ = false, superficieRellena_ = true, nivelesSuperficie_ = false;
+    int transparenciaSuperficie_ = 40;
+    bool cuadriculasSuperficie_ = true;
+    int estiloCuadriculasSuperficie_ = 0;
+    bool mostrarTerreno_ = false, terrenoRelleno_ = true, nivelesTerreno_ = false;
+    int transparenciaTerreno_ = 40;
+    bool cuadriculasTerreno_ = false;
+    int estiloCuadriculasTerreno_ = 0;
+    bool colorearTubos3D_ = true;
+    bool mostrarEjes_ = false;
+    int intensidadLuz_ = 40;
+    TColor colorFondo3D_ = kColorBlanco;
+    bool longitudAutomatica_ = true;
+    // Search marker.
+    bool gradienteMarcador_ = true;
+    int tamanoMarcador_ = 5;
+    int formaMarcador_ = 1;
+    int tiempoIntermitencia_ = 2;
+    TColor colorCentralMarcador_ = ColorRGB(0, 0, 255);
+    TColor colorAlrededorMarcador_ = ColorRGB(255, 255, 0);
+};
+
+class TControlGUI : private TPresentacionGUI {
 public:
     // The process-wide instance, made on the first call. Making it reads "Tanque.bmp" of the
     // current directory: when that fails no instance remains and the next call tries again.
@@ -66,6 +109,8 @@ public:
     void CrearRedDesdeDXF(const std::string& ArchivoCotas);
 
     // ---- Display options --------------------------------------------------------------------
+    // Every display setting back to its start value (used by tests).
+    void RestablecerPresentacion() { static_cast<TPresentacionGUI&>(*this) = TPresentacionGUI{}; }
     bool GetColoresTubos() const { return coloresTubos_; }
     void SetColoresTubos(bool Valor) { coloresTubos_ = Valor; }
     bool GetColoresNodos() const { return coloresNodos_; }
@@ -855,47 +900,10 @@ private:
     // Vertical placement of the 3D view: h(z) = offset + scale (z - zmin).
     double desplazamiento3D_ = 0, escala3D_ = 1, zMin3D_ = 0;
 
-    bool coloresTubos_ = true, coloresNodos_ = true, coloresEmbalses_ = true;
-    bool etiquetaNodos_ = false, etiquetaEmbalses_ = true, etiquetaTubos_ = false;
-    bool mostrarIdNodos_ = false, mostrarIdTubos_ = false, mostrarIdEmbalses_ = false;
-    bool mostrarEscalaNodos_ = false, mostrarEscalaEmbalses_ = false, mostrarEscalaTubos_ = false;
-    int grosorTuberias_ = 2;
-    int tamanoFuenteEjes_ = 12;
-    int tamanoNodos_ = 3;
-    int tamanoAccesorios_ = 5;
-    int anchoFlechas_ = 7;
-    int altoFlechas_ = 6;
-    bool mostrarMarcas_ = true;
-    bool mostrarCurvasNivel_ = false;
-    int numCurvasNivel_ = 20;
-    int resolucionHorizontal_ = 25, resolucionVertical_ = 25;
-    TColor colorInicialContorno_ = ColorRGB(255, 0, 0);
-    TColor colorMedioContorno_ = ColorRGB(255, 255, 0);
-    TColor colorFinalContorno_ = ColorRGB(0, 0, 255);
-    double exponenteInterpolacion_ = 2.0;
-    bool mostrarSuperficie_ = false, superficieRellena_ = true, nivelesSuperficie_ = false;
-    int transparenciaSuperficie_ = 40;
-    bool cuadriculasSuperficie_ = true;
-    int estiloCuadriculasSuperficie_ = 0;
-    bool mostrarTerreno_ = false, terrenoRelleno_ = true, nivelesTerreno_ = false;
-    int transparenciaTerreno_ = 40;
-    bool cuadriculasTerreno_ = false;
-    int estiloCuadriculasTerreno_ = 0;
-    bool colorearTubos3D_ = true;
-    bool mostrarEjes_ = false;
-    int intensidadLuz_ = 40;
-    TColor colorFondo3D_ = kColorBlanco;
-    bool longitudAutomatica_ = true;
 
     // Search marker.
     double xMarcador_ = 0, yMarcador_ = 0;
     bool marcadorVisible_ = false;
-    bool gradienteMarcador_ = true;
-    int tamanoMarcador_ = 5;
-    int formaMarcador_ = 1;
-    int tiempoIntermitencia_ = 2;
-    TColor colorCentralMarcador_ = ColorRGB(0, 0, 255);
-    TColor colorAlrededorMarcador_ = ColorRGB(255, 255, 0);
     TCreadorIntermitencia creadorIntermitencia_;
     std::unique_ptr<IIntermitencia> intermitencia_;
     bool intermitenciaSinReloj_ = false;  //!< started with no way to blink

@@ -98,9 +98,11 @@ void TFormaInterfaz1::EjecutarForma(const TEntradaForma& Entrada, const std::str
 
 // ---- Window operations -------------------------------------------------------------------------
 
+// The status text names the variables and units the map is drawn with (an import changes the units).
 void TFormaInterfaz1::Redibujar() {
     gui_.DibujarRed();
     ChartVisualizacion_->update();
+    ActualizarEstado();
 }
 
 void TFormaInterfaz1::ActualizarTitulo() {

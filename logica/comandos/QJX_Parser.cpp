@@ -1,5 +1,6 @@
 #include "logica/comandos/QJX_Parser.h"
 
+#include <algorithm>
 #include <ctime>
 #include <map>
 
@@ -21,6 +22,23 @@ const std::multimap<std::string, TRelleno> kRellenos = {
     {"IMPORTAR", {3, 2}}, {"EXPORTAR", {3, 2}}, {"ADD_NODO", {2, 2}},
     {"ADD_EMBALSE", {2, 2}}, {"ADD_TUBO", {3, 1}}, {"SALVAR", {1, 1}},
     {"SET_PARAMETROS_SOP", {2, 1}}, {"DISENO_AG", {1, 7}},
+};
+
+// The lines whose run may leave a warning for a log line of its own: their first fields and
+// the warning, empty when there is none.
+struct TAvisoLinea {
+    std::vector<std::string> inicio;
+    std::string (*aviso)();
+};
+const TAvisoLinea kAvisos[] = {
+    // An import that could not keep everything its file had.
+    {{"IMPORTAR", "INP"}, [] { return TControladora::GetInstance().GetAvisoImportacion(); }},
+    // A genetic design whose best design leaves junctions below the minimum pressure.
+    {{"DISENO_AG"},
+     [] {
+         const std::string deficit = TControladora::GetInstance().DescribirDeficitDisenoAG();
+         return deficit.empty() ? deficit : "El diseño No es factible. " + deficit;
+     }},
 };
 
 // The password of a database import or export: the line's fifth field, when it has one.
@@ -147,11 +165,12 @@ int TQJX_Parser::EjecutarArchivo() {
         }
         try {
             log.Anotar(EntradaExito(linea, Hora()));
-            // An import that could not keep everything its file had says so in a line of its own.
             const std::vector<std::string> campos = Campos(linea);
-            const std::string& aviso = TControladora::GetInstance().GetAvisoImportacion();
-            if (campos.size() > 1 && campos[0] == "IMPORTAR" && campos[1] == "INP" && !aviso.empty())
-                log.Anotar(Hora() + " - ADVERTENCIA: " + aviso);
+            for (const TAvisoLinea& a : kAvisos) {
+                if (campos.size() < a.inicio.size() || !std::equal(a.inicio.begin(), a.inicio.end(), campos.begin()))
+                    continue;
+                if (const std::string aviso = a.aviso(); !aviso.empty()) log.Anotar(Hora() + " - ADVERTENCIA: " + aviso);
+            }
         } catch (const std::exception& e) {
             anotarError(e.what());
         }

@@ -34,6 +34,11 @@ TCalibra& CalibraConEscenarioBase() {
     return calibra;
 }
 
+// The genetic calibration with its settings and strategies of creation.
+std::unique_ptr<TCalibracionAlgoritmoGenetico> CalibracionAGInicial() {
+    return std::make_unique<TCalibracionAlgoritmoGenetico>(6, 12, 8, "DIAMETRO");
+}
+
 }  // namespace
 
 TControladora& TControladora::GetInstance() {
@@ -55,7 +60,7 @@ TControladora::TControladora()
       variables_(TControlVariable::GetInstance()),
       agFugas_(TAG_Fugas::GetInstance()),
       controlAGFugas_(TControl_AG_Fugas::GetInstance()),
-      calibracionAG_(std::make_unique<TCalibracionAlgoritmoGenetico>(6, 12, 8, "DIAMETRO")),
+      calibracionAG_(CalibracionAGInicial()),
       resiliencia_(TResiliencia::GetInstance()),
       harmony_(THarmonySearch::GetInstance()) {
     resiliencia_.SetRugosidadRehabilitacion(GetRugosidadMaterial("PVC"));
@@ -65,7 +70,7 @@ TControladora::~TControladora() = default;
 
 void TControladora::NuevaRed() {
     controlRed_.NuevaRed();
-    OlvidarRedAnterior();
+    OlvidarRedYEscenarios();
 }
 
 void TControladora::CrearRedDesdeDXF(const std::string& ArchivoCotas) {
@@ -73,12 +78,18 @@ void TControladora::CrearRedDesdeDXF(const std::string& ArchivoCotas) {
         ImportarEntidadesDXF(ArchivoCotas);
         if (controlRed_.GetNumNodos() == 0) throw NalvoError("El archivo DXF no tiene líneas que importar");
     });
+    OlvidarRedYEscenarios();
+}
+
+void TControladora::ReiniciarCalibracionAG() { calibracionAG_ = CalibracionAGInicial(); }
+
+void TControladora::OlvidarRedYEscenarios() {
+    calibra_.DeleteEscenarios();
     OlvidarRedAnterior();
 }
 
 void TControladora::OlvidarRedAnterior() {
     estado_.Reiniciar();
-    calibra_.DeleteEscenarios();
     controlRed_.GetControlSeries().Vaciar();
     calibracionAG_->SetListaCalculosAdaptabilidad({});
     calibraLD_.Vaciar();

@@ -139,6 +139,8 @@ public:
     // After a run: how many junctions lie below the design's minimum pressure, the lowest
     // pressure and its junction; empty when none does.
     std::string DescribirDeficitPresion() const;
+    // The same of the best design of the last genetic design, which leaves the network as it was.
+    std::string DescribirDeficitDisenoAG() const;
     std::string GetEcuacionFriccion() const;
     // 0 "EPANET", 1 "SPARSE_SOLVER", any other "GAUSS".
     void SetCalculadora(int Calculadora);
@@ -206,6 +208,8 @@ public:
     void SetMetodoSeleccionAG(TMetodoSeleccion& Metodo);
     void SetListaCalculosAdaptabilidad(std::vector<std::string> Series);
     std::vector<std::string> GetListaCalculosAdaptabilidad() const;
+    // The genetic calibration back to its settings and strategies of creation (used by tests).
+    void ReiniciarCalibracionAG();
     static std::vector<std::string> GetMetodosGeneracionInicialAG();
     static std::vector<std::string> GetMetodosMutacionAG();
     static std::vector<std::string> GetMetodosReproduccionAG();
@@ -482,7 +486,8 @@ public:
     void GuardarPatronEnArchivo(int Posicion, const std::string& Archivo) const;
     void GuardarSeries(const std::string& Archivo, const std::vector<std::string>& Series) const;
     bool HayPresionMenor(double Limite) const;
-    // Imports a toolkit input file and takes its friction equation.
+    // Imports a toolkit input file and takes its friction equation; like a new network, it
+    // forgets the scenarios, results, series and studies of the network left behind.
     void ImportarInp(const std::string& Archivo);
     // What the last import could not keep as its file had it; empty when nothing.
     const std::string& GetAvisoImportacion() const;
@@ -650,7 +655,8 @@ public:
     void ActualizarLongitudTubo(const std::string& ID);
 
     // ---- Network store, scenario files and DXF drawings -------------------------------------
-    // A load succeeds whole or leaves the network, its settings and scenarios as they were.
+    // A load succeeds whole or leaves the network, its settings and scenarios as they were; a
+    // successful one forgets the results, series and studies of the network left behind.
     void LoadFromTextFile(const std::string& Archivo);
     void LoadFromAccess(const std::string& Archivo, const std::string& Usuario, const std::string& Clave);
     void LoadFromInterBase(const std::string& Archivo, const std::string& Usuario, const std::string& Clave);
@@ -673,8 +679,11 @@ public:
 
 private:
     TControladora();
-    // No results, scenarios or studies of the network left behind.
+    // No results, series or studies of the network left behind: called once a network opened
+    // from a store, with the scenarios it holds, is in.
     void OlvidarRedAnterior();
+    // The same for a network that brings no scenarios: those of the one left behind go too.
+    void OlvidarRedYEscenarios();
     ~TControladora();
 
     // The lists of one steady run; each take-out adds to its list as it goes, so that a

@@ -1,19 +1,18 @@
 #include <cmath>
-#include <limits>
+#include <vector>
 
 #include "logica/calculoHidraulico/ControlCalculoHidraulico.h"
 #include "logica/control/Controladora.h"
 #include "logica/diseno/ControlDiseno.h"
 #include "logica/diseno/ControlDisenoGenetico.h"
+#include "logica/diseno/DeficitPresion.h"
 #include "logica/diseno/HarmonySearch.h"
 #include "logica/diseno/RestauracionDiseno.h"
 #include "logica/red/ControlRed.h"
 #include "logica/red/ControlVariable.h"
-#include "logica/red/Nodo.h"
 #include "logica/red/Red.h"
 #include "logica/red/Tubo.h"
 #include "logica/utilidades/NalvoError.h"
-#include "logica/utilidades/UtilidadesNumericas.h"
 
 int TControladora::DisenoOPUS() {
     ValidarRed();
@@ -86,24 +85,14 @@ void TControladora::SetPresionMinimaDiseno(double Presion) {
 double TControladora::GetPresionMinimaDiseno() const { return diseno_.GetPresionMinimaDiseno(); }
 
 std::string TControladora::DescribirDeficitPresion() const {
-    const double minima = diseno_.GetPresionMinimaDiseno();
     const TRed& red = controlRed_.GetRed();
-    int bajos = 0;
-    std::string peor;
-    double menor = std::numeric_limits<double>::infinity();
-    for (int i = 1; i <= red.GetListaNodos().Count(); ++i) {
-        const double p = red.GetPresionNodo(i);  // metres of water
-        if (p >= minima) continue;
-        ++bajos;
-        if (peor.empty() || p < menor) {
-            menor = p;
-            peor = red.GetNodoPorIndice(i)->GetID();
-        }
-    }
-    if (bajos == 0) return {};
-    return std::to_string(bajos) + " nodos con presión menor que la mínima de " +
-           TUtilidadesNumericas::RedondearATexto(2, minima) + " m.c.a; la menor es " +
-           TUtilidadesNumericas::RedondearATexto(2, menor) + " m.c.a en el nodo " + peor + ".";
+    std::vector<double> presiones;
+    for (int i = 1; i <= red.GetListaNodos().Count(); ++i) presiones.push_back(red.GetPresionNodo(i));
+    return DeficitPresion::Describir(red, presiones, diseno_.GetPresionMinimaDiseno());
+}
+
+std::string TControladora::DescribirDeficitDisenoAG() const {
+    return disenoGenetico_.DescribirDeficitMejorIndividuo(controlRed_.GetRed(), diseno_.GetPresionMinimaDiseno());
 }
 
 std::string TControladora::GetEcuacionFriccion() const { return diseno_.GetEcuacionFriccion(); }

@@ -446,6 +446,7 @@ void TControladora::GuardarSeries(const std::string& Archivo, const std::vector<
 bool TControladora::HayPresionMenor(double Limite) const { return controlRed_.HayPresionMenor(Limite); }
 void TControladora::ImportarInp(const std::string& Archivo) {
     controlRed_.ImportarInp(Archivo);
+    OlvidarRedYEscenarios();
     SetEcuacionFriccion(controlRed_.GetEcuacionImportacion());
 }
 const std::string& TControladora::GetAvisoImportacion() const { return controlRed_.GetAvisoImportacion(); }

@@ -44,12 +44,14 @@ void GuardarEnArchivo(const std::string& Plantilla, const std::string& Archivo, 
 
 void TControladora::LoadFromTextFile(const std::string& Archivo) {
     TCargadorRed(almacen_).CargarTextoPlano(Archivo);
+    OlvidarRedAnterior();
 }
 
 void TControladora::LoadFromAccess(const std::string& Archivo, const std::string& Usuario, const std::string& Clave) {
     TCargadorRed(almacen_)
         .CargarBaseDatos(TDAOGenerico::ParametrosAccess(Archivo, carpetaPrograma_ + kPlantillaAccess, Usuario, Clave),
                          TDAOGenerico::kAccess);
+    OlvidarRedAnterior();
 }
 
 void TControladora::LoadFromInterBase(const std::string& Archivo, const std::string& Usuario,
@@ -62,6 +64,7 @@ void TControladora::LoadFromInterBase(const std::string& Archivo, const std::str
         throw;
     }
     almacen_.Desconectar();
+    OlvidarRedAnterior();
 }
 
 void TControladora::SaveToTextFile(const std::string& Archivo) { almacen_.NuevaTextoPlano(Archivo); }

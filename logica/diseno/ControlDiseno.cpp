@@ -100,6 +100,8 @@ void TControlDiseno::Reiniciar() {
     docMinimo_ = false;
     pesos_.reset();
     listaArbol_.clear();
+    // The minimum pressure is the plane's.
+    plano_.Reiniciar();
 }
 
 // ---- Settings ---------------------------------------------------------------------------------

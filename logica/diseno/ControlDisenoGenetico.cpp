@@ -5,6 +5,7 @@
 #include "logica/calculoHidraulico/ControlCalculoHidraulico.h"
 #include "logica/calculoHidraulico/ControlEpanet.h"
 #include "logica/diseno/AproximadorDiametros.h"
+#include "logica/diseno/DeficitPresion.h"
 #include "logica/diseno/EspacioBusqueda.h"
 #include "logica/red/Red.h"
 #include "logica/red/RedAuxiliar.h"
@@ -176,6 +177,15 @@ void TControlDisenoGenetico::GetTablaMejoresIndividuos(TMatrizGenerica& Matriz) 
 TControlDisenoGenetico::TEstadisticas TControlDisenoGenetico::DarStatsMejorIndividuo(int R) const {
     const auto& individuo = Pool().DarIndividuoRankeado(R);
     return {individuo.DarGeneracion(), individuo.DarNodosDeficit(), individuo.DarDeficit(), individuo.DarCosto()};
+}
+
+std::string TControlDisenoGenetico::DescribirDeficitMejorIndividuo(const TRed& Red, double Minima) const {
+    if (!eliteCalificada_) return {};
+    std::vector<double> presiones;
+    Pool().DarIndividuoRankeado(1).DarFenotipo(presiones);
+    Verificar(Red.GetCountNodos() == static_cast<int>(presiones.size()),
+              "[TControlDisenoGenetico.DescribirDeficitMejorIndividuo]: la red ya no tiene los nodos del diseño");
+    return DeficitPresion::Describir(Red, presiones, Minima);
 }
 
 void TControlDisenoGenetico::AplicarMejorIndividuo(int R) {

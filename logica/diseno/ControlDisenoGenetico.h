@@ -49,6 +49,9 @@ public:
     // Every arc of the designed network takes the diameter of the pool's design of rank R;
     // no run.
     void AplicarMejorIndividuo(int R);
+    // The junctions of the designed network Red below Minima by the pressures of the best
+    // design's rating run (DeficitPresion::Describir); empty when none is or no generation ran.
+    std::string DescribirDeficitMejorIndividuo(const TRed& Red, double Minima) const;
     // Hydraulic runs and seconds of the last design.
     int GetNumeroCalculos() const { return numeroCalculos_; }
     double GetTiempoCalculo() const { return tiempoCalculo_; }

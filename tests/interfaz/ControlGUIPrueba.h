@@ -31,6 +31,7 @@ protected:
         TControlVariable::GetInstance().Restablecer();
         TValoresPredeterminados::GetInstance().Reiniciar();
         TControlColor::GetInstance().Reiniciar();
+        TControlGUI::GetInstance().RestablecerPresentacion();
     }
 
     // Reservoir E1 (0, 0) head 100 feeding N1 (100, 0), N2 (200, 0), N3 (200, 100), N4 (0, 100); tank K1

@@ -46,6 +46,7 @@ protected:
         ReiniciarEstadoCalculo();
         TControlVariable::GetInstance().Restablecer();
         TValoresPredeterminados::GetInstance().Reiniciar();
+        TControlGUI::GetInstance().RestablecerPresentacion();
     }
 
     // Presses the grid's cell as the mouse does.

@@ -10,6 +10,9 @@ inline const std::string M1 = "Medida:PRESION:NODO:1", M2 = "Medida:PRESION:NODO
 class CalibracionPrueba : public ResultadosPrueba {
 protected:
     CalibracionPrueba() {
+        // The genetic calibration outlives a test, holding the strategies of frames now gone:
+        // each test starts from the one of creation.
+        TControladora::GetInstance().ReiniciarCalibracionAG();
         for (const char* tipo : {"NODO", "TUBO"})
             for (const std::string& variable : gui.GetVariablesSeries(tipo))
                 gui.EliminarSeries(gui.GetSeriesEscenario(tipo, variable));

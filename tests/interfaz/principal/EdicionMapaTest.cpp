@@ -505,7 +505,9 @@ TEST_F(EdicionMapa, BarraDeEstadoSigueAlRaton) {
     ASSERT_GE(paneles.size(), 5);
     EXPECT_EQ(paneles[0]->text(), "[X = 12.5, Y = 3]");
 
+    // The pointer is moved away first: a move to where an earlier test left it sends no event.
     const QPoint p = Px(33.333, 66.667);
+    QTest::mouseMove(&Mapa(), p + QPoint(5, 5));
     QTest::mouseMove(&Mapa(), p);
     const auto [mx, my] = Modelo(p);
     EXPECT_EQ(paneles[0]->text().toStdString(), "[X = " + FormatearReal(mx) + ", Y = " + FormatearReal(my) + "]");

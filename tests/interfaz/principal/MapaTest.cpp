@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <algorithm>
 #include <cmath>
@@ -138,6 +139,8 @@ TEST_F(MapaPrueba, LaEscalaDeLosNudosPoneSuLeyendaEnElMapa) {
     for (const QSize pantalla : {QSize(1024, 768), QSize(1280, 800)}) {
         CrearEn(pantalla);
         Importar("Net1.inp");
+        const std::string estado =
+            ventana->findChild<QStatusBar*>("StatusBarNalvo")->findChildren<QLabel*>()[1]->text().toStdString();
         const auto marcar = [&](bool Escala) {
             ventanas.Actuar([Escala](QDialog& Forma) {
                 Forma.findChild<QWidget*>("FrameVisPropNodo")->findChild<QCheckBox*>("CheckBoxEscala")->setChecked(Escala);
@@ -153,6 +156,10 @@ TEST_F(MapaPrueba, LaEscalaDeLosNudosPoneSuLeyendaEnElMapa) {
         TFormEscala escala(ventana->ServiciosFormas(), nullptr, "NODO");
         EXPECT_EQ(leyenda.variable, escala.findChild<QLabel*>("LabelVariable")->text().toStdString());
         EXPECT_EQ(leyenda.unidad, escala.findChild<QLabel*>("LabelUnidad")->text().toStdString());
+        // The file's flow unit stays the display unit after the import: the status bar names the
+        // legend's variable and unit from the import on.
+        EXPECT_EQ(leyenda.unidad, "Galones/min");
+        EXPECT_EQ(estado.rfind("NODO." + leyenda.variable + "(" + leyenda.unidad + ")  ::  ", 0), 0u) << estado;
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(leyenda.limites[i],
                       escala.findChild<QLabel*>(QString("LabValor%1").arg(i + 1))->text().toStdString());

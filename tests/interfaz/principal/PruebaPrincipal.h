@@ -57,6 +57,8 @@ protected:
         TValoresPredeterminados::GetInstance().Reiniciar();
         TControlColor::GetInstance().Reiniciar();
         TControlGUI::GetInstance().NuevaRed();
+        // The window's display settings outlive it: each test starts from their start values.
+        TControlGUI::GetInstance().RestablecerPresentacion();
     }
 
     TFormaInterfaz1& Crear() {

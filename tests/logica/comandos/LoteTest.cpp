@@ -210,4 +210,27 @@ TEST_F(LotePrueba, GuionDeDisenoRapido) {
     EXPECT_GE(Valor(EnRun("p.txt"), "N2"), 9.99);
 }
 
+// A genetic design whose best design leaves N1 (at most 10 m of pressure) below the minimum of
+// 20 tells it in a warning line of the log, and gives the network its diameters back; with a
+// minimum of 5 every design is feasible and nothing is added.
+TEST_F(LotePrueba, DisenoGeneticoInfactibleLoDiceEnElLog) {
+    Guion("diseno_ag.txt");
+    ASSERT_EQ(Correr("diseno_ag.txt"), 0) << Log() << EnRun("err.txt");
+    const std::vector<std::string> log = Lineas(Log());
+    ASSERT_EQ(log.size(), 18u) << Log();
+    EXPECT_NE(log[13].find(" - DISENO_AG\t6"), std::string::npos) << log[13];
+    const std::string aviso = " - ADVERTENCIA: El diseño No es factible. 1 nodos con presión menor que la mínima de "
+                              "20 m.c.a; la menor es ";
+    const size_t p = log[14].find(aviso);
+    ASSERT_NE(p, std::string::npos) << log[14];
+    const std::string resto = log[14].substr(p + aviso.size());
+    EXPECT_TRUE(resto.ends_with(" m.c.a en el nodo N1.\r")) << resto;
+    const double menor = LeerReal(resto.substr(0, resto.find(' ')));
+    EXPECT_GT(menor, 9);
+    EXPECT_LE(menor, 10);
+    EXPECT_NE(log[15].find(" - SALVAR\tdespues.red"), std::string::npos) << log[15];
+    EXPECT_NE(log.back().find(" - DISENO_AG\t6"), std::string::npos) << log.back();
+    EXPECT_EQ(EnRun("despues.red"), EnRun("antes.red"));
+}
+
 }  // namespace

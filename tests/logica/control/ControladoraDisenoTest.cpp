@@ -14,6 +14,7 @@
 #include "logica/utilidades/ModeloProgresoProceso.h"
 #include "logica/utilidades/UtilidadesNumericas.h"
 #include "tests/logica/control/ControladoraPrueba.h"
+#include "tests/logica/utilidades/ProcesoPropio.h"
 
 namespace {
 
@@ -203,22 +204,25 @@ TEST_F(DisenoPrueba, GeneticoFallidoDevuelveLaRugosidad) {
 
 namespace {
 
-// Each test runs in its own process: the controller here is a new one.
+// In a process of its own, where the controller is a new one: the genetic calibration's
+// defaults, then its settings as set.
 TEST_F(DisenoPrueba, CalibracionGeneticaDelControlador) {
-    EXPECT_EQ(controladora.GetVariableCalibracionAG(), "DIAMETRO");
-    EXPECT_EQ(controladora.GetNumeroGeneracionesAG(), 6);
-    EXPECT_EQ(controladora.GetTamanoPoblacionAG(), 12);
-    EXPECT_EQ(controladora.GetMinimoResultadosAG(), 8);
-    controladora.SetVariableCalibracionAG("RUGOSIDAD");
-    controladora.SetNumeroGeneracionesAG(3);
-    controladora.SetTamanoPoblacionAG(5);
-    controladora.SetCapacidadResultadosAG(4);
-    controladora.SetListaCalculosAdaptabilidad({"S1", "S2"});
-    EXPECT_EQ(controladora.GetVariableCalibracionAG(), "RUGOSIDAD");
-    EXPECT_EQ(controladora.GetNumeroGeneracionesAG(), 3);
-    EXPECT_EQ(controladora.GetTamanoPoblacionAG(), 5);
-    EXPECT_EQ(controladora.GetMinimoResultadosAG(), 4);
-    EXPECT_EQ(controladora.GetListaCalculosAdaptabilidad(), (std::vector<std::string>{"S1", "S2"}));
+    EnProcesoPropio([this] {
+        EXPECT_EQ(controladora.GetVariableCalibracionAG(), "DIAMETRO");
+        EXPECT_EQ(controladora.GetNumeroGeneracionesAG(), 6);
+        EXPECT_EQ(controladora.GetTamanoPoblacionAG(), 12);
+        EXPECT_EQ(controladora.GetMinimoResultadosAG(), 8);
+        controladora.SetVariableCalibracionAG("RUGOSIDAD");
+        controladora.SetNumeroGeneracionesAG(3);
+        controladora.SetTamanoPoblacionAG(5);
+        controladora.SetCapacidadResultadosAG(4);
+        controladora.SetListaCalculosAdaptabilidad({"S1", "S2"});
+        EXPECT_EQ(controladora.GetVariableCalibracionAG(), "RUGOSIDAD");
+        EXPECT_EQ(controladora.GetNumeroGeneracionesAG(), 3);
+        EXPECT_EQ(controladora.GetTamanoPoblacionAG(), 5);
+        EXPECT_EQ(controladora.GetMinimoResultadosAG(), 4);
+        EXPECT_EQ(controladora.GetListaCalculosAdaptabilidad(), (std::vector<std::string>{"S1", "S2"}));
+    });
 }
 
 TEST_F(DisenoPrueba, MetodoDeReproduccionDelFormulario) {
@@ -264,16 +268,18 @@ TEST_F(DisenoPrueba, GenerarArbolBorraLosTubosFueraDelArbol) {
 
 namespace {
 
-// Run in its own process: the controller is made here. The default diameter set that the
+// In a process of its own, where the controller is made: the default diameter set that the
 // design controller selects leaves the unit the diameters are shown in as it was.
 TEST(CreacionDeLaControladora, MiembrosDeDisenoSinCambiarUnidades) {
-    TControlVariable& catalogo = TControlVariable::GetInstance();
-    const std::string unidad = catalogo.GetUnidad("TUBO", "DIAMETRO");
-    TControladora& controladora = TControladora::GetInstance();
-    EXPECT_EQ(catalogo.GetUnidad("TUBO", "DIAMETRO"), unidad);
-    EXPECT_EQ(&controladora.GetHarmonySearch(), &THarmonySearch::GetInstance());
-    EXPECT_EQ(&controladora.GetParametrosDisenoGenetico(), &TControlDisenoGenetico::GetInstance().GetParametros());
-    EXPECT_EQ(&TControladora::GetInstance(), &controladora);
+    EnProcesoPropio([] {
+        TControlVariable& catalogo = TControlVariable::GetInstance();
+        const std::string unidad = catalogo.GetUnidad("TUBO", "DIAMETRO");
+        TControladora& controladora = TControladora::GetInstance();
+        EXPECT_EQ(catalogo.GetUnidad("TUBO", "DIAMETRO"), unidad);
+        EXPECT_EQ(&controladora.GetHarmonySearch(), &THarmonySearch::GetInstance());
+        EXPECT_EQ(&controladora.GetParametrosDisenoGenetico(), &TControlDisenoGenetico::GetInstance().GetParametros());
+        EXPECT_EQ(&TControladora::GetInstance(), &controladora);
+    });
 }
 
 }  // namespace

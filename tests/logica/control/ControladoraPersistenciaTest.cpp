@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "logica/grupos/Accion.h"
+#include "logica/diseno/ControlCalibraLD.h"
+#include "logica/diseno/RegistroCalibra.h"
 #include "logica/grupos/ControlSeries.h"
 #include "logica/utilidades/ListaOrdenadaAdaptador.h"
 #include "persistencia/BaseDatosInterbase.h"
@@ -85,40 +87,55 @@ TEST_F(ControladoraPersistenciaPrueba, GuardarYAbrirTextoPlano) {
     EXPECT_EQ(red.GetNumTubos(), 3);
 }
 
-// Opening another network or starting a new one forgets the water-hammer valve and response
-// nodes, the series and the calibration's list of the network left behind; a file saved
-// afterwards names no junction of the old network.
+// Opening another network from any store, importing one or starting a new one forgets the
+// water-hammer valve and response nodes, the series, the genetic calibration's list and the
+// fuzzy calibration's measurements of the network left behind; a store's own scenarios come with
+// its network, the others go. A file saved afterwards names no junction of the old network.
 TEST_F(ControladoraPersistenciaPrueba, OtraRedOlvidaLoQueEraDeLaAnterior) {
     red.AddEmbalse("E1", 0, 100, 50, 60);
     red.AddNodo("N1", 0, 0, 10, 1);
     red.AddTubo("T1", "E1", "N1", 0.2, 100, 0.0001, 0);
     controladora.SaveToTextFile(Ruta("otra.red"));
     const std::string sinAriete = Leer(Ruta("otra.red"));
-    const std::pair<const char*, std::function<void()>> casos[] = {
-        {"nueva red", [&] { controladora.NuevaRed(); }},
-        {"abrir desde la ventana",
-         [&] {
-             controladora.NuevaRed();
-             controladora.LoadFromTextFile(Ruta("otra.red"));
-         }},
-        {"abrir una base de datos", [&] { controladora.LoadFromInterBase(Ruta("otra.gdb"), "SYSDBA", "clave"); }},
-    };
+    TCalibra& calibra = TCalibra::GetInstance();
+    calibra.AddEscenario("Guardado");
+    controladora.SaveToAccess(Ruta("otra.mdb"), "SYSDBA", "clave");
     controladora.SaveToInterBase(Ruta("otra.gdb"), "SYSDBA", "clave");
-    for (const auto& [caso, abrir] : casos) {
-        SCOPED_TRACE(caso);
+    struct Caso {
+        const char* nombre;
+        std::function<void()> abrir;
+        const char* escenario;  // the scenario the new network has, empty for none
+    };
+    const std::string inp = (std::filesystem::path(NALVO_TEST_DATA) / "inp" / "sectores_a.inp").string();
+    const Caso casos[] = {
+        {"nueva red", [&] { controladora.NuevaRed(); }, ""},
+        {"abrir un archivo de texto", [&] { controladora.LoadFromTextFile(Ruta("otra.red")); }, ""},
+        {"abrir una base SQLite", [&] { controladora.LoadFromAccess(Ruta("otra.mdb"), "SYSDBA", "clave"); }, "Guardado"},
+        {"abrir una base Firebird", [&] { controladora.LoadFromInterBase(Ruta("otra.gdb"), "SYSDBA", "clave"); },
+         "Guardado"},
+        {"importar un INP", [&] { controladora.ImportarInp(inp); }, ""},
+    };
+    TControlCalibraLD& difusa = TControlCalibraLD::GetInstance();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
         controladora.NuevaRed();
         RedBasica();
         red.SetNodoValvulaAriete("N3");
         red.SetNodoSenal("N3");
         red.GetControlSeries().AddSerie("S1", "Escenario_Base", "N3", "NODO", "PRESION", "", "m");
         controladora.SetListaCalculosAdaptabilidad({"S1"});
-        abrir();
+        difusa.GetNodosMedidos().Agregar(std::make_unique<TNodoCalibra>("N3", "m"));
+        calibra.AddEscenario("Anterior");
+        c.abrir();
         EXPECT_EQ(red.GetNodoValvulaAriete(), "");
         EXPECT_EQ(red.GetNodoSenal(), "");
-        if (std::string(caso) == "abrir una base de datos") continue;  // a load keeps the series
         EXPECT_EQ(red.GetControlSeries().GetCount(), 0);
         EXPECT_TRUE(controladora.GetListaCalculosAdaptabilidad().empty());
+        EXPECT_EQ(difusa.GetNodosMedidos().Count(), 0);
+        EXPECT_FALSE(calibra.ExisteEscenario("Anterior"));
+        EXPECT_EQ(calibra.ExisteEscenario("Guardado"), *c.escenario != '\0');
     }
+    controladora.LoadFromTextFile(Ruta("otra.red"));
     controladora.SaveToTextFile(Ruta("b.red"));
     EXPECT_EQ(Leer(Ruta("b.red")), sinAriete);
 }

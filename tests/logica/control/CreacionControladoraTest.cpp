@@ -1,5 +1,5 @@
-// The application controller as the first GetInstance of a process builds it: each test runs in
-// its own process, so nothing here may rely on a controller made earlier.
+// The application controller as the first GetInstance of a process builds it; the checks run in
+// a process of their own, so nothing here relies on a controller made earlier.
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -7,26 +7,29 @@
 #include "logica/control/Controladora.h"
 #include "logica/grupos/Calibra.h"
 #include "logica/red/ControlRed.h"
+#include "tests/logica/utilidades/ProcesoPropio.h"
 
 namespace {
 
 TEST(CreacionDeLaControladora, CadaMiembroQuedaPreparado) {
-    TControladora& controladora = TControladora::GetInstance();
+    EnProcesoPropio([] {
+        TControladora& controladora = TControladora::GetInstance();
 
-    EXPECT_EQ(controladora.GetCarpetaPrograma(), std::filesystem::current_path().string());
-    EXPECT_EQ(TControlRed::GetInstance().GetDecimales(), 3);
+        EXPECT_EQ(controladora.GetCarpetaPrograma(), std::filesystem::current_path().string());
+        EXPECT_EQ(TControlRed::GetInstance().GetDecimales(), 3);
 
-    TCalibra& calibra = TCalibra::GetInstance();
-    ASSERT_TRUE(calibra.ExisteEscenario("Escenario_Base"));
-    EXPECT_EQ(calibra.GetDescripcionEscenario("Escenario_Base"), "Este es el escenario Base (Predefinido)");
+        TCalibra& calibra = TCalibra::GetInstance();
+        ASSERT_TRUE(calibra.ExisteEscenario("Escenario_Base"));
+        EXPECT_EQ(calibra.GetDescripcionEscenario("Escenario_Base"), "Este es el escenario Base (Predefinido)");
 
-    EXPECT_EQ(controladora.GetVariableCalibracionAG(), "DIAMETRO");
-    EXPECT_EQ(controladora.GetNumeroGeneracionesAG(), 6);
-    EXPECT_EQ(controladora.GetTamanoPoblacionAG(), 12);
-    EXPECT_EQ(controladora.GetMinimoResultadosAG(), 8);
+        EXPECT_EQ(controladora.GetVariableCalibracionAG(), "DIAMETRO");
+        EXPECT_EQ(controladora.GetNumeroGeneracionesAG(), 6);
+        EXPECT_EQ(controladora.GetTamanoPoblacionAG(), 12);
+        EXPECT_EQ(controladora.GetMinimoResultadosAG(), 8);
 
-    EXPECT_DOUBLE_EQ(controladora.GetRugosidadRehabilitacion(), controladora.GetRugosidadMaterial("PVC"));
-    EXPECT_EQ(&TControladora::GetInstance(), &controladora);
+        EXPECT_DOUBLE_EQ(controladora.GetRugosidadRehabilitacion(), controladora.GetRugosidadMaterial("PVC"));
+        EXPECT_EQ(&TControladora::GetInstance(), &controladora);
+    });
 }
 
 }  // namespace

@@ -61,8 +61,11 @@ protected:
         const V tubos[] = {{"P0", "R", "J0"}, {"P1", "J0", "J1"}, {"P2", "J1", "J2"}, {"P3", "J2", "A"}, {"P4", "J2", "B"}};
         for (const auto& t : tubos) Red().AddTubo(t[0], t[1], t[2], 0.2, 100, 1e-5, 0);
         TControlCalculoHidraulico::GetInstance().Calcular(0, Red());
+        // Measurements a test left unused would name its network's elements in the next test.
+        calibra.Vaciar();
     }
     ~CalibraLDPrueba() override {
+        calibra.Vaciar();
         std::filesystem::current_path(anterior);
         std::filesystem::remove_all(carpeta);
         ReiniciarEstadoCalculo();
