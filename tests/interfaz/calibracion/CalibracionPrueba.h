@@ -1,7 +1,6 @@
 #pragma once
 // Fixture of the series frames: the result windows' fixture without the series that earlier
-// tests of the process left in the series store, and with the genetic calibration's default
-// variable.
+// tests of the process left in the series store.
 #include "tests/interfaz/resultados/ResultadosPrueba.h"
 
 // Two measured series of the calibration tests.
@@ -16,7 +15,6 @@ protected:
         for (const char* tipo : {"NODO", "TUBO"})
             for (const std::string& variable : gui.GetVariablesSeries(tipo))
                 gui.EliminarSeries(gui.GetSeriesEscenario(tipo, variable));
-        gui.SetVariableCalibracionAG("DIAMETRO");
     }
 
     // Series of junctions and pipes, all variables.
