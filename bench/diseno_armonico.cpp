@@ -6,7 +6,6 @@
 // pressure, its gap to the best known 6.081 million (%), hydraulic runs, seconds of the design
 // and bytes of the table of best harmonies written.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -20,18 +19,18 @@
 #include "logica/diseno/HarmonySearch.h"
 #include "logica/utilidades/Aleatorio.h"
 #include "logica/utilidades/ModeloProgresoProceso.h"
+#include "logica/utilidades/UtilidadesArchivos.h"
 #include "tests/logica/diseno/RedHanoi.h"
 
 namespace {
 
 const char* const kCalculadoras[] = {"SPARSE_SOLVER", "EPANET"};
 
-// The trace files of every run land in a folder of this process.
+// The trace files of every run land in a fresh folder of this process, removed at its end.
 void CarpetaPrivada() {
+    static const TCarpetaProceso carpeta("nalvo-armonico");
     static const bool lista = [] {
-        const auto carpeta = std::filesystem::temp_directory_path() / ("nalvo-armonico-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(carpeta);
-        std::filesystem::current_path(carpeta);
+        std::filesystem::current_path(carpeta.Ruta());
         TControlCalculoHidraulico::GetInstance().RegistrarCalculadora(TCalculoEpanet::GetInstance());
         return true;
     }();
