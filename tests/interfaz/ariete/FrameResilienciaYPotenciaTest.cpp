@@ -6,6 +6,7 @@
 
 #include "interfaz/ariete/FrameResilienciaYPotencia.h"
 #include "interfaz/controles/FormHora.h"
+#include "logica/calculoHidraulico/Resiliencia.h"
 #include "tests/interfaz/ariete/PruebaAriete.h"
 
 namespace {
@@ -17,6 +18,8 @@ protected:
         // A large draw at the end, for losses worth measuring.
         gui.AddNodo("Gran", false, 900, 0, 0, 0.15);
         gui.AddTubo("t9", "8", "Gran", 0.3, 100, 0.0001, 0, false);
+        // The study keeps the last target pressure: each test starts from the one of creation.
+        TResiliencia::GetInstance().SetPresionObjetivo(TResilienciaVO{}.PresionObjetivo);
         marco.resize(700, 300);
         marco.show();
         marco.Inicializar(gui);
