@@ -72,17 +72,22 @@ const TIntegerList& TControlGUI::GetColoresDestino(const std::string& Destino) c
 // ---- Network files ----------------------------------------------------------------------------
 
 void TControlGUI::NuevaRed() {
-    nombreArchivo_.clear();
     C().NuevaRed();
+    OlvidarVistaRed();
+    nombreArchivo_.clear();
+}
+
+void TControlGUI::OlvidarVistaRed() {
     mostrarCurvasNivel_ = false;
     contadorNodos = 0;
     contadorTubos = 0;
     SetExtensionMapa(0, 0, 1000, 1000);
 }
 
+// The controller keeps the open network when the file cannot be read, and forgets it once read.
 void TControlGUI::LoadFromTextFile(const std::string& Archivo) {
-    NuevaRed();
     C().LoadFromTextFile(Archivo);
+    OlvidarVistaRed();
     nombreArchivo_ = Archivo;
 }
 

@@ -855,6 +855,8 @@ public:
     void UpdateVPG(const std::string& ID, double Posicion, double ZValvula, double Alpha, double Beta, double Gamma) { return C().UpdateVPG(ID, Posicion, ZValvula, Alpha, Beta, Gamma); }
 
 private:
+    // What the map keeps of the network: contour lines shown, name counters and extent.
+    void OlvidarVistaRed();
     TControlGUI();
     TControladora& C() const { return controladora_; }
     static std::string GenerarId(int& Contador, TListaGenerica& Ocupados);

@@ -118,8 +118,8 @@ TEST_F(ControlGUIArchivos, NameOnlyAfterASuccessfulLoadOrSave) {
     EXPECT_EQ(gui.GetNombreArchivo(), archivo);
     EXPECT_EQ(gui.GetNumeroNodos(), 4);
     EXPECT_NE(Mensaje([&] { gui.LoadFromTextFile(carpeta.Ruta("no.red")); }), "(sin error)");
-    EXPECT_EQ(gui.GetNombreArchivo(), "");
-    gui.SetNombreArchivo(archivo);
+    EXPECT_EQ(gui.GetNombreArchivo(), archivo) << "the open network and its file stay";
+    EXPECT_EQ(gui.GetNumeroNodos(), 4);
     EXPECT_NE(Mensaje([&] { gui.SaveToTextFile(carpeta.Ruta("no/existe.red")); }), "(sin error)");
     EXPECT_EQ(gui.GetNombreArchivo(), archivo);
 }

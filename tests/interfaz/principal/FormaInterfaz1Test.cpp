@@ -688,6 +688,25 @@ TEST_F(FormaInterfaz1Prueba, PantallasConUnaRedCalculada) {
     gui.SetMostrarSuperficie(false);
 }
 
+// A network file that cannot be read shows the reader's error naming it; the network on the
+// map and its file name stay.
+TEST_F(FormaInterfaz1Prueba, UnaRedQueNoSeLeeDejaLaRedAbierta) {
+    const std::string red = RedGuardada("x.red");
+    Crear();
+    dialogos.Responder(TArchivoElegido{red, 1});
+    Pulsar("ButtonAbrir");
+    ASSERT_EQ(gui.GetNumeroNodos(), 2);
+    std::ofstream(Ruta("vacia.red")).flush();
+    dialogos.Responder(TArchivoElegido{Ruta("vacia.red"), 1});
+    ventanas.Responder(kNo);
+    Pulsar("ButtonAbrir");
+    ASSERT_EQ(Errores().size(), 1u);
+    EXPECT_NE(Errores().back().find("vacia.red"), std::string::npos) << Errores().back();
+    EXPECT_EQ(gui.GetNumeroNodos(), 2);
+    EXPECT_EQ(gui.GetNombreArchivo(), red);
+    EXPECT_EQ(ventana->windowTitle(), "Nalvo 2019  -  x.red");
+}
+
 // A drawing that cannot be read shows the reader's error; the form made for it is freed, not
 // left hidden under the main window.
 TEST_F(FormaInterfaz1Prueba, ADrawingThatFailsToReadLeavesNoHiddenForm) {
