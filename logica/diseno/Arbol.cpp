@@ -272,19 +272,22 @@ std::vector<TNodoArbol*> TArbol::Aspirantes() const {
     double mejor = 0;
     for (const auto& fuente : raiz_->GetHijos())
         for (const TMinimoCandidato& m : fuente->GetMinimos()) {
-            const double r = TNodoArbol::Relacion(m, m.costo);
+            // The best ratio is at least that of any band's upper bound of cost.
+            const double r = m.infinito ? std::numeric_limits<double>::infinity() : 1 / m.costoAlto;
             if (!hay || r > mejor) mejor = r;
             hay = true;
-            // Negative flows give costs of either sign or none: every candidate is weighed.
-            if (!(m.caudal >= 0) || std::isnan(m.costo)) podar = false;
+            // Flows that are not positive give costs of either sign or none: every candidate is weighed.
+            if (!m.infinito && !(m.caudalMenor > 0 && m.caudalMayor < std::numeric_limits<double>::infinity()))
+                podar = false;
+            if (std::isnan(m.costo) || std::isnan(m.costoAlto) || !(m.costoAlto > 0)) podar = false;
         }
     if (!hay) return aspirantes;
-    // The least costs are sums of the same positive terms as the exact path sums, in another
-    // order: each is off by less than the unit roundoff times the number of terms, so the exact
-    // best is within twice that of the best found, doubled again for safety.
-    const double holgura = 4 * std::numeric_limits<double>::epsilon() * static_cast<double>(profundidad_ + 3);
+    // The bounds are sums of as many terms as the exact path sums, in another order: each is off
+    // by less than the unit roundoff per term and per division, so the exact best is within four
+    // times that of the bound, doubled twice for safety.
+    const double holgura = 16 * std::numeric_limits<double>::epsilon() * static_cast<double>(profundidad_ + 3);
     const double umbral = podar ? mejor * (1 - holgura) : -std::numeric_limits<double>::infinity();
-    // The share of node N in the least cost of flow M, when it may reach the best.
+    // The share of node N in the least bound of band M, when it may reach the best.
     const auto Alcanza = [&](const TMinimoCandidato& M, double Costo, const TNodoArbol& N) -> const TMinimoCandidato* {
         const TMinimoCandidato* aporte = N.Aporte(M);
         return aporte && !(TNodoArbol::Relacion(M, Costo + aporte->costo) < umbral) ? aporte : nullptr;

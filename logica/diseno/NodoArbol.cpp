@@ -13,9 +13,22 @@ namespace {
 constexpr double kDiametroPenalizado = 1.016;
 constexpr double kPenalizacion = 10000000;
 
-bool MenorCaudal(const TMinimoCandidato& A, const TMinimoCandidato& B) {
-    return A.infinito != B.infinito ? A.infinito < B.infinito : A.caudal < B.caudal;
+// Width of a band of flows on a logarithmic scale: flows within 1 % share a band.
+const double kAnchoBanda = std::log1p(0.01);
+constexpr double kInfinito = std::numeric_limits<double>::infinity();
+
+bool MenorBanda(const TMinimoCandidato& A, const TMinimoCandidato& B) {
+    return A.infinito != B.infinito ? A.infinito < B.infinito : A.banda < B.banda;
 }
+
+// Flows that are not positive and finite share one band, below all others.
+std::int64_t Banda(double Q) {
+    return Q > 0 && Q < kInfinito ? static_cast<std::int64_t>(std::floor(std::log(Q) / kAnchoBanda))
+                                  : std::numeric_limits<std::int64_t>::min();
+}
+
+// The lesser of two costs; a cost that is not a number stays, so that it shows at the source.
+double MenorCosto(double A, double B) { return std::isnan(B) ? B : std::min(A, B); }
 
 }  // namespace
 
@@ -57,10 +70,19 @@ double TNodoArbol::CaudalCandidato() const {
     return conEmisores_ ? coefEmisor_ * std::pow(presion_, expEmisor_) + demanda_ : demanda_;
 }
 
+std::pair<double, double> TNodoArbol::CotasTramo(double Menor, double Mayor) const {
+    if (!(coeficientes_.c1 > 0 && exponenteCosto_ > 0 && factorPendiente_ > 0)) return {-kInfinito, kInfinito};
+    const double alto = IncrementoTramo(Mayor);
+    const double bajo = Menor == Mayor ? alto : IncrementoTramo(Menor);
+    // Room for the rounding of the increments, differences of two costs.
+    const double error = 16 * std::numeric_limits<double>::epsilon() * (std::abs(alto) + 2 * std::abs(costo_));
+    return {(bajo - error) / Mayor, (alto + error) / Menor};
+}
+
 TMinimoCandidato TNodoArbol::Propio() const {
     const double q = CaudalCandidato();
-    const double incremento = IncrementoTramo(q);
-    return {q, !conEmisores_ && demanda_ == 0, incremento, incremento};
+    const auto [bajo, alto] = CotasTramo(q, q);
+    return {Banda(q), q == 0, q, q, bajo, alto, bajo};
 }
 
 double TNodoArbol::CostoIncremental(double Q) const {
@@ -69,24 +91,19 @@ double TNodoArbol::CostoIncremental(double Q) const {
         camino.push_back(n);
         if (n->padre_->fuente_) break;
     }
-    // The increments the least costs were last computed with, the same as computed anew.
-    const TMinimoCandidato flujo{Q, false, 0};
-    const auto Incremento = [&](const TNodoArbol& N) {
-        const TMinimoCandidato* aporte = N.Aporte(flujo);
-        return aporte ? aporte->incremento : N.IncrementoTramo(Q);
-    };
-    double total = Incremento(*camino.back());
-    for (auto it = camino.rbegin() + 1; it != camino.rend(); ++it) total = Incremento(**it) + total;
+    double total = camino.back()->IncrementoTramo(Q);
+    for (auto it = camino.rbegin() + 1; it != camino.rend(); ++it) total = (*it)->IncrementoTramo(Q) + total;
     return total;
 }
 
 double TNodoArbol::Relacion(const TMinimoCandidato& M, double Costo) {
-    return M.infinito ? std::numeric_limits<double>::infinity() : M.caudal / Costo;
+    return M.infinito || !(Costo > 0) ? kInfinito : 1 / Costo;
 }
 
 double TNodoArbol::CalcularRelacion() {
-    const TMinimoCandidato propio = Propio();
-    relacion_ = Relacion(propio, propio.infinito ? 0 : CostoIncremental(propio.caudal));
+    const double q = CaudalCandidato();
+    // Without flow (no demand, no emitter) the node joins at no extra cost.
+    relacion_ = q == 0 ? kInfinito : q / CostoIncremental(q);
     return relacion_;
 }
 
@@ -120,32 +137,36 @@ void TNodoArbol::CalcularMinimos() {
         mezcla.clear();
         mezcla.reserve(minimos_.size() + Otros.size());
         std::merge(minimos_.begin(), minimos_.end(), Otros.begin(), Otros.end(), std::back_inserter(mezcla),
-                   MenorCaudal);
+                   MenorBanda);
         minimos_.swap(mezcla);
     };
     for (const TNodoArbol* c : candidatos_) Mezclar(c->aportes_);
     for (const auto& h : hijos_) Mezclar(h->aportes_);
     auto fin = minimos_.begin();
     for (auto it = minimos_.begin(); it != minimos_.end(); ++it) {
-        // A cost that is not a number stays, so that it shows at the source.
-        if (fin != minimos_.begin() && !MenorCaudal(fin[-1], *it))
-            fin[-1].costo = std::isnan(it->costo) ? it->costo : std::min(fin[-1].costo, it->costo);
-        else
+        if (fin != minimos_.begin() && !MenorBanda(fin[-1], *it)) {
+            TMinimoCandidato& m = fin[-1];
+            m.caudalMenor = std::min(m.caudalMenor, it->caudalMenor);
+            m.caudalMayor = std::max(m.caudalMayor, it->caudalMayor);
+            m.costo = MenorCosto(m.costo, it->costo);
+            m.costoAlto = MenorCosto(m.costoAlto, it->costoAlto);
+        } else {
             *fin++ = *it;
+        }
     }
     minimos_.erase(fin, minimos_.end());
     aportes_.clear();
     if (fuente_) return;
     aportes_.reserve(minimos_.size());
     for (const TMinimoCandidato& m : minimos_) {
-        const double incremento = IncrementoTramo(m.caudal);
-        aportes_.push_back({m.caudal, m.infinito, incremento + m.costo, incremento});
+        const auto [bajo, alto] = CotasTramo(m.caudalMenor, m.caudalMayor);
+        aportes_.push_back({m.banda, m.infinito, m.caudalMenor, m.caudalMayor, bajo + m.costo, alto + m.costoAlto, bajo});
     }
 }
 
 const TMinimoCandidato* TNodoArbol::Aporte(const TMinimoCandidato& M) const {
-    const auto it = std::lower_bound(aportes_.begin(), aportes_.end(), M, MenorCaudal);
-    return it != aportes_.end() && !MenorCaudal(M, *it) ? &*it : nullptr;
+    const auto it = std::lower_bound(aportes_.begin(), aportes_.end(), M, MenorBanda);
+    return it != aportes_.end() && !MenorBanda(M, *it) ? &*it : nullptr;
 }
 
 void TNodoArbol::PropagarCaudal(double Q) {

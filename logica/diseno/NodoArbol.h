@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "logica/utilidades/Item.h"
@@ -28,11 +29,17 @@ struct TDatosNodoArbol {
     double z = 0;
 };
 
-// The least extra cost of the candidates of one flow below a tree node.
+// The candidates of one band of flows below a tree node: the least bounds of their extra cost
+// per unit of flow. A candidate's ratio is its flow over its path's extra cost, so it lies between
+// 1 / costoAlto and 1 / costo of its band; bands are narrow, so nearly every candidate is ruled
+// out by the bounds alone.
 struct TMinimoCandidato {
-    double caudal;
-    bool infinito;  //!< a candidate without demand or emitter: infinite ratio
-    double costo;
+    std::int64_t banda;  //!< the band of the flows (one flow a band when flows repeat)
+    bool infinito;       //!< candidates without flow: infinite ratio
+    double caudalMenor;
+    double caudalMayor;
+    double costo;           //!< least lower bound of the extra cost per unit flow from here down
+    double costoAlto;       //!< least upper bound of the same
     double incremento = 0;  //!< in what a node hands up: its own pipe's share of costo
 };
 
@@ -66,9 +73,11 @@ public:
     // Emitter flows: the flow of a candidate is then the emitter's at Presion plus the demand.
     void SetEmisor(double Coeficiente, double Exponente, double Presion);
 
-    // Benefit/cost ratio as a candidate; +infinity for a node without demand or emitter.
+    // Benefit/cost ratio as a candidate; +infinity for a node without flow (no demand, no emitter
+    // flow).
     double CalcularRelacion();
-    // The ratio of a candidate flow over the extra cost of its path.
+    // The highest ratio the candidates of M may have when Costo bounds their extra cost per unit
+    // flow from below (+infinity when it bounds nothing).
     static double Relacion(const TMinimoCandidato& M, double Costo);
 
     // Candidates offered under this node (not its children). After any change of candidates or
@@ -79,8 +88,8 @@ public:
     // Recomputes the least costs of the given nodes and of every node above them, once each,
     // from the deepest up.
     static void ActualizarMinimos(const std::vector<TNodoArbol*>& Desde);
-    // Per candidate flow below this node (its own candidates and its children's), the least
-    // extra cost from here down, this node's pipe left out; sorted by flow.
+    // Per band of candidate flows below this node (its own candidates and its children's), the
+    // least bounds from here down, this node's pipe left out; sorted by band.
     const std::vector<TMinimoCandidato>& GetMinimos() const { return minimos_; }
     // The same with this node's pipe included: what its parent sees (a candidate's own cost).
     const TMinimoCandidato* Aporte(const TMinimoCandidato& M) const;
@@ -98,8 +107,11 @@ private:
     double IncrementoTramo(double Q) const;
     // The flow a candidate would add: its demand, plus its emitter's flow at the pressure.
     double CaudalCandidato() const;
-    // The candidate's flow with the extra cost of its own pipe.
+    // The candidate's flow with the bounds of its own pipe.
     TMinimoCandidato Propio() const;
+    // Bounds of the extra cost per unit flow over the node's own pipe of any flow from Menor to
+    // Mayor; unbounded where the cost may not grow with the flow.
+    std::pair<double, double> CotasTramo(double Menor, double Mayor) const;
     // Extra cost of carrying Q more along the path from the source down to this node, summed
     // from the source down.
     double CostoIncremental(double Q) const;

@@ -19,9 +19,9 @@ protected:
     ArbolPrueba() { TCosto::GetInstance().Reiniciar(); }
 
     // The tree of the program's designs: minimum pressure 15, slope term 0.2, exponents 0 and 2.6.
-    std::unique_ptr<TArbol> Crecer(RedDiseno& R) {
+    std::unique_ptr<TArbol> Crecer(RedDiseno& R, bool CaudalesEmisores = false) {
         auto arbol = std::make_unique<TArbol>(*R.red, 15, 0.2, 0.0, 2.6, calculador);
-        arbol->CrecerArbol(false);
+        arbol->CrecerArbol(CaudalesEmisores);
         return arbol;
     }
     // How many tree nodes stand for each ID (the root left out).
@@ -47,6 +47,20 @@ TEST_F(ArbolPrueba, LosNodosSinDemandaSeUnenPrimero) {
     r.Embalse("R", 100).Nodo("A", 0, 0.01).Nodo("B", 0, 0);
     r.Tubo("T1", "R", "A", 100).Tubo("T2", "R", "B", 100);
     EXPECT_EQ(Crecer(r)->GetRamas(), (std::vector<std::string>{"R", "B", "R", "A"}));
+}
+
+// With emitter flows a junction without demand or emitter carries no flow either: it joins
+// first whatever its place among the candidates.
+TEST_F(ArbolPrueba, ConEmisoresLosNodosSinCaudalSeUnenPrimero) {
+    for (const bool primeroSinCaudal : {false, true}) {
+        RedDiseno r;
+        r.Embalse("R", 100).Nodo("A", 0, primeroSinCaudal ? 0 : 0.01).Nodo("B", 0, primeroSinCaudal ? 0.01 : 0);
+        r.Tubo("T1", "R", "A", 100).Tubo("T2", "R", "B", 100);
+        const std::string sinCaudal = primeroSinCaudal ? "A" : "B";
+        const std::string conCaudal = primeroSinCaudal ? "B" : "A";
+        EXPECT_EQ(Crecer(r, true)->GetRamas(), (std::vector<std::string>{"R", sinCaudal, "R", conCaudal}))
+            << "sin caudal: " << sinCaudal;
+    }
 }
 
 TEST_F(ArbolPrueba, UnaFuenteBajaNoAlimentaNodos) {

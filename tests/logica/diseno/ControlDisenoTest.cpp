@@ -1,7 +1,8 @@
 // The design controller: settings, OPUS, the raising pass by criterion, the lowering pass, the
 // greedy rounding, the tree reduction, the restore of a failed design, and the tree and OPUS on
 // generated 1,000-junction grids giving exactly what tests/data/diseno_malla1000.txt records, and
-// on a 400-junction grid of ten times the demands as tests/data/diseno_malla400_cargada.txt.
+// on a 400-junction grid of ten times the demands as tests/data/diseno_malla400_cargada.txt, and
+// with nearly every demand different (and emitters) as tests/data/diseno_malla_distintas.txt.
 #include <algorithm>
 #include <charconv>
 #include <fstream>
@@ -341,25 +342,35 @@ std::string TextoExacto(double V) {
     return std::string(buf, std::to_chars(buf, buf + sizeof buf, V).ptr);
 }
 
-// A generated grid; Demandas scales every demand.
-std::unique_ptr<TRed> Malla(int Uniones, bool Variada, double Demandas) {
+// How the generated grid's demands are changed: scaled, or made nearly all different (the
+// junctions without demand kept), with an emitter on every eleventh junction.
+struct TCargaMalla {
+    double escala = 1;
+    bool distintas = false;
+};
+
+std::unique_ptr<TRed> Malla(int Uniones, bool Variada, TCargaMalla Carga) {
     auto red = malla::CrearRed(Uniones, Variada);
     for (int i = 1; i <= red->GetCountNodos(); ++i) {
         TNodo* nodo = red->GetNodoPorIndice(i);
-        nodo->SetDemandaBase(nodo->GetDemandaBase() * Demandas);
+        double demanda = nodo->GetDemandaBase();
+        if (Carga.distintas && demanda > 0) demanda = 1e-4 + (i % 997) * 3.1e-7;
+        nodo->SetDemandaBase(demanda * Carga.escala);
+        if (Carga.distintas && i % 11 == 0) nodo->SetCoeficienteEmisor(1e-5 * (i % 7));
     }
     return red;
 }
 
-// The pipes left out of the tree, then the ideal heads and the diameters of OPUS.
-std::string RegistroMalla(int Uniones, bool Variada, double Demandas = 1) {
+// The pipes left out of the tree (with emitter flows when they are set), then the ideal heads
+// and the diameters of OPUS.
+std::string RegistroMalla(int Uniones, bool Variada, TCargaMalla Carga = {}) {
     TControlDiseno& diseno = TControlDiseno::GetInstance();
     std::ostringstream texto;
-    auto arbol = Malla(Uniones, Variada, Demandas);
-    diseno.GenerarArbol(*arbol, false);
+    auto arbol = Malla(Uniones, Variada, Carga);
+    diseno.GenerarArbol(*arbol, Carga.distintas);
     texto << "[fuera del arbol]\n";
     for (const TTubo* tubo : diseno.GetListaArbol()) texto << tubo->GetID() << "\n";
-    auto opus = Malla(Uniones, Variada, Demandas);
+    auto opus = Malla(Uniones, Variada, Carga);
     diseno.DisenoOPUS(*opus);
     texto << "[cargas ideales]\n";
     for (int i = 1; i <= opus->GetCountNodos(); ++i) {
@@ -402,8 +413,20 @@ TEST_F(ControlDisenoPrueba, ArbolYOPUSEnMallaDeMilUnionesComoLoRegistrado) {
 // Ten times the demands: the flow from the reservoir goes over the largest diameter and the
 // penalty of that pipe makes the candidates' ratios agree to about seven digits.
 TEST_F(ControlDisenoPrueba, ArbolYOPUSConElTuboDeLaFuentePenalizadoComoLoRegistrado) {
-    const std::string obtenido = RegistroMalla(400, false, 10);
+    const std::string obtenido = RegistroMalla(400, false, {.escala = 10});
     const std::string registrado = Registrado("diseno_malla400_cargada.txt");
+    ASSERT_FALSE(registrado.empty()) << "falta el registro";
+    EXPECT_TRUE(obtenido == registrado) << PrimeraLineaDistinta(obtenido, registrado);
+}
+
+// Nearly every demand different: the candidates' flows are not shared, so the least costs below
+// each node are kept per band of flows; a plain grid, one with junctions without demand and two
+// reservoirs, and one where the source pipe is penalised.
+TEST_F(ControlDisenoPrueba, ArbolYOPUSConDemandasDistintasComoLoRegistrado) {
+    const std::string obtenido = "# malla\n" + RegistroMalla(1000, false, {.distintas = true}) +
+                                 "# malla variada\n" + RegistroMalla(1000, true, {.distintas = true}) +
+                                 "# malla cargada\n" + RegistroMalla(400, false, {.escala = 10, .distintas = true});
+    const std::string registrado = Registrado("diseno_malla_distintas.txt");
     ASSERT_FALSE(registrado.empty()) << "falta el registro";
     EXPECT_TRUE(obtenido == registrado) << PrimeraLineaDistinta(obtenido, registrado);
 }
