@@ -71,7 +71,8 @@ double TNodoArbol::CaudalCandidato() const {
 }
 
 std::pair<double, double> TNodoArbol::CotasTramo(double Menor, double Mayor) const {
-    if (!(coeficientes_.c1 > 0 && exponenteCosto_ > 0 && factorPendiente_ > 0)) return {-kInfinito, kInfinito};
+    if (!(Menor > 0 && coeficientes_.c1 > 0 && exponenteCosto_ > 0 && factorPendiente_ > 0))
+        return {-kInfinito, kInfinito};
     const double alto = IncrementoTramo(Mayor);
     const double bajo = Menor == Mayor ? alto : IncrementoTramo(Menor);
     // Room for the rounding of the increments, differences of two costs.

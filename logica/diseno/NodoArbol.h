@@ -110,7 +110,7 @@ private:
     // The candidate's flow with the bounds of its own pipe.
     TMinimoCandidato Propio() const;
     // Bounds of the extra cost per unit flow over the node's own pipe of any flow from Menor to
-    // Mayor; unbounded where the cost may not grow with the flow.
+    // Mayor; unbounded for flows that are not positive or where the cost may not grow with the flow.
     std::pair<double, double> CotasTramo(double Menor, double Mayor) const;
     // Extra cost of carrying Q more along the path from the source down to this node, summed
     // from the source down.
