@@ -1,5 +1,6 @@
 // The pipe design methods on generated looped grids fed from one corner: the controller's
-// design tree (growth and loop closing, the pipes left out found), the tree with its upward
+// design tree (growth and loop closing, the pipes left out found; also through the application
+// controller, which deletes them), the tree with its upward
 // pass of ideal heads (also with nearly every demand different), and OPUS with continuous
 // diameters (the tree, the optimal flows and the sizing, no hydraulic run), at 1,000 to
 // 25,600 junctions with the growth fitted; SOGH with the own sparse solver (counter:
@@ -16,9 +17,11 @@
 
 #include "bench/MemoriaProceso.h"
 #include "logica/calculoHidraulico/ControlCalculoHidraulico.h"
+#include "logica/control/Controladora.h"
 #include "logica/diseno/Arbol.h"
 #include "logica/diseno/CalculadorCosto.h"
 #include "logica/diseno/ControlDiseno.h"
+#include "logica/red/ControlRed.h"
 #include "logica/red/Nodo.h"
 #include "logica/red/RedAuxiliar.h"
 #include "tests/logica/diseno/RedMallaDiseno.h"
@@ -70,11 +73,26 @@ void BM_OPUSContinuo(benchmark::State& state) {
     Informar(state);
 }
 
+// The tree as the window runs it: the controller grows it on its network and deletes the pipes
+// left out (the network made anew, untimed, before each run).
+void BM_GenerarArbolControladora(benchmark::State& state) {
+    TControladora& controladora = TControladora::GetInstance();
+    TControlDiseno::GetInstance().Reiniciar();
+    for (auto _ : state) {
+        state.PauseTiming();
+        TControlRed::GetInstance().SetRed(malla::CrearRed(static_cast<int>(state.range(0))));
+        state.ResumeTiming();
+        controladora.GenerarArbol(false);
+    }
+    Informar(state);
+}
+
 void Tamanos(benchmark::internal::Benchmark* b) {
     for (int n : {1000, 4096, 10000, 25600}) b->Arg(n);
     b->Unit(benchmark::kMillisecond)->Complexity();
 }
 BENCHMARK(BM_GenerarArbol)->Apply(Tamanos);
+BENCHMARK(BM_GenerarArbolControladora)->Apply(Tamanos);
 BENCHMARK(BM_ArbolDiseno)->Apply(Tamanos);
 BENCHMARK(BM_ArbolDemandasDistintas)->Apply(Tamanos);
 BENCHMARK(BM_OPUSContinuo)->Apply(Tamanos);

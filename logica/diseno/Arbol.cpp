@@ -296,6 +296,8 @@ std::vector<TNodoArbol*> TArbol::Aspirantes() const {
         const TNodoArbol* nodo;
         double costo;
     };
+    // Each candidate found with the highest ratio its bounds allow.
+    std::vector<std::pair<double, TNodoArbol*>> hallados;
     for (const auto& fuente : raiz_->GetHijos())
         for (const TMinimoCandidato& m : fuente->GetMinimos()) {
             if (TNodoArbol::Relacion(m, m.costo) < umbral) continue;
@@ -304,12 +306,22 @@ std::vector<TNodoArbol*> TArbol::Aspirantes() const {
                 const TPaso paso = pila.back();
                 pila.pop_back();
                 for (TNodoArbol* c : paso.nodo->GetCandidatos())
-                    if (Alcanza(m, paso.costo, *c)) aspirantes.push_back(c);
+                    if (const TMinimoCandidato* aporte = Alcanza(m, paso.costo, *c))
+                        hallados.emplace_back(TNodoArbol::Relacion(m, paso.costo + aporte->costo), c);
                 for (const auto& h : paso.nodo->GetHijos())
                     if (const TMinimoCandidato* aporte = Alcanza(m, paso.costo, *h))
                         pila.push_back({h.get(), paso.costo + aporte->incremento});
             }
         }
+    // Weighed from the highest bound down, until no bound left reaches the best ratio weighed.
+    std::sort(hallados.begin(), hallados.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    double pesado = -std::numeric_limits<double>::infinity();
+    for (const auto& [cota, candidato] : hallados) {
+        if (podar && cota < pesado * (1 - holgura)) break;
+        const double r = candidato->CalcularRelacion();
+        if (r > pesado) pesado = r;
+        aspirantes.push_back(candidato);
+    }
     return aspirantes;
 }
 
@@ -317,7 +329,7 @@ TNodoArbol* TArbol::MejorDe(const std::vector<TNodoArbol*>& EnOrden) {
     TNodoArbol* mejor = nullptr;
     double relacion = 0;
     for (TNodoArbol* candidato : EnOrden) {
-        const double r = candidato->CalcularRelacion();
+        const double r = candidato->GetRelacion();
         if (EsInfinito(r)) return candidato;
         if (!mejor || r > relacion) {
             mejor = candidato;

@@ -67,11 +67,12 @@ private:
     TClave ClaveCandidato(const TNodoArbol& Padre, std::size_t Posicion) const;
 
     // ---- Choice of candidates ------------------------------------------------------------------
-    // The candidates whose ratio may be the largest: found from the sources down over the least
-    // costs of the tree nodes, with a margin far above the rounding of those sums.
+    // The candidates whose ratio may be the largest, their ratios computed: found from the sources
+    // down over the least bounds of the tree nodes, with a margin far above the rounding of those
+    // sums.
     std::vector<TNodoArbol*> Aspirantes() const;
-    // Of candidates in order, the first of infinite ratio, otherwise the first of largest ratio,
-    // the path costs summed from the source down.
+    // Of candidates in order, their ratios computed, the first of infinite ratio, otherwise the
+    // first of largest ratio.
     static TNodoArbol* MejorDe(const std::vector<TNodoArbol*>& EnOrden);
     void UnirCandidato(TCandidato& Elegido);
     // The junctions not yet in the tree, for the refusal of growth.

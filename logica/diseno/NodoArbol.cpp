@@ -13,8 +13,8 @@ namespace {
 constexpr double kDiametroPenalizado = 1.016;
 constexpr double kPenalizacion = 10000000;
 
-// Width of a band of flows on a logarithmic scale: flows within 1 % share a band.
-const double kAnchoBanda = std::log1p(0.01);
+// Width of a band of flows on a logarithmic scale: flows within 3 % share a band.
+const double kAnchoBanda = std::log1p(0.03);
 constexpr double kInfinito = std::numeric_limits<double>::infinity();
 
 bool MenorBanda(const TMinimoCandidato& A, const TMinimoCandidato& B) {
