@@ -282,10 +282,10 @@ std::vector<TNodoArbol*> TArbol::Aspirantes() const {
             if (std::isnan(m.costo) || std::isnan(m.costoAlto) || !(m.costoAlto > 0)) podar = false;
         }
     if (!hay) return aspirantes;
-    // The bounds are sums of as many terms as the exact path sums, in another order: each is off
-    // by less than the unit roundoff per term and per division, so the exact best is within four
-    // times that of the bound, doubled twice for safety.
-    const double holgura = 16 * std::numeric_limits<double>::epsilon() * static_cast<double>(profundidad_ + 3);
+    // The bounds are sums of as many terms as the exact path sums (each term divided by the flow),
+    // in another order: each is off by less than the unit roundoff times the number of terms, so
+    // the exact best is within twice that of the bound, doubled again for safety.
+    const double holgura = 4 * std::numeric_limits<double>::epsilon() * static_cast<double>(profundidad_ + 3);
     const double umbral = podar ? mejor * (1 - holgura) : -std::numeric_limits<double>::infinity();
     // The share of node N in the least bound of band M, when it may reach the best.
     const auto Alcanza = [&](const TMinimoCandidato& M, double Costo, const TNodoArbol& N) -> const TMinimoCandidato* {

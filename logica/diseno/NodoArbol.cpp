@@ -70,20 +70,31 @@ double TNodoArbol::CaudalCandidato() const {
     return conEmisores_ ? coefEmisor_ * std::pow(presion_, expEmisor_) + demanda_ : demanda_;
 }
 
-std::pair<double, double> TNodoArbol::CotasTramo(double Menor, double Mayor) const {
-    if (!(Menor > 0 && coeficientes_.c1 > 0 && exponenteCosto_ > 0 && factorPendiente_ > 0))
-        return {-kInfinito, kInfinito};
-    const double alto = IncrementoTramo(Mayor);
-    const double bajo = Menor == Mayor ? alto : IncrementoTramo(Menor);
-    // Room for the rounding of the increments, differences of two costs.
-    const double error = 16 * std::numeric_limits<double>::epsilon() * (std::abs(alto) + 2 * std::abs(costo_));
-    return {(bajo - error) / Mayor, (alto + error) / Menor};
+TMinimoCandidato TNodoArbol::AporteTramo(const TMinimoCandidato& M) const {
+    const double alto = IncrementoTramo(M.caudalMayor);
+    TMinimoCandidato aporte = M;
+    aporte.incrementoCaudal = alto;
+    if (!(M.caudalMenor > 0 && coeficientes_.c1 > 0 && exponenteCosto_ > 0 && factorPendiente_ > 0)) {
+        aporte.incremento = -kInfinito;
+        aporte.costo = -kInfinito;
+        aporte.costoAlto = kInfinito;
+        return aporte;
+    }
+    const bool unCaudal = M.caudalMenor == M.caudalMayor;
+    const double bajo = unCaudal ? alto : IncrementoTramo(M.caudalMenor);
+    // Room for the rounding of two increments, differences of two costs, that are compared; one
+    // flow's increment is the very one its ratio is computed with.
+    const double error =
+        unCaudal ? 0 : 16 * std::numeric_limits<double>::epsilon() * (std::abs(alto) + 2 * std::abs(costo_));
+    aporte.incremento = (bajo - error) / M.caudalMayor;
+    aporte.costo += aporte.incremento;
+    aporte.costoAlto += (alto + error) / M.caudalMenor;
+    return aporte;
 }
 
 TMinimoCandidato TNodoArbol::Propio() const {
     const double q = CaudalCandidato();
-    const auto [bajo, alto] = CotasTramo(q, q);
-    return {Banda(q), q == 0, q, q, bajo, alto, bajo};
+    return AporteTramo({Banda(q), q == 0, q, q, 0, 0});
 }
 
 double TNodoArbol::CostoIncremental(double Q) const {
@@ -92,8 +103,16 @@ double TNodoArbol::CostoIncremental(double Q) const {
         camino.push_back(n);
         if (n->padre_->fuente_) break;
     }
-    double total = camino.back()->IncrementoTramo(Q);
-    for (auto it = camino.rbegin() + 1; it != camino.rend(); ++it) total = (*it)->IncrementoTramo(Q) + total;
+    // The increments of a band of this one flow are those the bounds were computed with, the same
+    // as computed anew.
+    const TMinimoCandidato flujo{Banda(Q), false, Q, Q, 0, 0};
+    const auto Incremento = [&](const TNodoArbol& N) {
+        const TMinimoCandidato* aporte = N.Aporte(flujo);
+        return aporte && aporte->caudalMenor == Q && aporte->caudalMayor == Q ? aporte->incrementoCaudal
+                                                                               : N.IncrementoTramo(Q);
+    };
+    double total = Incremento(*camino.back());
+    for (auto it = camino.rbegin() + 1; it != camino.rend(); ++it) total = Incremento(**it) + total;
     return total;
 }
 
@@ -159,10 +178,7 @@ void TNodoArbol::CalcularMinimos() {
     aportes_.clear();
     if (fuente_) return;
     aportes_.reserve(minimos_.size());
-    for (const TMinimoCandidato& m : minimos_) {
-        const auto [bajo, alto] = CotasTramo(m.caudalMenor, m.caudalMayor);
-        aportes_.push_back({m.banda, m.infinito, m.caudalMenor, m.caudalMayor, bajo + m.costo, alto + m.costoAlto, bajo});
-    }
+    for (const TMinimoCandidato& m : minimos_) aportes_.push_back(AporteTramo(m));
 }
 
 const TMinimoCandidato* TNodoArbol::Aporte(const TMinimoCandidato& M) const {

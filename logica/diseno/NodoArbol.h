@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "logica/utilidades/Item.h"
@@ -41,6 +40,7 @@ struct TMinimoCandidato {
     double costo;           //!< least lower bound of the extra cost per unit flow from here down
     double costoAlto;       //!< least upper bound of the same
     double incremento = 0;  //!< in what a node hands up: its own pipe's share of costo
+    double incrementoCaudal = 0;  //!< and its own pipe's extra cost of caudalMayor
 };
 
 class TNodoArbol : public TItem {
@@ -109,9 +109,10 @@ private:
     double CaudalCandidato() const;
     // The candidate's flow with the bounds of its own pipe.
     TMinimoCandidato Propio() const;
-    // Bounds of the extra cost per unit flow over the node's own pipe of any flow from Menor to
-    // Mayor; unbounded for flows that are not positive or where the cost may not grow with the flow.
-    std::pair<double, double> CotasTramo(double Menor, double Mayor) const;
+    // The band M handed up: with the bounds of the extra cost per unit flow over the node's own
+    // pipe of any flow of the band added (unbounded for flows that are not positive or where the
+    // cost may not grow with the flow).
+    TMinimoCandidato AporteTramo(const TMinimoCandidato& M) const;
     // Extra cost of carrying Q more along the path from the source down to this node, summed
     // from the source down.
     double CostoIncremental(double Q) const;
