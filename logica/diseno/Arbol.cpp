@@ -46,6 +46,21 @@ private:
 
 bool EsInfinito(double R) { return R == std::numeric_limits<double>::infinity(); }
 
+// The candidates found, each with the highest ratio its bounds allow, weighed from the highest
+// bound down; with Podar, only until no bound left reaches the best ratio weighed less Holgura.
+std::vector<TNodoArbol*> Pesar(std::vector<std::pair<double, TNodoArbol*>> Hallados, bool Podar, double Holgura) {
+    std::sort(Hallados.begin(), Hallados.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<TNodoArbol*> pesados;
+    double mejor = -std::numeric_limits<double>::infinity();
+    for (const auto& [cota, candidato] : Hallados) {
+        if (Podar && cota < mejor * (1 - Holgura)) break;
+        const double r = candidato->CalcularRelacion();
+        if (r > mejor) mejor = r;
+        pesados.push_back(candidato);
+    }
+    return pesados;
+}
+
 }  // namespace
 
 TArbol::TArbol(TRed& Red, double PresionMinima, double TerminoPendiente, double ExponentePendiente,
@@ -266,7 +281,6 @@ void TArbol::UnirCandidato(TCandidato& Elegido) {
 }
 
 std::vector<TNodoArbol*> TArbol::Aspirantes() const {
-    std::vector<TNodoArbol*> aspirantes;
     bool hay = false;
     bool podar = true;
     double mejor = 0;
@@ -281,7 +295,7 @@ std::vector<TNodoArbol*> TArbol::Aspirantes() const {
                 podar = false;
             if (std::isnan(m.costo) || std::isnan(m.costoAlto) || !(m.costoAlto > 0)) podar = false;
         }
-    if (!hay) return aspirantes;
+    if (!hay) return {};
     // The bounds are sums of as many terms as the exact path sums (each term divided by the flow),
     // in another order: each is off by less than the unit roundoff times the number of terms, so
     // the exact best is within twice that of the bound, doubled again for safety.
@@ -313,16 +327,7 @@ std::vector<TNodoArbol*> TArbol::Aspirantes() const {
                         pila.push_back({h.get(), paso.costo + aporte->incremento});
             }
         }
-    // Weighed from the highest bound down, until no bound left reaches the best ratio weighed.
-    std::sort(hallados.begin(), hallados.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    double pesado = -std::numeric_limits<double>::infinity();
-    for (const auto& [cota, candidato] : hallados) {
-        if (podar && cota < pesado * (1 - holgura)) break;
-        const double r = candidato->CalcularRelacion();
-        if (r > pesado) pesado = r;
-        aspirantes.push_back(candidato);
-    }
-    return aspirantes;
+    return Pesar(std::move(hallados), podar, holgura);
 }
 
 TNodoArbol* TArbol::MejorDe(const std::vector<TNodoArbol*>& EnOrden) {
