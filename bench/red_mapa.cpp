@@ -12,6 +12,7 @@
 #include "interfaz/ControlGUI.h"
 #include "interfaz/graficos/Chart3D.h"
 #include "interfaz/graficos/ChartVisualizacion.h"
+#include "logica/red/PosicionesMapa.h"
 #include "logica/utilidades/Matriz.h"
 
 namespace {
@@ -88,20 +89,21 @@ void BM_RedibujoCompleto(benchmark::State& state) {
     state.counters["MB_pico"] = LeerMB("VmHWM:");
 }
 
-// The six tables a redraw reads, the pipe and junction ones refilled in kept tables as a redraw
-// does.
+// The six tables a redraw reads, refilled in kept tables with their positions as numbers, as a
+// redraw does.
 void BM_Tablas(benchmark::State& state) {
     TControlGUI& g = Red();
     const TControladora& c = TControladora::GetInstance();
-    TMatriz tubos, nodos;
+    TMatriz m[6];
+    TPosicionesMapa p[6];
     for (auto _ : state) {
         double mayor, menor;
-        c.GetMatrizTubosVariable(g.GetTuboProp(), mayor, menor, tubos);
-        c.GetMatrizNodosVariable(g.GetNodoProp(), mayor, menor, nodos);
-        benchmark::DoNotOptimize(c.GetMatrizEmbalsesVariable(g.GetEmbalseProp(), mayor, menor));
-        benchmark::DoNotOptimize(c.GetMatrizTanquesVariable(g.GetTanqueProp(), mayor, menor));
-        benchmark::DoNotOptimize(c.GetMatrizValvulasVariable(g.GetValvulaProp(), mayor, menor));
-        benchmark::DoNotOptimize(c.GetMatrizBombasVariable(g.GetBombaProp(), mayor, menor));
+        c.GetMatrizTubosVariable(g.GetTuboProp(), mayor, menor, m[0], &p[0]);
+        c.GetMatrizNodosVariable(g.GetNodoProp(), mayor, menor, m[1], &p[1]);
+        c.GetMatrizEmbalsesVariable(g.GetEmbalseProp(), mayor, menor, m[2], &p[2]);
+        c.GetMatrizTanquesVariable(g.GetTanqueProp(), mayor, menor, m[3], &p[3]);
+        c.GetMatrizValvulasVariable(g.GetValvulaProp(), mayor, menor, m[4], &p[4]);
+        c.GetMatrizBombasVariable(g.GetBombaProp(), mayor, menor, m[5], &p[5]);
     }
 }
 
@@ -120,12 +122,12 @@ void BM_PintarMapa(benchmark::State& state) {
     for (auto _ : state) Pintar(Widget(), destino);
 }
 
-template <TControlGUI::TGetMatriz Get>
-void BM_Tabla(benchmark::State& state) {
+// The pipe and junction tables as new text tables, positions written as text.
+void BM_TablaTubos(benchmark::State& state) {
     TControlGUI& g = Red();
     for (auto _ : state) {
         double mayor, menor;
-        benchmark::DoNotOptimize((TControladora::GetInstance().*Get)(g.GetTuboProp(), mayor, menor));
+        benchmark::DoNotOptimize(TControladora::GetInstance().GetMatrizTubosVariable(g.GetTuboProp(), mayor, menor));
     }
 }
 
@@ -195,7 +197,7 @@ BENCHMARK(BM_RedibujoCompleto)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Tablas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DibujarRed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PintarMapa)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Tabla<&TControladora::GetMatrizTubosVariable>)->Name("BM_TablaTubos")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TablaTubos)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TablaNodos)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrimitivasMapa)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuscarEnPunto)->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);

@@ -12,6 +12,7 @@
 #include "interfaz/utilidades/Intermitencia.h"
 #include "interfaz/utilidades/SerieGrafica.h"
 #include "logica/control/Controladora.h"
+#include "logica/red/PosicionesMapa.h"
 #include "logica/utilidades/Matriz.h"
 
 class QChart;
@@ -79,9 +80,11 @@ public:
     // current directory: when that fails no instance remains and the next call tries again.
     static TControlGUI& GetInstance();
     TControlGUI(const TControlGUI&) = delete;
-    // A map table of the shown variable of one kind, with its largest and smallest value.
+    // A map table of the shown variable of one kind, its positions as numbers, and its largest
+    // and smallest value.
     struct TTablaMapa {
-        std::unique_ptr<TMatriz> matriz;
+        TMatriz matriz;
+        TPosicionesMapa posiciones;
         double mayor = 0;
         double menor = 0;
     };
@@ -365,7 +368,7 @@ public:
     // reads "No se pudieron dibujar las curvas de superficie".
     void DibujarSuperficie(TEscenaGrafica& Chart);
     void DibujarSuperficieSiActiva();
-    double CargarPuntosUniones(TMatrizGenerica& Tabla, TNubePuntos& Nube, TEcuacion3DGenerica& Superficie,
+    double CargarPuntosUniones(TTablaMapa& Tabla, TNubePuntos& Nube, TEcuacion3DGenerica& Superficie,
                                double XMin, double YMin, int Primero, bool Desplazar);
     static double AgregarPuntoNube(TNubePuntos& Nube, TEcuacion3DGenerica& Superficie, double X, double Y,
                                    double Valor, double Suma);
@@ -860,16 +863,20 @@ private:
     TControlGUI();
     TControladora& C() const { return controladora_; }
     static std::string GenerarId(int& Contador, TListaGenerica& Ocupados);
-    using TGetMatriz = std::unique_ptr<TMatriz> (TControladora::*)(const std::string&, double&, double&) const;
-    TTablaMapa Tabla(TGetMatriz Get, const std::string& Variable) const;
-    using TLlenarMatriz = void (TControladora::*)(const std::string&, double&, double&, TMatriz&) const;
-    // A kept table refilled from the controller: its storage serves redraw after redraw.
+    using TLlenarMatriz = void (TControladora::*)(const std::string&, double&, double&, TMatriz&,
+                                                  TPosicionesMapa*) const;
+    // A kept table refilled from the controller, positions as numbers: its storage serves redraw
+    // after redraw.
     TTablaMapa& Tabla(TLlenarMatriz Llenar, const std::string& Variable, TTablaMapa& Destino);
     // A cell of the current row of a map table.
     static double CeldaReal(const TMatriz& Tabla, int Columna);
     static bool CeldaBooleana(const TMatriz& Tabla, int Columna);
     void DibujarPuntos(TTablaMapa& Tabla, TSeriePuntos& Serie, const std::string& Destino, bool Colorear,
                        bool Etiquetas, bool PorID, bool ConZ);
+    // A fitting's place from row Fila of its table: the middle of its link's ends, or the link's
+    // middle vertex when it has vertices.
+    void PosicionAccesorio(const TPosicionesMapa& Posiciones, int Fila, const std::string& ID, bool ConVertices,
+                           double& X, double& Y);
     void AgregarSegmentoCadena(TSerieVectores& Serie, double& X, double& Y, double& Z, double X2, double Y2, double Z2,
                                const std::string& Etiqueta, TColor Color);
     int BuscarEnPunto(int (TControladora::*Buscar)(double, double, double, double, double, double, double) const,
@@ -890,9 +897,10 @@ private:
     TEscenaMapa* mapa_ = nullptr;
     TSeriesMapa series_;
     TSeries3D series3D_;
-    // The junction and pipe tables of the last map or 3D redraw, kept for their storage.
-    TTablaMapa tablaNodos_;
-    TTablaMapa tablaTubos_;
+    // The tables of the last map or 3D redraw, kept for their storage.
+    struct TTablasDibujo {
+        TTablaMapa nodos, tubos, embalses, tanques, valvulas, bombas;
+    } tablas_;
     TPoligono* poligonoZona_ = nullptr;
     std::string prefijoNodos_, prefijoEmbalses_, prefijoTubos_;
 

@@ -61,7 +61,7 @@ void TControlGUI::DibujarNodos3D(TEscena3D& Chart) {
     double zmin, zmax;
     GetRangoZ(zmin, zmax);
     const double rz = zmax - zmin;
-    TTablaMapa& nodos = Tabla(&TControladora::GetMatrizNodosVariable, GetNodoProp(), tablaNodos_);
+    TTablaMapa& nodos = Tabla(&TControladora::GetMatrizNodosVariable, GetNodoProp(), tablas_.nodos);
     const double vmin = nodos.menor, vmax = nodos.mayor;
     const double r = vmax != vmin ? vmax - vmin : 1;
     AjustarExtensionARed();
@@ -84,18 +84,20 @@ void TControlGUI::DibujarNodos3D(TEscena3D& Chart) {
         lift = rz;
     }
 
-    TTablaMapa embalses = Tabla(&TControladora::GetMatrizEmbalsesVariable, GetEmbalseProp());
+    TTablaMapa& embalses = Tabla(&TControladora::GetMatrizEmbalsesVariable, GetEmbalseProp(), tablas_.embalses);
     std::unique_ptr<TEcuacion3DGenerica> terreno;
     TNubePuntos nube;
     double suma = 0;
     if (mostrarTerreno_) {
-        terreno = Interpolacion(nodos.matriz->GetNumFilas() + embalses.matriz->GetNumFilas());
+        terreno = Interpolacion(nodos.matriz.GetNumFilas() + embalses.matriz.GetNumFilas());
         terreno->SetLimites(xMax_ - xMin_, yMax_ - yMin_, 0, 0);
     }
     const auto puntos = [&](TTablaMapa& Tabla, TSeriePuntos& Serie, const std::string& Destino, bool Colorear) {
-        TMatriz& m = *Tabla.matriz;
-        for (m.First(); !m.Eof(); m.Next()) {
-            const double x = CeldaReal(m, 1) - xMin_, y = CeldaReal(m, 2) - yMin_, h = Altura(CeldaReal(m, 3));
+        TMatriz& m = Tabla.matriz;
+        const TPosicionesMapa& p = Tabla.posiciones;
+        for (int fila = 1; fila <= m.GetNumFilas(); ++fila) {
+            m.MoveTo(fila);
+            const double x = p.Get(fila, 0) - xMin_, y = p.Get(fila, 1) - yMin_, h = Altura(p.Get(fila, 2));
             const std::string texto = m.GetCelda(4);
             const double f = FraccionColor(texto, Tabla.menor, Tabla.mayor, false, false);
             Serie.AddXYZ(x, h, y, texto, Colorear ? controlColor_.GetColor(Destino, f) : kColorNegro);
@@ -128,13 +130,15 @@ void TControlGUI::DibujarTubos3D(TEscena3D& Chart) {
     AjustarExtensionARed();
     double zmax;
     GetRangoZ(zMin3D_, zmax);
-    TTablaMapa& tabla = Tabla(&TControladora::GetMatrizTubosVariable, GetTuboProp(), tablaTubos_);
-    TMatriz& m = *tabla.matriz;
-    for (m.First(); !m.Eof(); m.Next()) {
+    TTablaMapa& tabla = Tabla(&TControladora::GetMatrizTubosVariable, GetTuboProp(), tablas_.tubos);
+    TMatriz& m = tabla.matriz;
+    const TPosicionesMapa& p = tabla.posiciones;
+    for (int fila = 1; fila <= m.GetNumFilas(); ++fila) {
+        m.MoveTo(fila);
         const std::string texto = m.GetCelda(7);
         const TColor color = controlColor_.GetColor("Tubos", FraccionColor(texto, tabla.menor, tabla.mayor, true, false));
-        const double x1 = CeldaReal(m, 1), y1 = CeldaReal(m, 2), h1 = Altura(CeldaReal(m, 3));
-        const double x2 = CeldaReal(m, 4), y2 = CeldaReal(m, 5), h2 = Altura(CeldaReal(m, 6));
+        const double x1 = p.Get(fila, 0), y1 = p.Get(fila, 1), h1 = Altura(p.Get(fila, 2));
+        const double x2 = p.Get(fila, 3), y2 = p.Get(fila, 4), h2 = Altura(p.Get(fila, 5));
         if (CeldaBooleana(m, 9))
             DibujarTuboConVertices3D(m.GetCelda(8), texto, color, x1, x2, y1, y2, h1, h2, CeldaBooleana(m, 10));
         else
@@ -169,15 +173,15 @@ double TControlGUI::AgregarPuntoNube(TNubePuntos& Nube, TEcuacion3DGenerica& Sup
     return Suma + Valor;
 }
 
-double TControlGUI::CargarPuntosUniones(TMatrizGenerica& Tabla, TNubePuntos& Nube, TEcuacion3DGenerica& Superficie,
+double TControlGUI::CargarPuntosUniones(TTablaMapa& Tabla, TNubePuntos& Nube, TEcuacion3DGenerica& Superficie,
                                         double XMin, double YMin, int Primero, bool Desplazar) {
     double suma = 0;
-    int indice = Primero;
-    for (Tabla.First(); !Tabla.Eof(); Tabla.Next(), ++indice) {
-        double x, y, valor;
-        if (!IntentarLeerReal(Tabla.GetCelda(1), x) || !IntentarLeerReal(Tabla.GetCelda(2), y) ||
-            !IntentarLeerReal(Tabla.GetCelda(4), valor))
-            throw NalvoError("Error al leer la Matrix de uniones");
+    TMatriz& m = Tabla.matriz;
+    for (int fila = 1; fila <= m.GetNumFilas(); ++fila) {
+        m.MoveTo(fila);
+        const int indice = Primero + fila - 1;
+        double x = Tabla.posiciones.Get(fila, 0), y = Tabla.posiciones.Get(fila, 1), valor;
+        if (!IntentarLeerReal(m.GetCelda(4), valor)) throw NalvoError("Error al leer la Matrix de uniones");
         if (Desplazar) x -= XMin, y -= YMin;
         Nube.AddPunto(std::make_unique<TPunto2D>(std::to_string(indice), x, y));
         Superficie.GetPuntos().at(indice) = {x, y, valor};
@@ -206,14 +210,13 @@ void TControlGUI::DibujarSuperficie(TEscenaGrafica& Chart) {
         else
             superficie->SetLimites(xMax, yMax, xMin, yMin);
         TNubePuntos nube;
-        double suma = 0, mayor, menor;
-        const auto cargar = [&](TGetMatriz Get, int Primero) {
-            suma += CargarPuntosUniones(*(C().*Get)(variable, mayor, menor), nube, *superficie, xMin, yMin, Primero,
-                                        es3D);
+        double suma = 0;
+        const auto cargar = [&](TLlenarMatriz Llenar, TTablaMapa& Destino, int Primero) {
+            suma += CargarPuntosUniones(Tabla(Llenar, variable, Destino), nube, *superficie, xMin, yMin, Primero, es3D);
         };
-        cargar(&TControladora::GetMatrizNodosVariable, 0);
-        if (r > 0) cargar(&TControladora::GetMatrizEmbalsesVariable, a);
-        if (t > 0) cargar(&TControladora::GetMatrizTanquesVariable, a + r);
+        cargar(&TControladora::GetMatrizNodosVariable, tablas_.nodos, 0);
+        if (r > 0) cargar(&TControladora::GetMatrizEmbalsesVariable, tablas_.embalses, a);
+        if (t > 0) cargar(&TControladora::GetMatrizTanquesVariable, tablas_.tanques, a + r);
         if (es3D ? nivelesSuperficie_ : mostrarCurvasNivel_) {
             TDibujanteContorno contorno(Chart);
             contorno.SetResolucion(resolucionHorizontal_, resolucionVertical_);

@@ -54,16 +54,9 @@ bool TControlGUI::CeldaBooleana(const TMatriz& Tabla, int Columna) {
     return texto == "-1" || texto == "1" || texto == "True" || texto == "true";
 }
 
-TControlGUI::TTablaMapa TControlGUI::Tabla(TGetMatriz Get, const std::string& Variable) const {
-    TTablaMapa tabla;
-    tabla.matriz = (C().*Get)(Variable, tabla.mayor, tabla.menor);
-    return tabla;
-}
-
 TControlGUI::TTablaMapa& TControlGUI::Tabla(TLlenarMatriz Llenar, const std::string& Variable, TTablaMapa& Destino) {
-    if (!Destino.matriz) Destino.matriz = std::make_unique<TMatriz>();
     Destino.mayor = Destino.menor = 0;
-    (C().*Llenar)(Variable, Destino.mayor, Destino.menor, *Destino.matriz);
+    (C().*Llenar)(Variable, Destino.mayor, Destino.menor, Destino.matriz, &Destino.posiciones);
     return Destino;
 }
 
@@ -156,22 +149,24 @@ void TControlGUI::DibujarRed() {
 }
 
 void TControlGUI::DibujarTubos() {
-    const TTablaMapa& tabla = Tabla(&TControladora::GetMatrizTubosVariable, GetTuboProp(), tablaTubos_);
+    TTablaMapa& tabla = Tabla(&TControladora::GetMatrizTubosVariable, GetTuboProp(), tablas_.tubos);
     TSerieVectores& vectores = *series_.tubos;
     const bool calculada = C().GetHidraulicaCalculada();
     vectores.altoFlecha = calculada ? altoFlechas_ : 0;
     vectores.anchoFlecha = calculada ? anchoFlechas_ : 0;
-    TMatriz& m = *tabla.matriz;
+    TMatriz& m = tabla.matriz;
+    const TPosicionesMapa& p = tabla.posiciones;
     vectores.Reservar(m.GetNumFilas());
     if (etiquetaTubos_) series_.etiquetasTubos->Reservar(m.GetNumFilas());
-    for (m.First(); !m.Eof(); m.Next()) {
+    for (int fila = 1; fila <= m.GetNumFilas(); ++fila) {
+        m.MoveTo(fila);
         const std::string texto = m.GetCelda(7);
         const double f = FraccionColor(texto, tabla.menor, tabla.mayor, true, false);
         const TColor color = coloresTubos_ ? controlColor_.GetColor("Tubos", f) : kColorNegro;
         const std::string id = m.GetCelda(8);
         const std::string etiqueta = mostrarIdTubos_ ? id : texto;
-        const double x1 = CeldaReal(m, 1), y1 = CeldaReal(m, 2), z1 = CeldaReal(m, 3);
-        const double x2 = CeldaReal(m, 4), y2 = CeldaReal(m, 5), z2 = CeldaReal(m, 6);
+        const double x1 = p.Get(fila, 0), y1 = p.Get(fila, 1), z1 = p.Get(fila, 2);
+        const double x2 = p.Get(fila, 3), y2 = p.Get(fila, 4), z2 = p.Get(fila, 5);
         if (CeldaBooleana(m, 9)) {
             DibujarTuboConVertices(id, etiqueta, color, x1, x2, y1, y2, z1, z2, CeldaBooleana(m, 10));
             continue;
@@ -212,13 +207,15 @@ void TControlGUI::DibujarTuboConVertices(const std::string& ID, const std::strin
 void TControlGUI::DibujarPuntos(TTablaMapa& Tabla, TSeriePuntos& Serie, const std::string& Destino, bool Colorear,
                                 bool Etiquetas, bool PorID, bool ConZ) {
     Serie.marcas.visibles = Etiquetas;
-    TMatriz& m = *Tabla.matriz;
+    TMatriz& m = Tabla.matriz;
+    const TPosicionesMapa& p = Tabla.posiciones;
     Serie.Reservar(m.GetNumFilas());
-    for (m.First(); !m.Eof(); m.Next()) {
+    for (int fila = 1; fila <= m.GetNumFilas(); ++fila) {
+        m.MoveTo(fila);
         const std::string texto = m.GetCelda(4);
         const double f = FraccionColor(texto, Tabla.menor, Tabla.mayor, false, true);
         const TColor color = Colorear ? controlColor_.GetColor(Destino, f) : kColorNegro;
-        Serie.AddXYZ(CeldaReal(m, 1), CeldaReal(m, 2), ConZ ? CeldaReal(m, 3) : 0, PorID ? m.GetCelda(5) : texto, color);
+        Serie.AddXYZ(p.Get(fila, 0), p.Get(fila, 1), ConZ ? p.Get(fila, 2) : 0, PorID ? m.GetCelda(5) : texto, color);
     }
 }
 
@@ -229,20 +226,18 @@ void TControlGUI::DibujarUniones() {
 }
 
 void TControlGUI::DibujarNodos() {
-    DibujarPuntos(Tabla(&TControladora::GetMatrizNodosVariable, GetNodoProp(), tablaNodos_), *series_.nodos, "Nodos",
-                  coloresNodos_, etiquetaNodos_, mostrarIdNodos_, true);
+    DibujarPuntos(Tabla(&TControladora::GetMatrizNodosVariable, GetNodoProp(), tablas_.nodos), *series_.nodos,
+                  "Nodos", coloresNodos_, etiquetaNodos_, mostrarIdNodos_, true);
 }
 
 void TControlGUI::DibujarEmbalses() {
-    TTablaMapa tabla = Tabla(&TControladora::GetMatrizEmbalsesVariable, GetEmbalseProp());
-    DibujarPuntos(tabla, *series_.embalses, "Embalses", coloresEmbalses_, etiquetaEmbalses_, mostrarIdEmbalses_,
-                  true);
+    DibujarPuntos(Tabla(&TControladora::GetMatrizEmbalsesVariable, GetEmbalseProp(), tablas_.embalses),
+                  *series_.embalses, "Embalses", coloresEmbalses_, etiquetaEmbalses_, mostrarIdEmbalses_, true);
 }
 
 void TControlGUI::DibujarTanques() {
-    TTablaMapa tabla = Tabla(&TControladora::GetMatrizTanquesVariable, GetTanqueProp());
-    DibujarPuntos(tabla, *series_.tanques, "Embalses", coloresEmbalses_, etiquetaEmbalses_, mostrarIdEmbalses_,
-                  false);
+    DibujarPuntos(Tabla(&TControladora::GetMatrizTanquesVariable, GetTanqueProp(), tablas_.tanques),
+                  *series_.tanques, "Embalses", coloresEmbalses_, etiquetaEmbalses_, mostrarIdEmbalses_, false);
 }
 
 // The links that have vertices, read once from the vertex list: asking the network link by link
@@ -254,27 +249,36 @@ std::unordered_set<std::string> TControlGUI::EnlacesConVertices() {
 }
 
 void TControlGUI::DibujarValvulas() {
-    TTablaMapa tabla = Tabla(&TControladora::GetMatrizValvulasVariable, GetValvulaProp());
+    TTablaMapa& tabla = Tabla(&TControladora::GetMatrizValvulasVariable, GetValvulaProp(), tablas_.valvulas);
     const auto conVertices = EnlacesConVertices();
-    TMatriz& m = *tabla.matriz;
-    for (m.First(); !m.Eof(); m.Next()) {
+    TMatriz& m = tabla.matriz;
+    for (int fila = 1; fila <= m.GetNumFilas(); ++fila) {
+        m.MoveTo(fila);
         const std::string id = m.GetCelda(10);
-        double x = (CeldaReal(m, 1) + CeldaReal(m, 4)) / 2, y = (CeldaReal(m, 2) + CeldaReal(m, 5)) / 2;
-        if (conVertices.contains(id)) GetPosicionAccesorio(id, x, y);
+        double x, y;
+        PosicionAccesorio(tabla.posiciones, fila, id, conVertices.contains(id), x, y);
         series_.valvulas->AddValvula(m.GetCelda(9), kColorNegro, x, y, CeldaReal(m, 8));
     }
 }
 
 void TControlGUI::DibujarBombas() {
-    TTablaMapa tabla = Tabla(&TControladora::GetMatrizBombasVariable, GetBombaProp());
+    TTablaMapa& tabla = Tabla(&TControladora::GetMatrizBombasVariable, GetBombaProp(), tablas_.bombas);
     const auto conVertices = EnlacesConVertices();
-    TMatriz& m = *tabla.matriz;
-    for (m.First(); !m.Eof(); m.Next()) {
+    TMatriz& m = tabla.matriz;
+    for (int fila = 1; fila <= m.GetNumFilas(); ++fila) {
+        m.MoveTo(fila);
         const std::string id = m.GetCelda(8);
-        double x = (CeldaReal(m, 1) + CeldaReal(m, 4)) / 2, y = (CeldaReal(m, 2) + CeldaReal(m, 5)) / 2;
-        if (conVertices.contains(id)) GetPosicionAccesorio(id, x, y);
+        double x, y;
+        PosicionAccesorio(tabla.posiciones, fila, id, conVertices.contains(id), x, y);
         series_.bombas->AddBomba(m.GetCelda(7), kColorNegro, x, y, 0);
     }
+}
+
+void TControlGUI::PosicionAccesorio(const TPosicionesMapa& Posiciones, int Fila, const std::string& ID,
+                                    bool ConVertices, double& X, double& Y) {
+    X = (Posiciones.Get(Fila, 0) + Posiciones.Get(Fila, 3)) / 2;
+    Y = (Posiciones.Get(Fila, 1) + Posiciones.Get(Fila, 4)) / 2;
+    if (ConVertices) GetPosicionAccesorio(ID, X, Y);
 }
 
 void TControlGUI::GetPosicionAccesorio(const std::string& ID, double& X, double& Y) {

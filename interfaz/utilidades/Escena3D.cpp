@@ -167,14 +167,13 @@ void TEscena3D::Caja(std::array<double, 3>& minimo, std::array<double, 3>& maxim
     constexpr double inf = std::numeric_limits<double>::infinity();
     minimo = {inf, inf, inf};
     maximo = {-inf, -inf, -inf};
-    for (const auto& s : Series())
-        s->RecorrerPosiciones([&](double x, double y, double z) {
-            const double v[3] = {x, y, z};
-            for (size_t k = 0; k < 3; ++k) {
-                minimo[k] = std::min(minimo[k], v[k]);
-                maximo[k] = std::max(maximo[k], v[k]);
-            }
-        });
+    for (const auto& s : Series()) {
+        const TSerieGrafica::TCaja& caja = s->Caja();
+        for (size_t k = 0; k < 3; ++k) {
+            minimo[k] = std::min(minimo[k], caja.minimo[k]);
+            maximo[k] = std::max(maximo[k], caja.maximo[k]);
+        }
+    }
     if (minimo[0] > maximo[0]) minimo = maximo = {0, 0, 0};
 }
 

@@ -73,9 +73,10 @@ private:
     std::vector<TPrimitiva>& destino_;
 };
 
-void Ampliar(TEje& e, double v) {
-    e.minimo = std::min(e.minimo, v);
-    e.maximo = std::max(e.maximo, v);
+// The range takes in coordinate K of a series' box.
+void Ampliar(TEje& e, const TSerieGrafica::TCaja& Caja, int K) {
+    e.minimo = std::min(e.minimo, Caja.minimo[K]);
+    e.maximo = std::max(e.maximo, Caja.maximo[K]);
 }
 
 double DistanciaSegmento(TPuntoPixel p, TPuntoPixel a, TPuntoPixel b) {
@@ -144,12 +145,11 @@ double TTransformacion2D::PixelAValorY(double Py) const {
 void TEscenaMapa::RangoDatos(TEje& X, TEje& Y) const {
     constexpr double inf = std::numeric_limits<double>::infinity();
     X = Y = {true, inf, -inf};
-    for (const auto& s : Series())
-        s->RecorrerPosiciones([&](double x, double y, double z) {
-            Ampliar(X, x);
-            // Grids lie flat on the plan: their depth is the plan's y.
-            Ampliar(Y, dynamic_cast<const TSerieRejilla*>(s.get()) ? z : y);
-        });
+    for (const auto& s : Series()) {
+        Ampliar(X, s->Caja(), 0);
+        // Grids lie flat on the plan: their depth is the plan's y.
+        Ampliar(Y, s->Caja(), dynamic_cast<const TSerieRejilla*>(s.get()) ? 2 : 1);
+    }
     for (TEje* e : {&X, &Y}) {
         if (e->minimo > e->maximo) *e = {true, 0, 1};
         else if (e->minimo == e->maximo) *e = {true, e->minimo - 1, e->maximo + 1};

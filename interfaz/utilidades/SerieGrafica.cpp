@@ -2,11 +2,29 @@
 
 #include <algorithm>
 
+#include <limits>
+
 #include "interfaz/utilidades/CurvasNivel.h"
+
+const TSerieGrafica::TCaja& TSerieGrafica::Caja() const {
+    if (cajaValida_) return caja_;
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    caja_ = {{inf, inf, inf}, {-inf, -inf, -inf}};
+    RecorrerPosiciones([this](double x, double y, double z) {
+        const double v[] = {x, y, z};
+        for (int k = 0; k < 3; ++k) {
+            caja_.minimo[k] = std::min(caja_.minimo[k], v[k]);
+            caja_.maximo[k] = std::max(caja_.maximo[k], v[k]);
+        }
+    });
+    cajaValida_ = true;
+    return caja_;
+}
 
 void TSerieVectores::AddVector(double X0, double Y0, double Z0, double X1, double Y1, double Z1,
                                const std::string& Etiqueta, TColor Color) {
     segmentos_.push_back({{X0, Y0, Z0, Color, Etiqueta}, X1, Y1, Z1});
+    Cambio();
 }
 
 void TSerieVectores::RecorrerPosiciones(const std::function<void(double, double, double)>& f) const {
@@ -18,6 +36,7 @@ void TSerieVectores::RecorrerPosiciones(const std::function<void(double, double,
 
 void TSeriePuntos::AddXYZ(double X, double Y, double Z, const std::string& Etiqueta, TColor Color) {
     puntos_.push_back({X, Y, Z, Color, Etiqueta});
+    Cambio();
 }
 
 void TSeriePuntos::RecorrerPosiciones(const std::function<void(double, double, double)>& f) const {

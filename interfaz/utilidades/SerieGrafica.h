@@ -3,6 +3,7 @@
 // points of several pointer shapes, pictures, and grids drawn as surfaces or contour curves.
 // Coordinates are (x, y, z) with y on the vertical axis; a map uses x and y, a 3D view takes
 // z as depth.
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -61,13 +62,29 @@ struct TPuntoSerie {
 
 class TSerieGrafica {
 public:
+    // The smallest and largest x, y and z of the positions; an axis with no number in it has
+    // +inf as its smallest and -inf as its largest (NaN is left out).
+    struct TCaja {
+        std::array<double, 3> minimo, maximo;
+    };
+
     virtual ~TSerieGrafica() = default;
     virtual void Aceptar(TVisitanteSeries& Visitante) const = 0;
     virtual void Limpiar() = 0;
     // Calls f(x, y, z) for every position the automatic axes take in.
     virtual void RecorrerPosiciones(const std::function<void(double, double, double)>& f) const = 0;
+    // The box of the positions, walked again only after they change.
+    const TCaja& Caja() const;
 
     TMarcasSerie marcas;
+
+protected:
+    // Every change of the positions calls this.
+    void Cambio() { cajaValida_ = false; }
+
+private:
+    mutable TCaja caja_{};
+    mutable bool cajaValida_ = false;
 };
 
 struct TPuntero {
@@ -96,7 +113,10 @@ public:
     void Reservar(std::size_t N) { segmentos_.reserve(segmentos_.size() + N); }
     const std::vector<TSegmento>& Segmentos() const { return segmentos_; }
     void Aceptar(TVisitanteSeries& Visitante) const override { Visitante.Visitar(*this); }
-    void Limpiar() override { segmentos_.clear(); }
+    void Limpiar() override {
+        segmentos_.clear();
+        Cambio();
+    }
     void RecorrerPosiciones(const std::function<void(double, double, double)>& f) const override;
 
     int altoFlecha = 0;
@@ -116,7 +136,10 @@ public:
     void Reservar(std::size_t N) { puntos_.reserve(puntos_.size() + N); }
     const std::vector<TPuntoSerie>& Puntos() const { return puntos_; }
     void Aceptar(TVisitanteSeries& Visitante) const override { Visitante.Visitar(*this); }
-    void Limpiar() override { puntos_.clear(); }
+    void Limpiar() override {
+        puntos_.clear();
+        Cambio();
+    }
     void RecorrerPosiciones(const std::function<void(double, double, double)>& f) const override;
 
     TPuntero puntero;
@@ -139,9 +162,15 @@ public:
 // colour range from the start through the middle to the end colour, or each node's own colour.
 class TSerieRejilla : public TSerieGrafica {
 public:
-    void AddXYZ(double X, double Y, double Z, TColor Color) { nodos_.push_back({X, Y, Z, Color}); }
+    void AddXYZ(double X, double Y, double Z, TColor Color) {
+        nodos_.push_back({X, Y, Z, Color});
+        Cambio();
+    }
     const std::vector<TNodoRejilla>& Nodos() const { return nodos_; }
-    void Limpiar() override { nodos_.clear(); }
+    void Limpiar() override {
+        nodos_.clear();
+        Cambio();
+    }
     void RecorrerPosiciones(const std::function<void(double, double, double)>& f) const override;
     // Smallest and largest value of the nodes (0 and 0 with none).
     void RangoValores(double& Minimo, double& Maximo) const;

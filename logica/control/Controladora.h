@@ -44,6 +44,7 @@ class TMatriz;
 class TMatrizGenerica;
 class TModeloProgresoProceso;
 class TPatron;
+class TPosicionesMapa;
 class TRed;
 class TResiliencia;
 class TUnion;
@@ -387,9 +388,20 @@ public:
     std::unique_ptr<TMatriz> GetMatrizSerie(const std::string& Serie) const;
     std::unique_ptr<TMatriz> GetMatrizTanquesVariable(const std::string& Variable, double& Mayor, double& Menor) const;
     std::unique_ptr<TMatriz> GetMatrizTubosVariable(const std::string& Variable, double& Mayor, double& Menor) const;
-    // The junction and pipe map tables written into a table kept by the caller, its storage reused.
-    void GetMatrizNodosVariable(const std::string& Variable, double& Mayor, double& Menor, TMatriz& Matriz) const;
-    void GetMatrizTubosVariable(const std::string& Variable, double& Mayor, double& Menor, TMatriz& Matriz) const;
+    // The map tables written into a table kept by the caller, its storage reused; given
+    // Posiciones, the positions go there as numbers and their cells stay empty.
+    void GetMatrizBombasVariable(const std::string& Variable, double& Mayor, double& Menor, TMatriz& Matriz,
+                                 TPosicionesMapa* Posiciones = nullptr) const;
+    void GetMatrizEmbalsesVariable(const std::string& Variable, double& Mayor, double& Menor, TMatriz& Matriz,
+                                   TPosicionesMapa* Posiciones = nullptr) const;
+    void GetMatrizNodosVariable(const std::string& Variable, double& Mayor, double& Menor, TMatriz& Matriz,
+                                TPosicionesMapa* Posiciones = nullptr) const;
+    void GetMatrizTanquesVariable(const std::string& Variable, double& Mayor, double& Menor, TMatriz& Matriz,
+                                  TPosicionesMapa* Posiciones = nullptr) const;
+    void GetMatrizTubosVariable(const std::string& Variable, double& Mayor, double& Menor, TMatriz& Matriz,
+                                TPosicionesMapa* Posiciones = nullptr) const;
+    void GetMatrizValvulasVariable(const std::string& Variable, double& Mayor, double& Menor, TMatriz& Matriz,
+                                   TPosicionesMapa* Posiciones = nullptr) const;
     std::unique_ptr<TMatriz> GetMatrizValvulasVariable(const std::string& Variable, double& Mayor, double& Menor) const;
     int GetMinNumMultiplicadores() const;
     double GetMultiplicadorPatron(int Posicion, const std::string& Hora) const;

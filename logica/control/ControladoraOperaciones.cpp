@@ -253,13 +253,29 @@ std::unique_ptr<TMatriz> TControladora::GetMatrizTubosVariable(const std::string
                                                                double& Menor) const {
     return controlRed_.GetMatrizTubosVariable(Variable, Mayor, Menor);
 }
+void TControladora::GetMatrizBombasVariable(const std::string& Variable, double& Mayor, double& Menor,
+                                            TMatriz& Matriz, TPosicionesMapa* Posiciones) const {
+    controlRed_.GetMatrizBombasVariable(Variable, Mayor, Menor, Matriz, Posiciones);
+}
+void TControladora::GetMatrizEmbalsesVariable(const std::string& Variable, double& Mayor, double& Menor,
+                                              TMatriz& Matriz, TPosicionesMapa* Posiciones) const {
+    controlRed_.GetMatrizEmbalsesVariable(Variable, Mayor, Menor, Matriz, Posiciones);
+}
 void TControladora::GetMatrizNodosVariable(const std::string& Variable, double& Mayor, double& Menor,
-                                           TMatriz& Matriz) const {
-    controlRed_.GetMatrizNodosVariable(Variable, Mayor, Menor, Matriz);
+                                           TMatriz& Matriz, TPosicionesMapa* Posiciones) const {
+    controlRed_.GetMatrizNodosVariable(Variable, Mayor, Menor, Matriz, Posiciones);
+}
+void TControladora::GetMatrizTanquesVariable(const std::string& Variable, double& Mayor, double& Menor,
+                                             TMatriz& Matriz, TPosicionesMapa* Posiciones) const {
+    controlRed_.GetMatrizTanquesVariable(Variable, Mayor, Menor, Matriz, Posiciones);
 }
 void TControladora::GetMatrizTubosVariable(const std::string& Variable, double& Mayor, double& Menor,
-                                           TMatriz& Matriz) const {
-    controlRed_.GetMatrizTubosVariable(Variable, Mayor, Menor, Matriz);
+                                           TMatriz& Matriz, TPosicionesMapa* Posiciones) const {
+    controlRed_.GetMatrizTubosVariable(Variable, Mayor, Menor, Matriz, Posiciones);
+}
+void TControladora::GetMatrizValvulasVariable(const std::string& Variable, double& Mayor, double& Menor,
+                                              TMatriz& Matriz, TPosicionesMapa* Posiciones) const {
+    controlRed_.GetMatrizValvulasVariable(Variable, Mayor, Menor, Matriz, Posiciones);
 }
 std::unique_ptr<TMatriz> TControladora::GetMatrizValvulasVariable(const std::string& Variable, double& Mayor,
                                                                   double& Menor) const {

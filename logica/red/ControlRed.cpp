@@ -1338,13 +1338,13 @@ std::unique_ptr<TMatriz> TControlRed::GetMatrizTubosVariable(const std::string& 
 }
 
 void TControlRed::GetMatrizNodosVariable(const std::string& Variable, double& Mayor, double& Menor,
-                                         TMatriz& Matriz) const {
-    Tablas().GetMatrizNodosVariable(Variable, Mayor, Menor, Matriz);
+                                         TMatriz& Matriz, TPosicionesMapa* Posiciones) const {
+    Tablas().GetMatrizNodosVariable(Variable, Mayor, Menor, Matriz, Posiciones);
 }
 
 void TControlRed::GetMatrizTubosVariable(const std::string& Variable, double& Mayor, double& Menor,
-                                         TMatriz& Matriz) const {
-    Tablas().GetMatrizTubosVariable(*GetTubosOrdenadosPor(Variable), Variable, Mayor, Menor, Matriz);
+                                         TMatriz& Matriz, TPosicionesMapa* Posiciones) const {
+    Tablas().GetMatrizTubosVariable(*GetTubosOrdenadosPor(Variable), Variable, Mayor, Menor, Matriz, Posiciones);
 }
 
 void TControlRed::CalcularCoeficientesFugas(TVO_IANC& R) {

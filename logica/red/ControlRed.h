@@ -31,6 +31,7 @@ class TMatriz;
 class TNodo;
 class TPatron;
 class TPatrones;
+class TPosicionesMapa;
 class TRed;
 class THidraObjeto;
 class TTablasRed;
@@ -470,13 +471,24 @@ public:
     // Map matrices owned by the caller; Mayor and Menor receive the range of the finite values.
     std::unique_ptr<TMatriz> GetMatrizNodosVariable(const std::string& Variable, double& Mayor, double& Menor) const;
     std::unique_ptr<TMatriz> GetMatrizTubosVariable(const std::string& Variable, double& Mayor, double& Menor) const;
-    // The junction and pipe ones written into a table kept by the caller, its storage reused.
-    void GetMatrizNodosVariable(const std::string& Variable, double& Mayor, double& Menor, TMatriz& Matriz) const;
-    void GetMatrizTubosVariable(const std::string& Variable, double& Mayor, double& Menor, TMatriz& Matriz) const;
     std::unique_ptr<TMatriz> GetMatrizEmbalsesVariable(const std::string& Variable, double& Mayor, double& Menor) const;
     std::unique_ptr<TMatriz> GetMatrizTanquesVariable(const std::string& Variable, double& Mayor, double& Menor) const;
     std::unique_ptr<TMatriz> GetMatrizValvulasVariable(const std::string& Variable, double& Mayor, double& Menor) const;
     std::unique_ptr<TMatriz> GetMatrizBombasVariable(const std::string& Variable, double& Mayor, double& Menor) const;
+    // The same written into a table kept by the caller, its storage reused; given Posiciones,
+    // the positions go there as numbers and their cells stay empty.
+    void GetMatrizNodosVariable(const std::string& Variable, double& Mayor, double& Menor, TMatriz& Matriz,
+                                TPosicionesMapa* Posiciones = nullptr) const;
+    void GetMatrizTubosVariable(const std::string& Variable, double& Mayor, double& Menor, TMatriz& Matriz,
+                                TPosicionesMapa* Posiciones = nullptr) const;
+    void GetMatrizEmbalsesVariable(const std::string& Variable, double& Mayor, double& Menor, TMatriz& Matriz,
+                                   TPosicionesMapa* Posiciones = nullptr) const;
+    void GetMatrizTanquesVariable(const std::string& Variable, double& Mayor, double& Menor, TMatriz& Matriz,
+                                  TPosicionesMapa* Posiciones = nullptr) const;
+    void GetMatrizValvulasVariable(const std::string& Variable, double& Mayor, double& Menor, TMatriz& Matriz,
+                                   TPosicionesMapa* Posiciones = nullptr) const;
+    void GetMatrizBombasVariable(const std::string& Variable, double& Mayor, double& Menor, TMatriz& Matriz,
+                                 TPosicionesMapa* Posiciones = nullptr) const;
 
     // ---- Leakage index (I.A.N.C.), worked on copies -----------------------------------------
     void CalcularCoeficientesFugas(TVO_IANC& R);

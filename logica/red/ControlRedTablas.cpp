@@ -151,3 +151,20 @@ std::unique_ptr<TMatriz> TControlRed::GetMatrizBombasVariable(const std::string&
                                                              double& Menor) const {
     return Tablas().GetMatrizBombasVariable(*GetBombasOrdenadasPor(Variable), Variable, Mayor, Menor);
 }
+void TControlRed::GetMatrizEmbalsesVariable(const std::string& Variable, double& Mayor, double& Menor,
+                                            TMatriz& Matriz, TPosicionesMapa* Posiciones) const {
+    Tablas().GetMatrizEmbalsesVariable(Variable, Mayor, Menor, Matriz, Posiciones);
+}
+void TControlRed::GetMatrizTanquesVariable(const std::string& Variable, double& Mayor, double& Menor,
+                                           TMatriz& Matriz, TPosicionesMapa* Posiciones) const {
+    Tablas().GetMatrizTanquesVariable(Variable, Mayor, Menor, Matriz, Posiciones);
+}
+void TControlRed::GetMatrizValvulasVariable(const std::string& Variable, double& Mayor, double& Menor,
+                                            TMatriz& Matriz, TPosicionesMapa* Posiciones) const {
+    Tablas().GetMatrizValvulasVariable(*GetValvulasOrdenadasPor(Variable), Variable, Mayor, Menor, Matriz,
+                                       Posiciones);
+}
+void TControlRed::GetMatrizBombasVariable(const std::string& Variable, double& Mayor, double& Menor,
+                                          TMatriz& Matriz, TPosicionesMapa* Posiciones) const {
+    Tablas().GetMatrizBombasVariable(*GetBombasOrdenadasPor(Variable), Variable, Mayor, Menor, Matriz, Posiciones);
+}

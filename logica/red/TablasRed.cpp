@@ -13,6 +13,7 @@
 #include "logica/red/Embalse.h"
 #include "logica/red/Nodo.h"
 #include "logica/red/Patrones.h"
+#include "logica/red/PosicionesMapa.h"
 #include "logica/red/Red.h"
 #include "logica/red/Tanque.h"
 #include "logica/red/Tubo.h"
@@ -79,39 +80,70 @@ private:
 struct TFactoresXYZ {
     explicit TFactoresXYZ(const std::string& Tipo)
         : x(Mostrar(Tipo, "X", 1)), y(Mostrar(Tipo, "Y", 1)), z(Mostrar(Tipo, "Z", 1)) {}
+    std::array<double, 3> De(const TUnion& Union) const {
+        return {Union.GetX() * x, Union.GetY() * y, Union.GetZ() * z};
+    }
     double x, y, z;
 };
 
 void CeldasXYZ(TMatrizGenerica& Matriz, int Fila, int Columna, const TUnion& Union, const TFactoresXYZ& F) {
-    Matriz.SetCelda(Columna, Fila, FormatearReal(Union.GetX() * F.x));
-    Matriz.SetCelda(Columna + 1, Fila, FormatearReal(Union.GetY() * F.y));
-    Matriz.SetCelda(Columna + 2, Fila, FormatearReal(Union.GetZ() * F.z));
+    const std::array<double, 3> xyz = F.De(Union);
+    for (int k = 0; k < 3; ++k) Matriz.SetCelda(Columna + k, Fila, FormatearReal(xyz[k]));
 }
 
-// The X, Y and Z texts of the unions at the ends of a table's links, each union's written once:
-// a junction ends several links.
-class TTextosExtremos {
+// Where a map table's positions go: as numbers into the positions when the caller hands them
+// in (offset Columna - 1 of the row), else as text cells.
+class TSalidaPosiciones {
 public:
-    explicit TTextosExtremos(int Enlaces) : factores_("UNION") { textos_.reserve(Enlaces); }
+    TSalidaPosiciones(TMatrizGenerica& Matriz, TPosicionesMapa* Posiciones, int PorFila, const std::string& TipoXYZ)
+        : matriz_(Matriz), posiciones_(Posiciones), factores_(TipoXYZ) {
+        if (posiciones_) posiciones_->Vaciar(Matriz.GetNumFilas(), PorFila);
+    }
 
-    // Columns 1-3 the upstream union (the start one when the direction flag is set), 4-6 the
-    // downstream one.
-    void Celdas(TMatrizGenerica& Matriz, int Fila, const TTubo& Tubo) {
+    void Poner(int Fila, int Columna, const TUnion& Union) {
+        if (posiciones_) {
+            const std::array<double, 3> xyz = factores_.De(Union);
+            posiciones_->Poner(Fila, Columna - 1, xyz[0], xyz[1], xyz[2]);
+        } else {
+            PonerTexto(Fila, Columna, Union);
+        }
+    }
+
+protected:
+    virtual void PonerTexto(int Fila, int Columna, const TUnion& Union) {
+        CeldasXYZ(matriz_, Fila, Columna, Union, factores_);
+    }
+    TMatrizGenerica& matriz_;
+    TPosicionesMapa* posiciones_;
+    TFactoresXYZ factores_;
+};
+
+// The ends of a table's links, columns 1-3 the upstream union (the start one when the direction
+// flag is set), 4-6 the downstream one. As text each union's cells are made once: a junction
+// ends several links.
+class TExtremos : private TSalidaPosiciones {
+public:
+    TExtremos(TMatrizGenerica& Matriz, TPosicionesMapa* Posiciones)
+        : TSalidaPosiciones(Matriz, Posiciones, 6, "UNION") {
+        if (!Posiciones) textos_.reserve(static_cast<std::size_t>(Matriz.GetNumFilas()));
+    }
+
+    void Celdas(int Fila, const TTubo& Tubo) {
         const bool sentido = Tubo.GetSentido();
-        Poner(Matriz, Fila, 1, sentido ? *Tubo.GetUnionIni() : *Tubo.GetUnionFin());
-        Poner(Matriz, Fila, 4, sentido ? *Tubo.GetUnionFin() : *Tubo.GetUnionIni());
+        Poner(Fila, 1, sentido ? *Tubo.GetUnionIni() : *Tubo.GetUnionFin());
+        Poner(Fila, 4, sentido ? *Tubo.GetUnionFin() : *Tubo.GetUnionIni());
     }
 
 private:
-    void Poner(TMatrizGenerica& Matriz, int Fila, int Columna, const TUnion& Union) {
+    void PonerTexto(int Fila, int Columna, const TUnion& Union) override {
         auto [it, nueva] = textos_.try_emplace(&Union);
-        if (nueva)
-            it->second = {FormatearReal(Union.GetX() * factores_.x), FormatearReal(Union.GetY() * factores_.y),
-                          FormatearReal(Union.GetZ() * factores_.z)};
-        for (int k = 0; k < 3; ++k) Matriz.SetCelda(Columna + k, Fila, it->second[k]);
+        if (nueva) {
+            const std::array<double, 3> xyz = factores_.De(Union);
+            it->second = {FormatearReal(xyz[0]), FormatearReal(xyz[1]), FormatearReal(xyz[2])};
+        }
+        for (int k = 0; k < 3; ++k) matriz_.SetCelda(Columna + k, Fila, it->second[k]);
     }
 
-    TFactoresXYZ factores_;
     std::unordered_map<const TUnion*, std::array<std::string, 3>> textos_;
 };
 
@@ -141,6 +173,14 @@ void Vaciar(TMatriz& Matriz, int Columnas, int Filas) {
     Matriz.SetNumColumnas(Columnas);
     Matriz.SetNumFilas(0);
     Matriz.SetNumFilas(Filas);
+}
+
+// A map table made new by a filling of a kept one.
+template <class F>
+std::unique_ptr<TMatriz> Nueva(F Llenar) {
+    auto matriz = std::make_unique<TMatriz>();
+    Llenar(*matriz);
+    return matriz;
 }
 
 }  // namespace
@@ -369,14 +409,14 @@ void TTablasRed::ExportarResultadosTiempo(const std::filesystem::path& Archivo, 
 
 void TTablasRed::MatrizUniones(TListaGenerica& Miembros, const std::string& Tipo, const std::string& TipoXYZ,
                                const std::string& Variable, bool Redondear, double& Mayor, double& Menor,
-                               TMatriz& Matriz) const {
+                               TMatriz& Matriz, TPosicionesMapa* Posiciones) const {
     Vaciar(Matriz, 5, red_.GetCountTipo(Tipo));
     TRangoMapa rango(Mayor, Menor);
-    const TFactoresXYZ factores(TipoXYZ);
+    TSalidaPosiciones posiciones(Matriz, Posiciones, 3, TipoXYZ);
     for (int i = 1; i <= Miembros.Count(); ++i) {
         auto* elemento = static_cast<TUnion*>(Miembros.MoveTo(i));
         const double x = Mostrar(Tipo, Variable, elemento->GetValor(Variable));
-        CeldasXYZ(Matriz, i, 1, *elemento, factores);
+        posiciones.Poner(i, 1, *elemento);
         Matriz.SetCelda(4, i, rango.Texto(x, x, Redondear ? Redondeado(x) : FormatearReal(x)));
         Matriz.SetCelda(5, i, elemento->GetID());
     }
@@ -384,40 +424,42 @@ void TTablasRed::MatrizUniones(TListaGenerica& Miembros, const std::string& Tipo
 
 std::unique_ptr<TMatriz> TTablasRed::GetMatrizNodosVariable(const std::string& Variable, double& Mayor,
                                                            double& Menor) const {
-    auto matriz = std::make_unique<TMatriz>();
-    GetMatrizNodosVariable(Variable, Mayor, Menor, *matriz);
-    return matriz;
+    return Nueva([&](TMatriz& m) { GetMatrizNodosVariable(Variable, Mayor, Menor, m); });
 }
 
-void TTablasRed::GetMatrizNodosVariable(const std::string& Variable, double& Mayor, double& Menor,
-                                        TMatriz& Matriz) const {
+void TTablasRed::GetMatrizNodosVariable(const std::string& Variable, double& Mayor, double& Menor, TMatriz& Matriz,
+                                        TPosicionesMapa* Posiciones) const {
     Verificar(Variable != "ID", "ID ya no es propiedad valida");
-    MatrizUniones(red_.GetListaNodos(), "NODO", "UNION", Variable, true, Mayor, Menor, Matriz);
+    MatrizUniones(red_.GetListaNodos(), "NODO", "UNION", Variable, true, Mayor, Menor, Matriz, Posiciones);
 }
 
 std::unique_ptr<TMatriz> TTablasRed::GetMatrizEmbalsesVariable(const std::string& Variable, double& Mayor,
                                                               double& Menor) const {
-    auto matriz = std::make_unique<TMatriz>();
-    MatrizUniones(*red_.GetListaEmbalses(), "EMBALSE", "EMBALSE", Variable, false, Mayor, Menor, *matriz);
-    return matriz;
+    return Nueva([&](TMatriz& m) { GetMatrizEmbalsesVariable(Variable, Mayor, Menor, m); });
+}
+
+void TTablasRed::GetMatrizEmbalsesVariable(const std::string& Variable, double& Mayor, double& Menor,
+                                           TMatriz& Matriz, TPosicionesMapa* Posiciones) const {
+    MatrizUniones(*red_.GetListaEmbalses(), "EMBALSE", "EMBALSE", Variable, false, Mayor, Menor, Matriz, Posiciones);
 }
 
 std::unique_ptr<TMatriz> TTablasRed::GetMatrizTanquesVariable(const std::string& Variable, double& Mayor,
                                                              double& Menor) const {
-    auto matriz = std::make_unique<TMatriz>();
-    MatrizUniones(*red_.GetListaTanques(), "TANQUE", "TANQUE", Variable, true, Mayor, Menor, *matriz);
-    return matriz;
+    return Nueva([&](TMatriz& m) { GetMatrizTanquesVariable(Variable, Mayor, Menor, m); });
+}
+
+void TTablasRed::GetMatrizTanquesVariable(const std::string& Variable, double& Mayor, double& Menor, TMatriz& Matriz,
+                                          TPosicionesMapa* Posiciones) const {
+    MatrizUniones(*red_.GetListaTanques(), "TANQUE", "TANQUE", Variable, true, Mayor, Menor, Matriz, Posiciones);
 }
 
 std::unique_ptr<TMatriz> TTablasRed::GetMatrizTubosVariable(TListaGenerica& tubos, const std::string& Variable,
                                                            double& Mayor, double& Menor) const {
-    auto matriz = std::make_unique<TMatriz>();
-    GetMatrizTubosVariable(tubos, Variable, Mayor, Menor, *matriz);
-    return matriz;
+    return Nueva([&](TMatriz& m) { GetMatrizTubosVariable(tubos, Variable, Mayor, Menor, m); });
 }
 
 void TTablasRed::GetMatrizTubosVariable(TListaGenerica& tubos, const std::string& Variable, double& Mayor,
-                                        double& Menor, TMatriz& Matriz) const {
+                                        double& Menor, TMatriz& Matriz, TPosicionesMapa* Posiciones) const {
     Verificar(Variable != "ID", "ID ya no es propiedad valida");
     Vaciar(Matriz, 10, red_.GetCountArcos());
     // The map variable's conversion, taken from the first link, scales every value.
@@ -428,11 +470,11 @@ void TTablasRed::GetMatrizTubosVariable(TListaGenerica& tubos, const std::string
         if (v != 0) escala = Mostrar("TUBO", mapa, v) / v;
     }
     TRangoMapa rango(Mayor, Menor);
-    TTextosExtremos extremos(tubos.Count());
+    TExtremos extremos(Matriz, Posiciones);
     for (int i = 1; i <= tubos.Count(); ++i) {
         auto* tubo = static_cast<TTubo*>(tubos.MoveTo(i));
         const double x = escala * tubo->GetValor(Variable);
-        extremos.Celdas(Matriz, i, *tubo);
+        extremos.Celdas(i, *tubo);
         Matriz.SetCelda(7, i, rango.Texto(x, std::fabs(x), Redondeado(x)));
         Matriz.SetCelda(8, i, tubo->GetID());
         Matriz.SetCelda(9, i, tubo->GetVertices().Count() > 0 ? "-1" : "0");
@@ -442,38 +484,42 @@ void TTablasRed::GetMatrizTubosVariable(TListaGenerica& tubos, const std::string
 
 std::unique_ptr<TMatriz> TTablasRed::GetMatrizValvulasVariable(TListaGenerica& Miembros, const std::string& Variable,
                                                               double& Mayor, double& Menor) const {
+    return Nueva([&](TMatriz& m) { GetMatrizValvulasVariable(Miembros, Variable, Mayor, Menor, m); });
+}
+
+void TTablasRed::GetMatrizValvulasVariable(TListaGenerica& Miembros, const std::string& Variable, double& Mayor,
+                                           double& Menor, TMatriz& Matriz, TPosicionesMapa* Posiciones) const {
     Verificar(Variable != "ID", "ID ya no es propiedad valida");
-    auto matriz = std::make_unique<TMatriz>();
-    matriz->SetNumColumnas(10);
-    matriz->SetNumFilas(red_.GetCountValvulas());
+    Vaciar(Matriz, 10, red_.GetCountValvulas());
     TRangoMapa rango(Mayor, Menor);
-    TTextosExtremos extremos(Miembros.Count());
+    TExtremos extremos(Matriz, Posiciones);
     for (int i = 1; i <= Miembros.Count(); ++i) {
         auto* valvula = static_cast<TValvula*>(Miembros.MoveTo(i));
         const double x = Mostrar("VALVULA", Variable, valvula->GetValor(Variable));
-        extremos.Celdas(*matriz, i, *valvula);
-        matriz->SetCelda(7, i, FormatearReal(valvula->GetPosicion()));
-        matriz->SetCelda(8, i, FormatearReal(valvula->GetZValvula()));
-        matriz->SetCelda(9, i, rango.Texto(x, std::fabs(x), Redondeado(x)));
-        matriz->SetCelda(10, i, valvula->GetID());
+        extremos.Celdas(i, *valvula);
+        Matriz.SetCelda(7, i, FormatearReal(valvula->GetPosicion()));
+        Matriz.SetCelda(8, i, FormatearReal(valvula->GetZValvula()));
+        Matriz.SetCelda(9, i, rango.Texto(x, std::fabs(x), Redondeado(x)));
+        Matriz.SetCelda(10, i, valvula->GetID());
     }
-    return matriz;
 }
 
 std::unique_ptr<TMatriz> TTablasRed::GetMatrizBombasVariable(TListaGenerica& Miembros, const std::string& Variable,
                                                             double& Mayor, double& Menor) const {
+    return Nueva([&](TMatriz& m) { GetMatrizBombasVariable(Miembros, Variable, Mayor, Menor, m); });
+}
+
+void TTablasRed::GetMatrizBombasVariable(TListaGenerica& Miembros, const std::string& Variable, double& Mayor,
+                                         double& Menor, TMatriz& Matriz, TPosicionesMapa* Posiciones) const {
     Verificar(Variable != "ID", "ID ya no es propiedad valida");
-    auto matriz = std::make_unique<TMatriz>();
-    matriz->SetNumColumnas(8);
-    matriz->SetNumFilas(red_.GetCountBombas());
+    Vaciar(Matriz, 8, red_.GetCountBombas());
     TRangoMapa rango(Mayor, Menor);
-    TTextosExtremos extremos(Miembros.Count());
+    TExtremos extremos(Matriz, Posiciones);
     for (int i = 1; i <= Miembros.Count(); ++i) {
         auto* bomba = static_cast<TBomba*>(Miembros.MoveTo(i));
         const double x = Mostrar("BOMBA", Variable, bomba->GetValor(Variable));
-        extremos.Celdas(*matriz, i, *bomba);
-        matriz->SetCelda(7, i, rango.Texto(x, std::fabs(x), Redondeado(x)));
-        matriz->SetCelda(8, i, bomba->GetID());
+        extremos.Celdas(i, *bomba);
+        Matriz.SetCelda(7, i, rango.Texto(x, std::fabs(x), Redondeado(x)));
+        Matriz.SetCelda(8, i, bomba->GetID());
     }
-    return matriz;
 }

@@ -11,6 +11,7 @@ class TMatriz;
 class TMatrizGenerica;
 class TListaGenerica;
 class TPatrones;
+class TPosicionesMapa;
 class TRed;
 class TUnion;
 
@@ -59,27 +60,37 @@ public:
     // Map matrices: 1-3 X, Y, Z; 4 the value (rounded; "Infinito"/"-Infinito"); 5 the ID.
     // Mayor and Menor receive the range of the finite values. "ID" is not a property.
     std::unique_ptr<TMatriz> GetMatrizNodosVariable(const std::string& Variable, double& Mayor, double& Menor) const;
-    // The same written into Matriz, every cell cleared first: a table refilled at every redraw
-    // keeps its storage.
-    void GetMatrizNodosVariable(const std::string& Variable, double& Mayor, double& Menor, TMatriz& Matriz) const;
+    // Each map matrix can also be written into Matriz, every cell cleared first: a table
+    // refilled at every redraw keeps its storage. Given Posiciones, the positions go there as
+    // numbers and their cells stay empty.
+    void GetMatrizNodosVariable(const std::string& Variable, double& Mayor, double& Menor, TMatriz& Matriz,
+                                TPosicionesMapa* Posiciones = nullptr) const;
     // 1-3 upstream and 4-6 downstream X, Y, Z; 7 the value; 8 the ID; 9 "-1" with vertices;
     // 10 "-1" when the direction flag is set. The range is over absolute values.
     std::unique_ptr<TMatriz> GetMatrizTubosVariable(TListaGenerica& Miembros, const std::string& Variable,
                                                     double& Mayor, double& Menor) const;
     void GetMatrizTubosVariable(TListaGenerica& Miembros, const std::string& Variable, double& Mayor, double& Menor,
-                                TMatriz& Matriz) const;
+                                TMatriz& Matriz, TPosicionesMapa* Posiciones = nullptr) const;
     // Union kinds in the network's list order, coordinates in the kind's display units, range
     // over signed values; "ID" is looked up as a variable. Reservoir values are written plain.
     std::unique_ptr<TMatriz> GetMatrizEmbalsesVariable(const std::string& Variable, double& Mayor, double& Menor) const;
+    void GetMatrizEmbalsesVariable(const std::string& Variable, double& Mayor, double& Menor, TMatriz& Matriz,
+                                   TPosicionesMapa* Posiciones = nullptr) const;
     std::unique_ptr<TMatriz> GetMatrizTanquesVariable(const std::string& Variable, double& Mayor, double& Menor) const;
+    void GetMatrizTanquesVariable(const std::string& Variable, double& Mayor, double& Menor, TMatriz& Matriz,
+                                  TPosicionesMapa* Posiciones = nullptr) const;
     // 1-6 upstream and downstream X, Y, Z; 7 position and 8 valve elevation (SI); 9 the value;
     // 10 the ID. Members: the valves ordered by the variable.
     std::unique_ptr<TMatriz> GetMatrizValvulasVariable(TListaGenerica& Miembros, const std::string& Variable,
                                                        double& Mayor, double& Menor) const;
+    void GetMatrizValvulasVariable(TListaGenerica& Miembros, const std::string& Variable, double& Mayor,
+                                   double& Menor, TMatriz& Matriz, TPosicionesMapa* Posiciones = nullptr) const;
     // 1-6 upstream and downstream X, Y, Z; 7 the value; 8 the ID. Members: the pumps ordered
     // by the variable.
     std::unique_ptr<TMatriz> GetMatrizBombasVariable(TListaGenerica& Miembros, const std::string& Variable,
                                                      double& Mayor, double& Menor) const;
+    void GetMatrizBombasVariable(TListaGenerica& Miembros, const std::string& Variable, double& Mayor, double& Menor,
+                                 TMatriz& Matriz, TPosicionesMapa* Posiciones = nullptr) const;
 
 private:
     std::string Decimales(double Valor) const;
@@ -89,8 +100,8 @@ private:
     // Map matrix of a union kind: coordinates in (TipoXYZ, ...) display units, the value of
     // (Tipo, Variable) rounded or plain, range over signed values.
     void MatrizUniones(TListaGenerica& Miembros, const std::string& Tipo, const std::string& TipoXYZ,
-                       const std::string& Variable, bool Redondear, double& Mayor, double& Menor,
-                       TMatriz& Matriz) const;
+                       const std::string& Variable, bool Redondear, double& Mayor, double& Menor, TMatriz& Matriz,
+                       TPosicionesMapa* Posiciones) const;
 
     TRed& red_;
     TPatrones& patrones_;

@@ -119,6 +119,33 @@ TEST_F(ControlGUI3D, SurfaceFailureHasItsMessage) {
     gui.SetResolucionVertical(25);
 }
 
+// The 3D view keeps its tables from redraw to redraw, the surface's too: after a bigger network,
+// a smaller one shows its own elements at their places and nothing of the old ones.
+TEST_F(ControlGUI3D, RedrawOfASmallerNetworkKeepsNothingOfTheOldOne) {
+    DemandasConSuperficie(100, 110);
+    gui.Dibujar3D(escena);
+    gui.NuevaRed();
+    gui.AddEmbalse("R", false, 5, 7, 2, 50);
+    gui.AddNodo("A", false, 15, 7, 1, 0);
+    gui.AddNodo("B", false, 25, 17, 3, 0);
+    gui.AddTubo("P", "R", "A", 0.1, 10, 0.0001, 0, false);
+    gui.SetMostrarSuperficie(false);
+    gui.Dibujar3D(escena);
+    const auto& s = gui.GetSeries3D();
+    ASSERT_EQ(s.nodos->Puntos().size(), 2u);
+    EXPECT_EQ(s.nodos->Puntos()[1].x, 20);  // B 20 right of the network's west edge
+    EXPECT_EQ(s.nodos->Puntos()[1].z, 10);
+    EXPECT_EQ(s.nodos->Puntos()[1].y, 3);
+    ASSERT_EQ(s.embalses->Puntos().size(), 1u);
+    EXPECT_EQ(s.embalses->Puntos()[0].x, 0);
+    int tubos = 0;
+    for (const auto& serie : escena.Series())
+        if (const auto* v = dynamic_cast<const TSerieVectores*>(serie.get()); v && v != s.vertices.get())
+            tubos += static_cast<int>(v->Segmentos().size());
+    EXPECT_EQ(tubos, 1);
+    EXPECT_TRUE(s.vertices->Segmentos().empty());
+}
+
 TEST_F(ControlGUI3D, SamplesOfTheCloud) {
     TNubePuntos nube;
     TEcuacion3D_Kriging superficie(3);

@@ -1,10 +1,12 @@
 // The map of the GUI controller: series, drawing of every kind before and after a run, extent
 // and axes, hit tests in any display unit, new IDs, status text and zone groups.
 #include <algorithm>
+#include <map>
 
 #include "interfaz/utilidades/Poligono.h"
 #include "interfaz/utilidades/SimboloSerieGrafica.h"
 #include "logica/grupos/Grupo.h"
+#include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/ListaOrdenadaAdaptador.h"
 #include "tests/interfaz/ControlGUIPrueba.h"
 
@@ -117,6 +119,96 @@ TEST_F(ControlGUIMapa, RedrawOfASmallerNetworkKeepsNothingOfTheOldOne) {
     ASSERT_EQ(s.nodos->Puntos().size(), 2u);
     EXPECT_EQ(s.nodos->Puntos()[0].x + s.nodos->Puntos()[1].x, 20);
     EXPECT_TRUE(s.vertices->Segmentos().empty());
+}
+
+// The map gets positions as numbers, not through text: coordinates of a utility grid, with more
+// digits than a text cell keeps, land where their display value lies, in kilometres and with a
+// comma as the decimal separator, for every element kind; their pixels hit the junctions.
+TEST_F(ControlGUIMapa, PositionsKeepEveryDigit) {
+    struct TSeparador {
+        TSeparador() { SetSeparadorDecimal(','); }
+        ~TSeparador() { SetSeparadorDecimal('.'); }
+    } separador;
+    const double x0 = 1234567.891234567, y0 = 7654321.123456789;
+    const std::map<std::string, std::pair<double, double>> si = {{"E1", {x0, y0}},
+                                                                 {"N1", {x0 + 100.123456789, y0 + 0.000123456789}},
+                                                                 {"N2", {x0 + 200.987654321, y0 + 50.5}},
+                                                                 {"K1", {x0 + 300.333333333, y0 - 1.1}}};
+    gui.AddEmbalse("E1", false, si.at("E1").first, si.at("E1").second, 90, 100);
+    gui.AddNodo("N1", false, si.at("N1").first, si.at("N1").second, 10, 1);
+    gui.AddNodo("N2", false, si.at("N2").first, si.at("N2").second, 20, 1);
+    gui.AddTanque("K1", "COMPENSACION", si.at("K1").first, si.at("K1").second, 40, false);
+    gui.AddTubo("T1", "E1", "N1", 0.3, 100, 0.0001, 0, false);
+    gui.AddValvulaNueva("CHEQUE", "V1", "N1", "N2", 0.2, 100, 0.0001, 0, false);
+    gui.AddBombaTubo("B1", "E1", "N2", 30, 25, 15, 5, 10, 15, 0.2, 10, 0.0001, 0);
+    gui.SetUnidadVariable("UNION", "X", "Kilometros");
+    gui.SetUnidadVariable("UNION", "Y", "Kilometros");
+    gui.AjustarExtensionARed();
+    gui.DibujarRed();
+    TControlVariable& unidades = TControlVariable::GetInstance();
+    const auto en = [&](const std::string& Tipo, const std::string& ID) {
+        return std::pair{unidades.ConvertirDesdeSI(Tipo, "X", si.at(ID).first),
+                         unidades.ConvertirDesdeSI(Tipo, "Y", si.at(ID).second)};
+    };
+    const auto medio = [&](const std::string& A, const std::string& B) {
+        const auto [xa, ya] = en("UNION", A);
+        const auto [xb, yb] = en("UNION", B);
+        return std::pair{(xa + xb) / 2, (ya + yb) / 2};
+    };
+    const auto& s = gui.GetSeriesMapa();
+    const auto punto = [](const TSeriePuntos& Serie, std::size_t i) {
+        return i < Serie.Puntos().size() ? std::pair{Serie.Puntos()[i].x, Serie.Puntos()[i].y} : std::pair{0.0, 0.0};
+    };
+    EXPECT_EQ(punto(*s.nodos, 0), en("UNION", "N1"));
+    EXPECT_EQ(punto(*s.nodos, 1), en("UNION", "N2"));
+    EXPECT_EQ(punto(*s.embalses, 0), en("EMBALSE", "E1"));
+    EXPECT_EQ(punto(*s.tanques, 0), en("TANQUE", "K1"));
+    EXPECT_EQ(punto(s.valvulas->GetPrimera(), 0), medio("N1", "N2"));
+    EXPECT_EQ(punto(s.bombas->GetSegunda(), 0), medio("E1", "N2"));
+    const auto tubos = Segmentos(*s.tubos);
+    const auto [xe, ye] = en("UNION", "E1");
+    const auto [x1, y1] = en("UNION", "N1");
+    EXPECT_TRUE(std::find(tubos.begin(), tubos.end(), TSegmentoPrueba{xe, ye, x1, y1}) != tubos.end() ||
+                std::find(tubos.begin(), tubos.end(), TSegmentoPrueba{x1, y1, xe, ye}) != tubos.end());
+    const TTransformacion2D t = mapa.Transformacion();
+    for (const auto& [id, posicion] : {std::pair{"N1", 1}, {"N2", 2}}) {
+        const auto [x, y] = en("UNION", id);
+        const TPuntoPixel p = t.ValorAPixel(x, y);
+        EXPECT_EQ(gui.BuscarNodoEnPunto(p.x, p.y, 3), posicion) << id;
+    }
+}
+
+// Hit tests use the ranges the map shows now: after the network grows and is drawn again, after
+// the window is resized, and after the axes are fixed and made automatic again, each junction's
+// pixel under the new ranges finds it.
+TEST_F(ControlGUIMapa, HitTestsFollowTheDrawingTheAxesAndTheWindowSize) {
+    const std::pair<double, double> nodos[] = {{0, 0}, {1000, 500}, {4000, 2000}};
+    gui.AddNodo("A", false, 0, 0, 1, 0);
+    gui.AddNodo("B", false, 1000, 500, 1, 0);
+    gui.AddTubo("P", "A", "B", 0.1, 10, 0.0001, 0, false);
+    int dibujados = 2;
+    const auto encuentra = [&](const char* Paso, double X0, double X1, double Y0, double Y1) {
+        const TTransformacion2D t(mapa.AreaGrafico(), X0, X1, Y0, Y1);
+        for (int i = 0; i < dibujados; ++i) {
+            const TPuntoPixel p = t.ValorAPixel(nodos[i].first, nodos[i].second);
+            EXPECT_EQ(gui.BuscarNodoEnPunto(p.x, p.y, 3), i + 1) << Paso << ", nodo " << i + 1;
+        }
+    };
+    gui.AjustarExtensionARed();
+    gui.DibujarRed();
+    encuentra("primer dibujo", 0, 1000, 0, 500);
+    gui.AddNodo("C", false, 4000, 2000, 1, 0);
+    dibujados = 3;
+    gui.AjustarExtensionARed();
+    gui.DibujarRed();
+    encuentra("red ampliada", 0, 4000, 0, 2000);
+    mapa.SetTamano(500, 300);
+    encuentra("ventana menor", 0, 4000, 0, 2000);
+    mapa.ejeX = {false, -1000, 5000};
+    mapa.ejeY = {false, -500, 2500};
+    encuentra("ejes fijos", -1000, 5000, -500, 2500);
+    mapa.ejeX.automatico = mapa.ejeY.automatico = true;
+    encuentra("ejes automaticos", 0, 4000, 0, 2000);
 }
 
 TEST_F(ControlGUIMapa, ColourFractions) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "interfaz/utilidades/EscenaMapa.h"
 
 namespace {
@@ -52,6 +54,36 @@ TEST_F(Mapa, FixedAxesOverrideTheDataAndOnePointWidensByOne) {
     EXPECT_EQ(sola.RangoX().minimo, 4);
     EXPECT_EQ(sola.RangoY().maximo, 8);
     EXPECT_EQ(TEscenaMapa().RangoX().maximo, 1);
+}
+
+// Each series keeps the box of its positions between reads: every change of a series after the
+// axes were read moves automatic axes, whatever the kind of series and the change.
+TEST_F(Mapa, AutomaticAxesFollowEveryChangeOfASeries) {
+    auto puntos = escena.AgregarSerie<TSeriePuntos>();
+    auto vectores = escena.AgregarSerie<TSerieVectores>();
+    auto rejilla = escena.AgregarSerie<TSerieContornos>();
+    const struct {
+        const char* cambio;
+        std::function<void()> hacer;
+        double xMin, xMax, yMin, yMax;
+    } casos[] = {
+        {"punto", [&] { puntos->AddXYZ(200, 60, 0, "", 0); }, 0, 200, 0, 60},
+        {"vector", [&] { vectores->AddVector(-30, 10, 0, 5, -40, 0, "", 0); }, -30, 200, -40, 60},
+        {"rejilla (su profundidad es la y)", [&] { rejilla->AddXYZ(250, 1e6, 90, 0); }, -30, 250, -40, 90},
+        {"puntos limpiados", [&] { puntos->Limpiar(); }, -30, 250, -40, 90},
+        {"vectores limpiados", [&] { vectores->Limpiar(); }, 0, 250, 0, 90},
+        {"rejilla limpiada", [&] { rejilla->Limpiar(); }, 0, 100, 0, 50},
+        {"punto tras limpiar", [&] { puntos->AddXYZ(-5, 0, 0, "", 0); }, -5, 100, 0, 50},
+        {"serie quitada", [&] { escena.QuitarSerie(puntos.get()); }, 0, 100, 0, 50},
+    };
+    for (const auto& c : casos) {
+        c.hacer();
+        const TEje x = escena.RangoX(), y = escena.RangoY();
+        EXPECT_EQ(x.minimo, c.xMin) << c.cambio;
+        EXPECT_EQ(x.maximo, c.xMax) << c.cambio;
+        EXPECT_EQ(y.minimo, c.yMin) << c.cambio;
+        EXPECT_EQ(y.maximo, c.yMax) << c.cambio;
+    }
 }
 
 TEST_F(Mapa, SeriesArePaintedInTheOrderTheyWereAdded) {

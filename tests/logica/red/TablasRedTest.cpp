@@ -6,12 +6,14 @@
 #include <limits>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "logica/red/ControlVariable.h"
+#include "logica/red/PosicionesMapa.h"
 #include "logica/red/Nodo.h"
 #include "logica/red/Tanque.h"
 #include "logica/red/Tubo.h"
@@ -172,6 +174,71 @@ TEST_F(TablasRedTest, MatrizGuardadaQuedaComoUnaNueva) {
                 EXPECT_EQ(Celda(*guardada, c, f), Celda(*nueva, c, f)) << "columna " << c << ", fila " << f;
     }
     EXPECT_EQ(Celda(nodos, 1, 2), "0.1");
+}
+
+// Given a positions array, each map matrix puts the positions there as numbers, the very numbers
+// its text cells would show, and leaves those cells empty; every other cell and the range are the
+// text table's, over a kept table full of old cells too.
+TEST_F(TablasRedTest, MatricesConPosicionesNumericas) {
+    auto& variables = TControlVariable::GetInstance();
+    variables.SetCalculoEstatico();
+    variables.SetUnidad("UNION", "X", "Kilometros");
+    variables.SetUnidad("EMBALSE", "Y", "Kilometros");
+    red->GetNodo("N2")->SetX(1234567.891234567);
+    red->GetNodo("N3")->SetY(7654321.123456789);
+    red->GetTanquePorID("T1")->SetX(-0.000123456789);
+    using TLlenar = std::function<void(TMatriz&, TPosicionesMapa*)>;
+    double mayor = 0, menor = 0;
+    const struct {
+        const char* tipo;
+        int posiciones;
+        TLlenar llenar;
+    } casos[] = {
+        {"nodos", 3, [&](TMatriz& m, TPosicionesMapa* p) {
+             Tablas().GetMatrizNodosVariable("DEMANDA_BASE", mayor, menor, m, p);
+         }},
+        {"tubos", 6, [&](TMatriz& m, TPosicionesMapa* p) {
+             Tablas().GetMatrizTubosVariable(red->GetListaTubos(), "DIAMETRO", mayor, menor, m, p);
+         }},
+        {"embalses", 3,
+         [&](TMatriz& m, TPosicionesMapa* p) { Tablas().GetMatrizEmbalsesVariable("LGH", mayor, menor, m, p); }},
+        {"tanques", 3,
+         [&](TMatriz& m, TPosicionesMapa* p) { Tablas().GetMatrizTanquesVariable("LGH", mayor, menor, m, p); }},
+        {"valvulas", 6, [&](TMatriz& m, TPosicionesMapa* p) {
+             Tablas().GetMatrizValvulasVariable(red->GetListaValvulas(), "CAUDAL", mayor, menor, m, p);
+         }},
+        {"bombas", 6, [&](TMatriz& m, TPosicionesMapa* p) {
+             Tablas().GetMatrizBombasVariable(red->GetListaBombas(), "CAUDAL", mayor, menor, m, p);
+         }},
+    };
+    for (const auto& c : casos) {
+        TMatriz texto, guardada;
+        c.llenar(texto, nullptr);
+        const double mayorTexto = mayor, menorTexto = menor;
+        guardada.SetNumColumnas(12);
+        guardada.SetNumFilas(30);
+        for (int col = 0; col <= 12; ++col)
+            for (int f = 1; f <= 30; ++f) guardada.SetCelda(col, f, "viejo");
+        TPosicionesMapa posiciones;
+        posiciones.Vaciar(40, 6);
+        c.llenar(guardada, &posiciones);
+        EXPECT_EQ(mayor, mayorTexto) << c.tipo;
+        EXPECT_EQ(menor, menorTexto) << c.tipo;
+        ASSERT_EQ(guardada.GetNumFilas(), texto.GetNumFilas()) << c.tipo;
+        ASSERT_EQ(guardada.GetNumColumnas(), texto.GetNumColumnas()) << c.tipo;
+        ASSERT_GT(texto.GetNumFilas(), 0) << c.tipo;
+        for (int f = 1; f <= texto.GetNumFilas(); ++f)
+            for (int col = 0; col <= texto.GetNumColumnas(); ++col) {
+                const bool posicion = col >= 1 && col <= c.posiciones;
+                EXPECT_EQ(Celda(guardada, col, f), posicion ? "" : Celda(texto, col, f))
+                    << c.tipo << ", columna " << col << ", fila " << f;
+                if (posicion) {
+                    EXPECT_EQ(FormatearReal(posiciones.Get(f, col - 1)), Celda(texto, col, f))
+                        << c.tipo << ", columna " << col << ", fila " << f;
+                }
+            }
+        EXPECT_THROW(posiciones.Get(texto.GetNumFilas() + 1, 0), std::out_of_range) << c.tipo;
+    }
 }
 
 TEST_F(TablasRedTest, MatrizTubosExtremosVerticesYSentido) {
