@@ -246,7 +246,7 @@ TConexionFirebird::TConexionFirebird(const std::string& Archivo, const std::stri
 TConexionFirebird::~TConexionFirebird() { Cerrar(); }
 
 void TConexionFirebird::Cerrar() noexcept {
-    repetida_.reset();
+    preparadas_.clear();
     ISC_STATUS_ARRAY estado;
     if (tr_) isc_rollback_transaction(estado, &tr_);
     if (db_) isc_detach_database(estado, &db_);
@@ -273,23 +273,19 @@ void TConexionFirebird::Commit() {
 }
 
 void TConexionFirebird::Ejecutar(const TSentenciaSQL& Sentencia) {
-    const std::string texto = Sentencia.Texto();
-    if (!repetida_ || textoRepetido_ != texto) {
-        // A statement kept ready may hold a table that a definition changes.
-        repetida_.reset();
-        auto s = std::make_unique<TPreparada>(&db_, &tr_, texto);
-        if (s->EsDefinicion()) {
-            s->Ejecutar(Sentencia.valores);
-            Commit();
-            Iniciar();
-            return;
-        }
-        repetida_ = std::move(s);
-        textoRepetido_ = texto;
+    bool confirmar = copia_.empty();  // outside a save every change is made permanent at once
+    if (Sentencia.valores.empty()) {
+        preparadas_.clear();
+        TPreparada s(&db_, &tr_, Sentencia.Texto());
+        s.Ejecutar(Sentencia.valores);
+        confirmar = confirmar || s.EsDefinicion();
+    } else {
+        const std::string texto = Sentencia.Texto();
+        std::unique_ptr<TPreparada>& s = preparadas_[texto];
+        if (!s) s = std::make_unique<TPreparada>(&db_, &tr_, texto);
+        s->Ejecutar(Sentencia.valores);
     }
-    repetida_->Ejecutar(Sentencia.valores);
-    // Outside a save every change is made permanent at once.
-    if (copia_.empty()) {
+    if (confirmar) {
         Commit();
         Iniciar();
     }
@@ -319,7 +315,7 @@ std::vector<std::string> TConexionFirebird::GetCampos(const std::string& Tabla) 
 }
 
 void TConexionFirebird::Confirmar() {
-    repetida_.reset();
+    preparadas_.clear();
     Commit();
     ISC_STATUS_ARRAY estado;
     isc_detach_database(estado, &db_);

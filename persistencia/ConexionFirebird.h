@@ -9,7 +9,9 @@
 // read, it works on a private copy that is removed on closing: the engine writes to every file
 // it attaches, and the file read stays untouched.
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "persistencia/ConexionSQL.h"
 
@@ -46,7 +48,7 @@ private:
     std::filesystem::path archivo_;
     std::filesystem::path copia_;  //!< the working copy of a save or a reading; empty otherwise
     bool reemplazar_ = false;      //!< Confirmar puts the copy in the file's place
-    // The latest row change, kept prepared for the next one of the same text (row after row).
-    std::unique_ptr<TPreparada> repetida_;
-    std::string textoRepetido_;
+    // The row changes run so far (statements with values), kept prepared by their text for the
+    // next rows; a statement without values may change their tables and drops them.
+    std::unordered_map<std::string, std::unique_ptr<TPreparada>> preparadas_;
 };

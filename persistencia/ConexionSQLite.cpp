@@ -37,7 +37,7 @@ TConexionSQLite::TConexionSQLite(const std::string& Archivo, bool Guardar) {
 }
 
 TConexionSQLite::~TConexionSQLite() {
-    repetida_.reset();
+    preparadas_.clear();
     sqlite3_close_v2(db_);
 }
 
@@ -64,25 +64,27 @@ void TConexionSQLite::Enlazar(sqlite3_stmt* S, const std::vector<std::string>& V
 }
 
 void TConexionSQLite::Ejecutar(const TSentenciaSQL& Sentencia) {
-    const std::string texto = Sentencia.Texto();
-    if (repetida_ && textoRepetido_ == texto) {
-        sqlite3_reset(repetida_.get());
-        Enlazar(repetida_.get(), Sentencia.valores);
+    TSentenciaPreparada unica;
+    sqlite3_stmt* s;
+    if (Sentencia.valores.empty()) {
+        preparadas_.clear();
+        unica = Preparar(Sentencia);
+        s = unica.get();
     } else {
-        // A statement kept ready may hold a table that a definition changes.
-        repetida_.reset();
-        repetida_ = Preparar(Sentencia);
-        textoRepetido_ = texto;
+        TSentenciaPreparada& preparada = preparadas_[Sentencia.Texto()];
+        if (preparada) Enlazar(preparada.get(), Sentencia.valores);
+        else preparada = Preparar(Sentencia);
+        s = preparada.get();
     }
     int paso;
-    while ((paso = sqlite3_step(repetida_.get())) == SQLITE_ROW) {
+    while ((paso = sqlite3_step(s)) == SQLITE_ROW) {
     }
     if (paso != SQLITE_DONE) {
         const std::string mensaje = sqlite3_errmsg(db_);
-        repetida_.reset();
+        sqlite3_reset(s);
         throw NalvoError(mensaje);
     }
-    sqlite3_reset(repetida_.get());
+    sqlite3_reset(s);
 }
 
 std::unique_ptr<TConsultaSQL> TConexionSQLite::Consultar(const TSentenciaSQL& Sentencia) {
@@ -114,7 +116,7 @@ std::vector<std::string> TConexionSQLite::GetCampos(const std::string& Tabla) {
 }
 
 void TConexionSQLite::Confirmar() {
-    repetida_.reset();
+    preparadas_.clear();
     if (!enTransaccion_) return;
     Ejecutar({{"commit"}, {}});
     enTransaccion_ = false;

@@ -3,6 +3,7 @@
 // every change is held in one transaction until Confirmar.
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "persistencia/ConexionSQL.h"
 
@@ -35,7 +36,7 @@ private:
 
     sqlite3* db_ = nullptr;
     bool enTransaccion_ = false;
-    // The latest change, kept prepared for the next one of the same text (row after row).
-    TSentenciaPreparada repetida_;
-    std::string textoRepetido_;
+    // The row changes run so far (statements with values), kept prepared by their text for the
+    // next rows; a statement without values may change their tables and drops them.
+    std::unordered_map<std::string, TSentenciaPreparada> preparadas_;
 };
