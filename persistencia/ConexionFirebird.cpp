@@ -272,18 +272,17 @@ void TConexionFirebird::Commit() {
     Verificar(estado);
 }
 
-void TConexionFirebird::Ejecutar(const TSentenciaSQL& Sentencia) {
+void TConexionFirebird::Ejecutar(const std::string& Texto, const std::vector<std::string>& Valores) {
     bool confirmar = copia_.empty();  // outside a save every change is made permanent at once
-    if (Sentencia.valores.empty()) {
+    if (Valores.empty()) {
         preparadas_.clear();
-        TPreparada s(&db_, &tr_, Sentencia.Texto());
-        s.Ejecutar(Sentencia.valores);
+        TPreparada s(&db_, &tr_, Texto);
+        s.Ejecutar(Valores);
         confirmar = confirmar || s.EsDefinicion();
     } else {
-        const std::string texto = Sentencia.Texto();
-        std::unique_ptr<TPreparada>& s = preparadas_[texto];
-        if (!s) s = std::make_unique<TPreparada>(&db_, &tr_, texto);
-        s->Ejecutar(Sentencia.valores);
+        std::unique_ptr<TPreparada>& s = preparadas_[Texto];
+        if (!s) s = std::make_unique<TPreparada>(&db_, &tr_, Texto);
+        s->Ejecutar(Valores);
     }
     if (confirmar) {
         Commit();

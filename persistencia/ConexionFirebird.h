@@ -21,7 +21,8 @@ public:
     TConexionFirebird(const std::string& Archivo, const std::string& Usuario, TModo Modo);
     ~TConexionFirebird() override;
 
-    void Ejecutar(const TSentenciaSQL& Sentencia) override;
+    using TConexionSQL::Ejecutar;
+    void Ejecutar(const std::string& Texto, const std::vector<std::string>& Valores) override;
     std::unique_ptr<TConsultaSQL> Consultar(const TSentenciaSQL& Sentencia) override;
     std::vector<std::string> GetTablas() override;
     std::vector<std::string> GetCampos(const std::string& Tabla) override;

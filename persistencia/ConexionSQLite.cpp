@@ -45,35 +45,35 @@ void TConexionSQLite::TFinalizar::operator()(sqlite3_stmt* S) const { sqlite3_fi
 
 void TConexionSQLite::Fallo() const { throw NalvoError(sqlite3_errmsg(db_)); }
 
-TConexionSQLite::TSentenciaPreparada TConexionSQLite::Preparar(const TSentenciaSQL& Sentencia) {
+TConexionSQLite::TSentenciaPreparada TConexionSQLite::Preparar(const std::string& Texto,
+                                                               const std::vector<std::string>& Valores) {
     sqlite3_stmt* s = nullptr;
-    const std::string texto = Sentencia.Texto();
-    if (sqlite3_prepare_v2(db_, texto.c_str(), static_cast<int>(texto.size()), &s, nullptr) != SQLITE_OK) Fallo();
+    if (sqlite3_prepare_v2(db_, Texto.c_str(), static_cast<int>(Texto.size()), &s, nullptr) != SQLITE_OK) Fallo();
     TSentenciaPreparada preparada(s);
-    Enlazar(s, Sentencia.valores);
+    Enlazar(s, Valores);
     return preparada;
 }
 
 void TConexionSQLite::Enlazar(sqlite3_stmt* S, const std::vector<std::string>& Valores) {
     for (size_t i = 0; i < Valores.size(); ++i) {
         const std::string& v = Valores[i];
-        if (sqlite3_bind_text(S, static_cast<int>(i) + 1, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT) !=
+        if (sqlite3_bind_text(S, static_cast<int>(i) + 1, v.data(), static_cast<int>(v.size()), SQLITE_STATIC) !=
             SQLITE_OK)
             Fallo();
     }
 }
 
-void TConexionSQLite::Ejecutar(const TSentenciaSQL& Sentencia) {
+void TConexionSQLite::Ejecutar(const std::string& Texto, const std::vector<std::string>& Valores) {
     TSentenciaPreparada unica;
     sqlite3_stmt* s;
-    if (Sentencia.valores.empty()) {
+    if (Valores.empty()) {
         preparadas_.clear();
-        unica = Preparar(Sentencia);
+        unica = Preparar(Texto, Valores);
         s = unica.get();
     } else {
-        TSentenciaPreparada& preparada = preparadas_[Sentencia.Texto()];
-        if (preparada) Enlazar(preparada.get(), Sentencia.valores);
-        else preparada = Preparar(Sentencia);
+        TSentenciaPreparada& preparada = preparadas_[Texto];
+        if (preparada) Enlazar(preparada.get(), Valores);
+        else preparada = Preparar(Texto, Valores);
         s = preparada.get();
     }
     int paso;
@@ -88,7 +88,7 @@ void TConexionSQLite::Ejecutar(const TSentenciaSQL& Sentencia) {
 }
 
 std::unique_ptr<TConsultaSQL> TConexionSQLite::Consultar(const TSentenciaSQL& Sentencia) {
-    const TSentenciaPreparada s(Preparar(Sentencia));
+    const TSentenciaPreparada s(Preparar(Sentencia.Texto(), Sentencia.valores));
     const int campos = sqlite3_column_count(s.get());
     std::vector<std::string> celdas;
     int paso;

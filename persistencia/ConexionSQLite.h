@@ -15,7 +15,8 @@ public:
     TConexionSQLite(const std::string& Archivo, bool Guardar);
     ~TConexionSQLite() override;
 
-    void Ejecutar(const TSentenciaSQL& Sentencia) override;
+    using TConexionSQL::Ejecutar;
+    void Ejecutar(const std::string& Texto, const std::vector<std::string>& Valores) override;
     std::unique_ptr<TConsultaSQL> Consultar(const TSentenciaSQL& Sentencia) override;
     std::vector<std::string> GetTablas() override;
     std::vector<std::string> GetCampos(const std::string& Tabla) override;
@@ -29,7 +30,9 @@ private:
     using TSentenciaPreparada = std::unique_ptr<sqlite3_stmt, TFinalizar>;
 
     // Prepares the statement and binds its values; the caller steps it.
-    TSentenciaPreparada Preparar(const TSentenciaSQL& Sentencia);
+    TSentenciaPreparada Preparar(const std::string& Texto, const std::vector<std::string>& Valores);
+    // Binds without copying: the values stay alive until the statement has been stepped, and a
+    // kept statement is bound again before each step.
     void Enlazar(sqlite3_stmt* S, const std::vector<std::string>& Valores);
     std::vector<std::string> Nombres(const TSentenciaSQL& Sentencia);
     [[noreturn]] void Fallo() const;
