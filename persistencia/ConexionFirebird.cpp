@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "logica/utilidades/CodificacionTexto.h"
@@ -148,6 +150,7 @@ private:
             isc_dsql_describe(estado, &h_, 1, salida_.get());
             Verificar(estado);
         }
+        PrepararEntrada();
         PrepararSalida();
         definicion_ = TipoSentencia() == isc_info_sql_stmt_ddl;
     }
@@ -168,20 +171,43 @@ private:
         if (h_) isc_dsql_free_statement(estado, &h_, DSQL_drop);
     }
 
-    // The values stay bound until the next run: the caller keeps them alive meanwhile.
+    // Each value is copied into a varying text of the parameter's length, so that the message
+    // keeps one form from run to run and the engine converts it without describing it anew.
+    void PrepararEntrada() {
+        entradas_.resize(static_cast<size_t>(entrada_->sqld));
+        for (int i = 0; i < entrada_->sqld; ++i) {
+            const XSQLVAR& v = entrada_->sqlvar[i];
+            const int tipo = v.sqltype & ~1;
+            entradas_[i].assign(static_cast<size_t>(tipo == SQL_TEXT || tipo == SQL_VARYING ? v.sqllen : 64) + 2, '\0');
+        }
+    }
+
+    // Texts in the connection's character set; the engine converts them to the parameter's type.
+    // A value longer than its buffer is passed as it stands, bound until the next run: the
+    // caller keeps it alive meanwhile, and the engine refuses it as too long for its column.
     void Enlazar(const std::vector<std::string>& Valores) {
         if (entrada_->sqld != static_cast<int>(Valores.size()))
             throw NalvoError("La sentencia espera " + std::to_string(entrada_->sqld) + " valores y recibe " +
                              std::to_string(Valores.size()));
         for (size_t i = 0; i < Valores.size(); ++i) {
-            if (Valores[i].size() > 0x7FFF) throw NalvoError("Valor demasiado largo: " + Valores[i].substr(0, 40));
+            const std::string& valor = Valores[i];
+            if (valor.size() > 0x7FFF) throw NalvoError("Valor demasiado largo: " + valor.substr(0, 40));
             XSQLVAR& v = entrada_->sqlvar[i];
-            // Texts in the connection's character set; the engine converts them to the column's type.
-            v.sqltype = SQL_TEXT + 1;
+            std::vector<char>& buffer = entradas_[i];
             v.sqlsubtype = 0;
-            v.sqllen = static_cast<ISC_SHORT>(Valores[i].size());
-            v.sqldata = const_cast<char*>(Valores[i].data());
             v.sqlind = &sinNulo_;
+            if (valor.size() + 2 <= buffer.size()) {
+                v.sqltype = SQL_VARYING + 1;
+                v.sqllen = static_cast<ISC_SHORT>(buffer.size() - 2);
+                const auto largo = static_cast<unsigned short>(valor.size());
+                std::memcpy(buffer.data(), &largo, sizeof largo);
+                std::copy(valor.begin(), valor.end(), buffer.begin() + 2);
+                v.sqldata = buffer.data();
+            } else {
+                v.sqltype = SQL_TEXT + 1;
+                v.sqllen = static_cast<ISC_SHORT>(valor.size());
+                v.sqldata = const_cast<char*>(valor.data());
+            }
         }
     }
 
@@ -209,6 +235,7 @@ private:
     isc_tr_handle* tr_;
     isc_stmt_handle h_ = 0;
     TDescriptor entrada_, salida_;
+    std::vector<std::vector<char>> entradas_;  //!< length (a native short) and text per value
     std::vector<std::vector<char>> buffers_;
     std::vector<short> nulos_;
     short sinNulo_ = 0;
