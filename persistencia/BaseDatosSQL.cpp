@@ -57,7 +57,7 @@ std::vector<std::string> TBaseDatosSQL::Lista(const std::string& Texto) const {
 void TBaseDatosSQL::Definir(const TSentenciaSQL& Sentencia) {
     TConexionSQL& conexion = Conexion();
     try {
-        conexion.Ejecutar(Sentencia);
+        conexion.Definir(Sentencia);
     } catch (const std::exception& e) {
         throw DDLException("[" + clase_ + ".Command]:\n\r" + e.what() + "\n\rNo se pudo ejecutar el comando:\n\r" +
                            Sentencia.Texto());

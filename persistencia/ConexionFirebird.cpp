@@ -94,9 +94,6 @@ public:
     TPreparada(const TPreparada&) = delete;
     TPreparada& operator=(const TPreparada&) = delete;
 
-    bool EsDefinicion() const { return definicion_; }
-    bool DevuelveFilas() const { return salida_->sqld > 0; }
-
     void Ejecutar(const std::vector<std::string>& Valores) {
         Enlazar(Valores);
         ISC_STATUS_ARRAY estado;
@@ -152,18 +149,6 @@ private:
         }
         PrepararEntrada();
         PrepararSalida();
-        definicion_ = TipoSentencia() == isc_info_sql_stmt_ddl;
-    }
-
-    ISC_LONG TipoSentencia() {
-        const char pedido[] = {isc_info_sql_stmt_type};
-        char respuesta[16] = {};
-        ISC_STATUS_ARRAY estado;
-        isc_dsql_sql_info(estado, &h_, sizeof pedido, pedido, sizeof respuesta, respuesta);
-        Verificar(estado);
-        if (respuesta[0] != isc_info_sql_stmt_type) return 0;
-        const short largo = static_cast<short>(isc_vax_integer(respuesta + 1, 2));
-        return isc_vax_integer(respuesta + 3, largo);
     }
 
     void Liberar() noexcept {
@@ -239,7 +224,6 @@ private:
     std::vector<std::vector<char>> buffers_;
     std::vector<short> nulos_;
     short sinNulo_ = 0;
-    bool definicion_ = false;
 };
 
 
@@ -299,25 +283,36 @@ void TConexionFirebird::Commit() {
     Verificar(estado);
 }
 
+void TConexionFirebird::ConfirmarDefiniciones() {
+    if (!definiciones_) return;
+    Commit();
+    Iniciar();
+    definiciones_ = false;
+}
+
+void TConexionFirebird::Definir(const TSentenciaSQL& Sentencia) {
+    preparadas_.clear();
+    TPreparada(&db_, &tr_, Sentencia.Texto()).Ejecutar(Sentencia.valores);
+    definiciones_ = true;
+    // Outside a save every change is made permanent at once.
+    if (!reemplazar_) ConfirmarDefiniciones();
+}
+
 void TConexionFirebird::Ejecutar(const std::string& Texto, const std::vector<std::string>& Valores) {
-    bool confirmar = copia_.empty();  // outside a save every change is made permanent at once
-    if (Valores.empty()) {
-        preparadas_.clear();
-        TPreparada s(&db_, &tr_, Texto);
-        s.Ejecutar(Valores);
-        confirmar = confirmar || s.EsDefinicion();
-    } else {
-        std::unique_ptr<TPreparada>& s = preparadas_[Texto];
-        if (!s) s = std::make_unique<TPreparada>(&db_, &tr_, Texto);
-        s->Ejecutar(Valores);
-    }
-    if (confirmar) {
+    // A table is usable only once its definition is committed.
+    ConfirmarDefiniciones();
+    std::unique_ptr<TPreparada>& s = preparadas_[Texto];
+    if (!s) s = std::make_unique<TPreparada>(&db_, &tr_, Texto);
+    s->Ejecutar(Valores);
+    // Outside a save every change is made permanent at once.
+    if (copia_.empty()) {
         Commit();
         Iniciar();
     }
 }
 
 std::unique_ptr<TConsultaSQL> TConexionFirebird::Consultar(const TSentenciaSQL& Sentencia) {
+    ConfirmarDefiniciones();
     return TPreparada(&db_, &tr_, Sentencia.Texto()).Leer(Sentencia.valores);
 }
 

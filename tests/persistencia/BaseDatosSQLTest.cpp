@@ -139,7 +139,7 @@ TEST_F(BaseDatosSQLTest, MensajesDeSentenciasYListas) {
 
 // A save that alternates tables row by row keeps each table's statement ready: every row keeps
 // its table, order and value, whatever its length, after a refused row and after the table is
-// made anew.
+// made anew; tables defined in a row are usable by the next statement.
 TEST_F(BaseDatosSQLTest, FilasAlternadasEntreTablasConservanOrdenYValores) {
     std::string acentos;
     for (int i = 0; i < 255; ++i) acentos += "é";
@@ -166,6 +166,7 @@ TEST_F(BaseDatosSQLTest, FilasAlternadasEntreTablasConservanOrdenYValores) {
         b->InsertarValores("B", {"fin"});
         b->DropTable("C");
         b->CreateTable("C", "W\tV\t");
+        EXPECT_EQ(Nombres(std::move(*b->GetCampos("C"))), (V{"W", "V"}));
         b->InsertarValores("C", {"1", "nuevo"});
         b->Disconnect();
         auto leida = Abrir(t, archivo);
