@@ -18,6 +18,12 @@ std::string SinComillas(const std::string& Valor) {
 
 std::string Cuenta(size_t N) { return std::to_string(N) + "#10#13"; }
 
+TSentenciaSQL Insercion(const std::string& Tabla, std::vector<std::string> Valores) {
+    TSentenciaSQL s{{"insert into " + IdentificadorSQL(Tabla), "values("}, std::move(Valores)};
+    for (size_t i = 0; i < s.valores.size(); ++i) s.lineas.push_back(i + 1 < s.valores.size() ? "?," : "?)");
+    return s;
+}
+
 }  // namespace
 
 void TMatrizConsulta::MoveTo(int F) {
@@ -51,7 +57,7 @@ std::vector<std::string> TBaseDatosSQL::Lista(const std::string& Texto) const {
 void TBaseDatosSQL::Definir(const TSentenciaSQL& Sentencia) {
     TConexionSQL& conexion = Conexion();
     try {
-        conexion.Ejecutar(Sentencia);
+        conexion.Definir(Sentencia);
     } catch (const std::exception& e) {
         throw DDLException("[" + clase_ + ".Command]:\n\r" + e.what() + "\n\rNo se pudo ejecutar el comando:\n\r" +
                            Sentencia.Texto());
@@ -90,14 +96,19 @@ void TBaseDatosSQL::InsertRow(const std::string& Tabla, const std::string& Fila)
     InsertarValores(Tabla, valores);
 }
 
+const std::string& TBaseDatosSQL::TextoInsercion(const std::string& Tabla, size_t Valores) {
+    TInsercion& insercion = inserciones_[Tabla];
+    if (insercion.texto.empty() || insercion.valores != Valores)
+        insercion = {Valores, Insercion(Tabla, std::vector<std::string>(Valores)).Texto()};
+    return insercion.texto;
+}
+
 void TBaseDatosSQL::InsertarValores(const std::string& Tabla, const std::vector<std::string>& Valores) {
-    TSentenciaSQL s{{"insert into " + IdentificadorSQL(Tabla), "values("}, Valores};
-    for (size_t i = 0; i < s.valores.size(); ++i) s.lineas.push_back(i + 1 < s.valores.size() ? "?," : "?)");
     TConexionSQL& conexion = Conexion();
     try {
-        conexion.Ejecutar(s);
+        conexion.Ejecutar(TextoInsercion(Tabla, Valores.size()), Valores);
     } catch (const std::exception& e) {
-        ErrorInsercion(s, e);
+        ErrorInsercion(Insercion(Tabla, Valores), e);
     }
 }
 

@@ -5,6 +5,7 @@
 // Rows come back in the order they were inserted.
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "logica/utilidades/NalvoError.h"
 #include "persistencia/BaseDatosGenerica.h"
@@ -93,7 +94,15 @@ private:
     // Runs the query and copies it, through the view, into a new matrix.
     std::unique_ptr<TMatriz> Leer(TSentenciaSQL Sentencia);
 
+    // The insert text of a table, built once for its number of values.
+    const std::string& TextoInsercion(const std::string& Tabla, size_t Valores);
+
     std::string clase_;
+    struct TInsercion {
+        size_t valores;
+        std::string texto;
+    };
+    std::unordered_map<std::string, TInsercion> inserciones_;  //!< by table
     std::unique_ptr<TConexionSQL> conexion_;
     std::unique_ptr<TConsultaSQL> consulta_;  //!< the latest query; stays open
 };

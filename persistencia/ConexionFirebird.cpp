@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "logica/utilidades/CodificacionTexto.h"
@@ -92,9 +94,6 @@ public:
     TPreparada(const TPreparada&) = delete;
     TPreparada& operator=(const TPreparada&) = delete;
 
-    bool EsDefinicion() const { return definicion_; }
-    bool DevuelveFilas() const { return salida_->sqld > 0; }
-
     void Ejecutar(const std::vector<std::string>& Valores) {
         Enlazar(Valores);
         ISC_STATUS_ARRAY estado;
@@ -148,19 +147,8 @@ private:
             isc_dsql_describe(estado, &h_, 1, salida_.get());
             Verificar(estado);
         }
+        PrepararEntrada();
         PrepararSalida();
-        definicion_ = TipoSentencia() == isc_info_sql_stmt_ddl;
-    }
-
-    ISC_LONG TipoSentencia() {
-        const char pedido[] = {isc_info_sql_stmt_type};
-        char respuesta[16] = {};
-        ISC_STATUS_ARRAY estado;
-        isc_dsql_sql_info(estado, &h_, sizeof pedido, pedido, sizeof respuesta, respuesta);
-        Verificar(estado);
-        if (respuesta[0] != isc_info_sql_stmt_type) return 0;
-        const short largo = static_cast<short>(isc_vax_integer(respuesta + 1, 2));
-        return isc_vax_integer(respuesta + 3, largo);
     }
 
     void Liberar() noexcept {
@@ -168,20 +156,43 @@ private:
         if (h_) isc_dsql_free_statement(estado, &h_, DSQL_drop);
     }
 
-    // The values stay bound until the next run: the caller keeps them alive meanwhile.
+    // Each value is copied into a varying text of the parameter's length, so that the message
+    // keeps one form from run to run and the engine converts it without describing it anew.
+    void PrepararEntrada() {
+        entradas_.resize(static_cast<size_t>(entrada_->sqld));
+        for (int i = 0; i < entrada_->sqld; ++i) {
+            const XSQLVAR& v = entrada_->sqlvar[i];
+            const int tipo = v.sqltype & ~1;
+            entradas_[i].assign(static_cast<size_t>(tipo == SQL_TEXT || tipo == SQL_VARYING ? v.sqllen : 64) + 2, '\0');
+        }
+    }
+
+    // Texts in the connection's character set; the engine converts them to the parameter's type.
+    // A value longer than its buffer is passed as it stands, bound until the next run: the
+    // caller keeps it alive meanwhile, and the engine refuses it as too long for its column.
     void Enlazar(const std::vector<std::string>& Valores) {
         if (entrada_->sqld != static_cast<int>(Valores.size()))
             throw NalvoError("La sentencia espera " + std::to_string(entrada_->sqld) + " valores y recibe " +
                              std::to_string(Valores.size()));
         for (size_t i = 0; i < Valores.size(); ++i) {
-            if (Valores[i].size() > 0x7FFF) throw NalvoError("Valor demasiado largo: " + Valores[i].substr(0, 40));
+            const std::string& valor = Valores[i];
+            if (valor.size() > 0x7FFF) throw NalvoError("Valor demasiado largo: " + valor.substr(0, 40));
             XSQLVAR& v = entrada_->sqlvar[i];
-            // Texts in the connection's character set; the engine converts them to the column's type.
-            v.sqltype = SQL_TEXT + 1;
+            std::vector<char>& buffer = entradas_[i];
             v.sqlsubtype = 0;
-            v.sqllen = static_cast<ISC_SHORT>(Valores[i].size());
-            v.sqldata = const_cast<char*>(Valores[i].data());
             v.sqlind = &sinNulo_;
+            if (valor.size() + 2 <= buffer.size()) {
+                v.sqltype = SQL_VARYING + 1;
+                v.sqllen = static_cast<ISC_SHORT>(buffer.size() - 2);
+                const auto largo = static_cast<unsigned short>(valor.size());
+                std::memcpy(buffer.data(), &largo, sizeof largo);
+                std::copy(valor.begin(), valor.end(), buffer.begin() + 2);
+                v.sqldata = buffer.data();
+            } else {
+                v.sqltype = SQL_TEXT + 1;
+                v.sqllen = static_cast<ISC_SHORT>(valor.size());
+                v.sqldata = const_cast<char*>(valor.data());
+            }
         }
     }
 
@@ -209,10 +220,10 @@ private:
     isc_tr_handle* tr_;
     isc_stmt_handle h_ = 0;
     TDescriptor entrada_, salida_;
+    std::vector<std::vector<char>> entradas_;  //!< length (a native short) and text per value
     std::vector<std::vector<char>> buffers_;
     std::vector<short> nulos_;
     short sinNulo_ = 0;
-    bool definicion_ = false;
 };
 
 
@@ -246,7 +257,7 @@ TConexionFirebird::TConexionFirebird(const std::string& Archivo, const std::stri
 TConexionFirebird::~TConexionFirebird() { Cerrar(); }
 
 void TConexionFirebird::Cerrar() noexcept {
-    repetida_.reset();
+    preparadas_.clear();
     ISC_STATUS_ARRAY estado;
     if (tr_) isc_rollback_transaction(estado, &tr_);
     if (db_) isc_detach_database(estado, &db_);
@@ -272,22 +283,27 @@ void TConexionFirebird::Commit() {
     Verificar(estado);
 }
 
-void TConexionFirebird::Ejecutar(const TSentenciaSQL& Sentencia) {
-    const std::string texto = Sentencia.Texto();
-    if (!repetida_ || textoRepetido_ != texto) {
-        // A statement kept ready may hold a table that a definition changes.
-        repetida_.reset();
-        auto s = std::make_unique<TPreparada>(&db_, &tr_, texto);
-        if (s->EsDefinicion()) {
-            s->Ejecutar(Sentencia.valores);
-            Commit();
-            Iniciar();
-            return;
-        }
-        repetida_ = std::move(s);
-        textoRepetido_ = texto;
-    }
-    repetida_->Ejecutar(Sentencia.valores);
+void TConexionFirebird::ConfirmarDefiniciones() {
+    if (!definiciones_) return;
+    Commit();
+    Iniciar();
+    definiciones_ = false;
+}
+
+void TConexionFirebird::Definir(const TSentenciaSQL& Sentencia) {
+    preparadas_.clear();
+    TPreparada(&db_, &tr_, Sentencia.Texto()).Ejecutar(Sentencia.valores);
+    definiciones_ = true;
+    // Outside a save every change is made permanent at once.
+    if (!reemplazar_) ConfirmarDefiniciones();
+}
+
+void TConexionFirebird::Ejecutar(const std::string& Texto, const std::vector<std::string>& Valores) {
+    // A table is usable only once its definition is committed.
+    ConfirmarDefiniciones();
+    std::unique_ptr<TPreparada>& s = preparadas_[Texto];
+    if (!s) s = std::make_unique<TPreparada>(&db_, &tr_, Texto);
+    s->Ejecutar(Valores);
     // Outside a save every change is made permanent at once.
     if (copia_.empty()) {
         Commit();
@@ -296,6 +312,7 @@ void TConexionFirebird::Ejecutar(const TSentenciaSQL& Sentencia) {
 }
 
 std::unique_ptr<TConsultaSQL> TConexionFirebird::Consultar(const TSentenciaSQL& Sentencia) {
+    ConfirmarDefiniciones();
     return TPreparada(&db_, &tr_, Sentencia.Texto()).Leer(Sentencia.valores);
 }
 
@@ -319,7 +336,7 @@ std::vector<std::string> TConexionFirebird::GetCampos(const std::string& Tabla) 
 }
 
 void TConexionFirebird::Confirmar() {
-    repetida_.reset();
+    preparadas_.clear();
     Commit();
     ISC_STATUS_ARRAY estado;
     isc_detach_database(estado, &db_);

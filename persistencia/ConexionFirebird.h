@@ -9,7 +9,9 @@
 // read, it works on a private copy that is removed on closing: the engine writes to every file
 // it attaches, and the file read stays untouched.
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "persistencia/ConexionSQL.h"
 
@@ -19,7 +21,11 @@ public:
     TConexionFirebird(const std::string& Archivo, const std::string& Usuario, TModo Modo);
     ~TConexionFirebird() override;
 
-    void Ejecutar(const TSentenciaSQL& Sentencia) override;
+    using TConexionSQL::Ejecutar;
+    void Ejecutar(const std::string& Texto, const std::vector<std::string>& Valores) override;
+    // In a save the definitions in a row are made permanent together, before the next other
+    // statement.
+    void Definir(const TSentenciaSQL& Sentencia) override;
     std::unique_ptr<TConsultaSQL> Consultar(const TSentenciaSQL& Sentencia) override;
     std::vector<std::string> GetTablas() override;
     std::vector<std::string> GetCampos(const std::string& Tabla) override;
@@ -38,6 +44,8 @@ private:
 
     void Iniciar();
     void Commit();
+    // Makes pending definitions permanent and starts a new transaction.
+    void ConfirmarDefiniciones();
     void Cerrar() noexcept;
     std::vector<std::string> Nombres(const TSentenciaSQL& Sentencia);
 
@@ -46,7 +54,8 @@ private:
     std::filesystem::path archivo_;
     std::filesystem::path copia_;  //!< the working copy of a save or a reading; empty otherwise
     bool reemplazar_ = false;      //!< Confirmar puts the copy in the file's place
-    // The latest row change, kept prepared for the next one of the same text (row after row).
-    std::unique_ptr<TPreparada> repetida_;
-    std::string textoRepetido_;
+    bool definiciones_ = false;    //!< definitions run since the last commit
+    // The changes run so far, kept prepared by their text for the next rows; a definition may
+    // change their tables and drops them.
+    std::unordered_map<std::string, std::unique_ptr<TPreparada>> preparadas_;
 };

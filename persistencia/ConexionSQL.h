@@ -36,7 +36,11 @@ public:
     // Closes; changes not yet made permanent are lost.
     virtual ~TConexionSQL() = default;
 
-    virtual void Ejecutar(const TSentenciaSQL& Sentencia) = 0;
+    // Runs Texto with Valores bound to its "?" marks in order; the values are read during the call.
+    virtual void Ejecutar(const std::string& Texto, const std::vector<std::string>& Valores) = 0;
+    void Ejecutar(const TSentenciaSQL& Sentencia) { Ejecutar(Sentencia.Texto(), Sentencia.valores); }
+    // Runs a table definition (no values); the table is usable by the next statement.
+    virtual void Definir(const TSentenciaSQL& Sentencia) { Ejecutar(Sentencia); }
     virtual std::unique_ptr<TConsultaSQL> Consultar(const TSentenciaSQL& Sentencia) = 0;
     // User tables in the order they were made; columns in table order.
     virtual std::vector<std::string> GetTablas() = 0;

@@ -37,7 +37,7 @@ TConexionSQLite::TConexionSQLite(const std::string& Archivo, bool Guardar) {
 }
 
 TConexionSQLite::~TConexionSQLite() {
-    repetida_.reset();
+    preparadas_.clear();
     sqlite3_close_v2(db_);
 }
 
@@ -45,48 +45,50 @@ void TConexionSQLite::TFinalizar::operator()(sqlite3_stmt* S) const { sqlite3_fi
 
 void TConexionSQLite::Fallo() const { throw NalvoError(sqlite3_errmsg(db_)); }
 
-TConexionSQLite::TSentenciaPreparada TConexionSQLite::Preparar(const TSentenciaSQL& Sentencia) {
+TConexionSQLite::TSentenciaPreparada TConexionSQLite::Preparar(const std::string& Texto,
+                                                               const std::vector<std::string>& Valores) {
     sqlite3_stmt* s = nullptr;
-    const std::string texto = Sentencia.Texto();
-    if (sqlite3_prepare_v2(db_, texto.c_str(), static_cast<int>(texto.size()), &s, nullptr) != SQLITE_OK) Fallo();
+    if (sqlite3_prepare_v2(db_, Texto.c_str(), static_cast<int>(Texto.size()), &s, nullptr) != SQLITE_OK) Fallo();
     TSentenciaPreparada preparada(s);
-    Enlazar(s, Sentencia.valores);
+    Enlazar(s, Valores);
     return preparada;
 }
 
 void TConexionSQLite::Enlazar(sqlite3_stmt* S, const std::vector<std::string>& Valores) {
     for (size_t i = 0; i < Valores.size(); ++i) {
         const std::string& v = Valores[i];
-        if (sqlite3_bind_text(S, static_cast<int>(i) + 1, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT) !=
+        if (sqlite3_bind_text(S, static_cast<int>(i) + 1, v.data(), static_cast<int>(v.size()), SQLITE_STATIC) !=
             SQLITE_OK)
             Fallo();
     }
 }
 
-void TConexionSQLite::Ejecutar(const TSentenciaSQL& Sentencia) {
-    const std::string texto = Sentencia.Texto();
-    if (repetida_ && textoRepetido_ == texto) {
-        sqlite3_reset(repetida_.get());
-        Enlazar(repetida_.get(), Sentencia.valores);
+void TConexionSQLite::Ejecutar(const std::string& Texto, const std::vector<std::string>& Valores) {
+    TSentenciaPreparada unica;
+    sqlite3_stmt* s;
+    if (Valores.empty()) {
+        preparadas_.clear();
+        unica = Preparar(Texto, Valores);
+        s = unica.get();
     } else {
-        // A statement kept ready may hold a table that a definition changes.
-        repetida_.reset();
-        repetida_ = Preparar(Sentencia);
-        textoRepetido_ = texto;
+        TSentenciaPreparada& preparada = preparadas_[Texto];
+        if (preparada) Enlazar(preparada.get(), Valores);
+        else preparada = Preparar(Texto, Valores);
+        s = preparada.get();
     }
     int paso;
-    while ((paso = sqlite3_step(repetida_.get())) == SQLITE_ROW) {
+    while ((paso = sqlite3_step(s)) == SQLITE_ROW) {
     }
     if (paso != SQLITE_DONE) {
         const std::string mensaje = sqlite3_errmsg(db_);
-        repetida_.reset();
+        sqlite3_reset(s);
         throw NalvoError(mensaje);
     }
-    sqlite3_reset(repetida_.get());
+    sqlite3_reset(s);
 }
 
 std::unique_ptr<TConsultaSQL> TConexionSQLite::Consultar(const TSentenciaSQL& Sentencia) {
-    const TSentenciaPreparada s(Preparar(Sentencia));
+    const TSentenciaPreparada s(Preparar(Sentencia.Texto(), Sentencia.valores));
     const int campos = sqlite3_column_count(s.get());
     std::vector<std::string> celdas;
     int paso;
@@ -114,7 +116,7 @@ std::vector<std::string> TConexionSQLite::GetCampos(const std::string& Tabla) {
 }
 
 void TConexionSQLite::Confirmar() {
-    repetida_.reset();
+    preparadas_.clear();
     if (!enTransaccion_) return;
     Ejecutar({{"commit"}, {}});
     enTransaccion_ = false;

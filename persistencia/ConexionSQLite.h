@@ -3,6 +3,7 @@
 // every change is held in one transaction until Confirmar.
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "persistencia/ConexionSQL.h"
 
@@ -14,7 +15,8 @@ public:
     TConexionSQLite(const std::string& Archivo, bool Guardar);
     ~TConexionSQLite() override;
 
-    void Ejecutar(const TSentenciaSQL& Sentencia) override;
+    using TConexionSQL::Ejecutar;
+    void Ejecutar(const std::string& Texto, const std::vector<std::string>& Valores) override;
     std::unique_ptr<TConsultaSQL> Consultar(const TSentenciaSQL& Sentencia) override;
     std::vector<std::string> GetTablas() override;
     std::vector<std::string> GetCampos(const std::string& Tabla) override;
@@ -28,14 +30,16 @@ private:
     using TSentenciaPreparada = std::unique_ptr<sqlite3_stmt, TFinalizar>;
 
     // Prepares the statement and binds its values; the caller steps it.
-    TSentenciaPreparada Preparar(const TSentenciaSQL& Sentencia);
+    TSentenciaPreparada Preparar(const std::string& Texto, const std::vector<std::string>& Valores);
+    // Binds without copying: the values stay alive until the statement has been stepped, and a
+    // kept statement is bound again before each step.
     void Enlazar(sqlite3_stmt* S, const std::vector<std::string>& Valores);
     std::vector<std::string> Nombres(const TSentenciaSQL& Sentencia);
     [[noreturn]] void Fallo() const;
 
     sqlite3* db_ = nullptr;
     bool enTransaccion_ = false;
-    // The latest change, kept prepared for the next one of the same text (row after row).
-    TSentenciaPreparada repetida_;
-    std::string textoRepetido_;
+    // The row changes run so far (statements with values), kept prepared by their text for the
+    // next rows; a statement without values may change their tables and drops them.
+    std::unordered_map<std::string, TSentenciaPreparada> preparadas_;
 };

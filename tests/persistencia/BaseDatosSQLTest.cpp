@@ -137,6 +137,49 @@ TEST_F(BaseDatosSQLTest, MensajesDeSentenciasYListas) {
     }
 }
 
+// A save that alternates tables row by row keeps each table's statement ready: every row keeps
+// its table, order and value, whatever its length, after a refused row and after the table is
+// made anew; tables defined in a row are usable by the next statement.
+TEST_F(BaseDatosSQLTest, FilasAlternadasEntreTablasConservanOrdenYValores) {
+    std::string acentos;
+    for (int i = 0; i < 255; ++i) acentos += "é";
+    const V valores = {"", "ñandú €", std::string(255, 'a'), acentos, "x\"y'z"};
+    for (const TTipoBase& t : kTiposBase) {
+        SCOPED_TRACE(t.tipo);
+        const std::string archivo = NuevoArchivo(t, "f.db");
+        auto b = Abrir(t, archivo, true);
+        b->CreateTable("A", "V\tN\t");
+        b->CreateTable("B", "V\t");
+        b->CreateTable("C", "V\t");
+        for (size_t i = 0; i < valores.size(); ++i) {
+            b->InsertarValores("A", {valores[i], std::to_string(i)});
+            b->InsertarValores("B", {valores[valores.size() - 1 - i]});
+            b->InsertarValores("C", {std::to_string(i)});
+        }
+        if (t.tipo == std::string(TDAOGenerico::kInterBase)) {
+            // Longer than the column, in characters or beyond its bytes.
+            for (const std::string& largo : {std::string(256, 'x'), std::string(1100, 'x'), acentos + "é"}) {
+                const std::string mensaje = Mensaje([&] { b->InsertarValores("B", {largo}); });
+                EXPECT_NE(mensaje.find("truncation"), std::string::npos) << mensaje;
+            }
+        }
+        b->InsertarValores("B", {"fin"});
+        b->DropTable("C");
+        b->CreateTable("C", "W\tV\t");
+        EXPECT_EQ(Nombres(std::move(*b->GetCampos("C"))), (V{"W", "V"}));
+        b->InsertarValores("C", {"1", "nuevo"});
+        b->Disconnect();
+        auto leida = Abrir(t, archivo);
+        EXPECT_EQ(Columna(std::move(*leida->SelectAll("A")), 1), valores);
+        EXPECT_EQ(Columna(std::move(*leida->SelectAll("A")), 2), (V{"0", "1", "2", "3", "4"}));
+        V inversos(valores.rbegin(), valores.rend());
+        inversos.push_back("fin");
+        EXPECT_EQ(Columna(std::move(*leida->SelectAll("B")), 1), inversos);
+        EXPECT_EQ(Columna(std::move(*leida->SelectAll("C")), 2), V{"nuevo"});
+        leida->Disconnect();
+    }
+}
+
 TEST(MatrizConsulta, VistaDeSoloLectura) {
     TConsultaSQL consulta(2, {"a", "1", "b", "2", "c", "3"});
     TMatrizConsultaADO vista(consulta);
