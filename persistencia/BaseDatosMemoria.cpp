@@ -13,6 +13,7 @@ namespace {
 // hold a line break, must not read as a damaged bracket label, and must not read as the table's
 // closing label.
 int ColumnaIlegible(const TTabla& Tabla, int F, std::string& Motivo) {
+    if (Tabla.FilaLlana(F)) return 0;
     bool abierta = false, cerrada = false;
     int columnaAbre = 0;
     std::string etiqueta;

@@ -12,6 +12,8 @@ public:
     void AddRow(std::string Texto) { celdas_.push_back(std::move(Texto)); }
     // 1 <= I <= count; "[TColumna.GetRow]: Index < 1" / "[TColumna.GetRow]: Index > Count".
     const std::string& GetRow(int I) const;
+    // The same without the checks, for walks within 0..count.
+    const std::string& Celda(int I) const { return celdas_[static_cast<size_t>(I)]; }
     // 0 <= I <= count.
     void SetRow(int I, std::string Texto);
     // Resizes to N cells (new ones empty).
