@@ -13,18 +13,19 @@ namespace {
 // fields, empty ones kept.
 template <class F>
 void RecorrerCampos(std::string_view Texto, std::string_view Separador, F&& Campo) {
-    for (size_t inicio = 0;;) {
-        const size_t fin = Texto.find_first_of(Separador, inicio);
-        if (fin == std::string_view::npos) return Campo(Texto.substr(inicio));
-        Campo(Texto.substr(inicio, fin - inicio));
-        inicio = fin + 1;
+    const StringUtils::TConjuntoCaracteres separa(Separador);
+    size_t inicio = 0;
+    for (size_t i = 0; i < Texto.size(); ++i) {
+        if (!separa.Tiene(Texto[i])) continue;
+        Campo(Texto.substr(inicio, i - inicio));
+        inicio = i + 1;
     }
+    Campo(Texto.substr(inicio));
 }
 
 size_t ContarCampos(std::string_view Texto, std::string_view Separador) {
-    size_t n = 0;
-    RecorrerCampos(Texto, Separador, [&](std::string_view) { ++n; });
-    return n;
+    const StringUtils::TConjuntoCaracteres separa(Separador);
+    return static_cast<size_t>(std::count_if(Texto.begin(), Texto.end(), [&](char c) { return separa.Tiene(c); })) + 1;
 }
 
 std::vector<std::string> PartirCampos(std::string_view Texto, std::string_view Separador) {
@@ -303,6 +304,21 @@ void TTabla::LoadView(TMatrizGenerica& Matriz, std::string_view CondColumnas, st
             Matriz.SetCelda(columna, static_cast<int>(r) + 1, GetCelda(indices[k], filas[r]));
     }
     ConPrefijo("[TTabla.LoadView] \n", [&] { Matriz.SetNumFilas(static_cast<int>(filas.size())); });
+}
+
+bool TTabla::ColumnasParejas() const {
+    return std::all_of(columnas_.begin(), columnas_.end(),
+                       [&](const TColumna& c) { return c.GetCount() == columnas_[0].GetCount(); });
+}
+
+void TTabla::LoadMatrizEn(TTabla& Destino, int ColumnaClave) const {
+    const TColumna& clave = Columna(ColumnaClave);
+    std::vector<TColumna> columnas;
+    columnas.reserve(columnas_.size());
+    columnas.push_back(clave.Renombrada("0", ""));
+    for (int c = 1; c <= GetNumColumnas(); ++c)
+        columnas.push_back(columnas_[c].Renombrada(std::to_string(c), columnas_[c].GetNombre()));
+    Destino.columnas_ = std::move(columnas);
 }
 
 void TTabla::LoadMatriz(TMatrizGenerica& Matriz, int ColumnaClave) const {

@@ -72,6 +72,10 @@ public:
                   std::string_view CondValores, std::string_view Columnas, std::string_view Separador) const;
     // Fills Matriz with the whole table; column ColumnaClave also becomes the row labels.
     void LoadMatriz(TMatrizGenerica& Matriz, int ColumnaClave) const;
+    // The same into Destino, the table of a new TMatriz, copying whole columns; for a table whose
+    // columns all have the same rows.
+    void LoadMatrizEn(TTabla& Destino, int ColumnaClave) const;
+    bool ColumnasParejas() const;
 
 private:
     struct Condicion {
