@@ -13,6 +13,7 @@ namespace {
 // hold a line break, must not read as a damaged bracket label, and must not read as the table's
 // closing label.
 int ColumnaIlegible(const TTabla& Tabla, int F, std::string& Motivo) {
+    if (Tabla.FilaLlana(F)) return 0;
     bool abierta = false, cerrada = false;
     int columnaAbre = 0;
     std::string etiqueta;
@@ -141,8 +142,10 @@ void TBaseDatosMemoria::UpdateRow(const std::string& Nombre, const std::string& 
                             separador_);
 }
 
-void TBaseDatosMemoria::SelectAll(const std::string& Nombre, TMatrizGenerica& Matriz, int ColumnaClave) const {
-    Tabla(Nombre).LoadMatriz(Matriz, ColumnaClave);
+void TBaseDatosMemoria::SelectAll(const std::string& Nombre, TMatriz& Matriz, int ColumnaClave) const {
+    const TTabla& tabla = Tabla(Nombre);
+    if (tabla.ColumnasParejas()) tabla.LoadMatrizEn(Matriz.GetTabla(), ColumnaClave);
+    else tabla.LoadMatriz(Matriz, ColumnaClave);
 }
 
 void TBaseDatosMemoria::Select(const std::string& Nombre, TMatrizGenerica& Matriz, const std::string& CamposCondicion,

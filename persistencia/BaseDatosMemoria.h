@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "logica/utilidades/Matriz.h"
 #include "logica/utilidades/MatrizGenerica.h"
 #include "logica/utilidades/Tabla.h"
 
@@ -44,7 +45,8 @@ public:
     void UpdateRow(const std::string& Nombre, const std::string& CamposCondicion, const std::string& ValoresNuevos,
                    const std::string& CamposCambio, const std::string& ValoresCondicion,
                    const std::string& OperadoresCondicion);
-    void SelectAll(const std::string& Nombre, TMatrizGenerica& Matriz, int ColumnaClave) const;
+    // Matriz is new.
+    void SelectAll(const std::string& Nombre, TMatriz& Matriz, int ColumnaClave) const;
     void Select(const std::string& Nombre, TMatrizGenerica& Matriz, const std::string& CamposCondicion,
                 const std::string& CamposSeleccion, const std::string& ValoresCondicion,
                 const std::string& OperadoresCondicion) const;

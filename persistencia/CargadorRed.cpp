@@ -15,6 +15,8 @@
 #include "logica/red/ControlRed.h"
 #include "logica/red/ControlVariable.h"
 #include "logica/red/Patrones.h"
+#include "logica/red/Red.h"
+#include "logica/red/Tubo.h"
 #include "logica/utilidades/FormatoNumerico.h"
 #include "logica/utilidades/HidraObjeto.h"
 #include "logica/utilidades/Matriz.h"
@@ -291,18 +293,21 @@ void TCargadorRed::LoadTanquesFromDB() {
 void TCargadorRed::LoadTubosFromDB() {
     PorFila("TUBO", [&](TMatriz& f) {
         const std::string id = f.GetCelda(1);
-        int columna = 4;
-        for (const char* variable : kColumnasPositivasTubo)
-            if (const double valor = Numero(f, columna++); valor < 0)
-                throw NalvoError("La tabla TUBO, fila " + std::to_string(fila_) + ": el valor " + FormatearReal(valor) +
-                                 " de " + variable + " del tubo " + id + " debe ser positivo");
-        control_.AddTubo(id, f.GetCelda(2), f.GetCelda(3), Numero(f, 5), Numero(f, 4), Numero(f, 6), Numero(f, 7));
+        // Length, diameter and roughness, read once.
+        double positivos[std::size(kColumnasPositivasTubo)];
+        for (size_t i = 0; i < std::size(kColumnasPositivasTubo); ++i)
+            if ((positivos[i] = Numero(f, 4 + static_cast<int>(i))) < 0)
+                throw NalvoError("La tabla TUBO, fila " + std::to_string(fila_) + ": el valor " +
+                                 FormatearReal(positivos[i]) + " de " + kColumnasPositivasTubo[i] + " del tubo " + id +
+                                 " debe ser positivo");
+        control_.AddTubo(id, f.GetCelda(2), f.GetCelda(3), positivos[1], positivos[0], positivos[2], Numero(f, 7));
+        TTubo& tubo = *control_.GetRed().GetTubo(id);
         const int columnas = f.GetNumColumnas();
-        const std::string estado = columnas >= 8 ? f.GetCelda(8) : "ABIERTO";
-        control_.SetEstadoTubo(id, estado == "CERRADO" ? "CERRADO" : "ABIERTO");
+        tubo.SetAbierto(columnas < 8 || f.GetCelda(8) != "CERRADO");
         const double kb = columnas >= 9 ? Numero(f, 9) : 0;
         const double kw = columnas >= 10 ? Numero(f, 10) : 0;
-        control_.SetReaccionTubo(id, kw, kb);
+        tubo.SetKw(kw);
+        tubo.SetKb(kb);
     });
 }
 

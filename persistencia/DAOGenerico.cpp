@@ -2,6 +2,7 @@
 
 #include "logica/utilidades/ListaOrdenadaAdaptador.h"
 #include "logica/utilidades/NalvoError.h"
+#include "logica/utilidades/StringUtils.h"
 #include "logica/utilidades/Tokenizer.h"
 #include "logica/utilidades/UtilidadesArchivos.h"
 #include "persistencia/BaseDatosAccess.h"
@@ -39,7 +40,7 @@ TBaseDatosGenerica& TDAOGenerico::GetBaseDatos() {
 
 void TDAOGenerico::InsertarFila(const std::string& Tabla, const std::vector<std::string>& Valores) {
     for (size_t i = 0; i < Valores.size(); ++i) {
-        if (Valores[i].find_first_of("\t\r\n") != std::string::npos) {
+        if (StringUtils::kControlesLinea.EnAlguno(Valores[i])) {
             const int numero = GetBaseDatos().SelectAll(Tabla)->GetNumFilas() + 1;
             const auto campos = GetBaseDatos().GetCampos(Tabla);
             const int posicion = static_cast<int>(i) + 1;

@@ -1,5 +1,7 @@
 #include "logica/red/Variable.h"
 
+#include <cmath>
+
 #include "logica/utilidades/NalvoError.h"
 #include "logica/utilidades/UnidadConverter.h"
 
@@ -29,10 +31,27 @@ void TVariable::SetUnidad(const std::string& nombre) {
     unidad_ = nombre;
 }
 
+const TVariable::TFactores& TVariable::Factores() const {
+    if (!factores_ || factores_->unidad != unidad_) {
+        // Converting 1 gives the very factor a conversion multiplies by.
+        const TUnidadConverter& conversor = TUnidadConverter::GetInstance();
+        factores_ = TFactores{unidad_, conversor.ConvertirUnidad(GetUnidadItemSI(), GetUnidadItem(), 1.0),
+                              conversor.ConvertirUnidad(GetUnidadItem(), GetUnidadItemSI(), 1.0)};
+    }
+    return *factores_;
+}
+
+// A value the factor takes out of range goes the converter's way, which refuses it.
 double TVariable::ConvertirDesdeSI(double valor) const {
-    return TUnidadConverter::GetInstance().ConvertirUnidad(GetUnidadItemSI(), GetUnidadItem(), valor);
+    const double resultado = valor * Factores().desdeSI;
+    if (std::isfinite(valor) && !std::isfinite(resultado))
+        return TUnidadConverter::GetInstance().ConvertirUnidad(GetUnidadItemSI(), GetUnidadItem(), valor);
+    return resultado;
 }
 
 double TVariable::ConvertirASI(double valor) const {
-    return TUnidadConverter::GetInstance().ConvertirUnidad(GetUnidadItem(), GetUnidadItemSI(), valor);
+    const double resultado = valor * Factores().aSI;
+    if (std::isfinite(valor) && !std::isfinite(resultado))
+        return TUnidadConverter::GetInstance().ConvertirUnidad(GetUnidadItem(), GetUnidadItemSI(), valor);
+    return resultado;
 }

@@ -2,6 +2,7 @@
 // One variable of one element kind: its keyword, its unit family (owned) and the display
 // unit chosen for it, with the conversions between the internal and the display unit.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "logica/utilidades/Item.h"
@@ -30,6 +31,16 @@ public:
     double ConvertirASI(double valor) const;
 
 private:
+    // The two conversion factors of a display unit, as the converter gives them.
+    struct TFactores {
+        std::string unidad;
+        double desdeSI;
+        double aSI;
+    };
+    // The factors of the current display unit, worked out once for it.
+    const TFactores& Factores() const;
+
     std::unique_ptr<TUnidades> unidades_;
     std::string unidad_;
+    mutable std::optional<TFactores> factores_;
 };

@@ -8,10 +8,13 @@
 TArchivoTextoLectura::TArchivoTextoLectura(std::filesystem::path Nombre)
     : TArchivoTexto(std::move(Nombre)), lineas_(PartirLineas(LeerArchivoTexto(GetNombre()))) {}
 
+std::string_view TArchivoTextoLectura::GetUltimaLinea() const {
+    return siguiente_ == 0 ? std::string_view() : std::string_view(lineas_[siguiente_ - 1]);
+}
+
 const std::string& TArchivoTextoLectura::LeerLinea() {
     if (Eof()) throw NalvoError("Read beyond end of file");
-    ultimaLinea_ = lineas_[siguiente_++];
-    return ultimaLinea_;
+    return lineas_[siguiente_++];
 }
 
 const std::string& TArchivoTextoLectura::LeerLinea(std::string_view Falta) {
@@ -32,11 +35,16 @@ TArchivoTextoEscritura::TArchivoTextoEscritura(std::filesystem::path Nombre)
         throw NalvoError("No se puede crear el archivo \"" + GetNombre().string() + "\"");
 }
 
-void TArchivoTextoEscritura::EscribirLinea(const std::string& Texto) {
+std::string_view TArchivoTextoEscritura::GetUltimaLinea() const {
+    if (contenido_.empty()) return {};
+    return std::string_view(contenido_).substr(inicioUltima_, contenido_.size() - inicioUltima_ - 2);
+}
+
+void TArchivoTextoEscritura::EscribirLinea(std::string_view Texto) {
     if (cerrado_) throw NalvoError("File not open");
+    inicioUltima_ = contenido_.size();
     contenido_ += Texto;
     contenido_ += "\r\n";
-    ultimaLinea_ = Texto;
 }
 
 void TArchivoTextoEscritura::Cerrar() {

@@ -15,10 +15,7 @@ public:
 
     const std::filesystem::path& GetNombre() const { return nombre_; }
     // The last line read or written.
-    const std::string& GetUltimaLinea() const { return ultimaLinea_; }
-
-protected:
-    std::string ultimaLinea_;
+    virtual std::string_view GetUltimaLinea() const = 0;
 
 private:
     std::filesystem::path nombre_;
@@ -29,6 +26,7 @@ public:
     // Reads the file; a missing or unreadable file fails with "No se puede abrir el archivo ...".
     explicit TArchivoTextoLectura(std::filesystem::path Nombre);
 
+    std::string_view GetUltimaLinea() const override;
     // The next line without its end; past the end fails with "Read beyond end of file".
     const std::string& LeerLinea();
     // The same; past the end fails with "Falta " + Falta + " en el archivo \"" + name + "\"".
@@ -50,12 +48,15 @@ public:
     // fails at once with "No se puede crear el archivo ...".
     explicit TArchivoTextoEscritura(std::filesystem::path Nombre);
 
+    std::string_view GetUltimaLinea() const override;
     // Texto followed by CR LF.
-    void EscribirLinea(const std::string& Texto);
+    void EscribirLinea(std::string_view Texto);
     // Writes the file (created or replaced). Failure: "No se puede crear el archivo ...".
     void Cerrar();
 
 private:
     std::string contenido_;
+    // Where the last line written starts in contenido_.
+    size_t inicioUltima_ = 0;
     bool cerrado_ = false;
 };

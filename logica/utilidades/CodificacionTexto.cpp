@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <fstream>
@@ -70,7 +71,16 @@ std::string Windows1252AUtf8(std::string_view bytes) {
 std::string LeerArchivoTexto(const std::filesystem::path& archivo) {
     std::ifstream in(archivo, std::ios::binary);
     if (!in) throw NalvoError("No se puede abrir el archivo \"" + archivo.string() + "\"");
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The whole file in one read; what a file that changes meanwhile adds is read on.
+    std::string bytes;
+    std::error_code ec;
+    const auto tamano = std::filesystem::file_size(archivo, ec);
+    if (!ec && tamano > 0) {
+        bytes.resize(static_cast<size_t>(tamano));
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<size_t>(in.gcount()));
+    }
+    if (!in.bad() && !in.eof()) bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) throw NalvoError("No se puede abrir el archivo \"" + archivo.string() + "\"");
     // Null bytes are in no text of the suite: a binary file or one in UTF-16.
     if (bytes.find('\0') != std::string::npos)
@@ -80,6 +90,7 @@ std::string LeerArchivoTexto(const std::filesystem::path& archivo) {
 
 std::vector<std::string> PartirLineas(std::string_view texto) {
     std::vector<std::string> lineas;
+    lineas.reserve(static_cast<size_t>(std::count(texto.begin(), texto.end(), '\n')) + 1);
     size_t inicio = 0;
     while (inicio < texto.size()) {
         size_t fin = texto.find('\n', inicio);

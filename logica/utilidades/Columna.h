@@ -12,8 +12,16 @@ public:
     void AddRow(std::string Texto) { celdas_.push_back(std::move(Texto)); }
     // 1 <= I <= count; "[TColumna.GetRow]: Index < 1" / "[TColumna.GetRow]: Index > Count".
     const std::string& GetRow(int I) const;
+    // The same without the checks, for walks within 0..count.
+    const std::string& Celda(int I) const { return celdas_[static_cast<size_t>(I)]; }
     // 0 <= I <= count.
     void SetRow(int I, std::string Texto);
+    // A copy named Nombre whose cell 0 is Celda0.
+    TColumna Renombrada(std::string Nombre, std::string Celda0) const {
+        TColumna copia(std::move(Nombre), celdas_);
+        copia.celdas_[0] = std::move(Celda0);
+        return copia;
+    }
     // Resizes to N cells (new ones empty).
     void SetCount(int N);
     // The last cell moves into position I. "El índice de la fila debe ser mayor a 1" /
@@ -23,6 +31,8 @@ public:
     static void VerificarBorrado(int I, int Count);
 
 private:
+    TColumna(std::string Nombre, std::vector<std::string> Celdas) : nombre_(std::move(Nombre)), celdas_(std::move(Celdas)) {}
+
     std::string nombre_;
     std::vector<std::string> celdas_;
 };

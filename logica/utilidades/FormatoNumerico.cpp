@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <cstdlib>
 
 #include "logica/utilidades/NalvoError.h"
@@ -15,6 +16,21 @@ std::string_view Recortar(std::string_view t) {
     while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r')) t.remove_suffix(1);
     return t;
 }
+// The 15 significant digits of a positive value with at most six decimals and at most 15 digits
+// in all, and the exponent of the first: such a value is the double nearest to m / 10^d, so its
+// 15-digit rounding is those digits, read without the general conversion. False for any other.
+bool DigitosCortos(double Valor, char* Digitos, size_t& N, int& Exponente) {
+    static constexpr double kPotencias[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    for (int d = 0; d < static_cast<int>(std::size(kPotencias)); ++d) {
+        const double m = Valor * kPotencias[d];
+        if (m >= 1e15) return false;
+        if (m != std::nearbyint(m) || m / kPotencias[d] != Valor) continue;
+        N = static_cast<size_t>(std::to_chars(Digitos, Digitos + 16, static_cast<long long>(m)).ptr - Digitos);
+        Exponente = static_cast<int>(N) - 1 - d;
+        return true;
+    }
+    return false;
+}
 }  // namespace
 
 char GetSeparadorDecimal() { return separadorDecimal; }
@@ -24,20 +40,21 @@ std::string FormatearReal(double valor) {
     if (std::isnan(valor)) return "NAN";
     if (std::isinf(valor)) return valor > 0 ? "INF" : "-INF";
     if (valor == 0) return "0";
-    char buf[64];
-    auto [fin, ec] = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific, 14);
-    std::string_view texto(buf, fin - buf);
-    const bool negativo = texto.front() == '-';
-    if (negativo) texto.remove_prefix(1);
-    const auto posE = texto.find('e');
+    const bool negativo = valor < 0;
     char digitos[32];
     size_t n = 0;
-    for (char c : texto.substr(0, posE))
-        if (c != '.') digitos[n++] = c;
     int exponente = 0;
-    std::string_view textoExponente = texto.substr(posE + 1);
-    if (textoExponente.front() == '+') textoExponente.remove_prefix(1);
-    std::from_chars(textoExponente.data(), textoExponente.data() + textoExponente.size(), exponente);
+    if (!DigitosCortos(std::fabs(valor), digitos, n, exponente)) {
+        char buf[64];
+        auto [fin, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::scientific, 14);
+        std::string_view texto(buf, fin - buf);
+        const auto posE = texto.find('e');
+        for (char c : texto.substr(0, posE))
+            if (c != '.') digitos[n++] = c;
+        std::string_view textoExponente = texto.substr(posE + 1);
+        if (textoExponente.front() == '+') textoExponente.remove_prefix(1);
+        std::from_chars(textoExponente.data(), textoExponente.data() + textoExponente.size(), exponente);
+    }
     while (n > 1 && digitos[n - 1] == '0') --n;
 
     // Built in place: at most sign, 15 digits, separator, 5 leading zeros and "E-308".

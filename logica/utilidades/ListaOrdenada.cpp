@@ -78,16 +78,7 @@ TItem* TListaOrdenada::Extraer(int Index) {
 
 int TListaOrdenada::BuscarBinario(const std::string& ID) const {
     const TClave clave(ID);
-    int lo = 0;
-    int hi = Count() - 1;
-    while (lo <= hi) {
-        const int mid = (lo + hi) / 2;
-        const int c = CompararCon(ID, clave, mid);
-        if (c < 0) hi = mid - 1;
-        else if (c > 0) lo = mid + 1;
-        else return mid;
-    }
-    return -1;
+    return items_.Buscar([&](const TEntrada& e) { return clave.Comparar(ID, e.Clave, *e.Item); });
 }
 
 int TListaOrdenada::BuscarLineal(const std::string& ID) const {
@@ -100,6 +91,8 @@ int TListaOrdenada::IndiceDe(const TItem* Item) const {
 
 int TListaOrdenada::GetPosicionInsercion(const std::string& ID) const {
     const TClave clave(ID);
+    // Items arriving in order go after the last.
+    if (Count() > 0 && CompararCon(ID, clave, Count() - 1) > 0) return Count();
     return PosicionInsercion(Count(), [&](int i) { return CompararCon(ID, clave, i); });
 }
 

@@ -48,7 +48,7 @@ public:
     // Takes the item at Index out without destroying it.
     TItem* Extraer(int Index);
     void Clear();
-    // 0-based index of an item with that ID, or -1.
+    // 0-based index of an item with that ID (any one of equal IDs), or -1.
     int BuscarBinario(const std::string& ID) const;
     // The first item with that ID in list order.
     int BuscarLineal(const std::string& ID) const;

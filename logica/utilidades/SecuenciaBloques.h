@@ -69,6 +69,31 @@ public:
         }
         n_ = static_cast<int>(Entradas.size());
     }
+    // 0-based place of an entry Comparar finds equal, or -1, in a sequence sorted for Comparar:
+    // Comparar(e) is negative, 0 or positive as the sought entry goes before e, is e or goes
+    // after it. The search finds the block by the first entries, then searches within it.
+    template <class Comparar>
+    int Buscar(Comparar comparar) const {
+        if (n_ == 0) return -1;
+        size_t lo = 0;
+        size_t hi = bloques_.size() - 1;
+        while (lo < hi) {
+            const size_t mid = (lo + hi + 1) / 2;
+            if (comparar(bloques_[mid].front()) >= 0) lo = mid;
+            else hi = mid - 1;
+        }
+        const std::vector<E>& bloque = bloques_[lo];
+        int a = 0;
+        int b = static_cast<int>(bloque.size()) - 1;
+        while (a <= b) {
+            const int mid = (a + b) / 2;
+            const int c = comparar(bloque[static_cast<size_t>(mid)]);
+            if (c < 0) b = mid - 1;
+            else if (c > 0) a = mid + 1;
+            else return inicios_[lo] + mid;
+        }
+        return -1;
+    }
     // 0-based place of the first entry Es accepts, or -1.
     template <class Predicado>
     int Primera(Predicado Es) const {

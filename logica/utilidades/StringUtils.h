@@ -1,9 +1,31 @@
 #pragma once
 // Small text routines shared by the readers and writers.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace StringUtils {
+
+// A set of characters, for finding any of them in one pass over a text.
+class TConjuntoCaracteres {
+public:
+    constexpr explicit TConjuntoCaracteres(std::string_view Caracteres) {
+        for (char c : Caracteres) bits_[Byte(c) >> 6] |= uint64_t{1} << (Byte(c) & 63);
+    }
+    constexpr bool Tiene(char C) const { return (bits_[Byte(C) >> 6] >> (Byte(C) & 63) & 1) != 0; }
+    // Some character of Texto is in the set.
+    bool EnAlguno(std::string_view Texto) const {
+        return std::any_of(Texto.begin(), Texto.end(), [this](char c) { return Tiene(c); });
+    }
+
+private:
+    static constexpr unsigned Byte(char C) { return static_cast<unsigned char>(C); }
+    uint64_t bits_[4] = {};
+};
+
+// The characters that end or split a line of a text store: TAB, CR and LF.
+inline constexpr TConjuntoCaracteres kControlesLinea("\t\r\n");
 
 // The N-th field (1-based) of Texto; fields are maximal runs of characters other than the first
 // character of Separador, so consecutive separators never give empty fields. Empty when Texto is

@@ -9,17 +9,29 @@
 
 namespace {
 
-// Fields of a text split at every separator character: separators + 1 fields, empty ones kept.
-std::vector<std::string> PartirCampos(std::string_view Texto, std::string_view Separador) {
-    const auto separa = [&](char c) { return TTokenizer::EsDelimitador(c, Separador); };
-    std::vector<std::string> campos;
-    campos.reserve(static_cast<size_t>(std::count_if(Texto.begin(), Texto.end(), separa)) + 1);
+// Campo with each field of a text split at every separator character, in order: separators + 1
+// fields, empty ones kept.
+template <class F>
+void RecorrerCampos(std::string_view Texto, std::string_view Separador, F&& Campo) {
+    const StringUtils::TConjuntoCaracteres separa(Separador);
     size_t inicio = 0;
-    for (size_t i = 0; i <= Texto.size(); ++i) {
-        if (i < Texto.size() && !separa(Texto[i])) continue;
-        campos.emplace_back(Texto.substr(inicio, i - inicio));
+    for (size_t i = 0; i < Texto.size(); ++i) {
+        if (!separa.Tiene(Texto[i])) continue;
+        Campo(Texto.substr(inicio, i - inicio));
         inicio = i + 1;
     }
+    Campo(Texto.substr(inicio));
+}
+
+size_t ContarCampos(std::string_view Texto, std::string_view Separador) {
+    const StringUtils::TConjuntoCaracteres separa(Separador);
+    return static_cast<size_t>(std::count_if(Texto.begin(), Texto.end(), [&](char c) { return separa.Tiene(c); })) + 1;
+}
+
+std::vector<std::string> PartirCampos(std::string_view Texto, std::string_view Separador) {
+    std::vector<std::string> campos;
+    campos.reserve(ContarCampos(Texto, Separador));
+    RecorrerCampos(Texto, Separador, [&](std::string_view c) { campos.emplace_back(c); });
     return campos;
 }
 
@@ -27,7 +39,10 @@ std::vector<std::string> Tokens(std::string_view Texto, std::string_view Separad
     return TTokenizer(Texto, Separador, false).GetTokens();
 }
 
-bool TieneControlDeLinea(const std::string& Texto) { return Texto.find_first_of("\t\r\n") != std::string::npos; }
+// What a cell must not hold for its row line to read as that row.
+constexpr StringUtils::TConjuntoCaracteres kNoLlanos("\t\r\n[]");
+
+bool TieneControlDeLinea(const std::string& Texto) { return StringUtils::kControlesLinea.EnAlguno(Texto); }
 
 }  // namespace
 
@@ -56,13 +71,19 @@ TTabla::TTabla(TArchivoTextoLectura& Lector, std::string_view Separador) {
 }
 
 void TTabla::LeerFila(const std::string& Linea, std::string_view Separador) {
-    auto celdas = PartirCampos(Linea, Separador);
-    if (static_cast<int>(celdas.size()) > GetNumColumnas()) {
-        // Files written by older tools may separate cells with more than one TAB.
-        celdas = TTokenizer(Linea, Separador, true).GetTokens();
-        if (static_cast<int>(celdas.size()) > GetNumColumnas())
-            throw NalvoError("No se pudo leer la fila " + StringUtils::CitarTexto(Linea));
+    const int campos = static_cast<int>(ContarCampos(Linea, Separador));
+    if (campos <= GetNumColumnas()) {
+        // Each cell straight into its column; missing trailing cells are empty.
+        columnas_[0].AddRow("");
+        int k = 0;
+        RecorrerCampos(Linea, Separador, [&](std::string_view c) { columnas_[++k].AddRow(std::string(c)); });
+        while (k < GetNumColumnas()) columnas_[++k].AddRow("");
+        return;
     }
+    // Files written by older tools may separate cells with more than one TAB.
+    auto celdas = TTokenizer(Linea, Separador, true).GetTokens();
+    if (static_cast<int>(celdas.size()) > GetNumColumnas())
+        throw NalvoError("No se pudo leer la fila " + StringUtils::CitarTexto(Linea));
     AgregarFila(std::move(celdas));
 }
 
@@ -73,14 +94,22 @@ void TTabla::AgregarFila(std::vector<std::string> Celdas) {
     for (int k = 1; k <= GetNumColumnas(); ++k) columnas_[k].AddRow(std::move(Celdas[k - 1]));
 }
 
-void TTabla::InsertRow(std::string_view Fila, std::string_view Separador) {
-    InsertarValores(PartirCampos(Fila, Separador));
+void TTabla::VerificarCeldas(size_t N) const {
+    const int n = static_cast<int>(N);
+    if (n < GetNumColumnas()) throw TokenizerException(TTokenizer::MensajeFueraDeRango(n, n));
 }
 
-void TTabla::InsertarValores(std::vector<std::string> Celdas) {
-    const int n = static_cast<int>(Celdas.size());
-    if (n < GetNumColumnas()) throw TokenizerException(TTokenizer::MensajeFueraDeRango(n, n));
-    AgregarFila(std::move(Celdas));
+void TTabla::InsertRow(std::string_view Fila, std::string_view Separador) {
+    auto celdas = PartirCampos(Fila, Separador);
+    VerificarCeldas(celdas.size());
+    AgregarFila(std::move(celdas));
+}
+
+void TTabla::InsertarValores(const std::vector<std::string>& Celdas) {
+    VerificarCeldas(Celdas.size());
+    if (GetNumColumnas() == 0) return;
+    columnas_[0].AddRow("");
+    for (int k = 1; k <= GetNumColumnas(); ++k) columnas_[k].AddRow(Celdas[static_cast<size_t>(k - 1)]);
 }
 
 std::string TTabla::EscribirEncabezado() const {
@@ -92,13 +121,18 @@ std::string TTabla::EscribirEncabezado() const {
     return linea + ">";
 }
 
-std::string TTabla::EscribirFila(int F) const {
-    std::string linea;
+void TTabla::EscribirFila(int F, std::string& Linea) const {
+    Linea.clear();
     for (int c = 1; c <= GetNumColumnas(); ++c) {
-        if (c > 1) linea += '\t';
-        linea += GetCelda(c, F);
+        if (c > 1) Linea += '\t';
+        Linea += columnas_[c].Celda(F);
     }
-    return linea;
+}
+
+bool TTabla::FilaLlana(int F) const {
+    for (int c = 1; c <= GetNumColumnas(); ++c)
+        if (kNoLlanos.EnAlguno(columnas_[c].Celda(F))) return false;
+    return true;
 }
 
 void TTabla::VerificarEscribible() const {
@@ -112,12 +146,14 @@ void TTabla::VerificarEscribible() const {
                              "\") no se puede escribir");
     }
     const std::string cierre = "FIN " + nombre_;
+    std::string linea;
     for (int f = 1; f <= GetNumFilas(); ++f) {
+        if (FilaLlana(f)) continue;
         for (int c = 1; c <= GetNumColumnas(); ++c)
             if (TieneControlDeLinea(GetCelda(c, f)))
                 throw NalvoError(prefijo + "la celda de la fila " + std::to_string(f) + ", columna " +
                                  columnas_[c].GetNombre() + " contiene un tabulador o un salto de línea");
-        const std::string linea = EscribirFila(f);
+        EscribirFila(f, linea);
         bool legible = linea.find(']') == std::string::npos;
         if (legible) {
             try {
@@ -135,7 +171,11 @@ void TTabla::SaveToFile(TArchivoTextoEscritura& Escritor) const {
     VerificarEscribible();
     Escritor.EscribirLinea("[" + nombre_ + "]");
     Escritor.EscribirLinea(EscribirEncabezado());
-    for (int f = 1; f <= GetNumFilas(); ++f) Escritor.EscribirLinea(EscribirFila(f));
+    std::string linea;
+    for (int f = 1; f <= GetNumFilas(); ++f) {
+        EscribirFila(f, linea);
+        Escritor.EscribirLinea(linea);
+    }
     Escritor.EscribirLinea("[FIN " + nombre_ + "]");
 }
 
@@ -264,6 +304,21 @@ void TTabla::LoadView(TMatrizGenerica& Matriz, std::string_view CondColumnas, st
             Matriz.SetCelda(columna, static_cast<int>(r) + 1, GetCelda(indices[k], filas[r]));
     }
     ConPrefijo("[TTabla.LoadView] \n", [&] { Matriz.SetNumFilas(static_cast<int>(filas.size())); });
+}
+
+bool TTabla::ColumnasParejas() const {
+    return std::all_of(columnas_.begin(), columnas_.end(),
+                       [&](const TColumna& c) { return c.GetCount() == columnas_[0].GetCount(); });
+}
+
+void TTabla::LoadMatrizEn(TTabla& Destino, int ColumnaClave) const {
+    const TColumna& clave = Columna(ColumnaClave);
+    std::vector<TColumna> columnas;
+    columnas.reserve(columnas_.size());
+    columnas.push_back(clave.Renombrada("0", ""));
+    for (int c = 1; c <= GetNumColumnas(); ++c)
+        columnas.push_back(columnas_[c].Renombrada(std::to_string(c), columnas_[c].GetNombre()));
+    Destino.columnas_ = std::move(columnas);
 }
 
 void TTabla::LoadMatriz(TMatrizGenerica& Matriz, int ColumnaClave) const {

@@ -43,11 +43,13 @@ public:
     // and add nothing; surplus cells are ignored.
     void InsertRow(std::string_view Fila, std::string_view Separador);
     // The same with the row already split into its cells.
-    void InsertarValores(std::vector<std::string> Celdas);
+    void InsertarValores(const std::vector<std::string>& Celdas);
     // Row I (1-based) goes from every column; the last row takes its place.
     void EliminarFila(int I);
     // Column C in 0..count and row F (GetCelda 1..rows, SetCelda 0..rows).
     const std::string& GetCelda(int C, int F) const { return Columna(C).GetRow(F); }
+    // No cell of row F (1..rows) holds TAB, CR, LF, "[" or "]": its line reads as that row.
+    bool FilaLlana(int F) const;
     void SetCelda(int C, int F, std::string Texto) { Columna(C).SetRow(F, std::move(Texto)); }
     // Every column, column 0 included, resized to N rows.
     void SetNumFilas(int N);
@@ -70,6 +72,10 @@ public:
                   std::string_view CondValores, std::string_view Columnas, std::string_view Separador) const;
     // Fills Matriz with the whole table; column ColumnaClave also becomes the row labels.
     void LoadMatriz(TMatrizGenerica& Matriz, int ColumnaClave) const;
+    // The same into Destino, the table of a new TMatriz, copying whole columns; for a table whose
+    // columns all have the same rows.
+    void LoadMatrizEn(TTabla& Destino, int ColumnaClave) const;
+    bool ColumnasParejas() const;
 
 private:
     struct Condicion {
@@ -86,9 +92,12 @@ private:
     const TColumna& Columna(int I) const;
     TColumna& Columna(int I);
     void AgregarFila(std::vector<std::string> Celdas);
+    // Fewer cells than columns fail with TokenizerException.
+    void VerificarCeldas(size_t N) const;
     void LeerFila(const std::string& Linea, std::string_view Separador);
     std::string EscribirEncabezado() const;
-    std::string EscribirFila(int F) const;
+    // The line of row F into Linea.
+    void EscribirFila(int F, std::string& Linea) const;
     void VerificarEscribible() const;
 
     std::string nombre_;

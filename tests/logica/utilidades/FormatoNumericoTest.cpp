@@ -34,6 +34,16 @@ TEST(FormatearReal, GeneralFormatTable) {
         {inf, "INF"},
         {-inf, "-INF"},
         {std::nan(""), "NAN"},
+        // Values of few decimals and digits, and their neighbours that are not.
+        {99999999999999.9, "99999999999999.9"},
+        {999999999999999.0, "999999999999999"},
+        {123456.789012, "123456.789012"},
+        {0.1 + 0.2, "0.3"},
+        {1234567.8901234, "1234567.8901234"},
+        {-0.000125, "-0.000125"},
+        {3e-6, "3E-6"},
+        {4503599627370497.0, "4.5035996273705E15"},
+        {5e-324, "4.94065645841247E-324"},
     };
     for (const auto& c : casos) EXPECT_EQ(FormatearReal(c.valor), c.texto) << c.valor;
 }

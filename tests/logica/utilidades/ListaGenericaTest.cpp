@@ -79,6 +79,24 @@ TEST_F(ListaTest, SortedPlacementMatchesSortForManyOrders) {
     }
 }
 
+// Thousands of items fill many storage blocks: every ID is found at its sorted place, whichever
+// block holds it, and IDs between or beyond them are not.
+TEST_F(ListaTest, SortedListOfManyBlocksFindsEveryIdAtItsPlace) {
+    constexpr int n = 3000;
+    TListaOrdenadaAdaptador l;
+    l.SetOrdenada(true);
+    std::vector<std::string> ids;
+    for (int k = 0; k < n; ++k) ids.push_back((k % 2 ? "TUBO_LARGO_" : "J") + std::to_string(k * 7919 % n));
+    for (const auto& id : ids) l.Add(Nuevo(id));
+    std::sort(ids.begin(), ids.end());
+    ASSERT_EQ(Ids(l), ids);
+    for (int i = 0; i < n; ++i) {
+        ASSERT_EQ(l.Find(ids[i])->GetID(), ids[i]);
+        EXPECT_EQ(l.GetPosicion(), i + 1) << ids[i];
+    }
+    for (const char* ausente : {"", "A", "J10a", "TUBO_LARGO_", "TUBO_LARGO_9999", "Z"}) EXPECT_FALSE(l.Existe(ausente)) << ausente;
+}
+
 TEST_F(ListaTest, SortedListStartsUnsortedAndSortsWhenSwitchedOn) {
     TListaOrdenadaAdaptador l;
     EXPECT_FALSE(l.GetOrdenada());

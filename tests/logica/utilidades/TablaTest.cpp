@@ -300,6 +300,27 @@ TEST(TTabla, LoadViewAndLoadMatriz) {
     EXPECT_EQ(todo.GetNumFilas(), 4);
 }
 
+// Copying whole columns into a new matrix gives what filling it cell by cell gives: the key
+// column as row labels, every cell, and the same column names.
+TEST(TTabla, LoadMatrizEnEqualsLoadMatriz) {
+    const TTabla t = TablaConsulta();
+    ASSERT_TRUE(t.ColumnasParejas());
+    for (int clave : {0, 1, 2}) {
+        TMatriz celdaACelda, columnas;
+        t.LoadMatriz(celdaACelda, clave);
+        t.LoadMatrizEn(columnas.GetTabla(), clave);
+        ASSERT_EQ(columnas.GetNumColumnas(), celdaACelda.GetNumColumnas());
+        ASSERT_EQ(columnas.GetNumFilas(), celdaACelda.GetNumFilas());
+        for (int c = 0; c <= t.GetNumColumnas(); ++c) {
+            EXPECT_EQ(columnas.GetTabla().GetNombreColumna(c), celdaACelda.GetTabla().GetNombreColumna(c));
+            for (int f = 1; f <= t.GetNumFilas(); ++f)
+                EXPECT_EQ(columnas.GetTabla().GetCelda(c, f), celdaACelda.GetTabla().GetCelda(c, f))
+                    << "clave " << clave << ", columna " << c << ", fila " << f;
+        }
+    }
+    EXPECT_THROW(t.LoadMatrizEn(TMatriz().GetTabla(), 3), NalvoError);
+}
+
 TEST(TMatriz, FreshMatrixAndCursor) {
     TMatriz m;
     EXPECT_EQ(m.GetNumColumnas(), 1);
