@@ -82,7 +82,7 @@ void TGrafo::AddArco(TArco* Arco) {
         }
         if (arcos_->Existe(Arco->GetID())) throw TElementoYaExisteException(Arco->GetID());
         for (TUnion* extremo : {ini, fin})
-            if (!uniones_->Existe(extremo->GetID()) || uniones_->Find(extremo->GetID()) != extremo)
+            if (uniones_->Localizar(extremo->GetID()) != extremo)
                 throw TElementoNoEncontradoException(extremo->GetID());
         if (ini->GetID() == fin->GetID()) throw TArcoEnLaMismaUnionException(Arco->GetID(), fin->GetID());
         arcos_->Add(Arco);
@@ -91,8 +91,8 @@ void TGrafo::AddArco(TArco* Arco) {
 
 void TGrafo::DelArco(const std::string& ID) {
     ConPrefijoGrafo("[TGrafo.DelArco]", [&] {
-        if (!arcos_->Existe(ID)) throw TElementoNoEncontradoException(ID);
-        TItem* arco = arcos_->Find(ID);
+        TItem* arco = arcos_->Localizar(ID);
+        if (!arco) throw TElementoNoEncontradoException(ID);
         arcos_->Remove();
         delete arco;
     });
@@ -100,8 +100,8 @@ void TGrafo::DelArco(const std::string& ID) {
 
 void TGrafo::DelUnion(const std::string& ID) {
     ConPrefijoGrafo("[TGrafo.DelUnion]", [&] {
-        if (!uniones_->Existe(ID)) throw TElementoNoEncontradoException(ID);
-        auto* union_ = static_cast<TUnion*>(uniones_->Find(ID));
+        auto* union_ = static_cast<TUnion*>(uniones_->Localizar(ID));
+        if (!union_) throw TElementoNoEncontradoException(ID);
         if (union_->CountArcos() > 0) throw TUnionNoPuedeTenerArcosException(ID);
         uniones_->Remove();
         delete union_;
@@ -110,15 +110,17 @@ void TGrafo::DelUnion(const std::string& ID) {
 
 TArco* TGrafo::GetArco(const std::string& ID) {
     return ConPrefijoGrafo("[TGrafo.GetArco]", [&] {
-        if (!arcos_->Existe(ID)) throw TElementoNoEncontradoException(ID);
-        return static_cast<TArco*>(arcos_->Find(ID));
+        auto* arco = static_cast<TArco*>(arcos_->Localizar(ID));
+        if (!arco) throw TElementoNoEncontradoException(ID);
+        return arco;
     });
 }
 
 TUnion* TGrafo::GetUnion(const std::string& ID) {
     return ConPrefijoGrafo("[TGrafo.GetUnion]", [&] {
-        if (!uniones_->Existe(ID)) throw TElementoNoEncontradoException(ID);
-        return static_cast<TUnion*>(uniones_->Find(ID));
+        auto* union_ = static_cast<TUnion*>(uniones_->Localizar(ID));
+        if (!union_) throw TElementoNoEncontradoException(ID);
+        return union_;
     });
 }
 

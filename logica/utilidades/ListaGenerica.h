@@ -28,6 +28,8 @@ public:
     virtual TItem* MoveTo(int Pos) = 0;
     virtual TItem* GetActual() const = 0;
     virtual TItem* Find(const std::string& ID) = 0;
+    // The item with that ID, which becomes current; nullptr, the cursor left alone, when none.
+    virtual TItem* Localizar(const std::string& ID) { return Existe(ID) ? Find(ID) : nullptr; }
     virtual TItem* FindObjeto(TItem* Item) = 0;
     virtual void Insert(TItem* Item) = 0;
     virtual int GetPosicion() const = 0;

@@ -1,15 +1,17 @@
 #include "logica/utilidades/ListaOrdenada.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "logica/utilidades/ListaGenerica.h"
 #include "logica/utilidades/NalvoError.h"
 
 TListaOrdenada::TClave::TClave(const std::string& ID)
     : Prefijo(0), Largo(static_cast<uint8_t>(std::min(ID.size(), sizeof(Prefijo) + 1))) {
-    const size_t n = std::min(ID.size(), sizeof(Prefijo));
-    for (size_t i = 0; i < sizeof(Prefijo); ++i)
-        Prefijo = Prefijo << 8 | (i < n ? static_cast<unsigned char>(ID[i]) : 0u);
+    // The first byte goes highest, missing bytes count as 0.
+    std::memcpy(&Prefijo, ID.data(), std::min(ID.size(), sizeof(Prefijo)));
+    if constexpr (std::endian::native == std::endian::little) Prefijo = __builtin_bswap64(Prefijo);
 }
 
 int TListaOrdenada::TClave::Comparar(const std::string& ID, const TClave& Otra, const TItem& DeOtra) const {

@@ -77,8 +77,14 @@ int TListaOrdenadaAdaptador::Buscar(const std::string& ID) const {
 }
 
 TItem* TListaOrdenadaAdaptador::Find(const std::string& ID) {
+    TItem* item = Localizar(ID);
+    if (!item) throw NalvoError("No se encontró el Item con ID = " + ID);
+    return item;
+}
+
+TItem* TListaOrdenadaAdaptador::Localizar(const std::string& ID) {
     const int i = Buscar(ID);
-    if (i < 0) throw NalvoError("No se encontró el Item con ID = " + ID);
+    if (i < 0) return nullptr;
     cursor_ = i;
     return items_.Get(i);
 }

@@ -27,6 +27,7 @@ public:
     TItem* MoveTo(int Pos) override;
     TItem* GetActual() const override;
     TItem* Find(const std::string& ID) override;
+    TItem* Localizar(const std::string& ID) override;
     TItem* FindObjeto(TItem* Item) override;
     void Insert(TItem* Item) override;
     int GetPosicion() const override { return cursor_ + 1; }
