@@ -1,5 +1,6 @@
 #include "logica/utilidades/FormatoNumerico.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -97,14 +98,18 @@ std::string FormatearReal(double valor) {
 std::string FormatearBooleano(bool valor) { return valor ? "-1" : "0"; }
 
 bool IntentarLeerReal(std::string_view texto, double& valor) {
-    std::string t(Recortar(texto));
+    std::string_view t = Recortar(texto);
+    // A copy only when another decimal separator must become a point.
+    std::string conPunto;
+    if (separadorDecimal != '.' && t.find(separadorDecimal) != std::string_view::npos) {
+        conPunto.assign(t);
+        std::replace(conPunto.begin(), conPunto.end(), separadorDecimal, '.');
+        t = conPunto;
+    }
     if (t.empty()) return false;
-    for (char& c : t)
-        if (c == separadorDecimal) c = '.';
-    const char* ini = t.data();
-    if (*ini == '+') ++ini;
+    if (t.front() == '+') t.remove_prefix(1);
     // "nan", "inf" and values beyond the range of a double are no numbers of a model.
-    auto [fin, ec] = std::from_chars(ini, t.data() + t.size(), valor);
+    auto [fin, ec] = std::from_chars(t.data(), t.data() + t.size(), valor);
     return ec == std::errc() && fin == t.data() + t.size() && std::isfinite(valor);
 }
 
