@@ -22,6 +22,13 @@ const std::string& TArchivoTextoLectura::LeerLinea(std::string_view Falta) {
     return LeerLinea();
 }
 
+size_t TArchivoTextoLectura::LineasAntesDe(char C) const {
+    const auto resto = lineas_.begin() + static_cast<std::ptrdiff_t>(siguiente_);
+    const auto linea = std::find_if(resto, lineas_.end(),
+                                    [C](const std::string& l) { return l.find(C) != std::string::npos; });
+    return static_cast<size_t>(linea - resto);
+}
+
 bool TArchivoTextoLectura::RestoVacio() const {
     return std::all_of(lineas_.begin() + static_cast<std::ptrdiff_t>(siguiente_), lineas_.end(),
                        [](const std::string& l) { return l.empty(); });

@@ -35,6 +35,8 @@ public:
     bool Eof() const { return siguiente_ >= lineas_.size(); }
     // True when every line left is empty (or none is left).
     bool RestoVacio() const;
+    // Lines left before the next one holding C (all that are left when none does).
+    size_t LineasAntesDe(char C) const;
 
 private:
     std::vector<std::string> lineas_;

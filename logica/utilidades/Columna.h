@@ -10,6 +10,8 @@ public:
     const std::string& GetNombre() const { return nombre_; }
     int GetCount() const { return static_cast<int>(celdas_.size()) - 1; }
     void AddRow(std::string Texto) { celdas_.push_back(std::move(Texto)); }
+    // Room for N more rows without moving the cells.
+    void Reservar(size_t N) { celdas_.reserve(celdas_.size() + N); }
     // 1 <= I <= count; "[TColumna.GetRow]: Index < 1" / "[TColumna.GetRow]: Index > Count".
     const std::string& GetRow(int I) const;
     // The same without the checks, for walks within 0..count.

@@ -41,7 +41,9 @@ TGrafo::TGrafo(const TListaGenericaFabrica* Fabrica) try
 }
 
 TGrafo::~TGrafo() {
-    // Arcs first: each leaves its ends' lists, so no union is deleted with arcs attached.
+    // Arcs first, so no union is deleted with arcs attached; the unions let go of them all at
+    // once instead of each arc looking itself up in its ends' lists.
+    for (int i = 1; i <= uniones_->Count(); ++i) UnionEn(i)->SoltarArcos();
     while (arcos_->Count() > 0) {
         TItem* arco = arcos_->MoveTo(arcos_->Count());
         arcos_->Remove();

@@ -58,6 +58,8 @@ std::string GetCampo(std::string_view Texto, std::string_view Separador, int N) 
 }
 
 std::string GetLabel(std::string_view Texto, char Abre, char Cierra) {
+    // Most lines hold neither mark.
+    if (Texto.find(Abre) == std::string_view::npos && Texto.find(Cierra) == std::string_view::npos) return {};
     std::string etiqueta;
     bool abierta = false;
     for (char c : Texto) {

@@ -54,6 +54,9 @@ TTabla::TTabla(TArchivoTextoLectura& Lector, std::string_view Separador) {
     const std::string encabezado = StringUtils::GetLabel(Lector.LeerLinea("el encabezado de la tabla " + nombre_), '<', '>');
     const TTokenizer nombres(encabezado, Separador, true);
     for (const auto& nombre : nombres.GetTokens()) AddColumna(nombre);
+    // No cell holds a bracket, so the rows are the lines before the closing label.
+    const size_t filas = Lector.LineasAntesDe('[');
+    for (TColumna& columna : columnas_) columna.Reservar(filas);
 
     const std::string cierre = "FIN " + nombre_;
     for (;;) {

@@ -108,6 +108,7 @@ protected:
 
 private:
     friend class TArco;
+    friend class TGrafo;
 
     double GetSectorReal() const { return GetSector(); }
     bool Entra(const TArco& Arco) const;
@@ -116,6 +117,8 @@ private:
     int PosicionArco(const TArco* Arco) const;
     // Takes this very arc out of the list when it is there; never fails.
     void SoltarArco(const TArco* Arco) noexcept;
+    // Empties the arc list at once, for a graph deleting all its arcs.
+    void SoltarArcos() noexcept { arcos_->Clear(); }
     template <class Filtro, class Elemento>
     std::unique_ptr<TListaGenerica> Recoger(Filtro filtro, Elemento elemento) const;
     void Aplicar(const std::string& V, double (*operacion)(double, double), double Valor);
