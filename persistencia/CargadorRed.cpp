@@ -300,8 +300,8 @@ void TCargadorRed::LoadTubosFromDB() {
                 throw NalvoError("La tabla TUBO, fila " + std::to_string(fila_) + ": el valor " +
                                  FormatearReal(positivos[i]) + " de " + kColumnasPositivasTubo[i] + " del tubo " + id +
                                  " debe ser positivo");
-        control_.AddTubo(id, f.GetCelda(2), f.GetCelda(3), positivos[1], positivos[0], positivos[2], Numero(f, 7));
-        TTubo& tubo = *control_.GetRed().GetTubo(id);
+        TTubo& tubo =
+            control_.AddTubo(id, f.GetCelda(2), f.GetCelda(3), positivos[1], positivos[0], positivos[2], Numero(f, 7));
         const int columnas = f.GetNumColumnas();
         tubo.SetAbierto(columnas < 8 || f.GetCelda(8) != "CERRADO");
         const double kb = columnas >= 9 ? Numero(f, 9) : 0;

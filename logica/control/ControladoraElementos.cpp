@@ -112,7 +112,10 @@ void TControladora::AddEmbalse(const std::string& ID, bool PorDefecto, double X,
 
 void TControladora::AddTubo(const std::string& ID, const std::string& UnionIni, const std::string& UnionFin, double D,
                             double L, double Rugosidad, double K, bool PorDefecto) {
-    if (!PorDefecto) return controlRed_.AddTubo(ID, UnionIni, UnionFin, D, L, Rugosidad, K);
+    if (!PorDefecto) {
+        controlRed_.AddTubo(ID, UnionIni, UnionFin, D, L, Rugosidad, K);
+        return;
+    }
     controlRed_.AddTubo(ID, UnionIni, UnionFin, Predeterminados().GetValor("TUBO", "DIAMETRO"), L,
                         Predeterminados().GetValor("TUBO", "RUGOSIDAD"), K);
     for (const char* variable : {"Kb", "Kw"})

@@ -384,10 +384,10 @@ void TControlRed::SetXYUnion(const std::string& ID, double X, double Y) { red_->
 
 // ---- Pipes --------------------------------------------------------------------------------
 
-void TControlRed::AddTubo(const std::string& ID, const std::string& UnionIni, const std::string& UnionFin, double D,
-                          double L, double Rugosidad, double K) {
-    ConPrefijo("[TControlRed.AddTubo]", [&] {
-        red_->AddTubo(ID, UnionIni, UnionFin, SI("TUBO", "DIAMETRO", D), SI("TUBO", "LONGITUD", L),
+TTubo& TControlRed::AddTubo(const std::string& ID, const std::string& UnionIni, const std::string& UnionFin, double D,
+                            double L, double Rugosidad, double K) {
+    return ConPrefijo("[TControlRed.AddTubo]", [&]() -> TTubo& {
+        return red_->AddTubo(ID, UnionIni, UnionFin, SI("TUBO", "DIAMETRO", D), SI("TUBO", "LONGITUD", L),
                       SI("TUBO", "RUGOSIDAD", Rugosidad), K);
     });
 }

@@ -130,8 +130,9 @@ public:
     void SetXYUnion(const std::string& ID, double X, double Y);
 
     // ---- Pipes ----------------------------------------------------------------------------
-    void AddTubo(const std::string& ID, const std::string& UnionIni, const std::string& UnionFin, double D, double L,
-                 double Rugosidad, double K);
+    // The pipe added, for the caller to go on with.
+    TTubo& AddTubo(const std::string& ID, const std::string& UnionIni, const std::string& UnionFin, double D, double L,
+                   double Rugosidad, double K);
     void UpDateTubo(const std::string& ID, bool SoloUniones, const std::string& UnionIni, const std::string& UnionFin,
                     double D, double L, double Rugosidad, double K, double Kb, double Kw, const std::string& Estado);
     void SetUnionesTubo(const std::string& ID, const std::string& UnionIni, const std::string& UnionFin);

@@ -141,8 +141,9 @@ public:
     void AddTanqueCompleto(const std::string& ID, const std::string& Tipo, double NivelIni, double NivelMax,
                            double NivelMin, double CaudalBase, TPatron* Patron);
     void AddTanqueObjeto(std::unique_ptr<TTanque> Tanque);
-    void AddTubo(const std::string& ID, const std::string& UnionIni, const std::string& UnionFin, double D, double L,
-                 double Rugosidad, double K);
+    // The pipe added.
+    TTubo& AddTubo(const std::string& ID, const std::string& UnionIni, const std::string& UnionFin, double D, double L,
+                   double Rugosidad, double K);
     void AddTuboGrafo(std::unique_ptr<TTubo> Tubo);
     void AddValvulaCompleta(const std::string& Tipo, const std::string& ID, const std::string& UnionIni,
                             const std::string& UnionFin, double Posicion, double ZValvula, double D, double L,

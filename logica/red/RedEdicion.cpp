@@ -96,13 +96,15 @@ void TRed::AddTanqueObjeto(std::unique_ptr<TTanque> Tanque) {
     IncorporarUnion(std::move(Tanque), *fuentes_);
 }
 
-void TRed::AddTubo(const std::string& ID, const std::string& UnionIni, const std::string& UnionFin, double D, double L,
-                   double Rugosidad, double K) {
+TTubo& TRed::AddTubo(const std::string& ID, const std::string& UnionIni, const std::string& UnionFin, double D,
+                     double L, double Rugosidad, double K) {
     Verificar(UnionIni != UnionFin, "[TRed.AddTubo]\nLos ID deben ser diferentes");
-    ConPrefijoGrafo("[TRed.AddTubo]", [&] {
+    return ConPrefijoGrafo("[TRed.AddTubo]", [&]() -> TTubo& {
         auto tubo = std::make_unique<TTubo>(ID, grafo_.get(), UnionIni, UnionFin);
         tubo->SetValores(D, L, Rugosidad, K);
+        TTubo& agregado = *tubo;
         IncorporarArco(std::move(tubo));
+        return agregado;
     });
 }
 
