@@ -8,6 +8,7 @@
 #include "logica/grupos/Calibra.h"
 #include "logica/grupos/Grupo.h"
 #include "logica/red/ControlRed.h"
+#include "logica/red/ControlVariable.h"
 #include "logica/red/Curva.h"
 #include "logica/red/Nodo.h"
 #include "logica/red/Patron.h"
@@ -99,14 +100,16 @@ void TDAONalvo::CrearTablas() {
 void TDAONalvo::GuardarDatos() {
     GuardarUnidades();
     GuardarPatrones();
-    GuardarNodos();
+    // The nodes in ID order, for their table and their emitters' one.
+    const auto nodos = Control().GetNodosOrdenados();
+    GuardarNodos(*nodos);
     GuardarEmbalses();
     GuardarTanques();
     GuardarTubos();
     GuardarValvulas();
     GuardarBombas();
     GuardarPropiedadFisica();
-    GuardarEmisores();
+    GuardarEmisores(*nodos);
     GuardarEscenarios();
     GuardarAcciones();
     GuardarGrupos();
@@ -127,10 +130,10 @@ void TDAONalvo::GuardarFilas(const std::string& Tabla, TMatriz& Matriz, int Colu
     }
 }
 
-void TDAONalvo::GuardarUnion(const TUnion& u) {
-    InsertarFila("UNION", {u.GetID(), FormatearReal(Control().ConvertirDesdeSI("UNION", "X", u.GetX())),
-                           FormatearReal(Control().ConvertirDesdeSI("UNION", "Y", u.GetY())),
-                           FormatearReal(Control().ConvertirDesdeSI("UNION", "Z", u.GetZ()))});
+void TDAONalvo::GuardarUnion(const TUnion& u, const TVariablesXYZ& XYZ) {
+    InsertarFila("UNION", {u.GetID(), FormatearReal(XYZ.x.ConvertirDesdeSI(u.GetX())),
+                           FormatearReal(XYZ.y.ConvertirDesdeSI(u.GetY())),
+                           FormatearReal(XYZ.z.ConvertirDesdeSI(u.GetZ()))});
 }
 
 void TDAONalvo::GuardarUnidades() {
@@ -151,14 +154,14 @@ void TDAONalvo::GuardarPatrones() {
     }
 }
 
-void TDAONalvo::GuardarNodos() {
-    const auto nodos = Control().GetNodosOrdenados();
+void TDAONalvo::GuardarNodos(TListaGenerica& Nodos) {
     TMatriz m;
-    Control().GetTablaNodos(*nodos, m);
+    Control().GetTablaNodos(Nodos, m);
+    const TVariablesXYZ xyz;
     int numero = 1;
     for (m.First(); !m.Eof(); m.Next(), ++numero) {
-        const auto& nodo = static_cast<const TNodo&>(*nodos->MoveTo(numero));
-        GuardarUnion(nodo);
+        const auto& nodo = static_cast<const TNodo&>(*Nodos.MoveTo(numero));
+        GuardarUnion(nodo, xyz);
         InsertarFila("NODO", {nodo.GetID(), m.GetCelda(4)});
         InsertarFila("NODO_PATRON", {std::to_string(numero), nodo.GetID(), NoVacio(nodo.GetPatron())});
     }
@@ -167,9 +170,10 @@ void TDAONalvo::GuardarNodos() {
 void TDAONalvo::GuardarEmbalses() {
     TMatriz m;
     Control().GetTablaEmbalses(m);
+    const TVariablesXYZ xyz;
     for (m.First(); !m.Eof(); m.Next()) {
         const std::string id = m.GetCelda(0);
-        GuardarUnion(*Control().GetRed().GetUnion(id));
+        GuardarUnion(*Control().GetRed().GetUnion(id), xyz);
         InsertarFila("EMBALSE", {id, FormatearReal(Control().GetValorVariable("EMBALSE", "LGH", id)), m.GetCelda(5)});
     }
 }
@@ -177,11 +181,12 @@ void TDAONalvo::GuardarEmbalses() {
 void TDAONalvo::GuardarTanques() {
     TMatriz m;
     Control().GetTablaTanques(m);
+    const TVariablesXYZ xyz;
     int numero = 1;
     for (m.First(); !m.Eof(); m.Next(), ++numero) {
         const std::string id = m.GetCelda(0);
         const TTanque& t = *Control().GetRed().GetTanquePorID(id);
-        GuardarUnion(t);
+        GuardarUnion(t, xyz);
         InsertarFila("TANQUE", {id, m.GetCelda(1), FormatearReal(t.GetNivelIni()), FormatearReal(t.GetNivelMax()),
                                 FormatearReal(t.GetNivelMin()), m.GetCelda(8), m.GetCelda(10), m.GetCelda(11),
                                 m.GetCelda(12), m.GetCelda(13)});
@@ -233,9 +238,9 @@ void TDAONalvo::GuardarPropiedadFisica() {
     InsertarFila("PROPIEDAD_FISICA", {"TEMPERATURA", FormatearReal(Control().GetTemperatura())});
 }
 
-void TDAONalvo::GuardarEmisores() {
+void TDAONalvo::GuardarEmisores(TListaGenerica& Nodos) {
     TMatriz m;
-    Control().GetTablaEmisores(m);
+    Control().GetTablaEmisores(Nodos, m);
     GuardarFilas("EMISOR", m, 4);
 }
 

@@ -8,8 +8,10 @@
 #include "persistencia/DAOGenerico.h"
 
 class TControlRed;
+class TListaGenerica;
 class TMatriz;
 class TUnion;
+struct TVariablesXYZ;
 
 class TDAONalvo : public TDAOGenerico {
 public:
@@ -27,14 +29,14 @@ private:
 
     void GuardarUnidades();
     void GuardarPatrones();
-    void GuardarNodos();
+    void GuardarNodos(TListaGenerica& Nodos);
     void GuardarEmbalses();
     void GuardarTanques();
     void GuardarTubos();
     void GuardarValvulas();
     void GuardarBombas();
     void GuardarPropiedadFisica();
-    void GuardarEmisores();
+    void GuardarEmisores(TListaGenerica& Nodos);
     void GuardarEscenarios();
     void GuardarAcciones();
     void GuardarGrupos();
@@ -50,6 +52,6 @@ private:
     // Each row of Matriz as the cells 0 .. Columnas - 1, into Tabla.
     void GuardarFilas(const std::string& Tabla, TMatriz& Matriz, int Columnas);
     // The UNION row of a union: coordinates in the display units of UNION, general form.
-    void GuardarUnion(const TUnion& Union);
+    void GuardarUnion(const TUnion& Union, const TVariablesXYZ& XYZ);
     TControlRed& Control() const;
 };

@@ -1294,8 +1294,10 @@ void TControlRed::GetTablaTubos(TListaGenerica& Tubos, TMatrizGenerica& Matriz) 
     Tablas().GetTablaTubos(Tubos, Matriz);
 }
 
-void TControlRed::GetTablaEmisores(TMatrizGenerica& Matriz) const {
-    Tablas().GetTablaEmisores(*GetNodosOrdenados(), Matriz);
+void TControlRed::GetTablaEmisores(TMatrizGenerica& Matriz) const { GetTablaEmisores(*GetNodosOrdenados(), Matriz); }
+
+void TControlRed::GetTablaEmisores(TListaGenerica& Nodos, TMatrizGenerica& Matriz) const {
+    Tablas().GetTablaEmisores(Nodos, Matriz);
 }
 
 void TControlRed::GetTablaEmbalses(TMatrizGenerica& Matriz) const {

@@ -426,10 +426,11 @@ public:
     // ---- Element tables (display units; no display unit changes) ---------------------------
     void GetTablaNodos(TMatrizGenerica& Matriz) const;
     void GetTablaTubos(TMatrizGenerica& Matriz) const;
+    void GetTablaEmisores(TMatrizGenerica& Matriz) const;
     // The same tables of the given nodes or pipes, row by row in the list's order.
     void GetTablaNodos(TListaGenerica& Nodos, TMatrizGenerica& Matriz) const;
     void GetTablaTubos(TListaGenerica& Tubos, TMatrizGenerica& Matriz) const;
-    void GetTablaEmisores(TMatrizGenerica& Matriz) const;
+    void GetTablaEmisores(TListaGenerica& Nodos, TMatrizGenerica& Matriz) const;
     void GetTablaEmbalses(TMatrizGenerica& Matriz) const;
     void GetTablaBombas(TMatrizGenerica& Matriz) const;
     void GetTablaVertices(TMatrizGenerica& Matriz) const;

@@ -390,14 +390,18 @@ TListaGenerica& TControlVariable::GetVariablesVisibles(const std::string& tipo) 
     return *BuscarTipo(tipo, true).visibles;
 }
 
+const TVariable& TControlVariable::GetVariableVisible(const std::string& tipo, const std::string& variable) {
+    return VariableEn(GetVariablesVisibles(tipo), variable);
+}
+
 double TControlVariable::ConvertirDesdeSI(const std::string& tipo, const std::string& variable,
                                           double valor) {
-    return VariableEn(GetVariablesVisibles(tipo), variable).ConvertirDesdeSI(valor);
+    return GetVariableVisible(tipo, variable).ConvertirDesdeSI(valor);
 }
 
 double TControlVariable::ConvertirASI(const std::string& tipo, const std::string& variable,
                                       double valor) {
-    return VariableEn(GetVariablesVisibles(tipo), variable).ConvertirASI(valor);
+    return GetVariableVisible(tipo, variable).ConvertirASI(valor);
 }
 
 const std::string& TControlVariable::GetUnidadSI(const std::string& variable) {

@@ -32,6 +32,8 @@ public:
     // rebuilds.
     TListaGenerica& GetVariablesVisibles(const std::string& tipo);
 
+    // The variable of the kind's display list: a caller converting many values looks it up once.
+    const TVariable& GetVariableVisible(const std::string& tipo, const std::string& variable);
     // Both look the variable up in the kind's display list.
     double ConvertirDesdeSI(const std::string& tipo, const std::string& variable, double valor);
     double ConvertirASI(const std::string& tipo, const std::string& variable, double valor);
@@ -79,3 +81,10 @@ private:
 
 // The process's catalogue of variables.
 inline TControlVariable& Catalogo() { return TControlVariable::GetInstance(); }
+
+// The display variables of the unions' X, Y and Z, looked up once for many conversions.
+struct TVariablesXYZ {
+    const TVariable& x = Catalogo().GetVariableVisible("UNION", "X");
+    const TVariable& y = Catalogo().GetVariableVisible("UNION", "Y");
+    const TVariable& z = Catalogo().GetVariableVisible("UNION", "Z");
+};

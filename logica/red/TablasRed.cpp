@@ -41,6 +41,19 @@ std::string Plano(const std::string& Tipo, const std::string& Variable, double V
     return FormatearReal(Mostrar(Tipo, Variable, Valor));
 }
 
+// A display conversion looked up once for a whole table; each value is converted as Mostrar
+// converts it.
+class TConversion {
+public:
+    TConversion(const std::string& Tipo, const std::string& Variable)
+        : variable_(TControlVariable::GetInstance().GetVariableVisible(Tipo, Variable)) {}
+    double operator()(double Valor) const { return variable_.ConvertirDesdeSI(Valor); }
+    std::string Plano(double Valor) const { return FormatearReal((*this)(Valor)); }
+
+private:
+    const TVariable& variable_;
+};
+
 // A display unit set for the time of one table and put back afterwards.
 class TUnidadTemporal {
 public:
@@ -194,24 +207,29 @@ std::string TTablasRed::Redondeado(double Valor) const {
     return FormatearReal(TUtilidadesNumericas::Redondear(decimales_, Valor));
 }
 
-void TTablasRed::CeldasXYZDecimales(TMatrizGenerica& Matriz, int Fila, int C, const TUnion& Union) const {
-    Matriz.SetCelda(C, Fila, Decimales(Mostrar("UNION", "X", Union.GetX())));
-    Matriz.SetCelda(C + 1, Fila, Decimales(Mostrar("UNION", "Y", Union.GetY())));
-    Matriz.SetCelda(C + 2, Fila, Decimales(Mostrar("UNION", "Z", Union.GetZ())));
+void TTablasRed::CeldasXYZDecimales(TMatrizGenerica& Matriz, int Fila, int C, const TUnion& Union,
+                                    const TVariablesXYZ& XYZ) const {
+    Matriz.SetCelda(C, Fila, Decimales(XYZ.x.ConvertirDesdeSI(Union.GetX())));
+    Matriz.SetCelda(C + 1, Fila, Decimales(XYZ.y.ConvertirDesdeSI(Union.GetY())));
+    Matriz.SetCelda(C + 2, Fila, Decimales(XYZ.z.ConvertirDesdeSI(Union.GetZ())));
 }
 
 void TTablasRed::GetTablaNodos(TListaGenerica& nodos, TMatrizGenerica& Matriz) const {
     Matriz.SetNumColumnas(7);
     Matriz.SetNumFilas(red_.GetCountNodos());
+    const TVariablesXYZ xyz;
+    const TConversion demanda("NODO", "DEMANDA_BASE");
+    const TConversion coeficiente("NODO", "Coeficiente_Emisor");
+    const TConversion exponente("NODO", "Exponente_Emisor");
     for (int i = 1; i <= nodos.Count(); ++i) {
         const auto* nodo = static_cast<const TNodo*>(nodos.MoveTo(i));
         ConPrefijo("Id: " + nodo->GetID(), [&] {
             Matriz.SetCelda(0, i, nodo->GetID());
-            CeldasXYZDecimales(Matriz, i, 1, *nodo);
-            Matriz.SetCelda(4, i, Plano("NODO", "DEMANDA_BASE", nodo->GetDemandaBase()));
+            CeldasXYZDecimales(Matriz, i, 1, *nodo, xyz);
+            Matriz.SetCelda(4, i, demanda.Plano(nodo->GetDemandaBase()));
             Matriz.SetCelda(5, i, patrones_.GetPatron(nodo->GetPatron()).GetNombre());
-            Matriz.SetCelda(6, i, Plano("NODO", "Coeficiente_Emisor", nodo->GetCoeficienteEmisor()));
-            Matriz.SetCelda(7, i, Plano("NODO", "Exponente_Emisor", nodo->GetExponenteEmisor()));
+            Matriz.SetCelda(6, i, coeficiente.Plano(nodo->GetCoeficienteEmisor()));
+            Matriz.SetCelda(7, i, exponente.Plano(nodo->GetExponenteEmisor()));
         });
     }
 }
@@ -219,30 +237,35 @@ void TTablasRed::GetTablaNodos(TListaGenerica& nodos, TMatrizGenerica& Matriz) c
 void TTablasRed::GetTablaTubos(TListaGenerica& tubos, TMatrizGenerica& Matriz) const {
     Matriz.SetNumColumnas(9);
     Matriz.SetNumFilas(red_.GetCountArcos());
+    const TConversion longitud("TUBO", "LONGITUD");
+    const TConversion diametro("TUBO", "DIAMETRO");
+    const TConversion rugosidad("TUBO", "RUGOSIDAD");
+    const TConversion kb("TUBO", "Kb");
+    const TConversion kw("TUBO", "Kw");
     for (int i = 1; i <= tubos.Count(); ++i) {
         const auto* tubo = static_cast<const TTubo*>(tubos.MoveTo(i));
-        const double longitud = Mostrar("TUBO", "LONGITUD", tubo->GetLongitud());
         Matriz.SetCelda(0, i, tubo->GetID());
         Matriz.SetCelda(1, i, tubo->GetUnionIni()->GetID());
         Matriz.SetCelda(2, i, tubo->GetUnionFin()->GetID());
-        Matriz.SetCelda(3, i, Plano("TUBO", "DIAMETRO", tubo->GetDiametro()));
-        Matriz.SetCelda(4, i, FormatearReal(RedondearDecimales(longitud * 1000, 3) / 1000));
-        Matriz.SetCelda(5, i, Plano("TUBO", "RUGOSIDAD", tubo->GetRugosidad()));
+        Matriz.SetCelda(3, i, diametro.Plano(tubo->GetDiametro()));
+        Matriz.SetCelda(4, i, FormatearReal(RedondearDecimales(longitud(tubo->GetLongitud()) * 1000, 3) / 1000));
+        Matriz.SetCelda(5, i, rugosidad.Plano(tubo->GetRugosidad()));
         Matriz.SetCelda(6, i, FormatearReal(RedondearDecimales(tubo->GetCoefMenores(), 4)));
         Matriz.SetCelda(7, i, tubo->GetAbierto() ? "ABIERTO" : "CERRADO");
-        Matriz.SetCelda(8, i, Plano("TUBO", "Kb", tubo->GetKb()));
-        Matriz.SetCelda(9, i, Plano("TUBO", "Kw", tubo->GetKw()));
+        Matriz.SetCelda(8, i, kb.Plano(tubo->GetKb()));
+        Matriz.SetCelda(9, i, kw.Plano(tubo->GetKw()));
     }
 }
 
 void TTablasRed::GetTablaEmbalses(TListaGenerica& embalses, TMatrizGenerica& Matriz) const {
     Matriz.SetNumColumnas(5);
     Matriz.SetNumFilas(red_.GetCountEmbalses());
+    const TVariablesXYZ xyz;
     for (int i = 1; i <= embalses.Count(); ++i) {
         auto* embalse = static_cast<TEmbalse*>(embalses.MoveTo(i));
         Matriz.SetCelda(0, i, embalse->GetID());
         Matriz.SetCelda(1, i, Decimales(Mostrar("EMBALSE", "LGH", embalse->GetLGH())));
-        CeldasXYZDecimales(Matriz, i, 2, *embalse);
+        CeldasXYZDecimales(Matriz, i, 2, *embalse, xyz);
         Matriz.SetCelda(5, i, Plano("EMBALSE", "CONCENTRACION", embalse->GetConcentracion()));
     }
 }
@@ -290,10 +313,11 @@ void TTablasRed::GetTablaEmisores(TListaGenerica& nodos, TMatrizGenerica& Matriz
     const TUnidadTemporal unidad("NODO", "Coeficiente_Emisor", kUnidadEmisor);
     Matriz.SetNumColumnas(4);
     Matriz.SetNumFilas(red_.GetCountNodosConEmisor());
+    const TConversion enUnidad("NODO", "Coeficiente_Emisor");
     int fila = 0;
     for (int i = 1; i <= nodos.Count(); ++i) {
         const auto* nodo = static_cast<const TNodo*>(nodos.MoveTo(i));
-        const double coeficiente = Mostrar("NODO", "Coeficiente_Emisor", nodo->GetCoeficienteEmisor());
+        const double coeficiente = enUnidad(nodo->GetCoeficienteEmisor());
         if (!(coeficiente > 0)) continue;
         ++fila;
         Matriz.SetCelda(0, fila, "Emisor_" + nodo->GetID());
@@ -329,11 +353,12 @@ void TTablasRed::GetTablaValvulas(const std::string& Tipo, TListaGenerica& Miemb
 void TTablasRed::GetTablaTanques(TListaGenerica& Miembros, TMatrizGenerica& Matriz) const {
     Matriz.SetNumColumnas(14);
     Matriz.SetNumFilas(red_.GetCountTanques());
+    const TVariablesXYZ xyz;
     for (int i = 1; i <= Miembros.Count(); ++i) {
         const auto* tanque = static_cast<const TTanque*>(Miembros.MoveTo(i));
         Matriz.SetCelda(0, i, tanque->GetID());
         Matriz.SetCelda(1, i, tanque->GetTipo());
-        CeldasXYZDecimales(Matriz, i, 2, *tanque);
+        CeldasXYZDecimales(Matriz, i, 2, *tanque, xyz);
         Matriz.SetCelda(5, i, Plano("TANQUE", "NIVEL_INI", tanque->GetNivelIni()));
         Matriz.SetCelda(6, i, Plano("TANQUE", "NIVEL_MAX", tanque->GetNivelMax()));
         Matriz.SetCelda(7, i, Plano("TANQUE", "NIVEL_MIN", tanque->GetNivelMin()));
@@ -349,11 +374,12 @@ void TTablasRed::GetTablaTanques(TListaGenerica& Miembros, TMatrizGenerica& Matr
 void TTablasRed::GetGrillaTanques(TListaGenerica& Miembros, TMatrizGenerica& Matriz) const {
     Matriz.SetNumColumnas(11);
     Matriz.SetNumFilas(red_.GetCountTanques());
+    const TVariablesXYZ xyz;
     for (int i = 1; i <= Miembros.Count(); ++i) {
         const auto* tanque = static_cast<const TTanque*>(Miembros.MoveTo(i));
         const bool conPatron = TanqueConPatron(*tanque);
         Matriz.SetCelda(0, i, tanque->GetID());
-        CeldasXYZDecimales(Matriz, i, 1, *tanque);
+        CeldasXYZDecimales(Matriz, i, 1, *tanque, xyz);
         Matriz.SetCelda(4, i, tanque->GetTipo());
         Matriz.SetCelda(5, i, FormatearReal(tanque->GetConcentracion()));
         Matriz.SetCelda(6, i, Plano("TANQUE", "NIVEL_INI", tanque->GetNivelIni()));

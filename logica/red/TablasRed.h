@@ -14,6 +14,7 @@ class TPatrones;
 class TPosicionesMapa;
 class TRed;
 class TUnion;
+struct TVariablesXYZ;
 
 class TTablasRed {
 public:
@@ -96,7 +97,8 @@ private:
     std::string Decimales(double Valor) const;
     std::string Redondeado(double Valor) const;
     // Columns C, C + 1, C + 2: X, Y, Z in ("UNION", ...) display units, to the decimals.
-    void CeldasXYZDecimales(TMatrizGenerica& Matriz, int Fila, int C, const TUnion& Union) const;
+    void CeldasXYZDecimales(TMatrizGenerica& Matriz, int Fila, int C, const TUnion& Union,
+                            const TVariablesXYZ& XYZ) const;
     // Map matrix of a union kind: coordinates in (TipoXYZ, ...) display units, the value of
     // (Tipo, Variable) rounded or plain, range over signed values.
     void MatrizUniones(TListaGenerica& Miembros, const std::string& Tipo, const std::string& TipoXYZ,

@@ -2,16 +2,10 @@
 
 #include "logica/utilidades/NalvoError.h"
 
-const std::string& TColumna::GetRow(int I) const {
-    if (I < 1) throw NalvoError("[TColumna.GetRow]: Index < 1");
-    if (I > GetCount()) throw NalvoError("[TColumna.GetRow]: Index > Count");
-    return celdas_[static_cast<size_t>(I)];
-}
-
-void TColumna::SetRow(int I, std::string Texto) {
-    if (I < 0) throw NalvoError("[TColumna.SetRow]: Index < 0");
-    if (I > GetCount()) throw NalvoError("[TColumna.SetRow]: Index > Count");
-    celdas_[static_cast<size_t>(I)] = std::move(Texto);
+void TColumna::FueraDeRango(const char* Metodo, int I, int Minimo) {
+    const std::string prefijo = std::string("[TColumna.") + Metodo + "]: ";
+    if (I < Minimo) throw NalvoError(prefijo + "Index < " + std::to_string(Minimo));
+    throw NalvoError(prefijo + "Index > Count");
 }
 
 void TColumna::SetCount(int N) { celdas_.resize(static_cast<size_t>(N < 0 ? 0 : N) + 1); }

@@ -1,6 +1,7 @@
 #pragma once
 // One named column of text cells of a table: cells 1..count (cell 0 is storage only).
 #include <string>
+#include <utility>
 #include <vector>
 
 class TColumna {
@@ -13,11 +14,17 @@ public:
     // Room for N more rows without moving the cells.
     void Reservar(size_t N) { celdas_.reserve(celdas_.size() + N); }
     // 1 <= I <= count; "[TColumna.GetRow]: Index < 1" / "[TColumna.GetRow]: Index > Count".
-    const std::string& GetRow(int I) const;
+    const std::string& GetRow(int I) const {
+        if (I < 1 || I > GetCount()) FueraDeRango("GetRow", I, 1);
+        return celdas_[static_cast<size_t>(I)];
+    }
     // The same without the checks, for walks within 0..count.
     const std::string& Celda(int I) const { return celdas_[static_cast<size_t>(I)]; }
     // 0 <= I <= count.
-    void SetRow(int I, std::string Texto);
+    void SetRow(int I, std::string Texto) {
+        if (I < 0 || I > GetCount()) FueraDeRango("SetRow", I, 0);
+        celdas_[static_cast<size_t>(I)] = std::move(Texto);
+    }
     // A copy named Nombre whose cell 0 is Celda0.
     TColumna Renombrada(std::string Nombre, std::string Celda0) const {
         TColumna copia(std::move(Nombre), celdas_);
@@ -33,6 +40,9 @@ public:
     static void VerificarBorrado(int I, int Count);
 
 private:
+    // "[TColumna." + Metodo + "]: Index < " + Minimo, or "Index > Count" past the last cell.
+    [[noreturn]] static void FueraDeRango(const char* Metodo, int I, int Minimo);
+
     TColumna(std::string Nombre, std::vector<std::string> Celdas) : nombre_(std::move(Nombre)), celdas_(std::move(Celdas)) {}
 
     std::string nombre_;

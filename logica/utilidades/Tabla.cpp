@@ -182,17 +182,9 @@ void TTabla::SaveToFile(TArchivoTextoEscritura& Escritor) const {
     Escritor.EscribirLinea("[FIN " + nombre_ + "]");
 }
 
-void TTabla::VerificarColumna(int I, int Minimo) const {
-    if (I < Minimo || I > GetNumColumnas())
-        throw NalvoError("La columna " + std::to_string(I) + " no existe en la tabla " + nombre_);
+void TTabla::FaltaColumna(int I) const {
+    throw NalvoError("La columna " + std::to_string(I) + " no existe en la tabla " + nombre_);
 }
-
-const TColumna& TTabla::Columna(int I) const {
-    VerificarColumna(I, 0);
-    return columnas_[static_cast<size_t>(I)];
-}
-
-TColumna& TTabla::Columna(int I) { return const_cast<TColumna&>(std::as_const(*this).Columna(I)); }
 
 int TTabla::GetIndiceColumna(std::string_view Nombre) const {
     for (int c = GetNumColumnas(); c >= 1; --c)

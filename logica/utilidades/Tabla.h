@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "logica/utilidades/ArchivoTexto.h"
@@ -88,9 +89,16 @@ private:
     bool Cumple(int F, const std::vector<Condicion>& Condiciones) const;
     // Positions of the listed columns; a column the table lacks is refused.
     std::vector<int> IndicesColumnas(const std::vector<std::string>& Nombres) const;
-    void VerificarColumna(int I, int Minimo) const;
-    const TColumna& Columna(int I) const;
-    TColumna& Columna(int I);
+    // Inline: every cell access goes through them.
+    void VerificarColumna(int I, int Minimo) const {
+        if (I < Minimo || I > GetNumColumnas()) FaltaColumna(I);
+    }
+    [[noreturn]] void FaltaColumna(int I) const;
+    const TColumna& Columna(int I) const {
+        VerificarColumna(I, 0);
+        return columnas_[static_cast<size_t>(I)];
+    }
+    TColumna& Columna(int I) { return const_cast<TColumna&>(std::as_const(*this).Columna(I)); }
     void AgregarFila(std::vector<std::string> Celdas);
     // Fewer cells than columns fail with TokenizerException.
     void VerificarCeldas(size_t N) const;
