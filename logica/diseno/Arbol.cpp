@@ -287,7 +287,7 @@ std::vector<TNodoArbol*> TArbol::Aspirantes() const {
     for (const auto& fuente : raiz_->GetHijos())
         for (const TMinimoCandidato& m : fuente->GetMinimos()) {
             // The best ratio is at least that of any band's upper bound of cost.
-            const double r = m.infinito ? std::numeric_limits<double>::infinity() : 1 / m.costoAlto;
+            const double r = TNodoArbol::Relacion(m, m.costoAlto);
             if (!hay || r > mejor) mejor = r;
             hay = true;
             // Flows that are not positive give costs of either sign or none: every candidate is weighed.
