@@ -254,14 +254,18 @@ TEST_F(DisenoPrueba, CalibracionPorRestriccionesFallidaSeLibera) {
     EXPECT_NE(Mensaje([&] { controladora.CalibrarRestricciones({"NoExiste"}, progreso); }), "(sin error)");
 }
 
-// A loop N1-N2-N3 closed by T4: the tree leaves one pipe out, and it is deleted.
+// A loop N1-N2-N3 closed by T4: the tree, with or without emitter flows, leaves one pipe out,
+// and it is deleted.
 TEST_F(DisenoPrueba, GenerarArbolBorraLosTubosFueraDelArbol) {
-    RedBasica();
-    red.AddTubo("T4", "N1", "N3", 0.2, 150, 0.0001, 0);
-    controladora.CalcularEstatico();
-    controladora.GenerarArbol(false);
-    EXPECT_EQ(controladora.GetNumTubos(), 3);
-    EXPECT_EQ(controladora.GetNumNodos(), 3);
+    for (const bool emisores : {false, true}) {
+        controladora.NuevaRed();
+        RedBasica();
+        red.AddTubo("T4", "N1", "N3", 0.2, 150, 0.0001, 0);
+        controladora.CalcularEstatico();
+        controladora.GenerarArbol(emisores);
+        EXPECT_EQ(controladora.GetNumTubos(), 3) << "emisores " << emisores;
+        EXPECT_EQ(controladora.GetNumNodos(), 3) << "emisores " << emisores;
+    }
 }
 
 }  // namespace
