@@ -159,17 +159,20 @@ private:
     // Each value is copied into a varying text of the parameter's length, so that the message
     // keeps one form from run to run and the engine converts it without describing it anew.
     void PrepararEntrada() {
-        entradas_.resize(static_cast<size_t>(entrada_->sqld));
+        entradas_.assign(static_cast<size_t>(entrada_->sqld), {});
         for (int i = 0; i < entrada_->sqld; ++i) {
             const XSQLVAR& v = entrada_->sqlvar[i];
             const int tipo = v.sqltype & ~1;
-            entradas_[i].assign(static_cast<size_t>(tipo == SQL_TEXT || tipo == SQL_VARYING ? v.sqllen : 64) + 2, '\0');
+            const bool texto = tipo == SQL_TEXT || tipo == SQL_VARYING;
+            entradas_[i].texto.assign(static_cast<size_t>(texto ? v.sqllen : 64) + 2, '\0');
+            entradas_[i].juego = texto ? v.sqlsubtype : 0;
         }
     }
 
-    // Texts in the connection's character set; the engine converts them to the parameter's type.
-    // A value longer than its buffer is passed as it stands, bound until the next run: the
-    // caller keeps it alive meanwhile, and the engine refuses it as too long for its column.
+    // Texts in the parameter's own character set (the connection's, UTF-8), so that the engine
+    // takes them without a conversion; it still refuses bytes that are not UTF-8 and texts too
+    // long for the column. A value longer than its buffer is passed as it stands, bound until
+    // the next run: the caller keeps it alive meanwhile, and the engine refuses it.
     void Enlazar(const std::vector<std::string>& Valores) {
         if (entrada_->sqld != static_cast<int>(Valores.size()))
             throw NalvoError("La sentencia espera " + std::to_string(entrada_->sqld) + " valores y recibe " +
@@ -178,9 +181,10 @@ private:
             const std::string& valor = Valores[i];
             if (valor.size() > 0x7FFF) throw NalvoError("Valor demasiado largo: " + valor.substr(0, 40));
             XSQLVAR& v = entrada_->sqlvar[i];
-            std::vector<char>& buffer = entradas_[i];
-            v.sqlsubtype = 0;
+            TEntrada& entrada = entradas_[i];
+            std::vector<char>& buffer = entrada.texto;
             v.sqlind = &sinNulo_;
+            v.sqlsubtype = entrada.juego;
             if (valor.size() + 2 <= buffer.size()) {
                 v.sqltype = SQL_VARYING + 1;
                 v.sqllen = static_cast<ISC_SHORT>(buffer.size() - 2);
@@ -220,7 +224,11 @@ private:
     isc_tr_handle* tr_;
     isc_stmt_handle h_ = 0;
     TDescriptor entrada_, salida_;
-    std::vector<std::vector<char>> entradas_;  //!< length (a native short) and text per value
+    struct TEntrada {
+        std::vector<char> texto;  //!< length (a native short) and text
+        short juego = 0;          //!< the parameter's character set, for a text parameter
+    };
+    std::vector<TEntrada> entradas_;
     std::vector<std::vector<char>> buffers_;
     std::vector<short> nulos_;
     short sinNulo_ = 0;

@@ -180,6 +180,29 @@ TEST_F(BaseDatosSQLTest, FilasAlternadasEntreTablasConservanOrdenYValores) {
     }
 }
 
+// Firebird stores valid UTF-8 texts byte for byte, a null byte included, and refuses other bytes
+// in any column as malformed, whatever rows came before.
+TEST_F(BaseDatosSQLTest, FirebirdRechazaTextosQueNoSonUtf8) {
+    const TTipoBase& t = kTiposBase[1];
+    const std::string archivo = NuevoArchivo(t, "u.gdb");
+    auto b = Abrir(t, archivo, true);
+    b->CreateTable("A", "V\tW\t");
+    const V validos = {"ñandú €", std::string("x\0y", 3)};
+    b->InsertarValores("A", {validos[0], "1"});
+    for (const std::string& malo : {std::string("a\xff" "b"), std::string("\xc3\xa9t\xc3")}) {
+        for (size_t c = 0; c < 2; ++c) {
+            V fila = {"ok", "ok"};
+            fila[c] = malo;
+            EXPECT_NE(Mensaje([&] { b->InsertarValores("A", fila); }).find("Malformed string"), std::string::npos);
+        }
+    }
+    b->InsertarValores("A", {validos[1], "2"});
+    b->Disconnect();
+    auto leida = Abrir(t, archivo);
+    EXPECT_EQ(Columna(std::move(*leida->SelectAll("A")), 1), validos);
+    leida->Disconnect();
+}
+
 TEST(MatrizConsulta, VistaDeSoloLectura) {
     TConsultaSQL consulta(2, {"a", "1", "b", "2", "c", "3"});
     TMatrizConsultaADO vista(consulta);
