@@ -1,7 +1,7 @@
 #include "persistencia/ConexionFirebird.h"
 
 #include <fcntl.h>
-#include <ibase.h>
+#include <firebird/Interface.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,7 +15,25 @@
 
 namespace {
 
-constexpr unsigned short kDialecto = 3;
+constexpr unsigned kDialecto = 3;
+
+Firebird::IMaster& Maestro() {
+    static Firebird::IMaster* const maestro = Firebird::fb_get_master_interface();
+    return *maestro;
+}
+
+// The engine's entry for attaching and creating databases, held for one call.
+class TDespachador {
+public:
+    TDespachador() : p_(Maestro().getDispatcher()) {}
+    ~TDespachador() { p_->release(); }
+    TDespachador(const TDespachador&) = delete;
+    TDespachador& operator=(const TDespachador&) = delete;
+    Firebird::IProvider* operator->() const { return p_; }
+
+private:
+    Firebird::IProvider* p_;
+};
 
 // The engine's message of a failed call.
 std::string Mensaje(const ISC_STATUS* Estado) {
@@ -24,10 +42,6 @@ std::string Mensaje(const ISC_STATUS* Estado) {
     const ISC_STATUS* p = Estado;
     while (fb_interpret(linea, sizeof linea, &p) > 0) texto += (texto.empty() ? "" : "\n") + std::string(linea);
     return texto;
-}
-
-void Verificar(const ISC_STATUS* Estado) {
-    if (Estado[0] == 1 && Estado[1] != 0) throw NalvoError(Mensaje(Estado));
 }
 
 // FIREBIRD_LOCK and FIREBIRD_TMP, unless set, to a folder of this user only; before the
@@ -76,15 +90,116 @@ private:
 
 }  // namespace
 
+// The status of the connection's calls to the engine: each call starts it clear, and Verificar
+// throws the message of a failed one.
+class TConexionFirebird::TEstado {
+public:
+    TEstado() : estado_(Maestro().getStatus()), envoltura_(estado_) {}
+    ~TEstado() { estado_->dispose(); }
+    TEstado(const TEstado&) = delete;
+    TEstado& operator=(const TEstado&) = delete;
+
+    Firebird::CheckStatusWrapper* operator()() {
+        envoltura_.init();
+        return &envoltura_;
+    }
+    bool Fallo() { return envoltura_.getState() & Firebird::IStatus::STATE_ERRORS; }
+    void Verificar() {
+        if (Fallo()) throw NalvoError(Mensaje(envoltura_.getErrors()));
+    }
+
+private:
+    Firebird::IStatus* estado_;
+    Firebird::CheckStatusWrapper envoltura_;
+};
+
+// A message of the engine whose fields are all varying texts, each of a given length and
+// character set, with its null flag, in the layout the engine gives them.
+class TConexionFirebird::TMensaje {
+public:
+    TMensaje(TEstado& E, Firebird::IMessageMetadata& Base, const std::vector<unsigned>& Largos,
+             const std::vector<unsigned>& Juegos)
+        : juegos_(Juegos) {
+        Firebird::IMetadataBuilder* b = Base.getBuilder(E());
+        E.Verificar();
+        try {
+            for (unsigned i = 0; i < Largos.size(); ++i) {
+                b->setType(E(), i, SQL_VARYING);
+                E.Verificar();
+                b->setLength(E(), i, Largos[i]);
+                E.Verificar();
+                b->setCharSet(E(), i, Juegos[i]);
+                E.Verificar();
+            }
+            formato_ = b->getMetadata(E());
+            E.Verificar();
+        } catch (...) {
+            b->release();
+            throw;
+        }
+        b->release();
+        try {
+            datos_.assign(formato_->getMessageLength(E()), 0);
+            E.Verificar();
+            for (unsigned i = 0; i < Largos.size(); ++i) {
+                campos_.push_back({formato_->getOffset(E(), i), formato_->getNullOffset(E(), i), Largos[i]});
+                E.Verificar();
+            }
+        } catch (...) {
+            formato_->release();
+            throw;
+        }
+    }
+    ~TMensaje() { formato_->release(); }
+    TMensaje(const TMensaje&) = delete;
+    TMensaje& operator=(const TMensaje&) = delete;
+
+    Firebird::IMessageMetadata* Formato() const { return formato_; }
+    size_t Campos() const { return campos_.size(); }
+    const std::vector<unsigned>& Juegos() const { return juegos_; }
+    unsigned char* Datos() { return datos_.data(); }
+    unsigned Largo(size_t I) const { return campos_[I].largo; }
+    // The field as not null, with the text; the text fits the field.
+    void Poner(size_t I, const std::string& Texto) {
+        const TCampo& c = campos_[I];
+        const auto largo = static_cast<unsigned short>(Texto.size());
+        std::memcpy(datos_.data() + c.nulo, &kNoNulo, sizeof kNoNulo);
+        std::memcpy(datos_.data() + c.desde, &largo, sizeof largo);
+        std::memcpy(datos_.data() + c.desde + sizeof largo, Texto.data(), Texto.size());
+    }
+    // The field's text; a null field is empty.
+    std::string Leer(size_t I) const {
+        const TCampo& c = campos_[I];
+        short nulo;
+        std::memcpy(&nulo, datos_.data() + c.nulo, sizeof nulo);
+        if (nulo) return {};
+        unsigned short largo;
+        std::memcpy(&largo, datos_.data() + c.desde, sizeof largo);
+        const auto* texto = reinterpret_cast<const char*>(datos_.data() + c.desde + sizeof largo);
+        return std::string(texto, largo);
+    }
+
+private:
+    static constexpr short kNoNulo = 0;
+    struct TCampo {
+        unsigned desde, nulo, largo;
+    };
+    std::vector<unsigned> juegos_;
+    Firebird::IMessageMetadata* formato_ = nullptr;
+    std::vector<unsigned char> datos_;
+    std::vector<TCampo> campos_;
+};
+
 // One prepared statement: its values bound as texts at each run, its fields read as texts.
 class TConexionFirebird::TPreparada {
 public:
-    TPreparada(isc_db_handle* Db, isc_tr_handle* Tr, const std::string& Texto) : tr_(Tr) {
-        ISC_STATUS_ARRAY estado;
-        isc_dsql_allocate_statement(estado, Db, &h_);
-        Verificar(estado);
+    TPreparada(TEstado& Estado, Firebird::IAttachment& Db, Firebird::ITransaction** Tr, const std::string& Texto)
+        : e_(Estado), tr_(Tr) {
+        h_ = Db.prepare(e_(), *tr_, 0, Texto.c_str(), kDialecto, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+        e_.Verificar();
         try {
-            Preparar(Texto);
+            entrada_ = Formatear(h_->getInputMetadata(e_()));
+            salida_ = Formatear(h_->getOutputMetadata(e_()));
         } catch (...) {
             Liberar();
             throw;
@@ -95,150 +210,110 @@ public:
     TPreparada& operator=(const TPreparada&) = delete;
 
     void Ejecutar(const std::vector<std::string>& Valores) {
-        Enlazar(Valores);
-        ISC_STATUS_ARRAY estado;
-        isc_dsql_execute(estado, tr_, &h_, kDialecto, entrada_->sqld > 0 ? entrada_.get() : nullptr);
-        Verificar(estado);
+        TMensaje* entrada = Enlazar(Valores);
+        h_->execute(e_(), *tr_, entrada->Formato(), entrada->Datos(), nullptr, nullptr);
+        e_.Verificar();
     }
 
     // Every row, field by field.
     std::unique_ptr<TConsultaSQL> Leer(const std::vector<std::string>& Valores) {
-        Ejecutar(Valores);
+        TMensaje* entrada = Enlazar(Valores);
+        Firebird::IResultSet* filas =
+            h_->openCursor(e_(), *tr_, entrada->Formato(), entrada->Datos(), salida_->Formato(), 0);
+        e_.Verificar();
         std::vector<std::string> celdas;
-        ISC_STATUS_ARRAY estado;
-        ISC_STATUS r;
-        while ((r = isc_dsql_fetch(estado, &h_, kDialecto, salida_.get())) == 0)
-            for (int i = 0; i < salida_->sqld; ++i) celdas.push_back(Campo(i));
-        if (r != 100) Verificar(estado);
-        return std::make_unique<TConsultaSQL>(salida_->sqld, std::move(celdas));
+        const size_t campos = salida_->Campos();
+        try {
+            while (filas->fetchNext(e_(), salida_->Datos()) == Firebird::IStatus::RESULT_OK)
+                for (size_t i = 0; i < campos; ++i) celdas.push_back(salida_->Leer(i));
+            e_.Verificar();
+            filas->close(e_());
+            e_.Verificar();
+        } catch (...) {
+            filas->release();
+            throw;
+        }
+        return std::make_unique<TConsultaSQL>(static_cast<int>(campos), std::move(celdas));
     }
 
 private:
-    struct TLiberar {
-        void operator()(XSQLDA* d) const { std::free(d); }
-    };
-    using TDescriptor = std::unique_ptr<XSQLDA, TLiberar>;
-
-    static TDescriptor NuevoDescriptor(int Variables) {
-        if (Variables > 0x7FFF) throw NalvoError("Demasiados valores en una sentencia");
-        const int n = Variables > 0 ? Variables : 1;
-        auto* d = static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(n)));
-        if (!d) throw std::bad_alloc();
-        d->version = SQLDA_VERSION1;
-        d->sqln = static_cast<ISC_SHORT>(n);
-        return TDescriptor(d);
+    // The message of the statement's fields as varying texts: a text field keeps its length and
+    // character set, so that the engine takes it as it stands; any other field becomes a text of
+    // 64 bytes, converted by the engine.
+    std::unique_ptr<TMensaje> Formatear(Firebird::IMessageMetadata* Formato) {
+        e_.Verificar();
+        try {
+            const unsigned n = Formato->getCount(e_());
+            e_.Verificar();
+            std::vector<unsigned> largos, juegos;
+            for (unsigned i = 0; i < n; ++i) {
+                const unsigned tipo = Formato->getType(e_(), i) & ~1u;
+                e_.Verificar();
+                const bool texto = tipo == SQL_TEXT || tipo == SQL_VARYING;
+                largos.push_back(texto ? Formato->getLength(e_(), i) : 64);
+                e_.Verificar();
+                juegos.push_back(texto ? Formato->getCharSet(e_(), i) : 0);
+                e_.Verificar();
+            }
+            auto m = std::make_unique<TMensaje>(e_, *Formato, largos, juegos);
+            Formato->release();
+            return m;
+        } catch (...) {
+            Formato->release();
+            throw;
+        }
     }
 
-    void Preparar(const std::string& Texto) {
-        ISC_STATUS_ARRAY estado;
-        salida_ = NuevoDescriptor(1);
-        isc_dsql_prepare(estado, tr_, &h_, 0, Texto.c_str(), kDialecto, salida_.get());
-        Verificar(estado);
-        entrada_ = NuevoDescriptor(1);
-        isc_dsql_describe_bind(estado, &h_, 1, entrada_.get());
-        Verificar(estado);
-        if (entrada_->sqld > entrada_->sqln) {
-            entrada_ = NuevoDescriptor(entrada_->sqld);
-            isc_dsql_describe_bind(estado, &h_, 1, entrada_.get());
-            Verificar(estado);
+    // The values in the input message. A value longer than its field goes, for that run, in a
+    // message with a field long enough, for the engine to convert and refuse it as too long for
+    // its column.
+    TMensaje* Enlazar(const std::vector<std::string>& Valores) {
+        if (entrada_->Campos() != Valores.size())
+            throw NalvoError("La sentencia espera " + std::to_string(entrada_->Campos()) + " valores y recibe " +
+                             std::to_string(Valores.size()));
+        largo_.reset();
+        std::vector<unsigned> largos;
+        for (size_t i = 0; i < Valores.size(); ++i) {
+            if (Valores[i].size() > 0x7FFF) throw NalvoError("Valor demasiado largo: " + Valores[i].substr(0, 40));
+            largos.push_back(std::max<unsigned>(entrada_->Largo(i), static_cast<unsigned>(Valores[i].size())));
         }
-        if (salida_->sqld > salida_->sqln) {
-            salida_ = NuevoDescriptor(salida_->sqld);
-            isc_dsql_describe(estado, &h_, 1, salida_.get());
-            Verificar(estado);
-        }
-        PrepararEntrada();
-        PrepararSalida();
+        TMensaje* m = entrada_.get();
+        for (size_t i = 0; i < Valores.size(); ++i)
+            if (largos[i] != entrada_->Largo(i)) {
+                Firebird::IMessageMetadata* base = h_->getInputMetadata(e_());
+                e_.Verificar();
+                try {
+                    largo_ = std::make_unique<TMensaje>(e_, *base, largos, entrada_->Juegos());
+                } catch (...) {
+                    base->release();
+                    throw;
+                }
+                base->release();
+                m = largo_.get();
+                break;
+            }
+        for (size_t i = 0; i < Valores.size(); ++i) m->Poner(i, Valores[i]);
+        return m;
     }
 
     void Liberar() noexcept {
-        ISC_STATUS_ARRAY estado;
-        if (h_) isc_dsql_free_statement(estado, &h_, DSQL_drop);
+        if (!h_) return;
+        h_->free(e_());
+        if (e_.Fallo()) h_->release();
+        h_ = nullptr;
     }
 
-    // Each value is copied into a varying text of the parameter's length, so that the message
-    // keeps one form from run to run and the engine converts it without describing it anew.
-    void PrepararEntrada() {
-        entradas_.assign(static_cast<size_t>(entrada_->sqld), {});
-        for (int i = 0; i < entrada_->sqld; ++i) {
-            const XSQLVAR& v = entrada_->sqlvar[i];
-            const int tipo = v.sqltype & ~1;
-            const bool texto = tipo == SQL_TEXT || tipo == SQL_VARYING;
-            entradas_[i].texto.assign(static_cast<size_t>(texto ? v.sqllen : 64) + 2, '\0');
-            entradas_[i].juego = texto ? v.sqlsubtype : 0;
-        }
-    }
-
-    // Texts in the parameter's own character set (the connection's, UTF-8), so that the engine
-    // takes them without a conversion; it still refuses bytes that are not UTF-8 and texts too
-    // long for the column. A value longer than its buffer is passed as it stands, bound until
-    // the next run: the caller keeps it alive meanwhile, and the engine refuses it.
-    void Enlazar(const std::vector<std::string>& Valores) {
-        if (entrada_->sqld != static_cast<int>(Valores.size()))
-            throw NalvoError("La sentencia espera " + std::to_string(entrada_->sqld) + " valores y recibe " +
-                             std::to_string(Valores.size()));
-        for (size_t i = 0; i < Valores.size(); ++i) {
-            const std::string& valor = Valores[i];
-            if (valor.size() > 0x7FFF) throw NalvoError("Valor demasiado largo: " + valor.substr(0, 40));
-            XSQLVAR& v = entrada_->sqlvar[i];
-            TEntrada& entrada = entradas_[i];
-            std::vector<char>& buffer = entrada.texto;
-            v.sqlind = &sinNulo_;
-            v.sqlsubtype = entrada.juego;
-            if (valor.size() + 2 <= buffer.size()) {
-                v.sqltype = SQL_VARYING + 1;
-                v.sqllen = static_cast<ISC_SHORT>(buffer.size() - 2);
-                const auto largo = static_cast<unsigned short>(valor.size());
-                std::memcpy(buffer.data(), &largo, sizeof largo);
-                std::copy(valor.begin(), valor.end(), buffer.begin() + 2);
-                v.sqldata = buffer.data();
-            } else {
-                v.sqltype = SQL_TEXT + 1;
-                v.sqllen = static_cast<ISC_SHORT>(valor.size());
-                v.sqldata = const_cast<char*>(valor.data());
-            }
-        }
-    }
-
-    void PrepararSalida() {
-        buffers_.resize(static_cast<size_t>(salida_->sqld));
-        nulos_.resize(static_cast<size_t>(salida_->sqld));
-        for (int i = 0; i < salida_->sqld; ++i) {
-            XSQLVAR& v = salida_->sqlvar[i];
-            const int tipo = v.sqltype & ~1;
-            if (tipo != SQL_TEXT && tipo != SQL_VARYING) v.sqllen = 64;
-            v.sqltype = SQL_VARYING + 1;
-            buffers_[i].assign(static_cast<size_t>(v.sqllen) + 2, '\0');
-            v.sqldata = buffers_[i].data();
-            v.sqlind = &nulos_[i];
-        }
-    }
-
-    std::string Campo(int I) const {
-        if (nulos_[I] < 0) return {};
-        const char* datos = buffers_[I].data();
-        const auto largo = static_cast<unsigned short>(isc_vax_integer(datos, 2));
-        return std::string(datos + 2, largo);
-    }
-
-    isc_tr_handle* tr_;
-    isc_stmt_handle h_ = 0;
-    TDescriptor entrada_, salida_;
-    struct TEntrada {
-        std::vector<char> texto;  //!< length (a native short) and text
-        short juego = 0;          //!< the parameter's character set, for a text parameter
-    };
-    std::vector<TEntrada> entradas_;
-    std::vector<std::vector<char>> buffers_;
-    std::vector<short> nulos_;
-    short sinNulo_ = 0;
+    TEstado& e_;
+    Firebird::ITransaction** tr_;
+    Firebird::IStatement* h_ = nullptr;
+    std::unique_ptr<TMensaje> entrada_, salida_;
+    std::unique_ptr<TMensaje> largo_;  //!< the message of a run with a value longer than its field
 };
-
-
 
 TConexionFirebird::TConexionFirebird(const std::string& Archivo, const std::string& Usuario, TModo Modo)
     : archivo_(Archivo), reemplazar_(Modo == TModo::Guardar) {
     const std::filesystem::path& carpeta = PrepararEntorno();
+    estado_ = std::make_unique<TEstado>();
     const TParametros parametros(Usuario);
     std::filesystem::path abierto = archivo_;
     try {
@@ -252,9 +327,10 @@ TConexionFirebird::TConexionFirebird(const std::string& Archivo, const std::stri
                                          std::filesystem::perm_options::add);
             abierto = copia_;
         }
-        ISC_STATUS_ARRAY estado;
-        isc_attach_database(estado, 0, abierto.c_str(), &db_, parametros.Largo(), parametros.Datos());
-        Verificar(estado);
+        db_ = TDespachador()->attachDatabase(
+            (*estado_)(), abierto.c_str(), static_cast<unsigned>(parametros.Largo()),
+            reinterpret_cast<const unsigned char*>(parametros.Datos()));
+        estado_->Verificar();
         Iniciar();
     } catch (...) {
         Cerrar();
@@ -266,11 +342,17 @@ TConexionFirebird::~TConexionFirebird() { Cerrar(); }
 
 void TConexionFirebird::Cerrar() noexcept {
     preparadas_.clear();
-    ISC_STATUS_ARRAY estado;
-    if (tr_) isc_rollback_transaction(estado, &tr_);
-    if (db_) isc_detach_database(estado, &db_);
-    tr_ = 0;
-    db_ = 0;
+    TEstado& e = *estado_;
+    if (tr_) {
+        tr_->rollback(e());
+        if (e.Fallo()) tr_->release();
+    }
+    if (db_) {
+        db_->detach(e());
+        if (e.Fallo()) db_->release();
+    }
+    tr_ = nullptr;
+    db_ = nullptr;
     if (!copia_.empty()) {
         std::error_code error;
         std::filesystem::remove(copia_, error);
@@ -280,15 +362,14 @@ void TConexionFirebird::Cerrar() noexcept {
 void TConexionFirebird::Iniciar() {
     static const char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
                                isc_tpb_wait};
-    ISC_STATUS_ARRAY estado;
-    isc_start_transaction(estado, &tr_, 1, &db_, static_cast<unsigned short>(sizeof tpb), tpb);
-    Verificar(estado);
+    tr_ = db_->startTransaction((*estado_)(), static_cast<unsigned>(sizeof tpb), reinterpret_cast<const unsigned char*>(tpb));
+    estado_->Verificar();
 }
 
 void TConexionFirebird::Commit() {
-    ISC_STATUS_ARRAY estado;
-    isc_commit_transaction(estado, &tr_);
-    Verificar(estado);
+    tr_->commit((*estado_)());
+    estado_->Verificar();
+    tr_ = nullptr;
 }
 
 void TConexionFirebird::ConfirmarDefiniciones() {
@@ -300,7 +381,7 @@ void TConexionFirebird::ConfirmarDefiniciones() {
 
 void TConexionFirebird::Definir(const TSentenciaSQL& Sentencia) {
     preparadas_.clear();
-    TPreparada(&db_, &tr_, Sentencia.Texto()).Ejecutar(Sentencia.valores);
+    TPreparada(*estado_, *db_, &tr_, Sentencia.Texto()).Ejecutar(Sentencia.valores);
     definiciones_ = true;
     // Outside a save every change is made permanent at once.
     if (!reemplazar_) ConfirmarDefiniciones();
@@ -310,7 +391,7 @@ void TConexionFirebird::Ejecutar(const std::string& Texto, const std::vector<std
     // A table is usable only once its definition is committed.
     ConfirmarDefiniciones();
     std::unique_ptr<TPreparada>& s = preparadas_[Texto];
-    if (!s) s = std::make_unique<TPreparada>(&db_, &tr_, Texto);
+    if (!s) s = std::make_unique<TPreparada>(*estado_, *db_, &tr_, Texto);
     s->Ejecutar(Valores);
     // Outside a save every change is made permanent at once.
     if (copia_.empty()) {
@@ -321,7 +402,7 @@ void TConexionFirebird::Ejecutar(const std::string& Texto, const std::vector<std
 
 std::unique_ptr<TConsultaSQL> TConexionFirebird::Consultar(const TSentenciaSQL& Sentencia) {
     ConfirmarDefiniciones();
-    return TPreparada(&db_, &tr_, Sentencia.Texto()).Leer(Sentencia.valores);
+    return TPreparada(*estado_, *db_, &tr_, Sentencia.Texto()).Leer(Sentencia.valores);
 }
 
 std::vector<std::string> TConexionFirebird::Nombres(const TSentenciaSQL& Sentencia) {
@@ -346,10 +427,9 @@ std::vector<std::string> TConexionFirebird::GetCampos(const std::string& Tabla) 
 void TConexionFirebird::Confirmar() {
     preparadas_.clear();
     Commit();
-    ISC_STATUS_ARRAY estado;
-    isc_detach_database(estado, &db_);
-    Verificar(estado);
-    db_ = 0;
+    db_->detach((*estado_)());
+    estado_->Verificar();
+    db_ = nullptr;
     if (copia_.empty()) return;
     if (!reemplazar_) {
         Cerrar();
@@ -373,10 +453,12 @@ void TConexionFirebird::CrearBaseDatos(const std::string& Archivo, const std::st
     // Saves write a copy and flush it once before it takes the file's place, so commits need
     // not wait for the disk.
     parametros.Entero(isc_dpb_force_write, 0);
-    ISC_STATUS_ARRAY estado;
-    isc_db_handle db = 0;
-    isc_create_database(estado, 0, Archivo.c_str(), &db, parametros.Largo(), parametros.Datos(), 0);
-    Verificar(estado);
-    isc_detach_database(estado, &db);
-    Verificar(estado);
+    TEstado e;
+    Firebird::IAttachment* db = TDespachador()->createDatabase(
+        e(), Archivo.c_str(), static_cast<unsigned>(parametros.Largo()),
+        reinterpret_cast<const unsigned char*>(parametros.Datos()));
+    e.Verificar();
+    db->detach(e());
+    if (e.Fallo()) db->release();
+    e.Verificar();
 }

@@ -15,6 +15,11 @@
 
 #include "persistencia/ConexionSQL.h"
 
+namespace Firebird {
+class IAttachment;
+class ITransaction;
+}  // namespace Firebird
+
 class TConexionFirebird : public TConexionSQL {
 public:
     enum class TModo { Directo, Guardar, Leer };
@@ -39,7 +44,10 @@ public:
     // writes off (a save flushes its copy itself).
     static void CrearBaseDatos(const std::string& Archivo, const std::string& Usuario);
 
+    class TEstado;
+
 private:
+    class TMensaje;
     class TPreparada;
 
     void Iniciar();
@@ -49,8 +57,9 @@ private:
     void Cerrar() noexcept;
     std::vector<std::string> Nombres(const TSentenciaSQL& Sentencia);
 
-    unsigned int db_ = 0;  //!< isc_db_handle
-    unsigned int tr_ = 0;  //!< isc_tr_handle
+    std::unique_ptr<TEstado> estado_;
+    Firebird::IAttachment* db_ = nullptr;
+    Firebird::ITransaction* tr_ = nullptr;
     std::filesystem::path archivo_;
     std::filesystem::path copia_;  //!< the working copy of a save or a reading; empty otherwise
     bool reemplazar_ = false;      //!< Confirmar puts the copy in the file's place
