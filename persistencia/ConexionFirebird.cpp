@@ -22,19 +22,6 @@ Firebird::IMaster& Maestro() {
     return *maestro;
 }
 
-// The engine's entry for attaching and creating databases, held for one call.
-class TDespachador {
-public:
-    TDespachador() : p_(Maestro().getDispatcher()) {}
-    ~TDespachador() { p_->release(); }
-    TDespachador(const TDespachador&) = delete;
-    TDespachador& operator=(const TDespachador&) = delete;
-    Firebird::IProvider* operator->() const { return p_; }
-
-private:
-    Firebird::IProvider* p_;
-};
-
 // The engine's message of a failed call.
 std::string Mensaje(const ISC_STATUS* Estado) {
     std::string texto;
@@ -81,14 +68,33 @@ public:
         bloque_ += static_cast<char>(4);
         for (int i = 0; i < 4; ++i) bloque_ += static_cast<char>((Valor >> (8 * i)) & 0xFF);
     }
-    const char* Datos() const { return bloque_.data(); }
-    short Largo() const { return static_cast<short>(bloque_.size()); }
+    const unsigned char* Datos() const { return reinterpret_cast<const unsigned char*>(bloque_.data()); }
+    unsigned Largo() const { return static_cast<unsigned>(bloque_.size()); }
 
 private:
     std::string bloque_;
 };
 
 }  // namespace
+
+// A reference to one of the engine's objects, given back at the end; none when the call that
+// should have given it failed.
+template <class I>
+class TConexionFirebird::TReferencia {
+public:
+    explicit TReferencia(I* Objeto) : p_(Objeto) {}
+    ~TReferencia() {
+        if (p_) p_->release();
+    }
+    TReferencia(const TReferencia&) = delete;
+    TReferencia& operator=(const TReferencia&) = delete;
+    I* operator->() const { return p_; }
+    I& operator*() const { return *p_; }
+
+private:
+    I* p_;
+};
+
 
 // The status of the connection's calls to the engine: each call starts it clear, and Verificar
 // throws the message of a failed one.
@@ -119,42 +125,18 @@ class TConexionFirebird::TMensaje {
 public:
     TMensaje(TEstado& E, Firebird::IMessageMetadata& Base, const std::vector<unsigned>& Largos,
              const std::vector<unsigned>& Juegos)
-        : juegos_(Juegos) {
-        Firebird::IMetadataBuilder* b = Base.getBuilder(E());
+        : juegos_(Juegos), formato_(Formar(E, Base, Largos, Juegos)) {
+        datos_.assign(formato_->getMessageLength(E()), 0);
         E.Verificar();
-        try {
-            for (unsigned i = 0; i < Largos.size(); ++i) {
-                b->setType(E(), i, SQL_VARYING);
-                E.Verificar();
-                b->setLength(E(), i, Largos[i]);
-                E.Verificar();
-                b->setCharSet(E(), i, Juegos[i]);
-                E.Verificar();
-            }
-            formato_ = b->getMetadata(E());
+        for (unsigned i = 0; i < Largos.size(); ++i) {
+            campos_.push_back({formato_->getOffset(E(), i), formato_->getNullOffset(E(), i), Largos[i]});
             E.Verificar();
-        } catch (...) {
-            b->release();
-            throw;
-        }
-        b->release();
-        try {
-            datos_.assign(formato_->getMessageLength(E()), 0);
-            E.Verificar();
-            for (unsigned i = 0; i < Largos.size(); ++i) {
-                campos_.push_back({formato_->getOffset(E(), i), formato_->getNullOffset(E(), i), Largos[i]});
-                E.Verificar();
-            }
-        } catch (...) {
-            formato_->release();
-            throw;
         }
     }
-    ~TMensaje() { formato_->release(); }
     TMensaje(const TMensaje&) = delete;
     TMensaje& operator=(const TMensaje&) = delete;
 
-    Firebird::IMessageMetadata* Formato() const { return formato_; }
+    Firebird::IMessageMetadata* Formato() const { return &*formato_; }
     size_t Campos() const { return campos_.size(); }
     const std::vector<unsigned>& Juegos() const { return juegos_; }
     unsigned char* Datos() { return datos_.data(); }
@@ -180,12 +162,29 @@ public:
     }
 
 private:
+    static Firebird::IMessageMetadata* Formar(TEstado& E, Firebird::IMessageMetadata& Base,
+                                              const std::vector<unsigned>& Largos, const std::vector<unsigned>& Juegos) {
+        const TReferencia<Firebird::IMetadataBuilder> b(Base.getBuilder(E()));
+        E.Verificar();
+        for (unsigned i = 0; i < Largos.size(); ++i) {
+            b->setType(E(), i, SQL_VARYING);
+            E.Verificar();
+            b->setLength(E(), i, Largos[i]);
+            E.Verificar();
+            b->setCharSet(E(), i, Juegos[i]);
+            E.Verificar();
+        }
+        Firebird::IMessageMetadata* formato = b->getMetadata(E());
+        E.Verificar();
+        return formato;
+    }
+
     static constexpr short kNoNulo = 0;
     struct TCampo {
         unsigned desde, nulo, largo;
     };
     std::vector<unsigned> juegos_;
-    Firebird::IMessageMetadata* formato_ = nullptr;
+    TReferencia<Firebird::IMessageMetadata> formato_;
     std::vector<unsigned char> datos_;
     std::vector<TCampo> campos_;
 };
@@ -198,8 +197,8 @@ public:
         h_ = Db.prepare(e_(), *tr_, 0, Texto.c_str(), kDialecto, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
         e_.Verificar();
         try {
-            entrada_ = Formatear(h_->getInputMetadata(e_()));
-            salida_ = Formatear(h_->getOutputMetadata(e_()));
+            entrada_ = Formatear(TReferencia<Firebird::IMessageMetadata>(h_->getInputMetadata(e_())));
+            salida_ = Formatear(TReferencia<Firebird::IMessageMetadata>(h_->getOutputMetadata(e_())));
         } catch (...) {
             Liberar();
             throw;
@@ -240,60 +239,48 @@ private:
     // The message of the statement's fields as varying texts: a text field keeps its length and
     // character set, so that the engine takes it as it stands; any other field becomes a text of
     // 64 bytes, converted by the engine.
-    std::unique_ptr<TMensaje> Formatear(Firebird::IMessageMetadata* Formato) {
+    std::unique_ptr<TMensaje> Formatear(const TReferencia<Firebird::IMessageMetadata>& Formato) {
         e_.Verificar();
-        try {
-            const unsigned n = Formato->getCount(e_());
+        const unsigned n = Formato->getCount(e_());
+        e_.Verificar();
+        std::vector<unsigned> largos, juegos;
+        for (unsigned i = 0; i < n; ++i) {
+            const unsigned tipo = Formato->getType(e_(), i) & ~1u;
             e_.Verificar();
-            std::vector<unsigned> largos, juegos;
-            for (unsigned i = 0; i < n; ++i) {
-                const unsigned tipo = Formato->getType(e_(), i) & ~1u;
-                e_.Verificar();
-                const bool texto = tipo == SQL_TEXT || tipo == SQL_VARYING;
-                largos.push_back(texto ? Formato->getLength(e_(), i) : 64);
-                e_.Verificar();
-                juegos.push_back(texto ? Formato->getCharSet(e_(), i) : 0);
-                e_.Verificar();
-            }
-            auto m = std::make_unique<TMensaje>(e_, *Formato, largos, juegos);
-            Formato->release();
-            return m;
-        } catch (...) {
-            Formato->release();
-            throw;
+            const bool texto = tipo == SQL_TEXT || tipo == SQL_VARYING;
+            largos.push_back(texto ? Formato->getLength(e_(), i) : 64);
+            e_.Verificar();
+            juegos.push_back(texto ? Formato->getCharSet(e_(), i) : 0);
+            e_.Verificar();
         }
+        return std::make_unique<TMensaje>(e_, *Formato, largos, juegos);
     }
 
-    // The values in the input message. A value longer than its field goes, for that run, in a
-    // message with a field long enough, for the engine to convert and refuse it as too long for
-    // its column.
+    // The values in the input message.
     TMensaje* Enlazar(const std::vector<std::string>& Valores) {
         if (entrada_->Campos() != Valores.size())
             throw NalvoError("La sentencia espera " + std::to_string(entrada_->Campos()) + " valores y recibe " +
                              std::to_string(Valores.size()));
-        largo_.reset();
-        std::vector<unsigned> largos;
+        bool caben = true;
         for (size_t i = 0; i < Valores.size(); ++i) {
             if (Valores[i].size() > 0x7FFF) throw NalvoError("Valor demasiado largo: " + Valores[i].substr(0, 40));
-            largos.push_back(std::max<unsigned>(entrada_->Largo(i), static_cast<unsigned>(Valores[i].size())));
+            caben = caben && Valores[i].size() <= entrada_->Largo(i);
         }
-        TMensaje* m = entrada_.get();
-        for (size_t i = 0; i < Valores.size(); ++i)
-            if (largos[i] != entrada_->Largo(i)) {
-                Firebird::IMessageMetadata* base = h_->getInputMetadata(e_());
-                e_.Verificar();
-                try {
-                    largo_ = std::make_unique<TMensaje>(e_, *base, largos, entrada_->Juegos());
-                } catch (...) {
-                    base->release();
-                    throw;
-                }
-                base->release();
-                m = largo_.get();
-                break;
-            }
+        TMensaje* m = caben ? entrada_.get() : MensajeLargo(Valores);
         for (size_t i = 0; i < Valores.size(); ++i) m->Poner(i, Valores[i]);
         return m;
+    }
+
+    // For a run with values longer than their fields, a message whose fields hold them, for the
+    // engine to convert them and refuse them as too long for their columns.
+    TMensaje* MensajeLargo(const std::vector<std::string>& Valores) {
+        std::vector<unsigned> largos;
+        for (size_t i = 0; i < Valores.size(); ++i)
+            largos.push_back(std::max<unsigned>(entrada_->Largo(i), static_cast<unsigned>(Valores[i].size())));
+        const TReferencia<Firebird::IMessageMetadata> base(h_->getInputMetadata(e_()));
+        e_.Verificar();
+        largo_ = std::make_unique<TMensaje>(e_, *base, largos, entrada_->Juegos());
+        return largo_.get();
     }
 
     void Liberar() noexcept {
@@ -307,7 +294,7 @@ private:
     Firebird::ITransaction** tr_;
     Firebird::IStatement* h_ = nullptr;
     std::unique_ptr<TMensaje> entrada_, salida_;
-    std::unique_ptr<TMensaje> largo_;  //!< the message of a run with a value longer than its field
+    std::unique_ptr<TMensaje> largo_;  //!< the message of the latest run with values longer than their fields
 };
 
 TConexionFirebird::TConexionFirebird(const std::string& Archivo, const std::string& Usuario, TModo Modo)
@@ -327,9 +314,8 @@ TConexionFirebird::TConexionFirebird(const std::string& Archivo, const std::stri
                                          std::filesystem::perm_options::add);
             abierto = copia_;
         }
-        db_ = TDespachador()->attachDatabase(
-            (*estado_)(), abierto.c_str(), static_cast<unsigned>(parametros.Largo()),
-            reinterpret_cast<const unsigned char*>(parametros.Datos()));
+        const TReferencia<Firebird::IProvider> despachador(Maestro().getDispatcher());
+        db_ = despachador->attachDatabase((*estado_)(), abierto.c_str(), parametros.Largo(), parametros.Datos());
         estado_->Verificar();
         Iniciar();
     } catch (...) {
@@ -454,9 +440,8 @@ void TConexionFirebird::CrearBaseDatos(const std::string& Archivo, const std::st
     // not wait for the disk.
     parametros.Entero(isc_dpb_force_write, 0);
     TEstado e;
-    Firebird::IAttachment* db = TDespachador()->createDatabase(
-        e(), Archivo.c_str(), static_cast<unsigned>(parametros.Largo()),
-        reinterpret_cast<const unsigned char*>(parametros.Datos()));
+    const TReferencia<Firebird::IProvider> despachador(Maestro().getDispatcher());
+    Firebird::IAttachment* db = despachador->createDatabase(e(), Archivo.c_str(), parametros.Largo(), parametros.Datos());
     e.Verificar();
     db->detach(e());
     if (e.Fallo()) db->release();

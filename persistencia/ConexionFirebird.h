@@ -47,6 +47,8 @@ public:
     class TEstado;
 
 private:
+    template <class I>
+    class TReferencia;
     class TMensaje;
     class TPreparada;
 
