@@ -110,6 +110,12 @@ public:
         return &envoltura_;
     }
     bool Fallo() { return envoltura_.getState() & Firebird::IStatus::STATE_ERRORS; }
+    // After a call that ends one of the engine's objects and, done, gives its reference back:
+    // a failed call leaves the reference, given back here.
+    template <class I>
+    void Soltar(I* Objeto) {
+        if (Fallo()) Objeto->release();
+    }
     void Verificar() {
         if (Fallo()) throw NalvoError(Mensaje(envoltura_.getErrors()));
     }
@@ -163,7 +169,8 @@ public:
 
 private:
     static Firebird::IMessageMetadata* Formar(TEstado& E, Firebird::IMessageMetadata& Base,
-                                              const std::vector<unsigned>& Largos, const std::vector<unsigned>& Juegos) {
+                                              const std::vector<unsigned>& Largos,
+                                              const std::vector<unsigned>& Juegos) {
         const TReferencia<Firebird::IMetadataBuilder> b(Base.getBuilder(E()));
         E.Verificar();
         for (unsigned i = 0; i < Largos.size(); ++i) {
@@ -286,7 +293,7 @@ private:
     void Liberar() noexcept {
         if (!h_) return;
         h_->free(e_());
-        if (e_.Fallo()) h_->release();
+        e_.Soltar(h_);
         h_ = nullptr;
     }
 
@@ -331,11 +338,11 @@ void TConexionFirebird::Cerrar() noexcept {
     TEstado& e = *estado_;
     if (tr_) {
         tr_->rollback(e());
-        if (e.Fallo()) tr_->release();
+        e.Soltar(tr_);
     }
     if (db_) {
         db_->detach(e());
-        if (e.Fallo()) db_->release();
+        e.Soltar(db_);
     }
     tr_ = nullptr;
     db_ = nullptr;
@@ -346,9 +353,9 @@ void TConexionFirebird::Cerrar() noexcept {
 }
 
 void TConexionFirebird::Iniciar() {
-    static const char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
-                               isc_tpb_wait};
-    tr_ = db_->startTransaction((*estado_)(), static_cast<unsigned>(sizeof tpb), reinterpret_cast<const unsigned char*>(tpb));
+    static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                                        isc_tpb_wait};
+    tr_ = db_->startTransaction((*estado_)(), sizeof tpb, tpb);
     estado_->Verificar();
 }
 
@@ -441,9 +448,10 @@ void TConexionFirebird::CrearBaseDatos(const std::string& Archivo, const std::st
     parametros.Entero(isc_dpb_force_write, 0);
     TEstado e;
     const TReferencia<Firebird::IProvider> despachador(Maestro().getDispatcher());
-    Firebird::IAttachment* db = despachador->createDatabase(e(), Archivo.c_str(), parametros.Largo(), parametros.Datos());
+    Firebird::IAttachment* db =
+        despachador->createDatabase(e(), Archivo.c_str(), parametros.Largo(), parametros.Datos());
     e.Verificar();
     db->detach(e());
-    if (e.Fallo()) db->release();
+    e.Soltar(db);
     e.Verificar();
 }

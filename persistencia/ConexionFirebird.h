@@ -44,9 +44,8 @@ public:
     // writes off (a save flushes its copy itself).
     static void CrearBaseDatos(const std::string& Archivo, const std::string& Usuario);
 
-    class TEstado;
-
 private:
+    class TEstado;
     template <class I>
     class TReferencia;
     class TMensaje;
