@@ -16,6 +16,7 @@
 namespace {
 
 constexpr unsigned kDialecto = 3;
+constexpr unsigned kBytesPorCaracter = 4;  //!< the most a character takes in any character set
 
 Firebird::IMaster& Maestro() {
     static Firebird::IMaster* const maestro = Firebird::fb_get_master_interface();
@@ -263,31 +264,40 @@ private:
         return std::make_unique<TMensaje>(e_, *Formato, largos, juegos);
     }
 
-    // The values in the input message.
+    // The values in the input message. A value that is not UTF-8, or that may be longer than its
+    // field, goes for that run in a message that hands it over without a character set, for the
+    // engine to convert and check it as it checks any text, and to refuse it with its message.
     TMensaje* Enlazar(const std::vector<std::string>& Valores) {
         if (entrada_->Campos() != Valores.size())
             throw NalvoError("La sentencia espera " + std::to_string(entrada_->Campos()) + " valores y recibe " +
                              std::to_string(Valores.size()));
-        bool caben = true;
+        bool directos = true;
         for (size_t i = 0; i < Valores.size(); ++i) {
             if (Valores[i].size() > 0x7FFF) throw NalvoError("Valor demasiado largo: " + Valores[i].substr(0, 40));
-            caben = caben && Valores[i].size() <= entrada_->Largo(i);
+            directos = directos && Directo(i, Valores[i]);
         }
-        TMensaje* m = caben ? entrada_.get() : MensajeLargo(Valores);
+        TMensaje* m = directos ? entrada_.get() : MensajeConvertido(Valores);
         for (size_t i = 0; i < Valores.size(); ++i) m->Poner(i, Valores[i]);
         return m;
     }
 
-    // For a run with values longer than their fields, a message whose fields hold them, for the
-    // engine to convert them and refuse them as too long for their columns.
-    TMensaje* MensajeLargo(const std::vector<std::string>& Valores) {
-        std::vector<unsigned> largos;
-        for (size_t i = 0; i < Valores.size(); ++i)
+    // A value the field takes as it stands: UTF-8 with no more characters than the field holds
+    // even at the most bytes a character takes.
+    bool Directo(size_t I, const std::string& Valor) const {
+        return Valor.size() * kBytesPorCaracter <= entrada_->Largo(I) && EsUtf8Valido(Valor);
+    }
+
+    TMensaje* MensajeConvertido(const std::vector<std::string>& Valores) {
+        std::vector<unsigned> largos, juegos;
+        for (size_t i = 0; i < Valores.size(); ++i) {
+            const bool directo = Directo(i, Valores[i]);
             largos.push_back(std::max<unsigned>(entrada_->Largo(i), static_cast<unsigned>(Valores[i].size())));
+            juegos.push_back(directo ? entrada_->Juegos()[i] : 0);
+        }
         const TReferencia<Firebird::IMessageMetadata> base(h_->getInputMetadata(e_()));
         e_.Verificar();
-        largo_ = std::make_unique<TMensaje>(e_, *base, largos, entrada_->Juegos());
-        return largo_.get();
+        convertido_ = std::make_unique<TMensaje>(e_, *base, largos, juegos);
+        return convertido_.get();
     }
 
     void Liberar() noexcept {
@@ -301,7 +311,7 @@ private:
     Firebird::ITransaction** tr_;
     Firebird::IStatement* h_ = nullptr;
     std::unique_ptr<TMensaje> entrada_, salida_;
-    std::unique_ptr<TMensaje> largo_;  //!< the message of the latest run with values longer than their fields
+    std::unique_ptr<TMensaje> convertido_;  //!< the message of the latest run with values to convert
 };
 
 TConexionFirebird::TConexionFirebird(const std::string& Archivo, const std::string& Usuario, TModo Modo)

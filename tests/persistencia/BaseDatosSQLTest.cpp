@@ -181,19 +181,30 @@ TEST_F(BaseDatosSQLTest, FilasAlternadasEntreTablasConservanOrdenYValores) {
 }
 
 // Firebird stores valid UTF-8 texts byte for byte, a null byte included, and refuses other bytes
-// in any column as malformed, whatever rows came before.
-TEST_F(BaseDatosSQLTest, FirebirdRechazaTextosQueNoSonUtf8) {
+// and texts longer than the column in any column, whatever rows came before, with the message
+// of the engine's conversion of a statement's value.
+TEST_F(BaseDatosSQLTest, FirebirdRechazaTextosQueNoSonUtf8OLargosConElMensajeDelMotor) {
     const TTipoBase& t = kTiposBase[1];
     const std::string archivo = NuevoArchivo(t, "u.gdb");
     auto b = Abrir(t, archivo, true);
     b->CreateTable("A", "V\tW\t");
     const V validos = {"ñandú €", std::string("x\0y", 3)};
     b->InsertarValores("A", {validos[0], "1"});
-    for (const std::string& malo : {std::string("a\xff" "b"), std::string("\xc3\xa9t\xc3")}) {
+    std::string largo;
+    for (int i = 0; i < 256; ++i) largo += "é";
+    const struct {
+        std::string valor, mensaje;
+    } casos[] = {{"a\xff" "b", "Malformed string"},
+                 {"\xc3\xa9t\xc3", "Malformed string"},
+                 {std::string(256, 'x'), "string right truncation"},
+                 {largo, "string right truncation"}};
+    for (const auto& caso : casos) {
         for (size_t c = 0; c < 2; ++c) {
             V fila = {"ok", "ok"};
-            fila[c] = malo;
-            EXPECT_NE(Mensaje([&] { b->InsertarValores("A", fila); }).find("Malformed string"), std::string::npos);
+            fila[c] = caso.valor;
+            const std::string mensaje = Mensaje([&] { b->InsertarValores("A", fila); });
+            EXPECT_NE(mensaje.find("Mensaje: Dynamic SQL Error\nSQL error code = -303\n"), std::string::npos) << mensaje;
+            EXPECT_NE(mensaje.find(caso.mensaje), std::string::npos) << mensaje;
         }
     }
     b->InsertarValores("A", {validos[1], "2"});
