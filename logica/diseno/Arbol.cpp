@@ -293,38 +293,44 @@ std::vector<TNodoArbol*> TArbol::Aspirantes() const {
             // Flows that are not positive give costs of either sign or none: every candidate is weighed.
             if (!m.infinito && !(m.caudalMenor > 0 && m.caudalMayor < std::numeric_limits<double>::infinity()))
                 podar = false;
-            if (std::isnan(m.costo) || std::isnan(m.costoAlto) || !(m.costoAlto > 0)) podar = false;
+            if (std::isnan(m.costo) || std::isnan(m.fijo) || std::isnan(m.costoAlto) || !(m.costoAlto > 0))
+                podar = false;
         }
     if (!hay) return {};
     // The bounds are sums of as many terms as the exact path sums (each term divided by the flow),
-    // in another order: each is off by less than the unit roundoff times the number of terms, so
-    // the exact best is within twice that of the bound, doubled again for safety.
-    const double holgura = 4 * std::numeric_limits<double>::epsilon() * static_cast<double>(profundidad_ + 3);
+    // in another order, and one sum more: each is off by less than the unit roundoff times the
+    // number of terms, so the exact best is within twice that of the bound, doubled again for
+    // safety.
+    const double holgura = 4 * std::numeric_limits<double>::epsilon() * static_cast<double>(profundidad_ + 6);
     const double umbral = podar ? mejor * (1 - holgura) : -std::numeric_limits<double>::infinity();
-    // The share of node N in the least bound of band M, when it may reach the best.
-    const auto Alcanza = [&](const TMinimoCandidato& M, double Costo, const TNodoArbol& N) -> const TMinimoCandidato* {
-        const TMinimoCandidato* aporte = N.Aporte(M);
-        return aporte && !(TNodoArbol::Relacion(M, Costo + aporte->costo) < umbral) ? aporte : nullptr;
-    };
     struct TPaso {
         const TNodoArbol* nodo;
         double costo;
+        double fijo;
+    };
+    // The highest ratio of the candidates of band M below N (N's pipe included) from the bounds
+    // summed down to N's parent.
+    const auto Cota = [](const TMinimoCandidato& M, const TPaso& Paso, const TMinimoCandidato& Aporte) {
+        return TNodoArbol::Relacion(M, Aporte.Cota(Paso.costo + Aporte.costo, Paso.fijo + Aporte.fijo));
     };
     // Each candidate found with the highest ratio its bounds allow.
     std::vector<std::pair<double, TNodoArbol*>> hallados;
+    std::vector<TPaso> pila;
     for (const auto& fuente : raiz_->GetHijos())
         for (const TMinimoCandidato& m : fuente->GetMinimos()) {
-            if (TNodoArbol::Relacion(m, m.costo) < umbral) continue;
-            std::vector<TPaso> pila{{fuente.get(), 0.0}};
+            if (TNodoArbol::Relacion(m, m.Cota(m.costo, m.fijo)) < umbral) continue;
+            pila.assign(1, {fuente.get(), 0.0, 0.0});
             while (!pila.empty()) {
                 const TPaso paso = pila.back();
                 pila.pop_back();
                 for (TNodoArbol* c : paso.nodo->GetCandidatos())
-                    if (const TMinimoCandidato* aporte = Alcanza(m, paso.costo, *c))
-                        hallados.emplace_back(TNodoArbol::Relacion(m, paso.costo + aporte->costo), c);
+                    if (const TMinimoCandidato* aporte = c->Aporte(m)) {
+                        const double cota = Cota(m, paso, *aporte);
+                        if (!(cota < umbral)) hallados.emplace_back(cota, c);
+                    }
                 for (const auto& h : paso.nodo->GetHijos())
-                    if (const TMinimoCandidato* aporte = Alcanza(m, paso.costo, *h))
-                        pila.push_back({h.get(), paso.costo + aporte->incremento});
+                    if (const TMinimoCandidato* aporte = h->Aporte(m); aporte && !(Cota(m, paso, *aporte) < umbral))
+                        pila.push_back({h.get(), paso.costo + aporte->incremento, paso.fijo + aporte->incrementoFijo});
             }
         }
     return Pesar(std::move(hallados), podar, holgura);

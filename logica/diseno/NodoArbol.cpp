@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -16,6 +15,10 @@ constexpr double kPenalizacion = 10000000;
 // Width of a band of flows on a logarithmic scale: flows within 3 % share a band.
 const double kAnchoBanda = std::log1p(0.03);
 constexpr double kInfinito = std::numeric_limits<double>::infinity();
+constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+// Relative room for the rounding of a pipe cost: costs computed of a greater flow are not less
+// than this much below.
+constexpr double kHolguraCosto = 64 * kEpsilon;
 
 bool MenorBanda(const TMinimoCandidato& A, const TMinimoCandidato& B) {
     return A.infinito != B.infinito ? A.infinito < B.infinito : A.banda < B.banda;
@@ -29,6 +32,31 @@ std::int64_t Banda(double Q) {
 
 // The lesser of two costs; a cost that is not a number stays, so that it shows at the source.
 double MenorCosto(double A, double B) { return std::isnan(B) ? B : std::min(A, B); }
+
+// Appends the band, or joins it to the last band when it is the same.
+void Juntar(std::vector<TMinimoCandidato>& En, const TMinimoCandidato& M) {
+    if (En.empty() || MenorBanda(En.back(), M)) {
+        En.push_back(M);
+        return;
+    }
+    TMinimoCandidato& m = En.back();
+    m.caudalMenor = std::min(m.caudalMenor, M.caudalMenor);
+    m.caudalMayor = std::max(m.caudalMayor, M.caudalMayor);
+    m.costo = MenorCosto(m.costo, M.costo);
+    m.costoAlto = MenorCosto(m.costoAlto, M.costoAlto);
+    m.fijo = MenorCosto(m.fijo, M.fijo);
+}
+
+// The bands of A and B, both sorted, merged into Salida, the same band joined.
+void MezclarBandas(const std::vector<TMinimoCandidato>& A, const std::vector<TMinimoCandidato>& B,
+                   std::vector<TMinimoCandidato>& Salida) {
+    Salida.clear();
+    auto a = A.begin();
+    auto b = B.begin();
+    while (a != A.end() && b != B.end()) Juntar(Salida, MenorBanda(*b, *a) ? *b++ : *a++);
+    for (; a != A.end(); ++a) Juntar(Salida, *a);
+    for (; b != B.end(); ++b) Juntar(Salida, *b);
+}
 
 }  // namespace
 
@@ -60,35 +88,53 @@ double TNodoArbol::CostoTramo(double Caudal) const {
     return longitud_ * coeficientes_.c1 * std::pow(Caudal / factorPendiente_, exponenteCosto_);
 }
 
-double TNodoArbol::IncrementoTramo(double Q) const {
-    double F = CostoTramo(Q + caudal_);
-    if (F > tope_) F *= kPenalizacion;
-    return F - costo_;
-}
+double TNodoArbol::Penalizado(double Costo) const { return Costo > tope_ ? Costo * kPenalizacion : Costo; }
+
+double TNodoArbol::IncrementoTramo(double Q) const { return Penalizado(CostoTramo(Q + caudal_)) - costo_; }
 
 double TNodoArbol::CaudalCandidato() const {
     return conEmisores_ ? coefEmisor_ * std::pow(presion_, expEmisor_) + demanda_ : demanda_;
 }
 
 TMinimoCandidato TNodoArbol::AporteTramo(const TMinimoCandidato& M) const {
-    const double alto = IncrementoTramo(M.caudalMayor);
+    const double mayor = CostoTramo(M.caudalMayor + caudal_);
+    const double alto = Penalizado(mayor) - costo_;
     TMinimoCandidato aporte = M;
     aporte.incrementoCaudal = alto;
+    aporte.incrementoFijo = 0;
     if (!(M.caudalMenor > 0 && coeficientes_.c1 > 0 && exponenteCosto_ > 0 && factorPendiente_ > 0)) {
         aporte.incremento = -kInfinito;
         aporte.costo = -kInfinito;
         aporte.costoAlto = kInfinito;
         return aporte;
     }
-    const bool unCaudal = M.caudalMenor == M.caudalMayor;
-    const double bajo = unCaudal ? alto : IncrementoTramo(M.caudalMenor);
-    // Room for the rounding of two increments, differences of two costs, that are compared; one
-    // flow's increment is the very one its ratio is computed with.
-    const double error =
-        unCaudal ? 0 : 16 * std::numeric_limits<double>::epsilon() * (std::abs(alto) + 2 * std::abs(costo_));
-    aporte.incremento = (bajo - error) / M.caudalMayor;
+    if (M.caudalMenor == M.caudalMayor) {
+        // One flow's increment is the very one its ratio is computed with.
+        aporte.incremento = alto / M.caudalMayor;
+        aporte.costo += aporte.incremento;
+        aporte.costoAlto += alto / M.caudalMenor;
+        return aporte;
+    }
+    // The computed cost of any flow of the band lies within kHolguraCosto of the cost of the
+    // band's ends, and its increment within error of the exact one.
+    const double error = 16 * kEpsilon * (std::abs(alto) + 2 * std::abs(costo_));
+    const double margen = error / M.caudalMenor;
+    const double cima = (1 + kHolguraCosto) * mayor;
+    if (exponenteCosto_ <= 1 && cima <= tope_) {
+        // A concave cost: the extra cost per unit flow falls as the flow grows, from the slope at
+        // the pipe's flow down.
+        aporte.incremento = (alto - error) / M.caudalMayor - margen;
+        const double pendiente = caudal_ > 0 ? (1 + kHolguraCosto) * exponenteCosto_ * costo_ / caudal_ : kInfinito;
+        aporte.costoAlto += std::min((cima - costo_) / M.caudalMenor, pendiente + margen);
+    } else {
+        // Otherwise the increment of the least flow, counted apart: over the penalised diameter
+        // it hardly grows with the flow.
+        aporte.incremento = 0;
+        aporte.incrementoFijo = Penalizado((1 - kHolguraCosto) * CostoTramo(M.caudalMenor + caudal_)) - costo_;
+        aporte.fijo += aporte.incrementoFijo;
+        aporte.costoAlto += (Penalizado(cima) - costo_) / M.caudalMenor;
+    }
     aporte.costo += aporte.incremento;
-    aporte.costoAlto += (alto + error) / M.caudalMenor;
     return aporte;
 }
 
@@ -98,7 +144,8 @@ TMinimoCandidato TNodoArbol::Propio() const {
 }
 
 double TNodoArbol::CostoIncremental(double Q) const {
-    std::vector<const TNodoArbol*> camino;
+    thread_local std::vector<const TNodoArbol*> camino;
+    camino.clear();
     for (const TNodoArbol* n = this;; n = n->padre_) {
         camino.push_back(n);
         if (n->padre_->fuente_) break;
@@ -138,7 +185,8 @@ void TNodoArbol::ActualizarMinimos(const std::vector<TNodoArbol*>& Desde) {
     // Every node at most once, children before their parents.
     static std::atomic<std::uint64_t> ultimaVisita{0};
     const std::uint64_t visita = ++ultimaVisita;
-    std::vector<TNodoArbol*> orden;
+    thread_local std::vector<TNodoArbol*> orden;
+    orden.clear();
     for (TNodoArbol* desde : Desde)
         for (TNodoArbol* n = desde; n->visita_ != visita; n = n->padre_) {
             n->visita_ = visita;
@@ -151,33 +199,19 @@ void TNodoArbol::ActualizarMinimos(const std::vector<TNodoArbol*>& Desde) {
 }
 
 void TNodoArbol::CalcularMinimos() {
-    minimos_.clear();
-    std::vector<TMinimoCandidato> mezcla;
-    const auto Mezclar = [&](const std::vector<TMinimoCandidato>& Otros) {
-        mezcla.clear();
-        mezcla.reserve(minimos_.size() + Otros.size());
-        std::merge(minimos_.begin(), minimos_.end(), Otros.begin(), Otros.end(), std::back_inserter(mezcla),
-                   MenorBanda);
-        minimos_.swap(mezcla);
+    // Merged into one of two buffers kept between calls, so that no step allocates.
+    thread_local std::vector<TMinimoCandidato> mezcla;
+    thread_local std::vector<TMinimoCandidato> otra;
+    mezcla.clear();
+    const auto Agregar = [&](const std::vector<TMinimoCandidato>& Otros) {
+        MezclarBandas(mezcla, Otros, otra);
+        mezcla.swap(otra);
     };
-    for (const TNodoArbol* c : candidatos_) Mezclar(c->aportes_);
-    for (const auto& h : hijos_) Mezclar(h->aportes_);
-    auto fin = minimos_.begin();
-    for (auto it = minimos_.begin(); it != minimos_.end(); ++it) {
-        if (fin != minimos_.begin() && !MenorBanda(fin[-1], *it)) {
-            TMinimoCandidato& m = fin[-1];
-            m.caudalMenor = std::min(m.caudalMenor, it->caudalMenor);
-            m.caudalMayor = std::max(m.caudalMayor, it->caudalMayor);
-            m.costo = MenorCosto(m.costo, it->costo);
-            m.costoAlto = MenorCosto(m.costoAlto, it->costoAlto);
-        } else {
-            *fin++ = *it;
-        }
-    }
-    minimos_.erase(fin, minimos_.end());
+    for (const TNodoArbol* c : candidatos_) Agregar(c->aportes_);
+    for (const auto& h : hijos_) Agregar(h->aportes_);
+    minimos_.assign(mezcla.begin(), mezcla.end());
     aportes_.clear();
     if (fuente_) return;
-    aportes_.reserve(minimos_.size());
     for (const TMinimoCandidato& m : minimos_) aportes_.push_back(AporteTramo(m));
 }
 

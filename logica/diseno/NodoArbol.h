@@ -29,18 +29,26 @@ struct TDatosNodoArbol {
 };
 
 // The candidates of one band of flows below a tree node: the least bounds of their extra cost
-// per unit of flow. A candidate's ratio is its flow over its path's extra cost, so it lies between
-// 1 / costoAlto and 1 / costo of its band; bands are narrow, so nearly every candidate is ruled
-// out by the bounds alone.
+// per unit of flow. A candidate of flow q costs at least costo + fijo / q per unit of flow (fijo
+// gathers the pipes whose extra cost hardly grows with the flow, those over the penalised
+// diameter) and at most costoAlto; its ratio, flow over its path's extra cost, is bounded by their
+// inverses. Bands are narrow, so nearly every candidate is ruled out by the bounds alone.
 struct TMinimoCandidato {
     std::int64_t banda;  //!< the band of the flows (one flow a band when flows repeat)
     bool infinito;       //!< candidates without flow: infinite ratio
     double caudalMenor;
     double caudalMayor;
-    double costo;           //!< least lower bound of the extra cost per unit flow from here down
-    double costoAlto;       //!< least upper bound of the same
-    double incremento = 0;  //!< in what a node hands up: its own pipe's share of costo
-    double incrementoCaudal = 0;  //!< and its own pipe's extra cost of caudalMayor
+    double costo;          //!< least lower bound of the extra cost per unit flow from here down
+    double costoAlto;      //!< least upper bound of the same
+    double fijo = 0;       //!< least lower bound of the extra cost counted apart, over the flow
+    double incremento = 0;       //!< in what a node hands up: its own pipe's share of costo
+    double incrementoFijo = 0;   //!< and of fijo
+    double incrementoCaudal = 0; //!< and its own pipe's extra cost of caudalMayor
+
+    // The least cost per unit flow of the band's candidates when Costo and Fijo are summed bounds.
+    double Cota(double Costo, double Fijo) const {
+        return Fijo == 0 ? Costo : Costo + Fijo / (Fijo < 0 ? caudalMenor : caudalMayor);
+    }
 };
 
 class TNodoArbol : public TItem {
@@ -103,6 +111,8 @@ public:
 private:
     // The cost of carrying Caudal over the node's own pipe.
     double CostoTramo(double Caudal) const;
+    // A pipe cost as penalised above the top.
+    double Penalizado(double Costo) const;
     // The extra cost of Q more over the node's own pipe, penalised above the top.
     double IncrementoTramo(double Q) const;
     // The flow a candidate would add: its demand, plus its emitter's flow at the pressure.
