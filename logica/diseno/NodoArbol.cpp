@@ -19,6 +19,8 @@ constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
 // Relative room for the rounding of a pipe cost: costs computed of a greater flow are not less
 // than this much below.
 constexpr double kHolguraCosto = 64 * kEpsilon;
+// Greatest flow added, over the pipe's flow, whose increment is bounded by the power series.
+constexpr double kSerieMaxima = 0.125;
 
 bool MenorBanda(const TMinimoCandidato& A, const TMinimoCandidato& B) {
     return A.infinito != B.infinito ? A.infinito < B.infinito : A.banda < B.banda;
@@ -97,12 +99,10 @@ double TNodoArbol::CaudalCandidato() const {
 }
 
 TMinimoCandidato TNodoArbol::AporteTramo(const TMinimoCandidato& M) const {
-    const double mayor = CostoTramo(M.caudalMayor + caudal_);
-    const double alto = Penalizado(mayor) - costo_;
     TMinimoCandidato aporte = M;
-    aporte.incrementoCaudal = alto;
     aporte.incrementoFijo = 0;
     if (!(M.caudalMenor > 0 && coeficientes_.c1 > 0 && exponenteCosto_ > 0 && factorPendiente_ > 0)) {
+        aporte.incrementoCaudal = IncrementoTramo(M.caudalMayor);
         aporte.incremento = -kInfinito;
         aporte.costo = -kInfinito;
         aporte.costoAlto = kInfinito;
@@ -110,32 +110,63 @@ TMinimoCandidato TNodoArbol::AporteTramo(const TMinimoCandidato& M) const {
     }
     if (M.caudalMenor == M.caudalMayor) {
         // One flow's increment is the very one its ratio is computed with.
+        const double alto = IncrementoTramo(M.caudalMayor);
+        aporte.incrementoCaudal = alto;
         aporte.incremento = alto / M.caudalMayor;
         aporte.costo += aporte.incremento;
         aporte.costoAlto += alto / M.caudalMenor;
         return aporte;
     }
+    return SerieTramo(aporte) ? aporte : PotenciaTramo(aporte);
+}
+
+bool TNodoArbol::SerieTramo(TMinimoCandidato& Aporte) const {
+    const double p = exponenteCosto_;
+    if (!(p <= 1 && caudal_ > 0 && Aporte.caudalMayor <= kSerieMaxima * caudal_)) return false;
+    // The cost grows by the factor (1 + x)^p with the flow added, x = Q / caudal: its power
+    // series alternates with falling terms, so four terms bound the increment from below and one
+    // from above.
+    const double x = Aporte.caudalMayor / caudal_;
+    const double c2 = p * (p - 1) / 2;
+    const double c3 = c2 * (p - 2) / 3;
+    const double c4 = c3 * (p - 3) / 4;
+    const double cima = (1 + kHolguraCosto) * costo_ * (1 + p * x);
+    if (!(cima <= tope_)) return false;
+    const double alto = cima - costo_;
+    const double bajo = (1 - kHolguraCosto) * costo_ * x * (p + x * (c2 + x * (c3 + x * c4)));
+    const double error = 16 * kEpsilon * (alto + 2 * std::abs(costo_));
+    const double margen = error / Aporte.caudalMenor;
+    // A concave cost: the extra cost per unit flow falls as the flow grows, from the slope at the
+    // pipe's flow down.
+    Aporte.incremento = (bajo - error) / Aporte.caudalMayor - margen;
+    Aporte.costo += Aporte.incremento;
+    Aporte.costoAlto += (1 + kHolguraCosto) * p * costo_ / caudal_ + margen;
+    return true;
+}
+
+TMinimoCandidato TNodoArbol::PotenciaTramo(TMinimoCandidato Aporte) const {
+    const double mayor = CostoTramo(Aporte.caudalMayor + caudal_);
+    const double alto = Penalizado(mayor) - costo_;
     // The computed cost of any flow of the band lies within kHolguraCosto of the cost of the
     // band's ends, and its increment within error of the exact one.
     const double error = 16 * kEpsilon * (std::abs(alto) + 2 * std::abs(costo_));
-    const double margen = error / M.caudalMenor;
+    const double margen = error / Aporte.caudalMenor;
     const double cima = (1 + kHolguraCosto) * mayor;
     if (exponenteCosto_ <= 1 && cima <= tope_) {
-        // A concave cost: the extra cost per unit flow falls as the flow grows, from the slope at
-        // the pipe's flow down.
-        aporte.incremento = (alto - error) / M.caudalMayor - margen;
+        // A concave cost, as in SerieTramo.
+        Aporte.incremento = (alto - error) / Aporte.caudalMayor - margen;
         const double pendiente = caudal_ > 0 ? (1 + kHolguraCosto) * exponenteCosto_ * costo_ / caudal_ : kInfinito;
-        aporte.costoAlto += std::min((cima - costo_) / M.caudalMenor, pendiente + margen);
+        Aporte.costoAlto += std::min((cima - costo_) / Aporte.caudalMenor, pendiente + margen);
     } else {
         // Otherwise the increment of the least flow, counted apart: over the penalised diameter
         // it hardly grows with the flow.
-        aporte.incremento = 0;
-        aporte.incrementoFijo = Penalizado((1 - kHolguraCosto) * CostoTramo(M.caudalMenor + caudal_)) - costo_;
-        aporte.fijo += aporte.incrementoFijo;
-        aporte.costoAlto += (Penalizado(cima) - costo_) / M.caudalMenor;
+        Aporte.incremento = 0;
+        Aporte.incrementoFijo = Penalizado((1 - kHolguraCosto) * CostoTramo(Aporte.caudalMenor + caudal_)) - costo_;
+        Aporte.fijo += Aporte.incrementoFijo;
+        Aporte.costoAlto += (Penalizado(cima) - costo_) / Aporte.caudalMenor;
     }
-    aporte.costo += aporte.incremento;
-    return aporte;
+    Aporte.costo += Aporte.incremento;
+    return Aporte;
 }
 
 TMinimoCandidato TNodoArbol::Propio() const {

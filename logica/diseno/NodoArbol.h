@@ -43,7 +43,7 @@ struct TMinimoCandidato {
     double fijo = 0;       //!< least lower bound of the extra cost counted apart, over the flow
     double incremento = 0;       //!< in what a node hands up: its own pipe's share of costo
     double incrementoFijo = 0;   //!< and of fijo
-    double incrementoCaudal = 0; //!< and its own pipe's extra cost of caudalMayor
+    double incrementoCaudal = 0; //!< and, in a band of one flow, its own pipe's extra cost of it
 
     // The least cost per unit flow of the band's candidates when Costo and Fijo are summed bounds.
     double Cota(double Costo, double Fijo) const {
@@ -123,6 +123,11 @@ private:
     // pipe of any flow of the band added (unbounded for flows that are not positive or where the
     // cost may not grow with the flow).
     TMinimoCandidato AporteTramo(const TMinimoCandidato& M) const;
+    // The bounds of a band of several flows from the power series of a concave cost in the flow
+    // added, when it is small beside the pipe's flow and far from the penalty; false otherwise.
+    bool SerieTramo(TMinimoCandidato& Aporte) const;
+    // The same from the costs of the band's ends.
+    TMinimoCandidato PotenciaTramo(TMinimoCandidato Aporte) const;
     // Extra cost of carrying Q more along the path from the source down to this node, summed
     // from the source down.
     double CostoIncremental(double Q) const;

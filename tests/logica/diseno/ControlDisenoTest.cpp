@@ -5,6 +5,7 @@
 // with nearly every demand different (and emitters) as tests/data/diseno_malla_distintas.txt.
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -431,4 +432,16 @@ TEST_F(ControlDisenoPrueba, ArbolYOPUSConDemandasDistintasComoLoRegistrado) {
     EXPECT_TRUE(obtenido == registrado) << PrimeraLineaDistinta(obtenido, registrado);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(ControlDisenoPrueba, TEMPORAL_RegistroGrande) {
+    const char* tag = std::getenv("ARBOL_TAG");
+    if (!tag) GTEST_SKIP();
+    std::ofstream out(std::string("/tmp/arbol_reg_") + tag + ".txt");
+    out << RegistroMalla(4096, false, {.distintas = true}) << RegistroMalla(4096, true, {.distintas = true})
+        << RegistroMalla(4096, false) << RegistroMalla(4096, true) << RegistroMalla(1600, false, {.escala = 10})
+        << RegistroMalla(2500, false, {.escala = 10, .distintas = true})
+        << RegistroMalla(10000, false, {.distintas = true}) << RegistroMalla(10000, true);
+}
 }  // namespace
