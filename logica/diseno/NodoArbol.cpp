@@ -19,7 +19,9 @@ constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
 // Relative room for the rounding of a pipe cost: costs computed of a greater flow are not less
 // than this much below.
 constexpr double kHolguraCosto = 64 * kEpsilon;
-// Greatest flow added, over the pipe's flow, whose increment is bounded by the power series.
+// Greatest flow added, over the pipe's flow, whose cost is bounded by the power series of
+// (1 + x)^p in x: for p up to 1 its terms alternate and fall, so the four first bound it from below
+// and the first from above.
 constexpr double kSerieMaxima = 0.125;
 
 bool MenorBanda(const TMinimoCandidato& A, const TMinimoCandidato& B) {
@@ -74,6 +76,10 @@ TNodoArbol::TNodoArbol(const TDatosNodoArbol& Datos, const TCoeficientesArbol& C
       tope_(Datos.longitud * Coeficientes.c1 * std::pow(kDiametroPenalizado, Coeficientes.e1)),
       padre_(Padre),
       profundidad_(Padre ? Padre->profundidad_ + 1 : 0) {
+    // Terms of the series of (1 + x)^p - 1 after p x.
+    serie_[0] = exponenteCosto_ * (exponenteCosto_ - 1) / 2;
+    serie_[1] = serie_[0] * (exponenteCosto_ - 2) / 3;
+    serie_[2] = serie_[1] * (exponenteCosto_ - 3) / 4;
     if (Padre && !fuente_)
         factorPendiente_ =
             std::pow((Padre->z_ - z_) / longitud_ + coeficientes_.terminoPendiente, coeficientes_.exponentePendiente);
@@ -117,56 +123,39 @@ TMinimoCandidato TNodoArbol::AporteTramo(const TMinimoCandidato& M) const {
         aporte.costoAlto += alto / M.caudalMenor;
         return aporte;
     }
-    return SerieTramo(aporte) ? aporte : PotenciaTramo(aporte);
-}
-
-bool TNodoArbol::SerieTramo(TMinimoCandidato& Aporte) const {
     const double p = exponenteCosto_;
-    if (!(p <= 1 && caudal_ > 0 && Aporte.caudalMayor <= kSerieMaxima * caudal_)) return false;
-    // The cost grows by the factor (1 + x)^p with the flow added, x = Q / caudal: its power
-    // series alternates with falling terms, so four terms bound the increment from below and one
-    // from above.
-    const double x = Aporte.caudalMayor / caudal_;
-    const double c2 = p * (p - 1) / 2;
-    const double c3 = c2 * (p - 2) / 3;
-    const double c4 = c3 * (p - 3) / 4;
-    const double cima = (1 + kHolguraCosto) * costo_ * (1 + p * x);
-    if (!(cima <= tope_)) return false;
-    const double alto = cima - costo_;
-    const double bajo = (1 - kHolguraCosto) * costo_ * x * (p + x * (c2 + x * (c3 + x * c4)));
-    const double error = 16 * kEpsilon * (alto + 2 * std::abs(costo_));
-    const double margen = error / Aporte.caudalMenor;
-    // A concave cost: the extra cost per unit flow falls as the flow grows, from the slope at the
-    // pipe's flow down.
-    Aporte.incremento = (bajo - error) / Aporte.caudalMayor - margen;
-    Aporte.costo += Aporte.incremento;
-    Aporte.costoAlto += (1 + kHolguraCosto) * p * costo_ / caudal_ + margen;
-    return true;
-}
-
-TMinimoCandidato TNodoArbol::PotenciaTramo(TMinimoCandidato Aporte) const {
-    const double mayor = CostoTramo(Aporte.caudalMayor + caudal_);
-    const double alto = Penalizado(mayor) - costo_;
-    // The computed cost of any flow of the band lies within kHolguraCosto of the cost of the
-    // band's ends, and its increment within error of the exact one.
-    const double error = 16 * kEpsilon * (std::abs(alto) + 2 * std::abs(costo_));
-    const double margen = error / Aporte.caudalMenor;
+    // Small flows added to the pipe's flow take the power series instead of powers.
+    const bool serie = p <= 1 && caudal_ > 0 && M.caudalMayor <= kSerieMaxima * caudal_;
+    // No computed cost of a flow of the band is above cima, and none of their increments is
+    // further than error from the exact one.
+    const double mayor = serie ? costo_ * (1 + p * M.caudalMayor / caudal_) : CostoTramo(M.caudalMayor + caudal_);
     const double cima = (1 + kHolguraCosto) * mayor;
-    if (exponenteCosto_ <= 1 && cima <= tope_) {
-        // A concave cost, as in SerieTramo.
-        Aporte.incremento = (alto - error) / Aporte.caudalMayor - margen;
-        const double pendiente = caudal_ > 0 ? (1 + kHolguraCosto) * exponenteCosto_ * costo_ / caudal_ : kInfinito;
-        Aporte.costoAlto += std::min((cima - costo_) / Aporte.caudalMenor, pendiente + margen);
+    const double error = 16 * kEpsilon * (Penalizado(cima) - costo_ + 2 * std::abs(costo_));
+    const double margen = error / M.caudalMenor;
+    if (p <= 1 && cima <= tope_) {
+        // A concave cost: the extra cost per unit flow falls as the flow grows, from the slope at
+        // the pipe's flow down. bajo: at most the exact increment of the greatest flow.
+        const double bajo =
+            serie ? (1 - kHolguraCosto) * costo_ * Serie(M.caudalMayor / caudal_) : mayor - costo_ - error;
+        aporte.incremento = bajo / M.caudalMayor - margen;
+        const double pendiente = caudal_ > 0 ? (1 + kHolguraCosto) * p * costo_ / caudal_ : kInfinito;
+        aporte.costoAlto += std::min((cima - costo_) / M.caudalMenor, pendiente + margen);
     } else {
         // Otherwise the increment of the least flow, counted apart: over the penalised diameter
         // it hardly grows with the flow.
-        Aporte.incremento = 0;
-        Aporte.incrementoFijo = Penalizado((1 - kHolguraCosto) * CostoTramo(Aporte.caudalMenor + caudal_)) - costo_;
-        Aporte.fijo += Aporte.incrementoFijo;
-        Aporte.costoAlto += (Penalizado(cima) - costo_) / Aporte.caudalMenor;
+        const double menor =
+            serie ? costo_ * (1 + Serie(M.caudalMenor / caudal_)) : CostoTramo(M.caudalMenor + caudal_);
+        aporte.incremento = 0;
+        aporte.incrementoFijo = Penalizado((1 - kHolguraCosto) * menor) - costo_;
+        aporte.fijo += aporte.incrementoFijo;
+        aporte.costoAlto += (Penalizado(cima) - costo_) / M.caudalMenor;
     }
-    Aporte.costo += Aporte.incremento;
-    return Aporte;
+    aporte.costo += aporte.incremento;
+    return aporte;
+}
+
+double TNodoArbol::Serie(double X) const {
+    return X * (exponenteCosto_ + X * (serie_[0] + X * (serie_[1] + X * serie_[2])));
 }
 
 TMinimoCandidato TNodoArbol::Propio() const {

@@ -3,6 +3,7 @@
 // pipe length from the parent, the flow carried through it and its cost, its benefit/cost
 // ratio as a candidate, the least costs of the candidates below it, and the head and sag of
 // the upward pass.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -123,11 +124,8 @@ private:
     // pipe of any flow of the band added (unbounded for flows that are not positive or where the
     // cost may not grow with the flow).
     TMinimoCandidato AporteTramo(const TMinimoCandidato& M) const;
-    // The bounds of a band of several flows from the power series of a concave cost in the flow
-    // added, when it is small beside the pipe's flow and far from the penalty; false otherwise.
-    bool SerieTramo(TMinimoCandidato& Aporte) const;
-    // The same from the costs of the band's ends.
-    TMinimoCandidato PotenciaTramo(TMinimoCandidato Aporte) const;
+    // Four terms of the power series of (1 + X)^p - 1, p the exponent of the cost in the flow.
+    double Serie(double X) const;
     // Extra cost of carrying Q more along the path from the source down to this node, summed
     // from the source down.
     double CostoIncremental(double Q) const;
@@ -140,6 +138,7 @@ private:
     double z_;
     TCoeficientesArbol coeficientes_;
     double exponenteCosto_;
+    std::array<double, 3> serie_;
     double tope_;  //!< cost over which the pipe is penalised (its diameter above 1.016)
     double factorPendiente_ = 1;
     double costo_ = 0;
