@@ -13,7 +13,7 @@ constexpr double kDiametroPenalizado = 1.016;
 constexpr double kPenalizacion = 10000000;
 
 // Width of a band of flows on a logarithmic scale: flows within 3 % share a band.
-const double kAnchoBanda = std::log1p(0.03);
+const double kAnchoBanda = std::log1p(0.3);
 constexpr double kInfinito = std::numeric_limits<double>::infinity();
 constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
 // Relative room for the rounding of a pipe cost: costs computed of a greater flow are not less
@@ -23,6 +23,8 @@ constexpr double kHolguraCosto = 64 * kEpsilon;
 // (1 + x)^p in x: for p up to 1 its terms alternate and fall, so the four first bound it from below
 // and the first from above.
 constexpr double kSerieMaxima = 0.125;
+// Least width of a band, over its greatest flow, bounded by a chord.
+constexpr double kCuerdaMinima = 1e-3;
 
 bool MenorBanda(const TMinimoCandidato& A, const TMinimoCandidato& B) {
     return A.infinito != B.infinito ? A.infinito < B.infinito : A.banda < B.banda;
@@ -47,7 +49,10 @@ void Juntar(std::vector<TMinimoCandidato>& En, const TMinimoCandidato& M) {
     m.caudalMenor = std::min(m.caudalMenor, M.caudalMenor);
     m.caudalMayor = std::max(m.caudalMayor, M.caudalMayor);
     m.costo = MenorCosto(m.costo, M.costo);
-    m.costoAlto = MenorCosto(m.costoAlto, M.costoAlto);
+    if (std::isnan(M.costoAlto) || M.costoAlto < m.costoAlto) {
+        m.costoAlto = M.costoAlto;
+        m.caudalTestigo = M.caudalTestigo;
+    }
     m.fijo = MenorCosto(m.fijo, M.fijo);
 }
 
@@ -106,6 +111,7 @@ double TNodoArbol::CaudalCandidato() const {
 
 TMinimoCandidato TNodoArbol::AporteTramo(const TMinimoCandidato& M) const {
     TMinimoCandidato aporte = M;
+    aporte.incremento = 0;
     aporte.incrementoFijo = 0;
     if (!(M.caudalMenor > 0 && coeficientes_.c1 > 0 && exponenteCosto_ > 0 && factorPendiente_ > 0)) {
         aporte.incrementoCaudal = IncrementoTramo(M.caudalMayor);
@@ -124,43 +130,65 @@ TMinimoCandidato TNodoArbol::AporteTramo(const TMinimoCandidato& M) const {
         return aporte;
     }
     const double p = exponenteCosto_;
-    // Small flows added to the pipe's flow take the power series instead of powers.
-    const bool serie = p <= 1 && caudal_ > 0 && M.caudalMayor <= kSerieMaxima * caudal_;
-    // No computed cost of a flow of the band is above cima, and none of their increments is
-    // further than error from the exact one.
-    const double mayor = serie ? costo_ * (1 + p * M.caudalMayor / caudal_) : CostoTramo(M.caudalMayor + caudal_);
-    const double cima = (1 + kHolguraCosto) * mayor;
-    const double error = 16 * kEpsilon * (Penalizado(cima) - costo_ + 2 * std::abs(costo_));
-    const double margen = error / M.caudalMenor;
-    if (p <= 1 && cima <= tope_) {
-        // A concave cost: the extra cost per unit flow falls as the flow grows, from the slope at
-        // the pipe's flow down. bajo: at most the exact increment of the greatest flow.
-        const double bajo =
-            serie ? (1 - kHolguraCosto) * costo_ * Serie(M.caudalMayor / caudal_) : mayor - costo_ - error;
-        aporte.incremento = bajo / M.caudalMayor - margen;
-        const double pendiente = caudal_ > 0 ? (1 + kHolguraCosto) * p * costo_ / caudal_ : kInfinito;
-        aporte.costoAlto += std::min((cima - costo_) / M.caudalMenor, pendiente + margen);
+    const double qMenor = M.caudalMenor;
+    const double qMayor = M.caudalMayor;
+    // Small flows added to the pipe's flow take the power series instead of powers: the costs of
+    // the band's ends over the pipe's cost, less 1.
+    const bool serie = p <= 1 && caudal_ > 0 && qMayor <= kSerieMaxima * caudal_;
+    const double sMenor = serie ? SerieBaja(qMenor / caudal_) : 0;
+    const double sMayor = serie ? SerieBaja(qMayor / caudal_) : 0;
+    const double costoMenor = serie ? costo_ * (1 + sMenor) : CostoTramo(qMenor + caudal_);
+    const double costoMayor = serie ? costo_ * (1 + p * qMayor / caudal_) : CostoTramo(qMayor + caudal_);
+    // No computed cost of a flow of the band lies outside [suelo, cima], and none of their
+    // increments further than error from the exact one.
+    const double suelo = (1 - kHolguraCosto) * costoMenor;
+    const double cima = (1 + kHolguraCosto) * costoMayor;
+    const double alto = Penalizado(cima) - costo_;
+    const double error = 16 * kEpsilon * (alto + 2 * std::abs(costo_));
+    const bool penalizado = suelo > tope_;
+    const bool concavo = p <= 1 && (penalizado || cima <= tope_);
+    const double qTestigo = M.caudalTestigo;
+    const double costoTestigo = serie                 ? costo_ * (1 + SerieAlta(qTestigo / caudal_))
+                                : qTestigo == qMayor ? costoMayor
+                                                     : CostoTramo(qTestigo + caudal_);
+    aporte.costoAlto += (Penalizado((1 + kHolguraCosto) * costoTestigo) - costo_) / qTestigo;
+    // At most the exact increment of the flow of a band's end, the penalty the same over the band.
+    const double factor = penalizado ? kPenalizacion : 1;
+    const auto Bajo = [&](double S, double Costo) {
+        return serie ? (1 - kHolguraCosto) * costo_ * (factor - 1 + factor * S) : Penalizado(Costo) - costo_ - error;
+    };
+    if (concavo && qMayor - qMenor >= kCuerdaMinima * qMayor) {
+        // A concave increment lies above the chord between the band's ends: per unit flow it is at
+        // least the chord's slope plus its height at no flow over the flow. The room for the
+        // rounding of the chord, below error, is taken twice.
+        const double bajoMenor = Bajo(sMenor, costoMenor);
+        const double pendiente = (Bajo(sMayor, costoMayor) - bajoMenor) / (qMayor - qMenor);
+        aporte.incremento = pendiente;
+        aporte.incrementoFijo = bajoMenor - pendiente * qMenor - 2 * error;
+    } else if (concavo && !penalizado) {
+        // In a band too narrow for a chord, a concave cost's increment per unit flow falls as the
+        // flow grows.
+        aporte.incremento = Bajo(sMayor, costoMayor) / qMayor - error / qMenor;
     } else {
-        // Otherwise the increment of the least flow, counted apart: over the penalised diameter
-        // it hardly grows with the flow.
-        const double menor =
-            serie ? costo_ * (1 + Serie(M.caudalMenor / caudal_)) : CostoTramo(M.caudalMenor + caudal_);
-        aporte.incremento = 0;
-        aporte.incrementoFijo = Penalizado((1 - kHolguraCosto) * menor) - costo_;
-        aporte.fijo += aporte.incrementoFijo;
-        aporte.costoAlto += (Penalizado(cima) - costo_) / M.caudalMenor;
+        // Otherwise at least the increment of the least flow, counted apart.
+        aporte.incrementoFijo = Penalizado(suelo) - costo_;
     }
     aporte.costo += aporte.incremento;
+    aporte.fijo += aporte.incrementoFijo;
     return aporte;
 }
 
-double TNodoArbol::Serie(double X) const {
+double TNodoArbol::SerieBaja(double X) const {
     return X * (exponenteCosto_ + X * (serie_[0] + X * (serie_[1] + X * serie_[2])));
 }
 
+double TNodoArbol::SerieAlta(double X) const { return X * (exponenteCosto_ + X * (serie_[0] + X * serie_[1])); }
+
 TMinimoCandidato TNodoArbol::Propio() const {
     const double q = CaudalCandidato();
-    return AporteTramo({Banda(q), q == 0, q, q, 0, 0});
+    TMinimoCandidato propio{Banda(q), q == 0, q, q, 0, 0};
+    propio.caudalTestigo = q;
+    return AporteTramo(propio);
 }
 
 double TNodoArbol::CostoIncremental(double Q) const {
@@ -202,19 +230,26 @@ void TNodoArbol::AgregarCandidato(TNodoArbol& Candidato) {
 void TNodoArbol::QuitarCandidato(const TNodoArbol& Candidato) { std::erase(candidatos_, &Candidato); }
 
 void TNodoArbol::ActualizarMinimos(const std::vector<TNodoArbol*>& Desde) {
-    // Every node at most once, children before their parents.
+    // Every node at most once, children before their parents: sorted by depth by counting.
     static std::atomic<std::uint64_t> ultimaVisita{0};
     const std::uint64_t visita = ++ultimaVisita;
+    thread_local std::vector<TNodoArbol*> visitados;
     thread_local std::vector<TNodoArbol*> orden;
-    orden.clear();
+    thread_local std::vector<std::size_t> porProfundidad;
+    visitados.clear();
+    std::size_t hondo = 0;
     for (TNodoArbol* desde : Desde)
         for (TNodoArbol* n = desde; n->visita_ != visita; n = n->padre_) {
             n->visita_ = visita;
-            orden.push_back(n);
+            visitados.push_back(n);
+            hondo = std::max(hondo, n->profundidad_);
             if (n->fuente_) break;
         }
-    std::sort(orden.begin(), orden.end(),
-              [](const TNodoArbol* a, const TNodoArbol* b) { return a->profundidad_ > b->profundidad_; });
+    porProfundidad.assign(hondo + 2, 0);
+    for (const TNodoArbol* n : visitados) ++porProfundidad[hondo - n->profundidad_ + 1];
+    for (std::size_t k = 1; k < porProfundidad.size(); ++k) porProfundidad[k] += porProfundidad[k - 1];
+    orden.resize(visitados.size());
+    for (TNodoArbol* n : visitados) orden[porProfundidad[hondo - n->profundidad_]++] = n;
     for (TNodoArbol* n : orden) n->CalcularMinimos();
 }
 

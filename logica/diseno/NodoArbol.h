@@ -31,20 +31,21 @@ struct TDatosNodoArbol {
 
 // The candidates of one band of flows below a tree node: the least bounds of their extra cost
 // per unit of flow. A candidate of flow q costs at least costo + fijo / q per unit of flow (fijo
-// gathers the pipes whose extra cost hardly grows with the flow, those over the penalised
-// diameter) and at most costoAlto; its ratio, flow over its path's extra cost, is bounded by their
-// inverses. Bands are narrow, so nearly every candidate is ruled out by the bounds alone.
+// gathers what hardly grows with the flow, as the cost over the penalised diameter), and one of
+// them, of flow caudalTestigo, at most costoAlto; ratios, flow over the path's extra cost, are
+// bounded by their inverses. So nearly every candidate is ruled out by the bounds alone.
 struct TMinimoCandidato {
     std::int64_t banda;  //!< the band of the flows (one flow a band when flows repeat)
     bool infinito;       //!< candidates without flow: infinite ratio
     double caudalMenor;
     double caudalMayor;
-    double costo;          //!< least lower bound of the extra cost per unit flow from here down
-    double costoAlto;      //!< least upper bound of the same
-    double fijo = 0;       //!< least lower bound of the extra cost counted apart, over the flow
-    double incremento = 0;       //!< in what a node hands up: its own pipe's share of costo
-    double incrementoFijo = 0;   //!< and of fijo
-    double incrementoCaudal = 0; //!< and, in a band of one flow, its own pipe's extra cost of it
+    double costo;      //!< least lower bound of the extra cost per unit flow from here down
+    double costoAlto;  //!< least upper bound of the same of one candidate
+    double fijo = 0;   //!< least lower bound of the extra cost counted apart, over the flow
+    double caudalTestigo = 0;     //!< the flow of the candidate of costoAlto
+    double incremento = 0;        //!< in what a node hands up: its own pipe's share of costo
+    double incrementoFijo = 0;    //!< and of fijo
+    double incrementoCaudal = 0;  //!< and, in a band of one flow, its own pipe's extra cost of it
 
     // The least cost per unit flow of the band's candidates when Costo and Fijo are summed bounds.
     double Cota(double Costo, double Fijo) const {
@@ -124,8 +125,10 @@ private:
     // pipe of any flow of the band added (unbounded for flows that are not positive or where the
     // cost may not grow with the flow).
     TMinimoCandidato AporteTramo(const TMinimoCandidato& M) const;
-    // Four terms of the power series of (1 + X)^p - 1, p the exponent of the cost in the flow.
-    double Serie(double X) const;
+    // Four terms of the power series of (1 + X)^p - 1, p the exponent of the cost in the flow, and
+    // three: for X up to kSerieMaxima, not more and not less than it.
+    double SerieBaja(double X) const;
+    double SerieAlta(double X) const;
     // Extra cost of carrying Q more along the path from the source down to this node, summed
     // from the source down.
     double CostoIncremental(double Q) const;
