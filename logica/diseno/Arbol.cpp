@@ -166,6 +166,7 @@ std::string TArbol::NodosFuera() const {
 
 TArbol::TClave TArbol::Clave(const TNodoArbol& N) {
     TClave clave;
+    clave.reserve(N.GetProfundidad() + 1);
     for (const TNodoArbol* n = &N; n->GetPadre(); n = n->GetPadre()) clave.push_back(n->GetPosicion());
     std::reverse(clave.begin(), clave.end());
     return clave;

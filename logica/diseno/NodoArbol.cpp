@@ -26,9 +26,6 @@ constexpr double kSerieMaxima = 0.125;
 // Least width of a band, over its greatest flow, bounded by a chord.
 constexpr double kCuerdaMinima = 1e-3;
 
-bool MenorBanda(const TMinimoCandidato& A, const TMinimoCandidato& B) {
-    return A.infinito != B.infinito ? A.infinito < B.infinito : A.banda < B.banda;
-}
 
 // Flows that are not positive and finite share one band, below all others.
 std::int64_t Banda(double Q) {
@@ -41,7 +38,7 @@ double MenorCosto(double A, double B) { return std::isnan(B) ? B : std::min(A, B
 
 // Appends the band, or joins it to the last band when it is the same.
 void Juntar(std::vector<TMinimoCandidato>& En, const TMinimoCandidato& M) {
-    if (En.empty() || MenorBanda(En.back(), M)) {
+    if (En.empty() || TMinimoCandidato::Menor(En.back(), M)) {
         En.push_back(M);
         return;
     }
@@ -62,7 +59,7 @@ void MezclarBandas(const std::vector<TMinimoCandidato>& A, const std::vector<TMi
     Salida.clear();
     auto a = A.begin();
     auto b = B.begin();
-    while (a != A.end() && b != B.end()) Juntar(Salida, MenorBanda(*b, *a) ? *b++ : *a++);
+    while (a != A.end() && b != B.end()) Juntar(Salida, TMinimoCandidato::Menor(*b, *a) ? *b++ : *a++);
     for (; a != A.end(); ++a) Juntar(Salida, *a);
     for (; b != B.end(); ++b) Juntar(Salida, *b);
 }
@@ -211,10 +208,6 @@ double TNodoArbol::CostoIncremental(double Q) const {
     return total;
 }
 
-double TNodoArbol::Relacion(const TMinimoCandidato& M, double Costo) {
-    return M.infinito || !(Costo > 0) ? kInfinito : 1 / Costo;
-}
-
 double TNodoArbol::CalcularRelacion() {
     const double q = CaudalCandidato();
     // Without flow (no demand, no emitter) the node joins at no extra cost.
@@ -254,25 +247,26 @@ void TNodoArbol::ActualizarMinimos(const std::vector<TNodoArbol*>& Desde) {
 }
 
 void TNodoArbol::CalcularMinimos() {
-    // Merged into one of two buffers kept between calls, so that no step allocates.
+    // The bands of the candidates and children merged two by two, in buffers kept between calls
+    // so that no step allocates.
+    thread_local std::vector<const std::vector<TMinimoCandidato>*> entradas;
     thread_local std::vector<TMinimoCandidato> mezcla;
     thread_local std::vector<TMinimoCandidato> otra;
-    mezcla.clear();
-    const auto Agregar = [&](const std::vector<TMinimoCandidato>& Otros) {
-        MezclarBandas(mezcla, Otros, otra);
-        mezcla.swap(otra);
-    };
-    for (const TNodoArbol* c : candidatos_) Agregar(c->aportes_);
-    for (const auto& h : hijos_) Agregar(h->aportes_);
-    minimos_.assign(mezcla.begin(), mezcla.end());
-    aportes_.clear();
-    if (fuente_) return;
-    for (const TMinimoCandidato& m : minimos_) aportes_.push_back(AporteTramo(m));
-}
-
-const TMinimoCandidato* TNodoArbol::Aporte(const TMinimoCandidato& M) const {
-    const auto it = std::lower_bound(aportes_.begin(), aportes_.end(), M, MenorBanda);
-    return it != aportes_.end() && !MenorBanda(M, *it) ? &*it : nullptr;
+    entradas.clear();
+    for (const TNodoArbol* c : candidatos_) entradas.push_back(&c->aportes_);
+    for (const auto& h : hijos_) entradas.push_back(&h->aportes_);
+    if (entradas.size() < 2) {
+        minimos_.clear();
+        if (!entradas.empty()) minimos_.assign(entradas[0]->begin(), entradas[0]->end());
+    } else {
+        MezclarBandas(*entradas[0], *entradas[1], entradas.size() == 2 ? minimos_ : mezcla);
+        for (std::size_t k = 2; k < entradas.size(); ++k) {
+            MezclarBandas(mezcla, *entradas[k], k + 1 == entradas.size() ? minimos_ : otra);
+            mezcla.swap(otra);
+        }
+    }
+    aportes_.resize(fuente_ ? 0 : minimos_.size());
+    for (std::size_t k = 0; k < aportes_.size(); ++k) aportes_[k] = AporteTramo(minimos_[k]);
 }
 
 void TNodoArbol::PropagarCaudal(double Q) {

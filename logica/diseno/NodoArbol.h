@@ -3,8 +3,10 @@
 // pipe length from the parent, the flow carried through it and its cost, its benefit/cost
 // ratio as a candidate, the least costs of the candidates below it, and the head and sag of
 // the upward pass.
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +49,10 @@ struct TMinimoCandidato {
     double incrementoFijo = 0;    //!< and of fijo
     double incrementoCaudal = 0;  //!< and, in a band of one flow, its own pipe's extra cost of it
 
+    // Bands in order: the finite ratios first.
+    static bool Menor(const TMinimoCandidato& A, const TMinimoCandidato& B) {
+        return A.infinito != B.infinito ? A.infinito < B.infinito : A.banda < B.banda;
+    }
     // The least cost per unit flow of the band's candidates when Costo and Fijo are summed bounds.
     double Cota(double Costo, double Fijo) const {
         return Fijo == 0 ? Costo : Costo + Fijo / (Fijo < 0 ? caudalMenor : caudalMayor);
@@ -88,7 +94,9 @@ public:
     double CalcularRelacion();
     // The highest ratio the candidates of M may have when Costo bounds their extra cost per unit
     // flow from below (+infinity when it bounds nothing).
-    static double Relacion(const TMinimoCandidato& M, double Costo);
+    static double Relacion(const TMinimoCandidato& M, double Costo) {
+        return M.infinito || !(Costo > 0) ? std::numeric_limits<double>::infinity() : 1 / Costo;
+    }
 
     // Candidates offered under this node (not its children). After any change of candidates or
     // flows, ActualizarMinimos from the nodes changed brings the least costs up to date.
@@ -102,7 +110,10 @@ public:
     // least bounds from here down, this node's pipe left out; sorted by band.
     const std::vector<TMinimoCandidato>& GetMinimos() const { return minimos_; }
     // The same with this node's pipe included: what its parent sees (a candidate's own cost).
-    const TMinimoCandidato* Aporte(const TMinimoCandidato& M) const;
+    const TMinimoCandidato* Aporte(const TMinimoCandidato& M) const {
+        const auto it = std::lower_bound(aportes_.begin(), aportes_.end(), M, TMinimoCandidato::Menor);
+        return it != aportes_.end() && !TMinimoCandidato::Menor(M, *it) ? &*it : nullptr;
+    }
     // Q more through this node and every node above it up to the source.
     void PropagarCaudal(double Q);
     // Takes the node over as the last child.
