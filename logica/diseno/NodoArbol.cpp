@@ -10,7 +10,6 @@ namespace {
 
 // Diameter above which a pipe's cost is penalised.
 constexpr double kDiametroPenalizado = 1.016;
-constexpr double kPenalizacion = 10000000;
 
 // Width of a band of flows on a logarithmic scale: flows within 3 % share a band.
 const double kAnchoBanda = std::log1p(0.3);
@@ -98,8 +97,6 @@ double TNodoArbol::CostoTramo(double Caudal) const {
     return longitud_ * coeficientes_.c1 * std::pow(Caudal / factorPendiente_, exponenteCosto_);
 }
 
-double TNodoArbol::Penalizado(double Costo) const { return Costo > tope_ ? Costo * kPenalizacion : Costo; }
-
 double TNodoArbol::IncrementoTramo(double Q) const { return Penalizado(CostoTramo(Q + caudal_)) - costo_; }
 
 double TNodoArbol::CaudalCandidato() const {
@@ -174,12 +171,6 @@ TMinimoCandidato TNodoArbol::AporteTramo(const TMinimoCandidato& M) const {
     aporte.fijo += aporte.incrementoFijo;
     return aporte;
 }
-
-double TNodoArbol::SerieBaja(double X) const {
-    return X * (exponenteCosto_ + X * (serie_[0] + X * (serie_[1] + X * serie_[2])));
-}
-
-double TNodoArbol::SerieAlta(double X) const { return X * (exponenteCosto_ + X * (serie_[0] + X * serie_[1])); }
 
 TMinimoCandidato TNodoArbol::Propio() const {
     const double q = CaudalCandidato();

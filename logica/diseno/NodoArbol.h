@@ -122,10 +122,12 @@ public:
     double GetLGHFuente() const;
 
 private:
+    // The factor of a pipe's cost over the penalised diameter.
+    static constexpr double kPenalizacion = 10000000;
     // The cost of carrying Caudal over the node's own pipe.
     double CostoTramo(double Caudal) const;
     // A pipe cost as penalised above the top.
-    double Penalizado(double Costo) const;
+    double Penalizado(double Costo) const { return Costo > tope_ ? Costo * kPenalizacion : Costo; }
     // The extra cost of Q more over the node's own pipe, penalised above the top.
     double IncrementoTramo(double Q) const;
     // The flow a candidate would add: its demand, plus its emitter's flow at the pressure.
@@ -138,8 +140,10 @@ private:
     TMinimoCandidato AporteTramo(const TMinimoCandidato& M) const;
     // Four terms of the power series of (1 + X)^p - 1, p the exponent of the cost in the flow, and
     // three: for X up to kSerieMaxima, not more and not less than it.
-    double SerieBaja(double X) const;
-    double SerieAlta(double X) const;
+    double SerieBaja(double X) const {
+        return X * (exponenteCosto_ + X * (serie_[0] + X * (serie_[1] + X * serie_[2])));
+    }
+    double SerieAlta(double X) const { return X * (exponenteCosto_ + X * (serie_[0] + X * serie_[1])); }
     // Extra cost of carrying Q more along the path from the source down to this node, summed
     // from the source down.
     double CostoIncremental(double Q) const;
