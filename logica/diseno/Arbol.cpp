@@ -287,15 +287,17 @@ std::vector<TNodoArbol*> TArbol::Aspirantes() const {
     double mejor = 0;
     for (const auto& fuente : raiz_->GetHijos())
         for (const TMinimoCandidato& m : fuente->GetMinimos()) {
-            // The best ratio is at least that of any band's upper bound of cost.
-            const double r = TNodoArbol::Relacion(m, m.costoAlto);
-            if (!hay || r > mejor) mejor = r;
-            hay = true;
+            // The best ratio is at least that of any band's upper bounds of cost.
+            for (const double alto : {m.costoAlto, m.costoAltoMayor}) {
+                const double r = TNodoArbol::Relacion(m, alto);
+                if (!hay || r > mejor) mejor = r;
+                hay = true;
+                if (std::isnan(alto) || !(alto > 0)) podar = false;
+            }
             // Flows that are not positive give costs of either sign or none: every candidate is weighed.
             if (!m.infinito && !(m.caudalMenor > 0 && m.caudalMayor < std::numeric_limits<double>::infinity()))
                 podar = false;
-            if (std::isnan(m.costo) || std::isnan(m.fijo) || std::isnan(m.costoAlto) || !(m.costoAlto > 0))
-                podar = false;
+            if (std::isnan(m.costo) || std::isnan(m.fijo)) podar = false;
         }
     if (!hay) return {};
     // The bounds are sums of as many terms as the exact path sums (each term divided by the flow),

@@ -42,6 +42,10 @@ void Juntar(std::vector<TMinimoCandidato>& En, const TMinimoCandidato& M) {
         return;
     }
     TMinimoCandidato& m = En.back();
+    if (M.caudalMayor > m.caudalMayor || std::isnan(M.costoAltoMayor))
+        m.costoAltoMayor = M.costoAltoMayor;
+    else if (M.caudalMayor == m.caudalMayor)
+        m.costoAltoMayor = MenorCosto(m.costoAltoMayor, M.costoAltoMayor);
     m.caudalMenor = std::min(m.caudalMenor, M.caudalMenor);
     m.caudalMayor = std::max(m.caudalMayor, M.caudalMayor);
     m.costo = MenorCosto(m.costo, M.costo);
@@ -112,6 +116,7 @@ TMinimoCandidato TNodoArbol::AporteTramo(const TMinimoCandidato& M) const {
         aporte.incremento = -kInfinito;
         aporte.costo = -kInfinito;
         aporte.costoAlto = kInfinito;
+        aporte.costoAltoMayor = kInfinito;
         return aporte;
     }
     if (M.caudalMenor == M.caudalMayor) {
@@ -121,6 +126,7 @@ TMinimoCandidato TNodoArbol::AporteTramo(const TMinimoCandidato& M) const {
         aporte.incremento = alto / M.caudalMayor;
         aporte.costo += aporte.incremento;
         aporte.costoAlto += alto / M.caudalMenor;
+        aporte.costoAltoMayor += alto / M.caudalMayor;
         return aporte;
     }
     const double p = exponenteCosto_;
@@ -146,6 +152,8 @@ TMinimoCandidato TNodoArbol::AporteTramo(const TMinimoCandidato& M) const {
                                 : qTestigo == qMayor ? costoMayor
                                                      : CostoTramo(qTestigo + caudal_);
     aporte.costoAlto += (Penalizado((1 + kHolguraCosto) * costoTestigo) - costo_) / qTestigo;
+    const double costoAltoMayor = serie ? costo_ * (1 + SerieAlta(qMayor / caudal_)) : costoMayor;
+    aporte.costoAltoMayor += (Penalizado((1 + kHolguraCosto) * costoAltoMayor) - costo_) / qMayor;
     // At most the exact increment of the flow of a band's end, the penalty the same over the band.
     const double factor = penalizado ? kPenalizacion : 1;
     const auto Bajo = [&](double S, double Costo) {

@@ -33,9 +33,11 @@ struct TDatosNodoArbol {
 
 // The candidates of one band of flows below a tree node: the least bounds of their extra cost
 // per unit of flow. A candidate of flow q costs at least costo + fijo / q per unit of flow (fijo
-// gathers what hardly grows with the flow, as the cost over the penalised diameter), and one of
-// them, of flow caudalTestigo, at most costoAlto; ratios, flow over the path's extra cost, are
-// bounded by their inverses. So nearly every candidate is ruled out by the bounds alone.
+// gathers what hardly grows with the flow, as the cost over the penalised diameter), one of them,
+// of flow caudalTestigo, at most costoAlto, and one of flow caudalMayor at most costoAltoMayor
+// (over the penalised diameter the greatest flows have the best ratios); ratios, flow over the
+// path's extra cost, are bounded by their inverses. So nearly every candidate is ruled out by the
+// bounds alone.
 struct TMinimoCandidato {
     std::int64_t banda;  //!< the band of the flows (one flow a band when flows repeat)
     bool infinito;       //!< candidates without flow: infinite ratio
@@ -43,6 +45,7 @@ struct TMinimoCandidato {
     double caudalMayor;
     double costo;      //!< least lower bound of the extra cost per unit flow from here down
     double costoAlto;  //!< least upper bound of the same of one candidate
+    double costoAltoMayor = 0;    //!< least upper bound of the same of a candidate of caudalMayor
     double fijo = 0;   //!< least lower bound of the extra cost counted apart, over the flow
     double caudalTestigo = 0;     //!< the flow of the candidate of costoAlto
     double incremento = 0;        //!< in what a node hands up: its own pipe's share of costo
