@@ -12,7 +12,7 @@ namespace {
 constexpr double kDiametroPenalizado = 1.016;
 
 // Width of a band of flows on a logarithmic scale: flows within 3 % share a band.
-const double kAnchoBanda = std::log1p(0.3);
+const double kAnchoBanda = std::log1p(0.5);
 constexpr double kInfinito = std::numeric_limits<double>::infinity();
 constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
 // Relative room for the rounding of a pipe cost: costs computed of a greater flow are not less
