@@ -227,11 +227,12 @@ TArbol::TCandidato* TArbol::MejorCandidato() {
     struct TEnOrden {
         TClave clave;
         TNodoArbol* padre;
+        std::size_t posicion;
         TCandidato* candidato;
     };
     std::vector<TEnOrden> enOrden;
     const auto Agregar = [&](TNodoArbol* Padre, std::size_t Posicion) {
-        enOrden.push_back({ClaveCandidato(*Padre, Posicion), Padre, &ofertas_.at(Padre)[Posicion]});
+        enOrden.push_back({{}, Padre, Posicion, &ofertas_.at(Padre)[Posicion]});
     };
     for (const TNodoArbol* aspirante : Aspirantes()) {
         const auto& oferta = ofertas_.at(aspirante->GetPadre());
@@ -244,7 +245,11 @@ TArbol::TCandidato* TArbol::MejorCandidato() {
         for (std::size_t k = 0; k < oferta.size(); ++k)
             if (!oferta[k].nodo) Agregar(padre, k);
     }
-    std::sort(enOrden.begin(), enOrden.end(), [](const TEnOrden& a, const TEnOrden& b) { return a.clave < b.clave; });
+    if (enOrden.size() > 1) {
+        for (TEnOrden& e : enOrden) e.clave = ClaveCandidato(*e.padre, e.posicion);
+        std::sort(enOrden.begin(), enOrden.end(),
+                  [](const TEnOrden& a, const TEnOrden& b) { return a.clave < b.clave; });
+    }
     std::vector<TNodoArbol*> nodos;
     for (const TEnOrden& e : enOrden)
         if (e.candidato->nodo) nodos.push_back(e.candidato->nodo.get());

@@ -11,7 +11,8 @@ namespace {
 // Diameter above which a pipe's cost is penalised.
 constexpr double kDiametroPenalizado = 1.016;
 
-// Width of a band of flows on a logarithmic scale: flows within 3 % share a band.
+// Width of a band of flows on a logarithmic scale: flows within 50 % share a band (the chords keep
+// the bounds of a wide band close).
 const double kAnchoBanda = std::log1p(0.5);
 constexpr double kInfinito = std::numeric_limits<double>::infinity();
 constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
@@ -20,11 +21,10 @@ constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
 constexpr double kHolguraCosto = 64 * kEpsilon;
 // Greatest flow added, over the pipe's flow, whose cost is bounded by the power series of
 // (1 + x)^p in x: for p up to 1 its terms alternate and fall, so the four first bound it from below
-// and the first from above.
+// and the first, or the three first, from above.
 constexpr double kSerieMaxima = 0.125;
 // Least width of a band, over its greatest flow, bounded by a chord.
 constexpr double kCuerdaMinima = 1e-3;
-
 
 // Flows that are not positive and finite share one band, below all others.
 std::int64_t Banda(double Q) {
@@ -135,10 +135,12 @@ TMinimoCandidato TNodoArbol::AporteTramo(const TMinimoCandidato& M) const {
     // Small flows added to the pipe's flow take the power series instead of powers: the costs of
     // the band's ends over the pipe's cost, less 1.
     const bool serie = p <= 1 && caudal_ > 0 && qMayor <= kSerieMaxima * caudal_;
-    const double sMenor = serie ? SerieBaja(qMenor / caudal_) : 0;
-    const double sMayor = serie ? SerieBaja(qMayor / caudal_) : 0;
+    const double inverso = serie ? 1 / caudal_ : 0;
+    const double xMayor = qMayor * inverso;
+    const double sMenor = serie ? SerieBaja(qMenor * inverso) : 0;
+    const double sMayor = serie ? SerieBaja(xMayor) : 0;
     const double costoMenor = serie ? costo_ * (1 + sMenor) : CostoTramo(qMenor + caudal_);
-    const double costoMayor = serie ? costo_ * (1 + p * qMayor / caudal_) : CostoTramo(qMayor + caudal_);
+    const double costoMayor = serie ? costo_ * (1 + p * xMayor) : CostoTramo(qMayor + caudal_);
     // No computed cost of a flow of the band lies outside [suelo, cima], and none of their
     // increments further than error from the exact one.
     const double suelo = (1 - kHolguraCosto) * costoMenor;
@@ -148,11 +150,11 @@ TMinimoCandidato TNodoArbol::AporteTramo(const TMinimoCandidato& M) const {
     const bool penalizado = suelo > tope_;
     const bool concavo = p <= 1 && (penalizado || cima <= tope_);
     const double qTestigo = M.caudalTestigo;
-    const double costoTestigo = serie                 ? costo_ * (1 + SerieAlta(qTestigo / caudal_))
+    const double costoTestigo = serie                 ? costo_ * (1 + SerieAlta(qTestigo * inverso))
                                 : qTestigo == qMayor ? costoMayor
                                                      : CostoTramo(qTestigo + caudal_);
     aporte.costoAlto += (Penalizado((1 + kHolguraCosto) * costoTestigo) - costo_) / qTestigo;
-    const double costoAltoMayor = serie ? costo_ * (1 + SerieAlta(qMayor / caudal_)) : costoMayor;
+    const double costoAltoMayor = serie ? costo_ * (1 + SerieAlta(xMayor)) : costoMayor;
     aporte.costoAltoMayor += (Penalizado((1 + kHolguraCosto) * costoAltoMayor) - costo_) / qMayor;
     // At most the exact increment of the flow of a band's end, the penalty the same over the band.
     const double factor = penalizado ? kPenalizacion : 1;
