@@ -2,10 +2,10 @@
 // greedy rounding, the tree reduction, the restore of a failed design, and the tree and OPUS on
 // generated 1,000-junction grids giving exactly what tests/data/diseno_malla1000.txt records, and
 // on a 400-junction grid of ten times the demands as tests/data/diseno_malla400_cargada.txt, and
-// with nearly every demand different (and emitters) as tests/data/diseno_malla_distintas.txt.
+// with nearly every demand different (and emitters) as tests/data/diseno_malla_distintas.txt, also
+// with other exponents of the pipe cost as tests/data/diseno_malla_exponentes.txt.
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -432,16 +432,20 @@ TEST_F(ControlDisenoPrueba, ArbolYOPUSConDemandasDistintasComoLoRegistrado) {
     EXPECT_TRUE(obtenido == registrado) << PrimeraLineaDistinta(obtenido, registrado);
 }
 
-}  // namespace
-
-namespace {
-TEST_F(ControlDisenoPrueba, TEMPORAL_RegistroGrande) {
-    const char* tag = std::getenv("ARBOL_TAG");
-    if (!tag) GTEST_SKIP();
-    std::ofstream out(std::string("/tmp/arbol_reg_") + tag + ".txt");
-    out << RegistroMalla(4096, false, {.distintas = true}) << RegistroMalla(4096, true, {.distintas = true})
-        << RegistroMalla(4096, false) << RegistroMalla(4096, true) << RegistroMalla(1600, false, {.escala = 10})
-        << RegistroMalla(2500, false, {.escala = 10, .distintas = true})
-        << RegistroMalla(10000, false, {.distintas = true}) << RegistroMalla(10000, true);
+// Other exponents of the pipe cost in the diameter, so that a pipe's extra cost grows slower than
+// the flow, as the flow and faster: the grid with junctions without demand and two reservoirs and
+// the one where the source pipe is penalised, nearly every demand different.
+TEST_F(ControlDisenoPrueba, ArbolYOPUSConOtrosExponentesDelCostoComoLoRegistrado) {
+    std::string obtenido;
+    for (const double exponente : {1.0, 2.6, 3.5}) {
+        diseno.SetExponente1Costo(exponente);
+        obtenido += "# exponente " + TextoExacto(exponente) + "\n# malla variada\n" +
+                    RegistroMalla(1000, true, {.distintas = true}) + "# malla cargada\n" +
+                    RegistroMalla(400, false, {.escala = 10, .distintas = true});
+    }
+    const std::string registrado = Registrado("diseno_malla_exponentes.txt");
+    ASSERT_FALSE(registrado.empty()) << "falta el registro";
+    EXPECT_TRUE(obtenido == registrado) << PrimeraLineaDistinta(obtenido, registrado);
 }
+
 }  // namespace
