@@ -141,8 +141,9 @@ private:
     // pipe of any flow of the band added (unbounded for flows that are not positive or where the
     // cost may not grow with the flow).
     TMinimoCandidato AporteTramo(const TMinimoCandidato& M) const;
-    // Four terms of the power series of (1 + X)^p - 1, p the exponent of the cost in the flow, and
-    // three: for X up to kSerieMaxima, not more and not less than it.
+    // Four terms and three of the power series of (1 + X)^p - 1, p the exponent of the cost in the
+    // flow: for p up to 1 and X up to kSerieMaxima, the first is not more than it, the second not
+    // less.
     double SerieBaja(double X) const {
         return X * (exponenteCosto_ + X * (serie_[0] + X * (serie_[1] + X * serie_[2])));
     }
@@ -159,7 +160,7 @@ private:
     double z_;
     TCoeficientesArbol coeficientes_;
     double exponenteCosto_;
-    std::array<double, 3> serie_;
+    std::array<double, 3> serie_;  //!< the series' coefficients after p
     double tope_;  //!< cost over which the pipe is penalised (its diameter above 1.016)
     double factorPendiente_ = 1;
     double costo_ = 0;
