@@ -166,6 +166,7 @@ std::string TArbol::NodosFuera() const {
 
 TArbol::TClave TArbol::Clave(const TNodoArbol& N) {
     TClave clave;
+    clave.reserve(N.GetProfundidad() + 1);
     for (const TNodoArbol* n = &N; n->GetPadre(); n = n->GetPadre()) clave.push_back(n->GetPosicion());
     std::reverse(clave.begin(), clave.end());
     return clave;
@@ -226,11 +227,12 @@ TArbol::TCandidato* TArbol::MejorCandidato() {
     struct TEnOrden {
         TClave clave;
         TNodoArbol* padre;
+        std::size_t posicion;
         TCandidato* candidato;
     };
     std::vector<TEnOrden> enOrden;
     const auto Agregar = [&](TNodoArbol* Padre, std::size_t Posicion) {
-        enOrden.push_back({ClaveCandidato(*Padre, Posicion), Padre, &ofertas_.at(Padre)[Posicion]});
+        enOrden.push_back({{}, Padre, Posicion, &ofertas_.at(Padre)[Posicion]});
     };
     for (const TNodoArbol* aspirante : Aspirantes()) {
         const auto& oferta = ofertas_.at(aspirante->GetPadre());
@@ -243,7 +245,11 @@ TArbol::TCandidato* TArbol::MejorCandidato() {
         for (std::size_t k = 0; k < oferta.size(); ++k)
             if (!oferta[k].nodo) Agregar(padre, k);
     }
-    std::sort(enOrden.begin(), enOrden.end(), [](const TEnOrden& a, const TEnOrden& b) { return a.clave < b.clave; });
+    if (enOrden.size() > 1) {
+        for (TEnOrden& e : enOrden) e.clave = ClaveCandidato(*e.padre, e.posicion);
+        std::sort(enOrden.begin(), enOrden.end(),
+                  [](const TEnOrden& a, const TEnOrden& b) { return a.clave < b.clave; });
+    }
     std::vector<TNodoArbol*> nodos;
     for (const TEnOrden& e : enOrden)
         if (e.candidato->nodo) nodos.push_back(e.candidato->nodo.get());
@@ -286,45 +292,53 @@ std::vector<TNodoArbol*> TArbol::Aspirantes() const {
     double mejor = 0;
     for (const auto& fuente : raiz_->GetHijos())
         for (const TMinimoCandidato& m : fuente->GetMinimos()) {
-            // The best ratio is at least that of any band's upper bound of cost.
-            const double r = TNodoArbol::Relacion(m, m.costoAlto);
-            if (!hay || r > mejor) mejor = r;
-            hay = true;
+            // The best ratio is at least that of any band's upper bounds of cost.
+            for (const double alto : {m.costoAlto, m.costoAltoMayor}) {
+                const double r = TNodoArbol::Relacion(m, alto);
+                if (!hay || r > mejor) mejor = r;
+                hay = true;
+                if (std::isnan(alto) || !(alto > 0)) podar = false;
+            }
             // Flows that are not positive give costs of either sign or none: every candidate is weighed.
             if (!m.infinito && !(m.caudalMenor > 0 && m.caudalMayor < std::numeric_limits<double>::infinity()))
                 podar = false;
-            if (std::isnan(m.costo) || std::isnan(m.costoAlto) || !(m.costoAlto > 0)) podar = false;
+            if (std::isnan(m.costo) || std::isnan(m.fijo)) podar = false;
         }
     if (!hay) return {};
     // The bounds are sums of as many terms as the exact path sums (each term divided by the flow),
-    // in another order: each is off by less than the unit roundoff times the number of terms, so
-    // the exact best is within twice that of the bound, doubled again for safety.
-    const double holgura = 4 * std::numeric_limits<double>::epsilon() * static_cast<double>(profundidad_ + 3);
+    // in another order, and one sum more: each is off by less than the unit roundoff times the
+    // number of terms, so the exact best is within twice that of the bound, doubled again for
+    // safety.
+    const double holgura = 4 * std::numeric_limits<double>::epsilon() * static_cast<double>(profundidad_ + 6);
     const double umbral = podar ? mejor * (1 - holgura) : -std::numeric_limits<double>::infinity();
-    // The share of node N in the least bound of band M, when it may reach the best.
-    const auto Alcanza = [&](const TMinimoCandidato& M, double Costo, const TNodoArbol& N) -> const TMinimoCandidato* {
-        const TMinimoCandidato* aporte = N.Aporte(M);
-        return aporte && !(TNodoArbol::Relacion(M, Costo + aporte->costo) < umbral) ? aporte : nullptr;
-    };
     struct TPaso {
         const TNodoArbol* nodo;
         double costo;
+        double fijo;
+    };
+    // The highest ratio of the candidates of band M below N (N's pipe included) from the bounds
+    // summed down to N's parent.
+    const auto Cota = [](const TMinimoCandidato& M, const TPaso& Paso, const TMinimoCandidato& Aporte) {
+        return TNodoArbol::Relacion(M, Aporte.Cota(Paso.costo + Aporte.costo, Paso.fijo + Aporte.fijo));
     };
     // Each candidate found with the highest ratio its bounds allow.
     std::vector<std::pair<double, TNodoArbol*>> hallados;
+    std::vector<TPaso> pila;
     for (const auto& fuente : raiz_->GetHijos())
         for (const TMinimoCandidato& m : fuente->GetMinimos()) {
-            if (TNodoArbol::Relacion(m, m.costo) < umbral) continue;
-            std::vector<TPaso> pila{{fuente.get(), 0.0}};
+            if (TNodoArbol::Relacion(m, m.Cota(m.costo, m.fijo)) < umbral) continue;
+            pila.assign(1, {fuente.get(), 0.0, 0.0});
             while (!pila.empty()) {
                 const TPaso paso = pila.back();
                 pila.pop_back();
                 for (TNodoArbol* c : paso.nodo->GetCandidatos())
-                    if (const TMinimoCandidato* aporte = Alcanza(m, paso.costo, *c))
-                        hallados.emplace_back(TNodoArbol::Relacion(m, paso.costo + aporte->costo), c);
+                    if (const TMinimoCandidato* aporte = c->Aporte(m)) {
+                        const double cota = Cota(m, paso, *aporte);
+                        if (!(cota < umbral)) hallados.emplace_back(cota, c);
+                    }
                 for (const auto& h : paso.nodo->GetHijos())
-                    if (const TMinimoCandidato* aporte = Alcanza(m, paso.costo, *h))
-                        pila.push_back({h.get(), paso.costo + aporte->incremento});
+                    if (const TMinimoCandidato* aporte = h->Aporte(m); aporte && !(Cota(m, paso, *aporte) < umbral))
+                        pila.push_back({h.get(), paso.costo + aporte->incremento, paso.fijo + aporte->incrementoFijo});
             }
         }
     return Pesar(std::move(hallados), podar, holgura);

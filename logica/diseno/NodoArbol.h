@@ -3,7 +3,10 @@
 // pipe length from the parent, the flow carried through it and its cost, its benefit/cost
 // ratio as a candidate, the least costs of the candidates below it, and the head and sag of
 // the upward pass.
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,18 +32,34 @@ struct TDatosNodoArbol {
 };
 
 // The candidates of one band of flows below a tree node: the least bounds of their extra cost
-// per unit of flow. A candidate's ratio is its flow over its path's extra cost, so it lies between
-// 1 / costoAlto and 1 / costo of its band; bands are narrow, so nearly every candidate is ruled
-// out by the bounds alone.
+// per unit of flow. A candidate of flow q costs at least costo + fijo / q per unit of flow (fijo
+// gathers what hardly grows with the flow, as the cost over the penalised diameter), one of them,
+// of flow caudalTestigo, at most costoAlto, and one of flow caudalMayor at most costoAltoMayor
+// (over the penalised diameter the greatest flows have the best ratios); ratios, flow over the
+// path's extra cost, are bounded by their inverses. So nearly every candidate is ruled out by the
+// bounds alone.
 struct TMinimoCandidato {
     std::int64_t banda;  //!< the band of the flows (one flow a band when flows repeat)
     bool infinito;       //!< candidates without flow: infinite ratio
     double caudalMenor;
     double caudalMayor;
-    double costo;           //!< least lower bound of the extra cost per unit flow from here down
-    double costoAlto;       //!< least upper bound of the same
-    double incremento = 0;  //!< in what a node hands up: its own pipe's share of costo
-    double incrementoCaudal = 0;  //!< and its own pipe's extra cost of caudalMayor
+    double costo;      //!< least lower bound of the extra cost per unit flow from here down
+    double costoAlto;  //!< least upper bound of the same of one candidate
+    double costoAltoMayor = 0;    //!< least upper bound of the same of a candidate of caudalMayor
+    double fijo = 0;   //!< least lower bound of the extra cost counted apart, over the flow
+    double caudalTestigo = 0;     //!< the flow of the candidate of costoAlto
+    double incremento = 0;        //!< in what a node hands up: its own pipe's share of costo
+    double incrementoFijo = 0;    //!< and of fijo
+    double incrementoCaudal = 0;  //!< and, in a band of one flow, its own pipe's extra cost of it
+
+    // Bands in order: the finite ratios first.
+    static bool Menor(const TMinimoCandidato& A, const TMinimoCandidato& B) {
+        return A.infinito != B.infinito ? A.infinito < B.infinito : A.banda < B.banda;
+    }
+    // The least cost per unit flow of the band's candidates when Costo and Fijo are summed bounds.
+    double Cota(double Costo, double Fijo) const {
+        return Fijo == 0 ? Costo : Costo + Fijo / (Fijo < 0 ? caudalMenor : caudalMayor);
+    }
 };
 
 class TNodoArbol : public TItem {
@@ -78,7 +97,9 @@ public:
     double CalcularRelacion();
     // The highest ratio the candidates of M may have when Costo bounds their extra cost per unit
     // flow from below (+infinity when it bounds nothing).
-    static double Relacion(const TMinimoCandidato& M, double Costo);
+    static double Relacion(const TMinimoCandidato& M, double Costo) {
+        return M.infinito || !(Costo > 0) ? std::numeric_limits<double>::infinity() : 1 / Costo;
+    }
 
     // Candidates offered under this node (not its children). After any change of candidates or
     // flows, ActualizarMinimos from the nodes changed brings the least costs up to date.
@@ -92,7 +113,10 @@ public:
     // least bounds from here down, this node's pipe left out; sorted by band.
     const std::vector<TMinimoCandidato>& GetMinimos() const { return minimos_; }
     // The same with this node's pipe included: what its parent sees (a candidate's own cost).
-    const TMinimoCandidato* Aporte(const TMinimoCandidato& M) const;
+    const TMinimoCandidato* Aporte(const TMinimoCandidato& M) const {
+        const auto it = std::lower_bound(aportes_.begin(), aportes_.end(), M, TMinimoCandidato::Menor);
+        return it != aportes_.end() && !TMinimoCandidato::Menor(M, *it) ? &*it : nullptr;
+    }
     // Q more through this node and every node above it up to the source.
     void PropagarCaudal(double Q);
     // Takes the node over as the last child.
@@ -101,8 +125,12 @@ public:
     double GetLGHFuente() const;
 
 private:
+    // The factor of a pipe's cost over the penalised diameter.
+    static constexpr double kPenalizacion = 10000000;
     // The cost of carrying Caudal over the node's own pipe.
     double CostoTramo(double Caudal) const;
+    // A pipe cost as penalised above the top.
+    double Penalizado(double Costo) const { return Costo > tope_ ? Costo * kPenalizacion : Costo; }
     // The extra cost of Q more over the node's own pipe, penalised above the top.
     double IncrementoTramo(double Q) const;
     // The flow a candidate would add: its demand, plus its emitter's flow at the pressure.
@@ -113,6 +141,13 @@ private:
     // pipe of any flow of the band added (unbounded for flows that are not positive or where the
     // cost may not grow with the flow).
     TMinimoCandidato AporteTramo(const TMinimoCandidato& M) const;
+    // Four terms and three of the power series of (1 + X)^p - 1, p the exponent of the cost in the
+    // flow: for p up to 1 and X up to kSerieMaxima, the first is not more than it, the second not
+    // less.
+    double SerieBaja(double X) const {
+        return X * (exponenteCosto_ + X * (serie_[0] + X * (serie_[1] + X * serie_[2])));
+    }
+    double SerieAlta(double X) const { return X * (exponenteCosto_ + X * (serie_[0] + X * serie_[1])); }
     // Extra cost of carrying Q more along the path from the source down to this node, summed
     // from the source down.
     double CostoIncremental(double Q) const;
@@ -125,6 +160,7 @@ private:
     double z_;
     TCoeficientesArbol coeficientes_;
     double exponenteCosto_;
+    std::array<double, 3> serie_;  //!< the series' coefficients after p
     double tope_;  //!< cost over which the pipe is penalised (its diameter above 1.016)
     double factorPendiente_ = 1;
     double costo_ = 0;

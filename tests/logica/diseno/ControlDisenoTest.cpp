@@ -2,7 +2,8 @@
 // greedy rounding, the tree reduction, the restore of a failed design, and the tree and OPUS on
 // generated 1,000-junction grids giving exactly what tests/data/diseno_malla1000.txt records, and
 // on a 400-junction grid of ten times the demands as tests/data/diseno_malla400_cargada.txt, and
-// with nearly every demand different (and emitters) as tests/data/diseno_malla_distintas.txt.
+// with nearly every demand different (and emitters) as tests/data/diseno_malla_distintas.txt, also
+// with other exponents of the pipe cost as tests/data/diseno_malla_exponentes.txt.
 #include <algorithm>
 #include <charconv>
 #include <fstream>
@@ -427,6 +428,22 @@ TEST_F(ControlDisenoPrueba, ArbolYOPUSConDemandasDistintasComoLoRegistrado) {
                                  "# malla variada\n" + RegistroMalla(1000, true, {.distintas = true}) +
                                  "# malla cargada\n" + RegistroMalla(400, false, {.escala = 10, .distintas = true});
     const std::string registrado = Registrado("diseno_malla_distintas.txt");
+    ASSERT_FALSE(registrado.empty()) << "falta el registro";
+    EXPECT_TRUE(obtenido == registrado) << PrimeraLineaDistinta(obtenido, registrado);
+}
+
+// Other exponents of the pipe cost in the diameter, so that a pipe's extra cost grows slower than
+// the flow, as the flow and faster: the grid with junctions without demand and two reservoirs and
+// the one where the source pipe is penalised, nearly every demand different.
+TEST_F(ControlDisenoPrueba, ArbolYOPUSConOtrosExponentesDelCostoComoLoRegistrado) {
+    std::string obtenido;
+    for (const double exponente : {1.0, 2.6, 3.5}) {
+        diseno.SetExponente1Costo(exponente);
+        obtenido += "# exponente " + TextoExacto(exponente) + "\n# malla variada\n" +
+                    RegistroMalla(1000, true, {.distintas = true}) + "# malla cargada\n" +
+                    RegistroMalla(400, false, {.escala = 10, .distintas = true});
+    }
+    const std::string registrado = Registrado("diseno_malla_exponentes.txt");
     ASSERT_FALSE(registrado.empty()) << "falta el registro";
     EXPECT_TRUE(obtenido == registrado) << PrimeraLineaDistinta(obtenido, registrado);
 }
