@@ -37,7 +37,7 @@ public:
     // Fila: one value per column, in column order.
     virtual void InsertRow(const std::string& Tabla, const std::string& Fila) = 0;
     // InsertRow of the values already split, none holding the separator.
-    virtual void InsertarValores(const std::string& Tabla, const std::vector<std::string>& Valores) = 0;
+    virtual void InsertarValores(const std::string& Tabla, std::vector<std::string> Valores) = 0;
     virtual void DeleteRow(const std::string& Tabla, const std::string& Campos, const std::string& Valores,
                            const std::string& Operadores) = 0;
     // Sets each of CamposCambio to the matching item of ValoresNuevos in every qualifying row.

@@ -11,9 +11,8 @@ namespace {
 
 // Column (1-based) whose value makes the row line unreadable as a row, or 0. A row line must not
 // hold a line break, must not read as a damaged bracket label, and must not read as the table's
-// closing label.
+// closing label. Only the table's FilasNoLlanas need the check.
 int ColumnaIlegible(const TTabla& Tabla, int F, std::string& Motivo) {
-    if (Tabla.FilaLlana(F)) return 0;
     bool abierta = false, cerrada = false;
     int columnaAbre = 0;
     std::string etiqueta;
@@ -113,8 +112,8 @@ void TBaseDatosMemoria::InsertRow(const std::string& Nombre, const std::string& 
     TablaInsercion(Nombre).InsertRow(Fila, separador_);
 }
 
-void TBaseDatosMemoria::InsertarValores(const std::string& Nombre, const std::vector<std::string>& Valores) {
-    TablaInsercion(Nombre).InsertarValores(Valores);
+void TBaseDatosMemoria::InsertarValores(const std::string& Nombre, std::vector<std::string> Valores) {
+    TablaInsercion(Nombre).InsertarValores(std::move(Valores));
 }
 
 const std::string& TBaseDatosMemoria::GetNombreTabla(int Posicion) const {
@@ -155,9 +154,12 @@ void TBaseDatosMemoria::Select(const std::string& Nombre, TMatrizGenerica& Matri
                            separador_);
 }
 
-void TBaseDatosMemoria::VerificarValores() const {
+std::vector<std::vector<int>> TBaseDatosMemoria::VerificarValores() const {
+    std::vector<std::vector<int>> noLlanas;
+    noLlanas.reserve(tablas_.size());
     for (const auto& tabla : tablas_) {
-        for (int f = 1; f <= tabla->GetNumFilas(); ++f) {
+        noLlanas.push_back(tabla->FilasNoLlanas());
+        for (int f : noLlanas.back()) {
             std::string motivo;
             const int c = ColumnaIlegible(*tabla, f, motivo);
             if (c > 0)
@@ -167,13 +169,14 @@ void TBaseDatosMemoria::VerificarValores() const {
                                  " no se puede guardar en texto plano: " + motivo);
         }
     }
+    return noLlanas;
 }
 
 void TBaseDatosMemoria::GuardarArchivo(const std::filesystem::path& Archivo) const {
-    VerificarValores();
+    const auto noLlanas = VerificarValores();
     TArchivoTextoEscritura escritor(Archivo);
-    for (const auto& tabla : tablas_) {
-        tabla->SaveToFile(escritor);
+    for (size_t i = 0; i < tablas_.size(); ++i) {
+        tablas_[i]->SaveToFile(escritor, noLlanas[i]);
         escritor.EscribirLinea("");
     }
     escritor.Cerrar();

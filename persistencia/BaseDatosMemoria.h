@@ -32,7 +32,7 @@ public:
     // columns fails with the tokenizer's range error and leaves the table unchanged.
     void InsertRow(const std::string& Nombre, const std::string& Fila);
     // The same with the row already split into its values.
-    void InsertarValores(const std::string& Nombre, const std::vector<std::string>& Valores);
+    void InsertarValores(const std::string& Nombre, std::vector<std::string> Valores);
 
     int GetNumTablas() const { return static_cast<int>(tablas_.size()); }
     // Name of the table at 1-based Posicion.
@@ -59,7 +59,8 @@ public:
 private:
     const TTabla& Tabla(const std::string& Nombre) const;
     TTabla& Tabla(const std::string& Nombre);
-    void VerificarValores() const;
+    // Refuses a value the text form cannot hold; gives each table's FilasNoLlanas.
+    std::vector<std::vector<int>> VerificarValores() const;
 
     // The table a row goes to, checked as InsertRow checks it.
     TTabla& TablaInsercion(const std::string& Nombre);

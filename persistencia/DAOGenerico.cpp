@@ -1,5 +1,7 @@
 #include "persistencia/DAOGenerico.h"
 
+#include <utility>
+
 #include "logica/utilidades/ListaOrdenadaAdaptador.h"
 #include "logica/utilidades/NalvoError.h"
 #include "logica/utilidades/StringUtils.h"
@@ -38,7 +40,7 @@ TBaseDatosGenerica& TDAOGenerico::GetBaseDatos() {
     return *baseDatos_;
 }
 
-void TDAOGenerico::InsertarFila(const std::string& Tabla, const std::vector<std::string>& Valores) {
+void TDAOGenerico::InsertarFila(const std::string& Tabla, std::vector<std::string> Valores) {
     for (size_t i = 0; i < Valores.size(); ++i) {
         if (StringUtils::kControlesLinea.EnAlguno(Valores[i])) {
             const int numero = GetBaseDatos().SelectAll(Tabla)->GetNumFilas() + 1;
@@ -54,7 +56,7 @@ void TDAOGenerico::InsertarFila(const std::string& Tabla, const std::vector<std:
     }
     // No values read as their joined text: one empty value.
     if (Valores.empty()) return GetBaseDatos().InsertarValores(Tabla, {""});
-    GetBaseDatos().InsertarValores(Tabla, Valores);
+    GetBaseDatos().InsertarValores(Tabla, std::move(Valores));
 }
 
 void TDAOGenerico::ElegirBaseDatos(const std::string& Tipo) {

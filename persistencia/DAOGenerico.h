@@ -80,7 +80,7 @@ protected:
     void DeclararTabla(std::string Nombre, std::vector<std::string> Campos);
     // InsertRow of the values joined by TAB. A value holding a TAB, CR or LF is refused with a
     // message naming the table, the row and the column.
-    void InsertarFila(const std::string& Tabla, const std::vector<std::string>& Valores);
+    void InsertarFila(const std::string& Tabla, std::vector<std::string> Valores);
     TBaseDatosGenerica& GetBaseDatos();
 
 private:

@@ -1,7 +1,10 @@
 #include "persistencia/DAONalvo.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "logica/diseno/AproximadorDiametros.h"
 #include "logica/grupos/Accion.h"
@@ -79,6 +82,14 @@ constexpr const char* kGruposReservados[] = {
 // A text that may be empty, in the form the store accepts (no value is empty).
 std::string NoVacio(const std::string& Texto) { return Texto.empty() ? " " : Texto; }
 
+// The cells of the listed columns of the cursor row, with room for Extra more values.
+std::vector<std::string> Celdas(const TMatriz& Matriz, std::initializer_list<int> Columnas, size_t Extra = 0) {
+    std::vector<std::string> fila;
+    fila.reserve(Columnas.size() + Extra);
+    for (int c : Columnas) fila.push_back(Matriz.Celda(c));
+    return fila;
+}
+
 }  // namespace
 
 TDAONalvo& TDAONalvo::GetInstance() {
@@ -125,8 +136,9 @@ void TDAONalvo::GuardarDatos() {
 void TDAONalvo::GuardarFilas(const std::string& Tabla, TMatriz& Matriz, int Columnas) {
     for (Matriz.First(); !Matriz.Eof(); Matriz.Next()) {
         std::vector<std::string> fila;
-        for (int c = 0; c < Columnas; ++c) fila.push_back(Matriz.GetCelda(c));
-        InsertarFila(Tabla, fila);
+        fila.reserve(static_cast<size_t>(Columnas));
+        for (int c = 0; c < Columnas; ++c) fila.push_back(Matriz.Celda(c));
+        InsertarFila(Tabla, std::move(fila));
     }
 }
 
@@ -201,8 +213,10 @@ void TDAONalvo::GuardarTubos() {
     int fila = 1;
     for (m.First(); !m.Eof(); m.Next(), ++fila) {
         const auto& tubo = static_cast<const TTubo&>(*tubos->MoveTo(fila));
-        InsertarFila("TUBO", {m.GetCelda(0), m.GetCelda(1), m.GetCelda(2), m.GetCelda(4), m.GetCelda(3), m.GetCelda(5),
-                              m.GetCelda(6), m.GetCelda(7), FormatearReal(tubo.GetKb()), FormatearReal(tubo.GetKw())});
+        auto fila = Celdas(m, {0, 1, 2, 4, 3, 5, 6, 7}, 2);
+        fila.push_back(FormatearReal(tubo.GetKb()));
+        fila.push_back(FormatearReal(tubo.GetKw()));
+        InsertarFila("TUBO", std::move(fila));
     }
 }
 
