@@ -116,6 +116,10 @@ void TBaseDatosMemoria::InsertarValores(const std::string& Nombre, std::vector<s
     TablaInsercion(Nombre).InsertarValores(std::move(Valores));
 }
 
+void TBaseDatosMemoria::InsertarFilas(const std::string& Nombre, TMatriz& Matriz, const std::vector<int>& Columnas) {
+    if (Matriz.GetNumFilas() > 0) TablaInsercion(Nombre).AnexarFilas(Matriz.GetTabla(), Columnas);
+}
+
 const std::string& TBaseDatosMemoria::GetNombreTabla(int Posicion) const {
     if (Posicion < 1 || Posicion > GetNumTablas())
         throw NalvoError("[TBaseDatosMemoria.GetNombreTabla] No hay tabla en la posición " +

@@ -33,6 +33,9 @@ public:
     void InsertRow(const std::string& Nombre, const std::string& Fila);
     // The same with the row already split into its values.
     void InsertarValores(const std::string& Nombre, std::vector<std::string> Valores);
+    // The same for every row of Matriz, its values being the row's cells of Columnas in that
+    // order; those cells move out of Matriz.
+    void InsertarFilas(const std::string& Nombre, TMatriz& Matriz, const std::vector<int>& Columnas);
 
     int GetNumTablas() const { return static_cast<int>(tablas_.size()); }
     // Name of the table at 1-based Posicion.

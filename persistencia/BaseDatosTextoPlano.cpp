@@ -51,6 +51,10 @@ void TBaseDatosTextoPlano::InsertarValores(const std::string& Tabla, std::vector
     Memoria().InsertarValores(Tabla, std::move(Valores));
 }
 
+void TBaseDatosTextoPlano::InsertarFilas(const std::string& Tabla, TMatriz& Matriz, const std::vector<int>& Columnas) {
+    Memoria().InsertarFilas(Tabla, Matriz, Columnas);
+}
+
 void TBaseDatosTextoPlano::DeleteRow(const std::string& Tabla, const std::string& Campos, const std::string& Valores,
                                      const std::string& Operadores) {
     Memoria().DeleteRow(Tabla, Campos, Valores, Operadores);

@@ -1,8 +1,8 @@
 #include "persistencia/DAONalvo.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <iterator>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -82,14 +82,6 @@ constexpr const char* kGruposReservados[] = {
 // A text that may be empty, in the form the store accepts (no value is empty).
 std::string NoVacio(const std::string& Texto) { return Texto.empty() ? " " : Texto; }
 
-// The cells of the listed columns of the cursor row, with room for Extra more values.
-std::vector<std::string> Celdas(const TMatriz& Matriz, std::initializer_list<int> Columnas, size_t Extra = 0) {
-    std::vector<std::string> fila;
-    fila.reserve(Columnas.size() + Extra);
-    for (int c : Columnas) fila.push_back(Matriz.Celda(c));
-    return fila;
-}
-
 }  // namespace
 
 TDAONalvo& TDAONalvo::GetInstance() {
@@ -134,12 +126,9 @@ void TDAONalvo::GuardarDatos() {
 }
 
 void TDAONalvo::GuardarFilas(const std::string& Tabla, TMatriz& Matriz, int Columnas) {
-    for (Matriz.First(); !Matriz.Eof(); Matriz.Next()) {
-        std::vector<std::string> fila;
-        fila.reserve(static_cast<size_t>(Columnas));
-        for (int c = 0; c < Columnas; ++c) fila.push_back(Matriz.Celda(c));
-        InsertarFila(Tabla, std::move(fila));
-    }
+    std::vector<int> columnas(static_cast<size_t>(Columnas));
+    std::iota(columnas.begin(), columnas.end(), 0);
+    InsertarFilas(Tabla, Matriz, columnas);
 }
 
 void TDAONalvo::GuardarUnion(const TUnion& u, const TVariablesXYZ& XYZ) {
@@ -210,14 +199,13 @@ void TDAONalvo::GuardarTubos() {
     const auto tubos = Control().GetTubosOrdenados();
     TMatriz m;
     Control().GetTablaTubos(*tubos, m);
-    int fila = 1;
-    for (m.First(); !m.Eof(); m.Next(), ++fila) {
+    // Kb and Kw in their general form.
+    for (int fila = 1; fila <= m.GetNumFilas(); ++fila) {
         const auto& tubo = static_cast<const TTubo&>(*tubos->MoveTo(fila));
-        auto fila = Celdas(m, {0, 1, 2, 4, 3, 5, 6, 7}, 2);
-        fila.push_back(FormatearReal(tubo.GetKb()));
-        fila.push_back(FormatearReal(tubo.GetKw()));
-        InsertarFila("TUBO", std::move(fila));
+        m.SetCelda(8, fila, FormatearReal(tubo.GetKb()));
+        m.SetCelda(9, fila, FormatearReal(tubo.GetKw()));
     }
+    InsertarFilas("TUBO", m, {0, 1, 2, 4, 3, 5, 6, 7, 8, 9});
 }
 
 void TDAONalvo::GuardarValvulas() {

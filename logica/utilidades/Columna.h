@@ -33,6 +33,8 @@ public:
     }
     // Resizes to N cells (new ones empty).
     void SetCount(int N);
+    // Otra's cells 1..count move to the end of this column; Otra is left without cells.
+    void Anexar(TColumna& Otra);
     // The last cell moves into position I. "El índice de la fila debe ser mayor a 1" /
     // "El índice de la fila debe ser menor a " + count.
     void DeleteRow(int I);

@@ -115,6 +115,15 @@ void TTabla::InsertarValores(std::vector<std::string> Celdas) {
     for (int k = 1; k <= GetNumColumnas(); ++k) columnas_[k].AddRow(std::move(Celdas[static_cast<size_t>(k - 1)]));
 }
 
+void TTabla::AnexarFilas(TTabla& Origen, const std::vector<int>& Columnas) {
+    VerificarCeldas(Columnas.size());
+    for (int c : Columnas) Origen.VerificarColumna(c, 0);
+    if (GetNumColumnas() == 0) return;
+    columnas_[0].SetCount(columnas_[0].GetCount() + Origen.GetNumFilas());
+    for (int k = 1; k <= GetNumColumnas(); ++k)
+        columnas_[k].Anexar(Origen.columnas_[static_cast<size_t>(Columnas[static_cast<size_t>(k - 1)])]);
+}
+
 std::string TTabla::EscribirEncabezado() const {
     std::string linea = "<";
     for (int c = 1; c <= GetNumColumnas(); ++c) {

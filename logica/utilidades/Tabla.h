@@ -47,6 +47,10 @@ public:
     void InsertRow(std::string_view Fila, std::string_view Separador);
     // The same with the row already split into its cells.
     void InsertarValores(std::vector<std::string> Celdas);
+    // InsertarValores of each row of Origen, a table whose columns all have the same rows, its
+    // cells being those of Origen's Columnas (distinct, 0..count) in that order. The cells move:
+    // those columns of Origen are left without cells.
+    void AnexarFilas(TTabla& Origen, const std::vector<int>& Columnas);
     // Row I (1-based) goes from every column; the last row takes its place.
     void EliminarFila(int I);
     // Column C in 0..count and row F (GetCelda 1..rows, SetCelda 0..rows).
