@@ -21,10 +21,9 @@ public:
     // The same without the checks, for walks within 0..count.
     const std::string& Celda(int I) const { return celdas_[static_cast<size_t>(I)]; }
     // 0 <= I <= count.
-    void SetRow(int I, std::string Texto) {
-        if (I < 0 || I > GetCount()) FueraDeRango("SetRow", I, 0);
-        celdas_[static_cast<size_t>(I)] = std::move(Texto);
-    }
+    void SetRow(int I, std::string&& Texto) { CeldaEscribible(I) = std::move(Texto); }
+    // The same copying into the cell's own storage.
+    void SetRow(int I, const std::string& Texto) { CeldaEscribible(I) = Texto; }
     // A copy named Nombre whose cell 0 is Celda0.
     TColumna Renombrada(std::string Nombre, std::string Celda0) const {
         TColumna copia(std::move(Nombre), celdas_);
@@ -42,6 +41,11 @@ public:
     static void VerificarBorrado(int I, int Count);
 
 private:
+    // Cell I for SetRow.
+    std::string& CeldaEscribible(int I) {
+        if (I < 0 || I > GetCount()) FueraDeRango("SetRow", I, 0);
+        return celdas_[static_cast<size_t>(I)];
+    }
     // "[TColumna." + Metodo + "]: Index < " + Minimo, or "Index > Count" past the last cell.
     [[noreturn]] static void FueraDeRango(const char* Metodo, int I, int Minimo);
 

@@ -58,7 +58,8 @@ public:
     // The rows (1..rows, in order) with a cell that holds TAB, CR, LF, "[" or "]": every other
     // row's line reads as that row.
     std::vector<int> FilasNoLlanas() const;
-    void SetCelda(int C, int F, std::string Texto) { Columna(C).SetRow(F, std::move(Texto)); }
+    void SetCelda(int C, int F, std::string&& Texto) { Columna(C).SetRow(F, std::move(Texto)); }
+    void SetCelda(int C, int F, const std::string& Texto) { Columna(C).SetRow(F, Texto); }
     // Every column, column 0 included, resized to N rows.
     void SetNumFilas(int N);
 
