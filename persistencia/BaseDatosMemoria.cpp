@@ -84,7 +84,7 @@ void TBaseDatosMemoria::AlterTable(const std::string& Nombre, const std::string&
 
 void TBaseDatosMemoria::AddTabla(std::unique_ptr<TTabla> Tabla) {
     tablas_.push_back(std::move(Tabla));
-    ultimaTabla_ = 0;
+    posiciones_.clear();
 }
 
 void TBaseDatosMemoria::DropTable(const std::string& Nombre) {
@@ -92,14 +92,14 @@ void TBaseDatosMemoria::DropTable(const std::string& Nombre) {
     const auto i = static_cast<size_t>(IndiceTabla(Nombre) - 1);
     tablas_[i] = std::move(tablas_.back());
     tablas_.pop_back();
-    ultimaTabla_ = 0;
+    posiciones_.clear();
 }
 
 int TBaseDatosMemoria::IndiceTabla(const std::string& Nombre) const {
-    if (ultimaTabla_ > 0 && tablas_[static_cast<size_t>(ultimaTabla_ - 1)]->GetNombre() == Nombre) return ultimaTabla_;
-    for (int i = GetNumTablas(); i >= 1; --i)
-        if (tablas_[static_cast<size_t>(i - 1)]->GetNombre() == Nombre) return ultimaTabla_ = i;
-    return -1;
+    if (posiciones_.empty())
+        for (int i = 1; i <= GetNumTablas(); ++i) posiciones_[tablas_[static_cast<size_t>(i - 1)]->GetNombre()] = i;
+    const auto posicion = posiciones_.find(Nombre);
+    return posicion == posiciones_.end() ? -1 : posicion->second;
 }
 
 TTabla& TBaseDatosMemoria::TablaInsercion(const std::string& Nombre) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "logica/utilidades/Matriz.h"
@@ -70,7 +71,6 @@ private:
 
     std::vector<std::unique_ptr<TTabla>> tablas_;
     std::string separador_;
-    // The position IndiceTabla found last, for the same name again (rows arrive table by table);
-    // 0 after the tables change.
-    mutable int ultimaTabla_ = 0;
+    // The position of the last table of each name, taken again after the tables change.
+    mutable std::unordered_map<std::string, int> posiciones_;
 };
