@@ -1,6 +1,7 @@
 #pragma once
 // One named column of text cells of a table: cells 1..count (cell 0 is storage only).
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,8 @@ public:
     const std::string& GetNombre() const { return nombre_; }
     int GetCount() const { return static_cast<int>(celdas_.size()) - 1; }
     void AddRow(std::string Texto) { celdas_.push_back(std::move(Texto)); }
+    // The same built in place from a view of its text.
+    void AgregarCelda(std::string_view Texto) { celdas_.emplace_back(Texto); }
     // Room for N more rows without moving the cells.
     void Reservar(size_t N) { celdas_.reserve(celdas_.size() + N); }
     // 1 <= I <= count; "[TColumna.GetRow]: Index < 1" / "[TColumna.GetRow]: Index > Count".

@@ -77,10 +77,10 @@ void TTabla::LeerFila(const std::string& Linea, std::string_view Separador) {
     const int campos = static_cast<int>(ContarCampos(Linea, Separador));
     if (campos <= GetNumColumnas()) {
         // Each cell straight into its column; missing trailing cells are empty.
-        columnas_[0].AddRow("");
+        columnas_[0].AgregarCelda({});
         int k = 0;
-        RecorrerCampos(Linea, Separador, [&](std::string_view c) { columnas_[++k].AddRow(std::string(c)); });
-        while (k < GetNumColumnas()) columnas_[++k].AddRow("");
+        RecorrerCampos(Linea, Separador, [&](std::string_view c) { columnas_[++k].AgregarCelda(c); });
+        while (k < GetNumColumnas()) columnas_[++k].AgregarCelda({});
         return;
     }
     // Files written by older tools may separate cells with more than one TAB.
