@@ -179,6 +179,9 @@ std::vector<std::vector<int>> TBaseDatosMemoria::VerificarValores() const {
 void TBaseDatosMemoria::GuardarArchivo(const std::filesystem::path& Archivo) const {
     const auto noLlanas = VerificarValores();
     TArchivoTextoEscritura escritor(Archivo);
+    size_t bytes = 0;
+    for (const auto& tabla : tablas_) bytes += tabla->BytesTexto() + 2;
+    escritor.Reservar(bytes);
     for (size_t i = 0; i < tablas_.size(); ++i) {
         tablas_[i]->SaveToFile(escritor, noLlanas[i]);
         escritor.EscribirLinea("");

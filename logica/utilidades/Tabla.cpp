@@ -197,6 +197,16 @@ void TTabla::SaveToFile(TArchivoTextoEscritura& Escritor, const std::vector<int>
     Escritor.EscribirLinea("[FIN " + nombre_ + "]");
 }
 
+size_t TTabla::BytesTexto() const {
+    // Labels, brackets and line ends; then every cell with the TAB or the line end after it.
+    size_t bytes = 2 * nombre_.size() + 20;
+    for (int c = 1; c <= GetNumColumnas(); ++c) {
+        bytes += columnas_[c].GetNombre().size() + 1;
+        for (int f = 1; f <= GetNumFilas(); ++f) bytes += columnas_[c].Celda(f).size() + 2;
+    }
+    return bytes;
+}
+
 void TTabla::FaltaColumna(int I) const {
     throw NalvoError("La columna " + std::to_string(I) + " no existe en la tabla " + nombre_);
 }

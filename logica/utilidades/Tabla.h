@@ -28,6 +28,8 @@ public:
     void SaveToFile(TArchivoTextoEscritura& Escritor) const;
     // The same given FilasNoLlanas() of the table as it stands.
     void SaveToFile(TArchivoTextoEscritura& Escritor, const std::vector<int>& NoLlanas) const;
+    // At least the bytes SaveToFile writes.
+    size_t BytesTexto() const;
 
     const std::string& GetNombre() const { return nombre_; }
     int GetNumColumnas() const { return static_cast<int>(columnas_.size()) - 1; }
