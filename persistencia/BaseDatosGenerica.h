@@ -6,6 +6,7 @@
 // ">=", "<", "<="); a row qualifies when all hold.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "logica/utilidades/ListaGenerica.h"
@@ -37,7 +38,17 @@ public:
     // Fila: one value per column, in column order.
     virtual void InsertRow(const std::string& Tabla, const std::string& Fila) = 0;
     // InsertRow of the values already split, none holding the separator.
-    virtual void InsertarValores(const std::string& Tabla, const std::vector<std::string>& Valores) = 0;
+    virtual void InsertarValores(const std::string& Tabla, std::vector<std::string> Valores) = 0;
+    // InsertarValores of each row of Matriz, its values being the row's cells of Columnas (distinct,
+    // at least one) in that order. Matriz may be left without those cells.
+    virtual void InsertarFilas(const std::string& Tabla, TMatriz& Matriz, const std::vector<int>& Columnas) {
+        for (Matriz.First(); !Matriz.Eof(); Matriz.Next()) {
+            std::vector<std::string> valores;
+            valores.reserve(Columnas.size());
+            for (int c : Columnas) valores.push_back(Matriz.Celda(c));
+            InsertarValores(Tabla, std::move(valores));
+        }
+    }
     virtual void DeleteRow(const std::string& Tabla, const std::string& Campos, const std::string& Valores,
                            const std::string& Operadores) = 0;
     // Sets each of CamposCambio to the matching item of ValoresNuevos in every qualifying row.

@@ -11,9 +11,8 @@ namespace {
 
 // Column (1-based) whose value makes the row line unreadable as a row, or 0. A row line must not
 // hold a line break, must not read as a damaged bracket label, and must not read as the table's
-// closing label.
+// closing label. Only the table's FilasNoLlanas need the check.
 int ColumnaIlegible(const TTabla& Tabla, int F, std::string& Motivo) {
-    if (Tabla.FilaLlana(F)) return 0;
     bool abierta = false, cerrada = false;
     int columnaAbre = 0;
     std::string etiqueta;
@@ -85,7 +84,7 @@ void TBaseDatosMemoria::AlterTable(const std::string& Nombre, const std::string&
 
 void TBaseDatosMemoria::AddTabla(std::unique_ptr<TTabla> Tabla) {
     tablas_.push_back(std::move(Tabla));
-    ultimaTabla_ = 0;
+    posiciones_.clear();
 }
 
 void TBaseDatosMemoria::DropTable(const std::string& Nombre) {
@@ -93,14 +92,14 @@ void TBaseDatosMemoria::DropTable(const std::string& Nombre) {
     const auto i = static_cast<size_t>(IndiceTabla(Nombre) - 1);
     tablas_[i] = std::move(tablas_.back());
     tablas_.pop_back();
-    ultimaTabla_ = 0;
+    posiciones_.clear();
 }
 
 int TBaseDatosMemoria::IndiceTabla(const std::string& Nombre) const {
-    if (ultimaTabla_ > 0 && tablas_[static_cast<size_t>(ultimaTabla_ - 1)]->GetNombre() == Nombre) return ultimaTabla_;
-    for (int i = GetNumTablas(); i >= 1; --i)
-        if (tablas_[static_cast<size_t>(i - 1)]->GetNombre() == Nombre) return ultimaTabla_ = i;
-    return -1;
+    if (posiciones_.empty())
+        for (int i = 1; i <= GetNumTablas(); ++i) posiciones_[tablas_[static_cast<size_t>(i - 1)]->GetNombre()] = i;
+    const auto posicion = posiciones_.find(Nombre);
+    return posicion == posiciones_.end() ? -1 : posicion->second;
 }
 
 TTabla& TBaseDatosMemoria::TablaInsercion(const std::string& Nombre) {
@@ -113,8 +112,12 @@ void TBaseDatosMemoria::InsertRow(const std::string& Nombre, const std::string& 
     TablaInsercion(Nombre).InsertRow(Fila, separador_);
 }
 
-void TBaseDatosMemoria::InsertarValores(const std::string& Nombre, const std::vector<std::string>& Valores) {
-    TablaInsercion(Nombre).InsertarValores(Valores);
+void TBaseDatosMemoria::InsertarValores(const std::string& Nombre, std::vector<std::string> Valores) {
+    TablaInsercion(Nombre).InsertarValores(std::move(Valores));
+}
+
+void TBaseDatosMemoria::InsertarFilas(const std::string& Nombre, TMatriz& Matriz, const std::vector<int>& Columnas) {
+    if (Matriz.GetNumFilas() > 0) TablaInsercion(Nombre).AnexarFilas(Matriz.GetTabla(), Columnas);
 }
 
 const std::string& TBaseDatosMemoria::GetNombreTabla(int Posicion) const {
@@ -155,9 +158,12 @@ void TBaseDatosMemoria::Select(const std::string& Nombre, TMatrizGenerica& Matri
                            separador_);
 }
 
-void TBaseDatosMemoria::VerificarValores() const {
+std::vector<std::vector<int>> TBaseDatosMemoria::VerificarValores() const {
+    std::vector<std::vector<int>> noLlanas;
+    noLlanas.reserve(tablas_.size());
     for (const auto& tabla : tablas_) {
-        for (int f = 1; f <= tabla->GetNumFilas(); ++f) {
+        noLlanas.push_back(tabla->FilasNoLlanas());
+        for (int f : noLlanas.back()) {
             std::string motivo;
             const int c = ColumnaIlegible(*tabla, f, motivo);
             if (c > 0)
@@ -167,13 +173,17 @@ void TBaseDatosMemoria::VerificarValores() const {
                                  " no se puede guardar en texto plano: " + motivo);
         }
     }
+    return noLlanas;
 }
 
 void TBaseDatosMemoria::GuardarArchivo(const std::filesystem::path& Archivo) const {
-    VerificarValores();
+    const auto noLlanas = VerificarValores();
     TArchivoTextoEscritura escritor(Archivo);
-    for (const auto& tabla : tablas_) {
-        tabla->SaveToFile(escritor);
+    size_t bytes = 0;
+    for (const auto& tabla : tablas_) bytes += tabla->BytesTexto() + 2;
+    escritor.Reservar(bytes);
+    for (size_t i = 0; i < tablas_.size(); ++i) {
+        tablas_[i]->SaveToFile(escritor, noLlanas[i]);
         escritor.EscribirLinea("");
     }
     escritor.Cerrar();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "logica/utilidades/Matriz.h"
@@ -32,7 +33,10 @@ public:
     // columns fails with the tokenizer's range error and leaves the table unchanged.
     void InsertRow(const std::string& Nombre, const std::string& Fila);
     // The same with the row already split into its values.
-    void InsertarValores(const std::string& Nombre, const std::vector<std::string>& Valores);
+    void InsertarValores(const std::string& Nombre, std::vector<std::string> Valores);
+    // The same for every row of Matriz, its values being the row's cells of Columnas in that
+    // order; those cells move out of Matriz.
+    void InsertarFilas(const std::string& Nombre, TMatriz& Matriz, const std::vector<int>& Columnas);
 
     int GetNumTablas() const { return static_cast<int>(tablas_.size()); }
     // Name of the table at 1-based Posicion.
@@ -59,14 +63,14 @@ public:
 private:
     const TTabla& Tabla(const std::string& Nombre) const;
     TTabla& Tabla(const std::string& Nombre);
-    void VerificarValores() const;
+    // Refuses a value the text form cannot hold; gives each table's FilasNoLlanas.
+    std::vector<std::vector<int>> VerificarValores() const;
 
     // The table a row goes to, checked as InsertRow checks it.
     TTabla& TablaInsercion(const std::string& Nombre);
 
     std::vector<std::unique_ptr<TTabla>> tablas_;
     std::string separador_;
-    // The position IndiceTabla found last, for the same name again (rows arrive table by table);
-    // 0 after the tables change.
-    mutable int ultimaTabla_ = 0;
+    // The position of the last table of each name, taken again after the tables change.
+    mutable std::unordered_map<std::string, int> posiciones_;
 };

@@ -93,7 +93,7 @@ void TBaseDatosSQL::InsertRow(const std::string& Tabla, const std::string& Fila)
         if (TTokenizer::EsDelimitador(c, GetSeparador())) valores.emplace_back();
         else valores.back() += c;
     }
-    InsertarValores(Tabla, valores);
+    InsertarValores(Tabla, std::move(valores));
 }
 
 const std::string& TBaseDatosSQL::TextoInsercion(const std::string& Tabla, size_t Valores) {
@@ -103,7 +103,7 @@ const std::string& TBaseDatosSQL::TextoInsercion(const std::string& Tabla, size_
     return insercion.texto;
 }
 
-void TBaseDatosSQL::InsertarValores(const std::string& Tabla, const std::vector<std::string>& Valores) {
+void TBaseDatosSQL::InsertarValores(const std::string& Tabla, std::vector<std::string> Valores) {
     TConexionSQL& conexion = Conexion();
     try {
         conexion.Ejecutar(TextoInsercion(Tabla, Valores.size()), Valores);

@@ -1,5 +1,6 @@
 #include "persistencia/BaseDatosTextoPlano.h"
 
+#include <utility>
 #include <vector>
 
 #include "logica/utilidades/NalvoError.h"
@@ -46,8 +47,12 @@ void TBaseDatosTextoPlano::InsertRow(const std::string& Tabla, const std::string
     Memoria().InsertRow(Tabla, Fila);
 }
 
-void TBaseDatosTextoPlano::InsertarValores(const std::string& Tabla, const std::vector<std::string>& Valores) {
-    Memoria().InsertarValores(Tabla, Valores);
+void TBaseDatosTextoPlano::InsertarValores(const std::string& Tabla, std::vector<std::string> Valores) {
+    Memoria().InsertarValores(Tabla, std::move(Valores));
+}
+
+void TBaseDatosTextoPlano::InsertarFilas(const std::string& Tabla, TMatriz& Matriz, const std::vector<int>& Columnas) {
+    Memoria().InsertarFilas(Tabla, Matriz, Columnas);
 }
 
 void TBaseDatosTextoPlano::DeleteRow(const std::string& Tabla, const std::string& Campos, const std::string& Valores,

@@ -26,7 +26,9 @@ public:
     std::unique_ptr<TListaNombres> GetTablas() override;
     std::unique_ptr<TListaNombres> GetCampos(const std::string& Tabla) override;
     void InsertRow(const std::string& Tabla, const std::string& Fila) override;
-    void InsertarValores(const std::string& Tabla, const std::vector<std::string>& Valores) override;
+    void InsertarValores(const std::string& Tabla, std::vector<std::string> Valores) override;
+    // The cells move into the store's table.
+    void InsertarFilas(const std::string& Tabla, TMatriz& Matriz, const std::vector<int>& Columnas) override;
     void DeleteRow(const std::string& Tabla, const std::string& Campos, const std::string& Valores,
                    const std::string& Operadores) override;
     void UpdateRow(const std::string& Tabla, const std::string& CamposCondicion, const std::string& ValoresNuevos,

@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -195,7 +196,7 @@ void TCargadorRed::PorFila(const std::string& Tabla, F&& Fila) {
 }
 
 double TCargadorRed::Numero(TMatriz& Fila, int Columna) const {
-    const std::string celda = Fila.GetCelda(Columna);
+    const std::string& celda = Fila.Celda(Columna);
     double valor = 0;
     if (!IntentarLeerReal(celda, valor))
         throw NalvoError("La tabla " + tabla_ + ", fila " + std::to_string(fila_) + ", columna " +
@@ -246,18 +247,21 @@ void TCargadorRed::LoadUnionesFromDB() {
     LoadNodosFromDB();
     LoadEmbalsesFromDB();
     LoadTanquesFromDB();
-    ConMensaje("No se pudieron cargar las uniones", [&] { PorFila("UNION", [&](TMatriz& f) { UnionLeida(f); }); });
+    ConMensaje("No se pudieron cargar las uniones", [&] {
+        // The display units' variables, looked up at the first row.
+        std::optional<TVariablesXYZ> xyz;
+        PorFila("UNION", [&](TMatriz& f) { UnionLeida(f, xyz ? *xyz : xyz.emplace()); });
+    });
 }
 
-void TCargadorRed::UnionLeida(TMatriz& Fila) {
-    control_.SetCoordenadasUnion(Fila.GetCelda(1), Catalogo().ConvertirASI("UNION", "X", Numero(Fila, 2)),
-                                 Catalogo().ConvertirASI("UNION", "Y", Numero(Fila, 3)),
-                                 Catalogo().ConvertirASI("UNION", "Z", Numero(Fila, 4)));
+void TCargadorRed::UnionLeida(TMatriz& Fila, const TVariablesXYZ& XYZ) {
+    control_.SetCoordenadasUnion(Fila.Celda(1), XYZ.x.ConvertirASI(Numero(Fila, 2)), XYZ.y.ConvertirASI(Numero(Fila, 3)),
+                                 XYZ.z.ConvertirASI(Numero(Fila, 4)));
 }
 
 void TCargadorRed::LoadNodosFromDB() {
     ConMensaje("No se pudieron cargar los nodos", [&] {
-        PorFila("NODO", [&](TMatriz& f) { control_.AddNodo(f.GetCelda(1), 0, 0, 0, Numero(f, 2)); });
+        PorFila("NODO", [&](TMatriz& f) { control_.AddNodo(f.Celda(1), 0, 0, 0, Numero(f, 2)); });
     });
 }
 
@@ -292,7 +296,7 @@ void TCargadorRed::LoadTanquesFromDB() {
 
 void TCargadorRed::LoadTubosFromDB() {
     PorFila("TUBO", [&](TMatriz& f) {
-        const std::string id = f.GetCelda(1);
+        const std::string& id = f.Celda(1);
         // Length, diameter and roughness, read once.
         double positivos[std::size(kColumnasPositivasTubo)];
         for (size_t i = 0; i < std::size(kColumnasPositivasTubo); ++i)
@@ -301,9 +305,9 @@ void TCargadorRed::LoadTubosFromDB() {
                                  FormatearReal(positivos[i]) + " de " + kColumnasPositivasTubo[i] + " del tubo " + id +
                                  " debe ser positivo");
         TTubo& tubo =
-            control_.AddTubo(id, f.GetCelda(2), f.GetCelda(3), positivos[1], positivos[0], positivos[2], Numero(f, 7));
+            control_.AddTubo(id, f.Celda(2), f.Celda(3), positivos[1], positivos[0], positivos[2], Numero(f, 7));
         const int columnas = f.GetNumColumnas();
-        tubo.SetAbierto(columnas < 8 || f.GetCelda(8) != "CERRADO");
+        tubo.SetAbierto(columnas < 8 || f.Celda(8) != "CERRADO");
         const double kb = columnas >= 9 ? Numero(f, 9) : 0;
         const double kw = columnas >= 10 ? Numero(f, 10) : 0;
         tubo.SetKw(kw);
@@ -394,8 +398,8 @@ void TCargadorRed::LoadPatronesFromDB() {
 void TCargadorRed::LoadNodoPatronFromDB() {
     ConMensaje("No se pudo cargar la tabla [NODO_PATRONS]", [&] {
         PorFila("NODO_PATRON", [&](TMatriz& f) {
-            VerificarPatron("El nodo " + f.GetCelda(2), f.GetCelda(3));
-            control_.SetPatronNodo(f.GetCelda(2), f.GetCelda(3));
+            VerificarPatron("El nodo " + f.Celda(2), f.Celda(3));
+            control_.SetPatronNodo(f.Celda(2), f.Celda(3));
         });
     });
 }
@@ -517,7 +521,7 @@ void TCargadorRed::LoadOperacionesFromDB() {
 
 void TCargadorRed::LoadVerticesFromDB() {
     PorFila("VERTICES", [&](TMatriz& f) {
-        control_.AddVertice(f.GetCelda(1), f.GetCelda(5), Numero(f, 2), Numero(f, 3), Numero(f, 4));
+        control_.AddVertice(f.Celda(1), f.Celda(5), Numero(f, 2), Numero(f, 3), Numero(f, 4));
     });
 }
 

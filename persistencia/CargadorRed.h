@@ -9,6 +9,7 @@
 class TControlRed;
 class TDAOGenerico;
 class TMatriz;
+struct TVariablesXYZ;
 
 class TCargadorRed {
 public:
@@ -62,7 +63,7 @@ private:
     void PorFila(const std::string& Tabla, F&& Fila);
     // Turns the row's pipe into a valve of the row's kind, at its position and elevation.
     void AddValvulaEnPosicion(TMatriz& Fila);
-    void UnionLeida(TMatriz& Fila);
+    void UnionLeida(TMatriz& Fila, const TVariablesXYZ& XYZ);
     // The number in the column of the row; an unreadable or non-finite one is refused naming
     // the table, the row, the column and the text.
     double Numero(TMatriz& Fila, int Columna) const;

@@ -1,5 +1,7 @@
 #include "persistencia/DAOGenerico.h"
 
+#include <utility>
+
 #include "logica/utilidades/ListaOrdenadaAdaptador.h"
 #include "logica/utilidades/NalvoError.h"
 #include "logica/utilidades/StringUtils.h"
@@ -38,23 +40,33 @@ TBaseDatosGenerica& TDAOGenerico::GetBaseDatos() {
     return *baseDatos_;
 }
 
-void TDAOGenerico::InsertarFila(const std::string& Tabla, const std::vector<std::string>& Valores) {
-    for (size_t i = 0; i < Valores.size(); ++i) {
-        if (StringUtils::kControlesLinea.EnAlguno(Valores[i])) {
-            const int numero = GetBaseDatos().SelectAll(Tabla)->GetNumFilas() + 1;
-            const auto campos = GetBaseDatos().GetCampos(Tabla);
-            const int posicion = static_cast<int>(i) + 1;
-            const std::string campo =
-                posicion <= campos->Count() ? campos->GetLista().MoveTo(posicion)->GetID() : std::to_string(posicion);
-            throw NalvoError("[TDAOGenerico.InsertarFila] El valor \"" + Valores[i] + "\" de la tabla " + Tabla +
-                             ", fila " + std::to_string(numero) + ", columna " +
-                             campo +
-                             " no se puede guardar: contiene un tabulador o un salto de línea");
-        }
-    }
+void TDAOGenerico::ValorNoGuardable(const std::string& Tabla, size_t Posicion, const std::string& Valor,
+                                    int Siguiente) {
+    const int numero = GetBaseDatos().SelectAll(Tabla)->GetNumFilas() + Siguiente;
+    const auto campos = GetBaseDatos().GetCampos(Tabla);
+    const int posicion = static_cast<int>(Posicion) + 1;
+    const std::string campo =
+        posicion <= campos->Count() ? campos->GetLista().MoveTo(posicion)->GetID() : std::to_string(posicion);
+    throw NalvoError("[TDAOGenerico.InsertarFila] El valor \"" + Valor + "\" de la tabla " + Tabla + ", fila " +
+                     std::to_string(numero) + ", columna " + campo +
+                     " no se puede guardar: contiene un tabulador o un salto de línea");
+}
+
+void TDAOGenerico::InsertarFila(const std::string& Tabla, std::vector<std::string> Valores) {
+    for (size_t i = 0; i < Valores.size(); ++i)
+        if (StringUtils::kControlesLinea.EnAlguno(Valores[i])) ValorNoGuardable(Tabla, i, Valores[i], 1);
     // No values read as their joined text: one empty value.
     if (Valores.empty()) return GetBaseDatos().InsertarValores(Tabla, {""});
-    GetBaseDatos().InsertarValores(Tabla, Valores);
+    GetBaseDatos().InsertarValores(Tabla, std::move(Valores));
+}
+
+void TDAOGenerico::InsertarFilas(const std::string& Tabla, TMatriz& Matriz, const std::vector<int>& Columnas) {
+    int fila = 1;
+    for (Matriz.First(); !Matriz.Eof(); Matriz.Next(), ++fila)
+        for (size_t i = 0; i < Columnas.size(); ++i)
+            if (StringUtils::kControlesLinea.EnAlguno(Matriz.Celda(Columnas[i])))
+                ValorNoGuardable(Tabla, i, Matriz.Celda(Columnas[i]), fila);
+    GetBaseDatos().InsertarFilas(Tabla, Matriz, Columnas);
 }
 
 void TDAOGenerico::ElegirBaseDatos(const std::string& Tipo) {

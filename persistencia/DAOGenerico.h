@@ -80,10 +80,17 @@ protected:
     void DeclararTabla(std::string Nombre, std::vector<std::string> Campos);
     // InsertRow of the values joined by TAB. A value holding a TAB, CR or LF is refused with a
     // message naming the table, the row and the column.
-    void InsertarFila(const std::string& Tabla, const std::vector<std::string>& Valores);
+    void InsertarFila(const std::string& Tabla, std::vector<std::string> Valores);
+    // InsertarFila of each row of Matriz, its values being the row's cells of Columnas (distinct,
+    // at least one) in that order. Matriz may be left without those cells.
+    void InsertarFilas(const std::string& Tabla, TMatriz& Matriz, const std::vector<int>& Columnas);
     TBaseDatosGenerica& GetBaseDatos();
 
 private:
+    // Refuses Valor, at 0-based Posicion of the row Siguiente rows past the table's last one.
+    [[noreturn]] void ValorNoGuardable(const std::string& Tabla, size_t Posicion, const std::string& Valor,
+                                       int Siguiente);
+
     std::unique_ptr<TBaseDatosGenerica> baseDatos_;
     std::vector<std::unique_ptr<TItemTabla>> tablas_;
     bool declaradas_ = false;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <numeric>
+#include <utility>
+#include <vector>
 
 #include "logica/diseno/AproximadorDiametros.h"
 #include "logica/grupos/Accion.h"
@@ -123,11 +126,9 @@ void TDAONalvo::GuardarDatos() {
 }
 
 void TDAONalvo::GuardarFilas(const std::string& Tabla, TMatriz& Matriz, int Columnas) {
-    for (Matriz.First(); !Matriz.Eof(); Matriz.Next()) {
-        std::vector<std::string> fila;
-        for (int c = 0; c < Columnas; ++c) fila.push_back(Matriz.GetCelda(c));
-        InsertarFila(Tabla, fila);
-    }
+    std::vector<int> columnas(static_cast<size_t>(Columnas));
+    std::iota(columnas.begin(), columnas.end(), 0);
+    InsertarFilas(Tabla, Matriz, columnas);
 }
 
 void TDAONalvo::GuardarUnion(const TUnion& u, const TVariablesXYZ& XYZ) {
@@ -198,12 +199,13 @@ void TDAONalvo::GuardarTubos() {
     const auto tubos = Control().GetTubosOrdenados();
     TMatriz m;
     Control().GetTablaTubos(*tubos, m);
-    int fila = 1;
-    for (m.First(); !m.Eof(); m.Next(), ++fila) {
+    // Kb and Kw in their general form.
+    for (int fila = 1; fila <= m.GetNumFilas(); ++fila) {
         const auto& tubo = static_cast<const TTubo&>(*tubos->MoveTo(fila));
-        InsertarFila("TUBO", {m.GetCelda(0), m.GetCelda(1), m.GetCelda(2), m.GetCelda(4), m.GetCelda(3), m.GetCelda(5),
-                              m.GetCelda(6), m.GetCelda(7), FormatearReal(tubo.GetKb()), FormatearReal(tubo.GetKw())});
+        m.SetCelda(8, fila, FormatearReal(tubo.GetKb()));
+        m.SetCelda(9, fila, FormatearReal(tubo.GetKw()));
     }
+    InsertarFilas("TUBO", m, {0, 1, 2, 4, 3, 5, 6, 7, 8, 9});
 }
 
 void TDAONalvo::GuardarValvulas() {

@@ -405,11 +405,29 @@ void TGrupo::OrdenarPorValor(const std::function<double(TItem&)>& Valor) {
     for (size_t i = 0; i < claves.size(); ++i) miembros_[i] = claves[i].second;
 }
 
+void TGrupo::OrdenarPorId() {
+    // CompararId with each ID read as a number once.
+    struct TClaveId {
+        const std::string* id;
+        int32_t numero;
+        bool entero;
+        TAgrupableItem* miembro;
+    };
+    std::vector<TClaveId> claves;
+    claves.reserve(miembros_.size());
+    for (auto* m : miembros_) {
+        TClaveId clave{&m->GetID(), 0, false, m};
+        clave.entero = EnteroDe(*clave.id, clave.numero);
+        claves.push_back(clave);
+    }
+    std::stable_sort(claves.begin(), claves.end(), [](const TClaveId& a, const TClaveId& b) {
+        return a.entero && b.entero ? a.numero < b.numero : a.id->compare(*b.id) < 0;
+    });
+    for (size_t i = 0; i < claves.size(); ++i) miembros_[i] = claves[i].miembro;
+}
+
 void TGrupo::Ordenar(TGrupo& Grupo, const std::string& Clave) {
-    if (Clave == "ID")
-        std::stable_sort(Grupo.miembros_.begin(), Grupo.miembros_.end(), [](const TItem* a, const TItem* b) {
-            return CompararId(a->GetID(), b->GetID()) < 0;
-        });
+    if (Clave == "ID") Grupo.OrdenarPorId();
     else if (Clave == "Consecutivo")
         Grupo.OrdenarPorValor([](TItem& m) { return double(m.GetNumeroSecuencia()); });
 }

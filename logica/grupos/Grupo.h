@@ -84,6 +84,8 @@ protected:
     TGrupo(const std::string& Nombre, const std::string& Tipo);
 
 private:
+    // Stable, by CompararId.
+    void OrdenarPorId();
     template <class Aplicar>
     void Recorrer(const char* Metodo, Aplicar&& aplicar);
 

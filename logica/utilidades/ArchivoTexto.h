@@ -53,6 +53,8 @@ public:
     std::string_view GetUltimaLinea() const override;
     // Texto followed by CR LF.
     void EscribirLinea(std::string_view Texto);
+    // Room for Bytes more of lines, kept in one piece from the start.
+    void Reservar(size_t Bytes) { contenido_.reserve(contenido_.size() + Bytes); }
     // Writes the file (created or replaced). Failure: "No se puede crear el archivo ...".
     void Cerrar();
 

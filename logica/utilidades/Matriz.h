@@ -16,6 +16,8 @@ public:
     void Next() override { ++cursor_; }
     // Column C (0: the label column) of the cursor row; row 0 or past the rows fails.
     std::string GetCelda(int C) const override { return Tabla().GetCelda(C, cursor_); }
+    // The same cell without a copy.
+    const std::string& Celda(int C) const { return Tabla().GetCelda(C, cursor_); }
     bool Eof() const override { return cursor_ > GetNumFilas(); }
     int GetNumFilas() const override { return Tabla().GetNumFilas(); }
     int GetNumColumnas() const override { return Tabla().GetNumColumnas(); }

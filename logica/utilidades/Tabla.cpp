@@ -77,10 +77,10 @@ void TTabla::LeerFila(const std::string& Linea, std::string_view Separador) {
     const int campos = static_cast<int>(ContarCampos(Linea, Separador));
     if (campos <= GetNumColumnas()) {
         // Each cell straight into its column; missing trailing cells are empty.
-        columnas_[0].AddRow("");
+        columnas_[0].AgregarCelda({});
         int k = 0;
-        RecorrerCampos(Linea, Separador, [&](std::string_view c) { columnas_[++k].AddRow(std::string(c)); });
-        while (k < GetNumColumnas()) columnas_[++k].AddRow("");
+        RecorrerCampos(Linea, Separador, [&](std::string_view c) { columnas_[++k].AgregarCelda(c); });
+        while (k < GetNumColumnas()) columnas_[++k].AgregarCelda({});
         return;
     }
     // Files written by older tools may separate cells with more than one TAB.
@@ -108,11 +108,20 @@ void TTabla::InsertRow(std::string_view Fila, std::string_view Separador) {
     AgregarFila(std::move(celdas));
 }
 
-void TTabla::InsertarValores(const std::vector<std::string>& Celdas) {
+void TTabla::InsertarValores(std::vector<std::string> Celdas) {
     VerificarCeldas(Celdas.size());
     if (GetNumColumnas() == 0) return;
     columnas_[0].AddRow("");
-    for (int k = 1; k <= GetNumColumnas(); ++k) columnas_[k].AddRow(Celdas[static_cast<size_t>(k - 1)]);
+    for (int k = 1; k <= GetNumColumnas(); ++k) columnas_[k].AddRow(std::move(Celdas[static_cast<size_t>(k - 1)]));
+}
+
+void TTabla::AnexarFilas(TTabla& Origen, const std::vector<int>& Columnas) {
+    VerificarCeldas(Columnas.size());
+    for (int c : Columnas) Origen.VerificarColumna(c, 0);
+    if (GetNumColumnas() == 0) return;
+    columnas_[0].SetCount(columnas_[0].GetCount() + Origen.GetNumFilas());
+    for (int k = 1; k <= GetNumColumnas(); ++k)
+        columnas_[k].Anexar(Origen.columnas_[static_cast<size_t>(Columnas[static_cast<size_t>(k - 1)])]);
 }
 
 std::string TTabla::EscribirEncabezado() const {
@@ -132,13 +141,18 @@ void TTabla::EscribirFila(int F, std::string& Linea) const {
     }
 }
 
-bool TTabla::FilaLlana(int F) const {
-    for (int c = 1; c <= GetNumColumnas(); ++c)
-        if (kNoLlanos.EnAlguno(columnas_[c].Celda(F))) return false;
-    return true;
+std::vector<int> TTabla::FilasNoLlanas() const {
+    std::vector<int> filas;
+    for (int f = 1; f <= GetNumFilas(); ++f)
+        for (int c = 1; c <= GetNumColumnas(); ++c)
+            if (kNoLlanos.EnAlguno(columnas_[c].Celda(f))) {
+                filas.push_back(f);
+                break;
+            }
+    return filas;
 }
 
-void TTabla::VerificarEscribible() const {
+void TTabla::VerificarEscribible(const std::vector<int>& NoLlanas) const {
     const std::string prefijo = "[TTabla.SaveToFile] Tabla " + nombre_ + ": ";
     if (nombre_.find_first_of("[]\r\n") != std::string::npos)
         throw NalvoError(prefijo + "el nombre de la tabla no puede contener corchetes ni saltos de línea");
@@ -150,8 +164,7 @@ void TTabla::VerificarEscribible() const {
     }
     const std::string cierre = "FIN " + nombre_;
     std::string linea;
-    for (int f = 1; f <= GetNumFilas(); ++f) {
-        if (FilaLlana(f)) continue;
+    for (int f : NoLlanas) {
         for (int c = 1; c <= GetNumColumnas(); ++c)
             if (TieneControlDeLinea(GetCelda(c, f)))
                 throw NalvoError(prefijo + "la celda de la fila " + std::to_string(f) + ", columna " +
@@ -170,8 +183,10 @@ void TTabla::VerificarEscribible() const {
     }
 }
 
-void TTabla::SaveToFile(TArchivoTextoEscritura& Escritor) const {
-    VerificarEscribible();
+void TTabla::SaveToFile(TArchivoTextoEscritura& Escritor) const { SaveToFile(Escritor, FilasNoLlanas()); }
+
+void TTabla::SaveToFile(TArchivoTextoEscritura& Escritor, const std::vector<int>& NoLlanas) const {
+    VerificarEscribible(NoLlanas);
     Escritor.EscribirLinea("[" + nombre_ + "]");
     Escritor.EscribirLinea(EscribirEncabezado());
     std::string linea;
@@ -180,6 +195,16 @@ void TTabla::SaveToFile(TArchivoTextoEscritura& Escritor) const {
         Escritor.EscribirLinea(linea);
     }
     Escritor.EscribirLinea("[FIN " + nombre_ + "]");
+}
+
+size_t TTabla::BytesTexto() const {
+    // Labels, brackets and line ends; then every cell with the TAB or the line end after it.
+    size_t bytes = 2 * nombre_.size() + 20;
+    for (int c = 1; c <= GetNumColumnas(); ++c) {
+        bytes += columnas_[c].GetNombre().size() + 1;
+        for (int f = 1; f <= GetNumFilas(); ++f) bytes += columnas_[c].Celda(f).size() + 2;
+    }
+    return bytes;
 }
 
 void TTabla::FaltaColumna(int I) const {

@@ -26,6 +26,10 @@ public:
     // (it holds "]", a damaged "[", or reads as the closing line) and a name the form cannot
     // hold are refused before anything is written.
     void SaveToFile(TArchivoTextoEscritura& Escritor) const;
+    // The same given FilasNoLlanas() of the table as it stands.
+    void SaveToFile(TArchivoTextoEscritura& Escritor, const std::vector<int>& NoLlanas) const;
+    // At least the bytes SaveToFile writes.
+    size_t BytesTexto() const;
 
     const std::string& GetNombre() const { return nombre_; }
     int GetNumColumnas() const { return static_cast<int>(columnas_.size()) - 1; }
@@ -44,14 +48,20 @@ public:
     // and add nothing; surplus cells are ignored.
     void InsertRow(std::string_view Fila, std::string_view Separador);
     // The same with the row already split into its cells.
-    void InsertarValores(const std::vector<std::string>& Celdas);
+    void InsertarValores(std::vector<std::string> Celdas);
+    // InsertarValores of each row of Origen, a table whose columns all have the same rows, its
+    // cells being those of Origen's Columnas (distinct, 0..count) in that order. The cells move:
+    // those columns of Origen are left without cells.
+    void AnexarFilas(TTabla& Origen, const std::vector<int>& Columnas);
     // Row I (1-based) goes from every column; the last row takes its place.
     void EliminarFila(int I);
     // Column C in 0..count and row F (GetCelda 1..rows, SetCelda 0..rows).
     const std::string& GetCelda(int C, int F) const { return Columna(C).GetRow(F); }
-    // No cell of row F (1..rows) holds TAB, CR, LF, "[" or "]": its line reads as that row.
-    bool FilaLlana(int F) const;
-    void SetCelda(int C, int F, std::string Texto) { Columna(C).SetRow(F, std::move(Texto)); }
+    // The rows (1..rows, in order) with a cell that holds TAB, CR, LF, "[" or "]": every other
+    // row's line reads as that row.
+    std::vector<int> FilasNoLlanas() const;
+    void SetCelda(int C, int F, std::string&& Texto) { Columna(C).SetRow(F, std::move(Texto)); }
+    void SetCelda(int C, int F, const std::string& Texto) { Columna(C).SetRow(F, Texto); }
     // Every column, column 0 included, resized to N rows.
     void SetNumFilas(int N);
 
@@ -106,7 +116,7 @@ private:
     std::string EscribirEncabezado() const;
     // The line of row F into Linea.
     void EscribirFila(int F, std::string& Linea) const;
-    void VerificarEscribible() const;
+    void VerificarEscribible(const std::vector<int>& NoLlanas) const;
 
     std::string nombre_;
     std::vector<TColumna> columnas_;

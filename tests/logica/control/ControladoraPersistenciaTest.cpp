@@ -87,6 +87,25 @@ TEST_F(ControladoraPersistenciaPrueba, GuardarYAbrirTextoPlano) {
     EXPECT_EQ(red.GetNumTubos(), 3);
 }
 
+// A mark label the text store cannot hold, in the second row of its table, is refused naming the
+// table, that row and the column; the file saved before stays as it was.
+TEST_F(ControladoraPersistenciaPrueba, EtiquetaNoGuardableNombraSuFila) {
+    for (const std::string etiqueta : {"dos\tpartes", "dos\nlineas", "dos\rlineas"}) {
+        SCOPED_TRACE(etiqueta);
+        controladora.NuevaRed();
+        RedBasica();
+        controladora.SaveToTextFile(Ruta("red.red"));
+        const std::string antes = Leer(Ruta("red.red"));
+        red.AddMarca("M1", "bien", 0, 0);
+        red.AddMarca("M2", etiqueta, 1, 1);
+        EXPECT_EQ(Mensaje([&] { controladora.SaveToTextFile(Ruta("red.red")); }),
+                  "[TDAOGenerico.InsertarFila] El valor \"" + etiqueta +
+                      "\" de la tabla MARCAS, fila 2, columna ETIQUETA no se puede guardar: contiene un tabulador o un "
+                      "salto de línea");
+        EXPECT_EQ(Leer(Ruta("red.red")), antes);
+    }
+}
+
 // Opening another network from any store, importing one or starting a new one forgets the
 // water-hammer valve and response nodes, the series, the genetic calibration's list and the
 // fuzzy calibration's measurements of the network left behind; a store's own scenarios come with

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,41 @@ TEST(TTabla, InsertRowKeepsEmptyCellsAndRefusesShortRows) {
     EXPECT_THROW(t.InsertRow("solo", "\t"), TokenizerException);
     EXPECT_EQ(t.GetNumFilas(), 2);
     EXPECT_EQ(t.GetCelda(0, 2), "");
+}
+
+// Rows taken whole from a matrix land as InsertarValores of each row would put them, into an
+// empty table and after rows already there; a short column list adds nothing.
+TEST(TTabla, AnexarFilasComoFilaAFila) {
+    const auto matriz = [] {
+        auto m = std::make_unique<TMatriz>();
+        m->SetNumColumnas(2);
+        m->SetNumFilas(3);
+        for (int f = 1; f <= 3; ++f) {
+            m->SetCelda(0, f, "id" + std::to_string(f));
+            m->SetCelda(1, f, "uno un texto de mas de quince " + std::to_string(f));
+            m->SetCelda(2, f, std::to_string(f * 2));
+        }
+        return m;
+    };
+    const auto tabla = [] {
+        TTabla t("T");
+        for (const char* c : {"A", "B", "C"}) t.AddColumna(c);
+        return t;
+    };
+    for (int previas : {0, 2}) {
+        SCOPED_TRACE(previas);
+        TTabla esperada = tabla(), anexada = tabla();
+        for (int f = 1; f <= previas; ++f)
+            for (TTabla* t : {&esperada, &anexada}) t->InsertarValores({"p" + std::to_string(f), "q", "r"});
+        auto m = matriz();
+        for (int f = 1; f <= 3; ++f) esperada.InsertarValores({m->GetTabla().GetCelda(2, f), m->GetTabla().GetCelda(0, f),
+                                                               m->GetTabla().GetCelda(1, f)});
+        anexada.AnexarFilas(m->GetTabla(), {2, 0, 1});
+        ASSERT_EQ(anexada.GetNumFilas(), previas + 3);
+        for (int c = 0; c <= 3; ++c) EXPECT_EQ(Columna(anexada, c), Columna(esperada, c)) << c;
+        EXPECT_THROW(anexada.AnexarFilas(matriz()->GetTabla(), {0, 1}), TokenizerException);
+        EXPECT_EQ(anexada.GetNumFilas(), previas + 3);
+    }
 }
 
 TEST(TTabla, ComparisonIsTextOrder) {
