@@ -103,6 +103,12 @@ double TNodoArbol::CostoTramo(double Caudal) const {
 
 double TNodoArbol::IncrementoTramo(double Q) const { return Penalizado(CostoTramo(Q + caudal_)) - costo_; }
 
+double TNodoArbol::IncrementoPesado(double Q) const {
+    caudalPesado_ = Q + caudal_;
+    costoPesado_ = CostoTramo(caudalPesado_);
+    return Penalizado(costoPesado_) - costo_;
+}
+
 double TNodoArbol::CaudalCandidato() const {
     return conEmisores_ ? coefEmisor_ * std::pow(presion_, expEmisor_) + demanda_ : demanda_;
 }
@@ -202,7 +208,7 @@ double TNodoArbol::CostoIncremental(double Q) const {
     const auto Incremento = [&](const TNodoArbol& N) {
         const TMinimoCandidato* aporte = N.Aporte(flujo);
         return aporte && aporte->caudalMenor == Q && aporte->caudalMayor == Q ? aporte->incrementoCaudal
-                                                                               : N.IncrementoTramo(Q);
+                                                                               : N.IncrementoPesado(Q);
     };
     double total = Incremento(*camino.back());
     for (auto it = camino.rbegin() + 1; it != camino.rend(); ++it) total = Incremento(**it) + total;
@@ -273,7 +279,7 @@ void TNodoArbol::CalcularMinimos() {
 void TNodoArbol::PropagarCaudal(double Q) {
     for (TNodoArbol* n = this;; n = n->padre_) {
         n->caudal_ += Q;
-        n->costo_ = n->CostoTramo(n->caudal_);
+        n->costo_ = n->caudal_ == n->caudalPesado_ ? n->costoPesado_ : n->CostoTramo(n->caudal_);
         if (n->padre_->fuente_) return;
     }
 }

@@ -133,6 +133,8 @@ private:
     double Penalizado(double Costo) const { return Costo > tope_ ? Costo * kPenalizacion : Costo; }
     // The extra cost of Q more over the node's own pipe, penalised above the top.
     double IncrementoTramo(double Q) const;
+    // The same keeping the cost of the flow, which the pipe has when the candidate weighed joins.
+    double IncrementoPesado(double Q) const;
     // The flow a candidate would add: its demand, plus its emitter's flow at the pressure.
     double CaudalCandidato() const;
     // The candidate's flow with the bounds of its own pipe.
@@ -164,6 +166,8 @@ private:
     double tope_;  //!< cost over which the pipe is penalised (its diameter above 1.016)
     double factorPendiente_ = 1;
     double costo_ = 0;
+    mutable double caudalPesado_ = std::numeric_limits<double>::quiet_NaN();  //!< last flow weighed over the pipe
+    mutable double costoPesado_ = 0;                                          //!< and its cost
     double caudal_ = 0;
     double relacion_ = 0;
     double coefEmisor_ = 0;
