@@ -11,9 +11,10 @@ namespace {
 // Diameter above which a pipe's cost is penalised.
 constexpr double kDiametroPenalizado = 1.016;
 
-// Width of a band of flows on a logarithmic scale: flows within 50 % share a band (the chords keep
-// the bounds of a wide band close).
-const double kAnchoBanda = std::log1p(0.5);
+// Width of a band of flows on a logarithmic scale: flows within a factor of 4 share a band (the
+// chords keep the bounds of a wide band close, and fewer bands are bounded anew along the path on
+// every join).
+const double kAnchoBanda = std::log(4.0);
 constexpr double kInfinito = std::numeric_limits<double>::infinity();
 constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
 // Relative room for the rounding of a pipe cost: costs computed of a greater flow are not less
