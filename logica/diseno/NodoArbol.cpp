@@ -104,10 +104,18 @@ double TNodoArbol::CostoTramo(double Caudal) const {
 
 double TNodoArbol::IncrementoTramo(double Q) const { return Penalizado(CostoTramo(Q + caudal_)) - costo_; }
 
+const double* TNodoArbol::CostoPesado(double Caudal) const {
+    for (const auto& [caudal, costo] : pesados_)
+        if (caudal == Caudal) return &costo;
+    return nullptr;
+}
+
 double TNodoArbol::IncrementoPesado(double Q) const {
-    caudalPesado_ = Q + caudal_;
-    costoPesado_ = CostoTramo(caudalPesado_);
-    return Penalizado(costoPesado_) - costo_;
+    const double caudal = Q + caudal_;
+    if (const double* costo = CostoPesado(caudal)) return Penalizado(*costo) - costo_;
+    pesados_[1] = pesados_[0];
+    pesados_[0] = {caudal, CostoTramo(caudal)};
+    return Penalizado(pesados_[0].second) - costo_;
 }
 
 double TNodoArbol::CaudalCandidato() const {
@@ -280,7 +288,8 @@ void TNodoArbol::CalcularMinimos() {
 void TNodoArbol::PropagarCaudal(double Q) {
     for (TNodoArbol* n = this;; n = n->padre_) {
         n->caudal_ += Q;
-        n->costo_ = n->caudal_ == n->caudalPesado_ ? n->costoPesado_ : n->CostoTramo(n->caudal_);
+        const double* pesado = n->CostoPesado(n->caudal_);
+        n->costo_ = pesado ? *pesado : n->CostoTramo(n->caudal_);
         if (n->padre_->fuente_) return;
     }
 }
