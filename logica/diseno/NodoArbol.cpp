@@ -11,10 +11,6 @@ namespace {
 // Diameter above which a pipe's cost is penalised.
 constexpr double kDiametroPenalizado = 1.016;
 
-// Width of a band of flows on a logarithmic scale: flows within a factor of 4 share a band (the
-// chords keep the bounds of a wide band close, and fewer bands are bounded anew along the path on
-// every join).
-const double kAnchoBanda = std::log(4.0);
 constexpr double kInfinito = std::numeric_limits<double>::infinity();
 constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
 // Relative room for the rounding of a pipe cost: costs computed of a greater flow are not less
@@ -28,8 +24,8 @@ constexpr double kSerieMaxima = 0.125;
 constexpr double kCuerdaMinima = 1e-3;
 
 // Flows that are not positive and finite share one band, below all others.
-std::int64_t Banda(double Q) {
-    return Q > 0 && Q < kInfinito ? static_cast<std::int64_t>(std::floor(std::log(Q) / kAnchoBanda))
+std::int64_t Banda(double Q, double Ancho) {
+    return Q > 0 && Q < kInfinito ? static_cast<std::int64_t>(std::floor(std::log(Q) / Ancho))
                                   : std::numeric_limits<std::int64_t>::min();
 }
 
@@ -199,7 +195,7 @@ TMinimoCandidato TNodoArbol::AporteTramo(const TMinimoCandidato& M) const {
 
 TMinimoCandidato TNodoArbol::Propio() const {
     const double q = CaudalCandidato();
-    TMinimoCandidato propio{Banda(q), q == 0, q, q, 0, 0};
+    TMinimoCandidato propio{Banda(q, coeficientes_.anchoBanda), q == 0, q, q, 0, 0};
     propio.caudalTestigo = q;
     return AporteTramo(propio);
 }
@@ -213,7 +209,7 @@ double TNodoArbol::CostoIncremental(double Q) const {
     }
     // The increments of a band of this one flow are those the bounds were computed with, the same
     // as computed anew.
-    const TMinimoCandidato flujo{Banda(Q), false, Q, Q, 0, 0};
+    const TMinimoCandidato flujo{Banda(Q, coeficientes_.anchoBanda), false, Q, Q, 0, 0};
     const auto Incremento = [&](const TNodoArbol& N) {
         const TMinimoCandidato* aporte = N.Aporte(flujo);
         return aporte && aporte->caudalMenor == Q && aporte->caudalMayor == Q ? aporte->incrementoCaudal

@@ -21,6 +21,7 @@ struct TCoeficientesArbol {
     double exponenteCaudal = 0;
     double exponentePendiente = 0;
     double terminoPendiente = 0;
+    double anchoBanda = 0;  //!< width of a band of candidate flows on a logarithmic scale
 };
 
 // What a node is built from: the network element and the pipe from the parent.
