@@ -19,6 +19,24 @@ namespace {
 
 const std::string kRaiz = "-1";
 
+// Width of a band of flows on a logarithmic scale: flows within 50 % share a band where few demands
+// differ, so that most bands hold one flow, whose bounds are exact; where more differ, flows within
+// a factor of 4, so that fewer bands are bounded anew along the path on every join (the chords keep
+// the bounds of a wide band close).
+const double kBandaAngosta = std::log1p(0.5);
+const double kBandaAncha = std::log(4.0);
+// Most demands that differ for narrow bands.
+constexpr std::size_t kDemandasAngosta = 64;
+
+double AnchoBanda(TRed& Red) {
+    std::vector<double> demandas;
+    for (TItem* item : RedAuxiliar::Elementos(Red.GetListaNodos()))
+        demandas.push_back(static_cast<TNodo*>(item)->GetDemandaBase());
+    std::sort(demandas.begin(), demandas.end());
+    const auto distintas = std::unique(demandas.begin(), demandas.end()) - demandas.begin();
+    return static_cast<std::size_t>(distintas) <= kDemandasAngosta ? kBandaAngosta : kBandaAncha;
+}
+
 // Visits the subtree in depth-first pre-order (children in attachment order).
 template <class F>
 void Recorrer(TNodoArbol& Raiz, F Visitar) {
@@ -71,6 +89,7 @@ TArbol::TArbol(TRed& Red, double PresionMinima, double TerminoPendiente, double 
     coeficientes_.exponenteCaudal = ExponenteCaudal;
     coeficientes_.exponentePendiente = ExponentePendiente;
     coeficientes_.terminoPendiente = TerminoPendiente;
+    coeficientes_.anchoBanda = AnchoBanda(Red);
     TDatosNodoArbol raiz;
     raiz.id = kRaiz;
     raiz_ = std::make_unique<TNodoArbol>(raiz, coeficientes_, nullptr);

@@ -11,9 +11,6 @@ namespace {
 // Diameter above which a pipe's cost is penalised.
 constexpr double kDiametroPenalizado = 1.016;
 
-// Width of a band of flows on a logarithmic scale: flows within 50 % share a band (the chords keep
-// the bounds of a wide band close).
-const double kAnchoBanda = std::log1p(0.5);
 constexpr double kInfinito = std::numeric_limits<double>::infinity();
 constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
 // Relative room for the rounding of a pipe cost: costs computed of a greater flow are not less
@@ -27,8 +24,8 @@ constexpr double kSerieMaxima = 0.125;
 constexpr double kCuerdaMinima = 1e-3;
 
 // Flows that are not positive and finite share one band, below all others.
-std::int64_t Banda(double Q) {
-    return Q > 0 && Q < kInfinito ? static_cast<std::int64_t>(std::floor(std::log(Q) / kAnchoBanda))
+std::int64_t Banda(double Q, double Ancho) {
+    return Q > 0 && Q < kInfinito ? static_cast<std::int64_t>(std::floor(std::log(Q) / Ancho))
                                   : std::numeric_limits<std::int64_t>::min();
 }
 
@@ -102,6 +99,20 @@ double TNodoArbol::CostoTramo(double Caudal) const {
 }
 
 double TNodoArbol::IncrementoTramo(double Q) const { return Penalizado(CostoTramo(Q + caudal_)) - costo_; }
+
+const double* TNodoArbol::CostoPesado(double Caudal) const {
+    for (const auto& [caudal, costo] : pesados_)
+        if (caudal == Caudal) return &costo;
+    return nullptr;
+}
+
+double TNodoArbol::IncrementoPesado(double Q) const {
+    const double caudal = Q + caudal_;
+    if (const double* costo = CostoPesado(caudal)) return Penalizado(*costo) - costo_;
+    pesados_[1] = pesados_[0];
+    pesados_[0] = {caudal, CostoTramo(caudal)};
+    return Penalizado(pesados_[0].second) - costo_;
+}
 
 double TNodoArbol::CaudalCandidato() const {
     return conEmisores_ ? coefEmisor_ * std::pow(presion_, expEmisor_) + demanda_ : demanda_;
@@ -184,7 +195,7 @@ TMinimoCandidato TNodoArbol::AporteTramo(const TMinimoCandidato& M) const {
 
 TMinimoCandidato TNodoArbol::Propio() const {
     const double q = CaudalCandidato();
-    TMinimoCandidato propio{Banda(q), q == 0, q, q, 0, 0};
+    TMinimoCandidato propio{Banda(q, coeficientes_.anchoBanda), q == 0, q, q, 0, 0};
     propio.caudalTestigo = q;
     return AporteTramo(propio);
 }
@@ -198,11 +209,11 @@ double TNodoArbol::CostoIncremental(double Q) const {
     }
     // The increments of a band of this one flow are those the bounds were computed with, the same
     // as computed anew.
-    const TMinimoCandidato flujo{Banda(Q), false, Q, Q, 0, 0};
+    const TMinimoCandidato flujo{Banda(Q, coeficientes_.anchoBanda), false, Q, Q, 0, 0};
     const auto Incremento = [&](const TNodoArbol& N) {
         const TMinimoCandidato* aporte = N.Aporte(flujo);
         return aporte && aporte->caudalMenor == Q && aporte->caudalMayor == Q ? aporte->incrementoCaudal
-                                                                               : N.IncrementoTramo(Q);
+                                                                               : N.IncrementoPesado(Q);
     };
     double total = Incremento(*camino.back());
     for (auto it = camino.rbegin() + 1; it != camino.rend(); ++it) total = Incremento(**it) + total;
@@ -273,7 +284,8 @@ void TNodoArbol::CalcularMinimos() {
 void TNodoArbol::PropagarCaudal(double Q) {
     for (TNodoArbol* n = this;; n = n->padre_) {
         n->caudal_ += Q;
-        n->costo_ = n->CostoTramo(n->caudal_);
+        const double* pesado = n->CostoPesado(n->caudal_);
+        n->costo_ = pesado ? *pesado : n->CostoTramo(n->caudal_);
         if (n->padre_->fuente_) return;
     }
 }

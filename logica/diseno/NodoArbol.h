@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "logica/utilidades/Item.h"
@@ -20,6 +21,7 @@ struct TCoeficientesArbol {
     double exponenteCaudal = 0;
     double exponentePendiente = 0;
     double terminoPendiente = 0;
+    double anchoBanda = 0;  //!< width of a band of candidate flows on a logarithmic scale
 };
 
 // What a node is built from: the network element and the pipe from the parent.
@@ -133,6 +135,11 @@ private:
     double Penalizado(double Costo) const { return Costo > tope_ ? Costo * kPenalizacion : Costo; }
     // The extra cost of Q more over the node's own pipe, penalised above the top.
     double IncrementoTramo(double Q) const;
+    // The cost of the pipe's flow when it is one of the two flows last weighed over it (a candidate
+    // weighed again, or joined, finds them as computed), else null.
+    const double* CostoPesado(double Caudal) const;
+    // IncrementoTramo, its cost kept among the flows weighed.
+    double IncrementoPesado(double Q) const;
     // The flow a candidate would add: its demand, plus its emitter's flow at the pressure.
     double CaudalCandidato() const;
     // The candidate's flow with the bounds of its own pipe.
@@ -164,6 +171,9 @@ private:
     double tope_;  //!< cost over which the pipe is penalised (its diameter above 1.016)
     double factorPendiente_ = 1;
     double costo_ = 0;
+    //! The last flows weighed over the pipe and their costs.
+    mutable std::array<std::pair<double, double>, 2> pesados_{
+        {{std::numeric_limits<double>::quiet_NaN(), 0}, {std::numeric_limits<double>::quiet_NaN(), 0}}};
     double caudal_ = 0;
     double relacion_ = 0;
     double coefEmisor_ = 0;
