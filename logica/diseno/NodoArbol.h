@@ -41,7 +41,7 @@ struct TDatosNodoArbol {
 // path's extra cost, are bounded by their inverses. So nearly every candidate is ruled out by the
 // bounds alone.
 struct TMinimoCandidato {
-    std::int64_t banda;  //!< the band of the flows (one flow a band when flows repeat)
+    std::int64_t banda;  //!< the band of the flows, of the width the tree chose
     bool infinito;       //!< candidates without flow: infinite ratio
     double caudalMenor;
     double caudalMayor;
