@@ -14,6 +14,7 @@
 #include "bench/MemoriaProceso.h"
 #include "logica/grupos/Calibra.h"
 #include "logica/red/ControlRed.h"
+#include "logica/utilidades/MemoriaLiberada.h"
 #include "persistencia/CargadorRed.h"
 #include "persistencia/DAONalvo.h"
 
@@ -151,4 +152,10 @@ BENCHMARK_CAPTURE(BM_AbrirBaseDatos, SQLite_grande, kBases[0])->Apply(Grande);
 BENCHMARK_CAPTURE(BM_GuardarBaseDatos, Firebird_grande, kBases[1])->Apply(Grande);
 BENCHMARK_CAPTURE(BM_AbrirBaseDatos, Firebird_grande, kBases[1])->Apply(Grande);
 
-BENCHMARK_MAIN();
+// Started as the program starts.
+int main(int argc, char** argv) {
+    ConservarMemoriaLiberada();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

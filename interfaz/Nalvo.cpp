@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "logica/comandos/QJX_Parser.h"
+#include "logica/utilidades/MemoriaLiberada.h"
 
 #ifdef NALVO_GUI
 #include <QApplication>
@@ -52,6 +53,7 @@ int EjecutarVentana(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ConservarMemoriaLiberada();
     const bool guion = argc - 1 == 2;
 #ifdef NALVO_GUI
     if (!guion) return EjecutarVentana(argc, argv);
