@@ -40,8 +40,9 @@ TBaseDatosGenerica& TDAOGenerico::GetBaseDatos() {
     return *baseDatos_;
 }
 
-void TDAOGenerico::ValorNoGuardable(const std::string& Tabla, size_t Posicion, const std::string& Valor,
-                                    int Siguiente) {
+void TDAOGenerico::VerificarGuardable(const std::string& Tabla, size_t Posicion, const std::string& Valor,
+                                      int Siguiente) {
+    if (!StringUtils::kControlesLinea.EnAlguno(Valor)) return;
     const int numero = GetBaseDatos().SelectAll(Tabla)->GetNumFilas() + Siguiente;
     const auto campos = GetBaseDatos().GetCampos(Tabla);
     const int posicion = static_cast<int>(Posicion) + 1;
@@ -53,8 +54,7 @@ void TDAOGenerico::ValorNoGuardable(const std::string& Tabla, size_t Posicion, c
 }
 
 void TDAOGenerico::InsertarFila(const std::string& Tabla, std::vector<std::string> Valores) {
-    for (size_t i = 0; i < Valores.size(); ++i)
-        if (StringUtils::kControlesLinea.EnAlguno(Valores[i])) ValorNoGuardable(Tabla, i, Valores[i], 1);
+    for (size_t i = 0; i < Valores.size(); ++i) VerificarGuardable(Tabla, i, Valores[i], 1);
     // No values read as their joined text: one empty value.
     if (Valores.empty()) return GetBaseDatos().InsertarValores(Tabla, {""});
     GetBaseDatos().InsertarValores(Tabla, std::move(Valores));
@@ -63,9 +63,7 @@ void TDAOGenerico::InsertarFila(const std::string& Tabla, std::vector<std::strin
 void TDAOGenerico::InsertarFilas(const std::string& Tabla, TMatriz& Matriz, const std::vector<int>& Columnas) {
     int fila = 1;
     for (Matriz.First(); !Matriz.Eof(); Matriz.Next(), ++fila)
-        for (size_t i = 0; i < Columnas.size(); ++i)
-            if (StringUtils::kControlesLinea.EnAlguno(Matriz.Celda(Columnas[i])))
-                ValorNoGuardable(Tabla, i, Matriz.Celda(Columnas[i]), fila);
+        for (size_t i = 0; i < Columnas.size(); ++i) VerificarGuardable(Tabla, i, Matriz.Celda(Columnas[i]), fila);
     GetBaseDatos().InsertarFilas(Tabla, Matriz, Columnas);
 }
 

@@ -87,9 +87,9 @@ protected:
     TBaseDatosGenerica& GetBaseDatos();
 
 private:
-    // Refuses Valor, at 0-based Posicion of the row Siguiente rows past the table's last one.
-    [[noreturn]] void ValorNoGuardable(const std::string& Tabla, size_t Posicion, const std::string& Valor,
-                                       int Siguiente);
+    // Refuses a Valor holding a TAB, CR or LF, at 0-based Posicion of the row Siguiente rows past
+    // the table's last one.
+    void VerificarGuardable(const std::string& Tabla, size_t Posicion, const std::string& Valor, int Siguiente);
 
     std::unique_ptr<TBaseDatosGenerica> baseDatos_;
     std::vector<std::unique_ptr<TItemTabla>> tablas_;

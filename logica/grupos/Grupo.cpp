@@ -22,6 +22,20 @@ bool EnteroDe(const std::string& Texto, int32_t& Valor) {
     return !Texto.empty() && ec == std::errc() && p == fin;
 }
 
+// An ID with its whole-number reading, taken once.
+struct TLecturaId {
+    explicit TLecturaId(const std::string& Id) : id(&Id), entero(EnteroDe(Id, numero)) {}
+    const std::string* id;
+    int32_t numero = 0;
+    bool entero;
+};
+
+// Whole numbers by value, any other pair by their bytes.
+int CompararLecturas(const TLecturaId& A, const TLecturaId& B) {
+    if (A.entero && B.entero) return A.numero < B.numero ? -1 : (A.numero > B.numero ? 1 : 0);
+    return TItem::CompararID(*A.id, *B.id);
+}
+
 THidraObjeto& Hidra(TItem& Item) {
     auto* h = dynamic_cast<THidraObjeto*>(&Item);
     if (h == nullptr) throw TGrupoException("El elemento " + Item.GetID() + " no tiene variables");
@@ -205,10 +219,7 @@ TAgrupableItem* TGrupo::GetItem(int I) const {
 }
 
 int TGrupo::CompararId(const std::string& A, const std::string& B) {
-    int32_t a = 0;
-    int32_t b = 0;
-    if (EnteroDe(A, a) && EnteroDe(B, b)) return a < b ? -1 : (a > b ? 1 : 0);
-    return TItem::CompararID(A, B);
+    return CompararLecturas(TLecturaId(A), TLecturaId(B));
 }
 
 int TGrupo::Add(TAgrupableItem* Item) {
@@ -406,24 +417,13 @@ void TGrupo::OrdenarPorValor(const std::function<double(TItem&)>& Valor) {
 }
 
 void TGrupo::OrdenarPorId() {
-    // CompararId with each ID read as a number once.
-    struct TClaveId {
-        const std::string* id;
-        int32_t numero;
-        bool entero;
-        TAgrupableItem* miembro;
-    };
-    std::vector<TClaveId> claves;
+    // CompararId with each ID read once.
+    std::vector<std::pair<TLecturaId, TAgrupableItem*>> claves;
     claves.reserve(miembros_.size());
-    for (auto* m : miembros_) {
-        TClaveId clave{&m->GetID(), 0, false, m};
-        clave.entero = EnteroDe(*clave.id, clave.numero);
-        claves.push_back(clave);
-    }
-    std::stable_sort(claves.begin(), claves.end(), [](const TClaveId& a, const TClaveId& b) {
-        return a.entero && b.entero ? a.numero < b.numero : a.id->compare(*b.id) < 0;
-    });
-    for (size_t i = 0; i < claves.size(); ++i) miembros_[i] = claves[i].miembro;
+    for (auto* m : miembros_) claves.emplace_back(TLecturaId(m->GetID()), m);
+    std::stable_sort(claves.begin(), claves.end(),
+                     [](const auto& a, const auto& b) { return CompararLecturas(a.first, b.first) < 0; });
+    for (size_t i = 0; i < claves.size(); ++i) miembros_[i] = claves[i].second;
 }
 
 void TGrupo::Ordenar(TGrupo& Grupo, const std::string& Clave) {
