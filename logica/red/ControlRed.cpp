@@ -44,6 +44,23 @@ double SI(const std::string& Tipo, const std::string& Variable, double Valor) {
     return Catalogo().ConvertirASI(Tipo, Variable, Valor);
 }
 
+// The display variables junctions and pipes are added with, looked up once for the many added
+// on a load: the catalogue and its variables last as long as the program.
+struct TVariablesNodo {
+    TVariablesXYZ xyz;
+    const TVariable& demanda = Catalogo().GetVariableVisible("NODO", "DEMANDA_BASE");
+};
+struct TVariablesTubo {
+    const TVariable& diametro = Catalogo().GetVariableVisible("TUBO", "DIAMETRO");
+    const TVariable& longitud = Catalogo().GetVariableVisible("TUBO", "LONGITUD");
+    const TVariable& rugosidad = Catalogo().GetVariableVisible("TUBO", "RUGOSIDAD");
+};
+template <class Variables>
+const Variables& Una() {
+    static const Variables variables;
+    return variables;
+}
+
 const std::string kAbierto = "ABIERTO";
 const std::string kCerrado = "CERRADO";
 
@@ -341,8 +358,9 @@ void TControlRed::SetNodoSenal(const std::string& ID) { THidraulica::GetInstance
 // ---- Junctions, reservoirs, coordinates ---------------------------------------------------
 
 void TControlRed::AddNodo(const std::string& ID, double X, double Y, double Z, double DemandaBase) {
-    red_->AddNodoDatos(ID, SI("UNION", "X", X), SI("UNION", "Y", Y), SI("UNION", "Z", Z),
-                       SI("NODO", "DEMANDA_BASE", DemandaBase));
+    const auto& v = Una<TVariablesNodo>();
+    red_->AddNodoDatos(ID, v.xyz.x.ConvertirASI(X), v.xyz.y.ConvertirASI(Y), v.xyz.z.ConvertirASI(Z),
+                       v.demanda.ConvertirASI(DemandaBase));
 }
 
 void TControlRed::AddEmbalse(const std::string& ID, double X, double Y, double Z, double Carga) {
@@ -387,8 +405,9 @@ void TControlRed::SetXYUnion(const std::string& ID, double X, double Y) { red_->
 TTubo& TControlRed::AddTubo(const std::string& ID, const std::string& UnionIni, const std::string& UnionFin, double D,
                             double L, double Rugosidad, double K) {
     return ConPrefijo("[TControlRed.AddTubo]", [&]() -> TTubo& {
-        return red_->AddTubo(ID, UnionIni, UnionFin, SI("TUBO", "DIAMETRO", D), SI("TUBO", "LONGITUD", L),
-                      SI("TUBO", "RUGOSIDAD", Rugosidad), K);
+        const auto& v = Una<TVariablesTubo>();
+        return red_->AddTubo(ID, UnionIni, UnionFin, v.diametro.ConvertirASI(D), v.longitud.ConvertirASI(L),
+                             v.rugosidad.ConvertirASI(Rugosidad), K);
     });
 }
 
@@ -680,7 +699,8 @@ void TControlRed::ValidarTanque(const std::string& ID) const { red_->VerificarTa
 // ---- Vertices, map marks, curves ----------------------------------------------------------
 
 void TControlRed::AddVertice(const std::string& ID, const std::string& TuboID, double X, double Y, double Z) {
-    red_->AddVertice(ID, TuboID, SI("UNION", "X", X), SI("UNION", "Y", Y), SI("UNION", "Z", Z));
+    const auto& xyz = Una<TVariablesXYZ>();
+    red_->AddVertice(ID, TuboID, xyz.x.ConvertirASI(X), xyz.y.ConvertirASI(Y), xyz.z.ConvertirASI(Z));
 }
 
 void TControlRed::UpDateVertice(const std::string& ID, double X, double Y, double Z) {

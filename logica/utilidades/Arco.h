@@ -51,12 +51,20 @@ protected:
     TArco(const TArco& Arco);
 
 private:
+    friend class TGrafo;
+
     // Checks that U can be an end of this arc.
     void VerificarUnion(const TUnion* U) const;
     // Moves one end (UnionIni or UnionFin) to U.
     void CambiarExtremo(TUnion*& extremo, TUnion* otro, TUnion* U);
     // Takes the arc out of its ends' lists without checks; never fails.
     void SoltarExtremos() noexcept;
+    // Forgets both ends without touching them: the graph's teardown, once every union has let
+    // go of its arcs.
+    void OlvidarExtremos() noexcept {
+        unionIni_ = nullptr;
+        unionFin_ = nullptr;
+    }
 
     TUnion* unionIni_ = nullptr;
     TUnion* unionFin_ = nullptr;

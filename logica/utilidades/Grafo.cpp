@@ -42,11 +42,12 @@ TGrafo::TGrafo(const TListaGenericaFabrica* Fabrica) try
 
 TGrafo::~TGrafo() {
     // Arcs first, so no union is deleted with arcs attached; the unions let go of them all at
-    // once instead of each arc looking itself up in its ends' lists.
+    // once, and each arc forgets its ends instead of looking itself up in their lists.
     for (int i = 1; i <= uniones_->Count(); ++i) UnionEn(i)->SoltarArcos();
     while (arcos_->Count() > 0) {
-        TItem* arco = arcos_->MoveTo(arcos_->Count());
+        auto* arco = static_cast<TArco*>(arcos_->MoveTo(arcos_->Count()));
         arcos_->Remove();
+        arco->OlvidarExtremos();
         delete arco;
     }
     while (uniones_->Count() > 0) {

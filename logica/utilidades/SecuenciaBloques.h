@@ -19,7 +19,8 @@ public:
     // Puts Entrada before the 0-based place I, 0 <= I <= Count().
     void Insertar(int I, E Entrada) {
         if (bloques_.empty()) {
-            bloques_.emplace_back();
+            // Most lists are a union's few arcs: room for four at once.
+            bloques_.emplace_back().reserve(kPrimerBloque);
             inicios_.push_back(0);
         }
         const size_t b = Bloque(I);
@@ -106,6 +107,7 @@ public:
 
 private:
     static constexpr size_t kTamanoBloque = 256;
+    static constexpr size_t kPrimerBloque = 4;
 
     // Block holding place I (I < Count(), or I == Count() for the end) and its start.
     size_t Bloque(int I) const {
