@@ -61,7 +61,7 @@ TBaseDatosMemoria::TBaseDatosMemoria(const std::filesystem::path& Archivo, std::
         tablas_.push_back(std::make_unique<TTabla>(lector, separador_));
         if (lector.Eof()) break;
         // The empty line after each table; anything else would be lost if it were skipped.
-        const std::string& linea = lector.LeerLinea();
+        const std::string_view linea = lector.LeerLinea();
         if (!linea.empty())
             throw NalvoError("[TBaseDatosMemoria.Create] Se esperaba una línea vacía después de la tabla " +
                              tablas_.back()->GetNombre() + " y se encontró: " + StringUtils::CitarTexto(linea));

@@ -13,7 +13,7 @@ std::vector<std::unique_ptr<TSerie>> TLectorArchivosDat::Leer(const std::filesys
     std::unique_ptr<TSerie> actual;
     TArchivoTextoLectura lector(Archivo);
     while (!lector.Eof()) {
-        const std::string& linea = lector.LeerLinea();
+        const std::string_view linea = lector.LeerLinea();
         if (StringUtils::EsComentario(linea)) continue;
         try {
             const TTokenizer campos(linea, "\t", false);

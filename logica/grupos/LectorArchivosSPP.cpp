@@ -17,7 +17,7 @@ std::vector<std::unique_ptr<TSerie>> TLectorArchivosSPP::Leer(const std::filesys
     return series;
 }
 
-std::vector<std::unique_ptr<TSerie>> TLectorArchivosSPP::LeerEncabezado(const std::string& Linea,
+std::vector<std::unique_ptr<TSerie>> TLectorArchivosSPP::LeerEncabezado(std::string_view Linea,
                                                                         const std::string& TipoElemento,
                                                                         const std::string& Variable,
                                                                         const std::string& Unidad) const {
@@ -32,7 +32,7 @@ std::vector<std::unique_ptr<TSerie>> TLectorArchivosSPP::LeerEncabezado(const st
     return series;
 }
 
-void TLectorArchivosSPP::LeerLinea(const std::string& Linea, const std::vector<std::unique_ptr<TSerie>>& Series) const {
+void TLectorArchivosSPP::LeerLinea(std::string_view Linea, const std::vector<std::unique_ptr<TSerie>>& Series) const {
     const TTokenizer campos(Linea, "\t", false);
     if (campos.Count() != static_cast<int>(Series.size()) + 1)
         throw NalvoError("La línea \"" + StringUtils::CitarTexto(Linea) + "\" no tiene el mismo número de series que el encabezado");

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "logica/grupos/GrupoSeriePorHora.h"
@@ -20,11 +21,11 @@ public:
     void Escribir(const std::string& Archivo, const std::string& Unidad, const std::vector<TSerie*>& Series) const;
 
     // The series of the header (none with fewer than two fields).
-    std::vector<std::unique_ptr<TSerie>> LeerEncabezado(const std::string& Linea, const std::string& TipoElemento,
+    std::vector<std::unique_ptr<TSerie>> LeerEncabezado(std::string_view Linea, const std::string& TipoElemento,
                                                         const std::string& Variable,
                                                         const std::string& Unidad) const;
     // One time line: a value for each series.
-    void LeerLinea(const std::string& Linea, const std::vector<std::unique_ptr<TSerie>>& Series) const;
+    void LeerLinea(std::string_view Linea, const std::vector<std::unique_ptr<TSerie>>& Series) const;
     std::vector<TGrupoSeriePorHora> AgruparPorHoras(const std::vector<TSerie*>& Series) const;
     // The first group with the series' times takes it; otherwise a new group is made.
     void AsignarGrupo(std::vector<TGrupoSeriePorHora>& Grupos, TSerie& Serie) const;

@@ -119,7 +119,7 @@ std::unique_ptr<TSerie> TSerie::FiltrarHoras(const std::vector<std::string>& Hor
 void TSerie::CargarArchivo(const std::filesystem::path& Archivo) {
     TArchivoTextoLectura lector(Archivo);
     for (int n = 1; !lector.Eof(); ++n) {
-        const std::string& linea = lector.LeerLinea();
+        const std::string_view linea = lector.LeerLinea();
         if (StringUtils::EsComentario(linea)) continue;
         try {
             const TTokenizer campos(linea, "\t", false);

@@ -6,18 +6,18 @@
 #include "logica/utilidades/NalvoError.h"
 
 TArchivoTextoLectura::TArchivoTextoLectura(std::filesystem::path Nombre)
-    : TArchivoTexto(std::move(Nombre)), lineas_(PartirLineas(LeerArchivoTexto(GetNombre()))) {}
+    : TArchivoTexto(std::move(Nombre)), texto_(LeerArchivoTexto(GetNombre())), lineas_(VistasLineas(texto_)) {}
 
 std::string_view TArchivoTextoLectura::GetUltimaLinea() const {
-    return siguiente_ == 0 ? std::string_view() : std::string_view(lineas_[siguiente_ - 1]);
+    return siguiente_ == 0 ? std::string_view() : lineas_[siguiente_ - 1];
 }
 
-const std::string& TArchivoTextoLectura::LeerLinea() {
+std::string_view TArchivoTextoLectura::LeerLinea() {
     if (Eof()) throw NalvoError("Read beyond end of file");
     return lineas_[siguiente_++];
 }
 
-const std::string& TArchivoTextoLectura::LeerLinea(std::string_view Falta) {
+std::string_view TArchivoTextoLectura::LeerLinea(std::string_view Falta) {
     if (Eof()) throw NalvoError("Falta " + std::string(Falta) + " en el archivo \"" + GetNombre().string() + "\"");
     return LeerLinea();
 }
@@ -25,13 +25,13 @@ const std::string& TArchivoTextoLectura::LeerLinea(std::string_view Falta) {
 size_t TArchivoTextoLectura::LineasAntesDe(char C) const {
     const auto resto = lineas_.begin() + static_cast<std::ptrdiff_t>(siguiente_);
     const auto linea = std::find_if(resto, lineas_.end(),
-                                    [C](const std::string& l) { return l.find(C) != std::string::npos; });
+                                    [C](std::string_view l) { return l.find(C) != std::string_view::npos; });
     return static_cast<size_t>(linea - resto);
 }
 
 bool TArchivoTextoLectura::RestoVacio() const {
     return std::all_of(lineas_.begin() + static_cast<std::ptrdiff_t>(siguiente_), lineas_.end(),
-                       [](const std::string& l) { return l.empty(); });
+                       [](std::string_view l) { return l.empty(); });
 }
 
 TArchivoTextoEscritura::TArchivoTextoEscritura(std::filesystem::path Nombre)

@@ -27,10 +27,11 @@ public:
     explicit TArchivoTextoLectura(std::filesystem::path Nombre);
 
     std::string_view GetUltimaLinea() const override;
-    // The next line without its end; past the end fails with "Read beyond end of file".
-    const std::string& LeerLinea();
+    // The next line without its end, valid while the reader lives; past the end fails with
+    // "Read beyond end of file".
+    std::string_view LeerLinea();
     // The same; past the end fails with "Falta " + Falta + " en el archivo \"" + name + "\"".
-    const std::string& LeerLinea(std::string_view Falta);
+    std::string_view LeerLinea(std::string_view Falta);
     // True when no characters remain.
     bool Eof() const { return siguiente_ >= lineas_.size(); }
     // True when every line left is empty (or none is left).
@@ -39,7 +40,8 @@ public:
     size_t LineasAntesDe(char C) const;
 
 private:
-    std::vector<std::string> lineas_;
+    std::string texto_;
+    std::vector<std::string_view> lineas_;
     size_t siguiente_ = 0;
 };
 

@@ -7,15 +7,29 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
 #include "logica/utilidades/NalvoError.h"
 
+namespace {
+// True when the eight bytes from P are all ASCII.
+bool OchoAscii(const char* P) {
+    uint64_t ocho;
+    std::memcpy(&ocho, P, sizeof ocho);
+    return (ocho & 0x8080808080808080u) == 0;
+}
+}  // namespace
+
 bool EsUtf8Valido(std::string_view s) {
     size_t i = 0;
     while (i < s.size()) {
+        // Runs of ASCII eight bytes at a time.
+        while (i + 8 <= s.size() && OchoAscii(s.data() + i)) i += 8;
+        if (i == s.size()) break;
         const unsigned char c = s[i];
         int extra;
         unsigned minimo;
@@ -89,7 +103,12 @@ std::string LeerArchivoTexto(const std::filesystem::path& archivo) {
 }
 
 std::vector<std::string> PartirLineas(std::string_view texto) {
-    std::vector<std::string> lineas;
+    const std::vector<std::string_view> vistas = VistasLineas(texto);
+    return {vistas.begin(), vistas.end()};
+}
+
+std::vector<std::string_view> VistasLineas(std::string_view texto) {
+    std::vector<std::string_view> lineas;
     lineas.reserve(static_cast<size_t>(std::count(texto.begin(), texto.end(), '\n')) + 1);
     size_t inicio = 0;
     while (inicio < texto.size()) {
@@ -97,7 +116,7 @@ std::vector<std::string> PartirLineas(std::string_view texto) {
         if (fin == std::string_view::npos) fin = texto.size();
         std::string_view linea = texto.substr(inicio, fin - inicio);
         if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);
-        lineas.emplace_back(linea);
+        lineas.push_back(linea);
         inicio = fin + 1;
     }
     return lineas;

@@ -15,6 +15,8 @@ std::string LeerArchivoTexto(const std::filesystem::path& archivo);
 
 // Lines without their ends; accepts LF and CR LF; a final line end adds no empty line.
 std::vector<std::string> PartirLineas(std::string_view texto);
+// The same lines as views of the text.
+std::vector<std::string_view> VistasLineas(std::string_view texto);
 
 // The temporary name a save of Archivo by this process writes first: "<name>.<pid>.tmp~".
 std::filesystem::path NombreTemporal(const std::filesystem::path& Archivo);

@@ -63,7 +63,7 @@ TTabla::TTabla(TArchivoTextoLectura& Lector, std::string_view Separador) {
         if (Lector.Eof())
             throw NalvoError("[TTabla.LoadFromFile]Falta la línea [" + cierre + "] de la tabla " + nombre_ +
                              " en el archivo \"" + Lector.GetNombre().string() + "\"");
-        const std::string& linea = Lector.LeerLinea();
+        const std::string_view linea = Lector.LeerLinea();
         try {
             if (StringUtils::GetLabel(linea, '[', ']') == cierre) return;
             LeerFila(linea, Separador);
@@ -73,7 +73,7 @@ TTabla::TTabla(TArchivoTextoLectura& Lector, std::string_view Separador) {
     }
 }
 
-void TTabla::LeerFila(const std::string& Linea, std::string_view Separador) {
+void TTabla::LeerFila(std::string_view Linea, std::string_view Separador) {
     const int campos = static_cast<int>(ContarCampos(Linea, Separador));
     if (campos <= GetNumColumnas()) {
         // Each cell straight into its column; missing trailing cells are empty.

@@ -112,7 +112,7 @@ private:
     void AgregarFila(std::vector<std::string> Celdas);
     // Fewer cells than columns fail with TokenizerException.
     void VerificarCeldas(size_t N) const;
-    void LeerFila(const std::string& Linea, std::string_view Separador);
+    void LeerFila(std::string_view Linea, std::string_view Separador);
     std::string EscribirEncabezado() const;
     // The line of row F into Linea.
     void EscribirFila(int F, std::string& Linea) const;

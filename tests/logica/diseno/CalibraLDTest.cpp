@@ -40,7 +40,7 @@ std::string Unidades(const V& Filas) { return Tabla("UNIDADES", "ID\tUNIDAD", Fi
 V Lineas(const std::filesystem::path& Archivo) {
     TArchivoTextoLectura lector(Archivo);
     V lineas;
-    while (!lector.Eof()) lineas.push_back(lector.LeerLinea());
+    while (!lector.Eof()) lineas.emplace_back(lector.LeerLinea());
     return lineas;
 }
 

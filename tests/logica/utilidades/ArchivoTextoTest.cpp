@@ -40,7 +40,7 @@ TEST_F(ArchivoTest, ReadsLinesWithEitherEndAndBothEncodings) {
     const auto archivo = Escribir("a.txt", "uno\r\ndos\n\r\nca\xF1o\r\n");
     TArchivoTextoLectura lector(archivo);
     std::vector<std::string> lineas;
-    while (!lector.Eof()) lineas.push_back(lector.LeerLinea());
+    while (!lector.Eof()) lineas.emplace_back(lector.LeerLinea());
     EXPECT_EQ(lineas, (std::vector<std::string>{"uno", "dos", "", "caño"}));
     EXPECT_EQ(lector.GetUltimaLinea(), "caño");
     EXPECT_THROW(lector.LeerLinea(), NalvoError);

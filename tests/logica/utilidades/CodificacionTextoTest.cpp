@@ -38,6 +38,23 @@ TEST_F(CodificacionTextoTest, Utf8Validation) {
     EXPECT_FALSE(EsUtf8Valido("\xF1"));
 }
 
+// Long runs of ASCII are read eight bytes at a time: a sequence anywhere around those runs,
+// across their boundaries and at the very end, is still checked.
+TEST_F(CodificacionTextoTest, Utf8ValidationAroundLongAsciiRuns) {
+    const std::string ascii = "abcdefghijklmno";
+    for (size_t corte = 0; corte <= ascii.size(); ++corte) {
+        const std::string antes = ascii.substr(0, corte);
+        const std::string despues = ascii.substr(corte);
+        EXPECT_TRUE(EsUtf8Valido(antes + "\xC3\xB1" + despues)) << corte;
+        EXPECT_TRUE(EsUtf8Valido(antes + "\xE2\x82\xAC" + despues)) << corte;
+        EXPECT_FALSE(EsUtf8Valido(antes + "\xF1" + despues)) << corte;
+        EXPECT_FALSE(EsUtf8Valido(antes + "\xC3" + despues)) << corte;
+        EXPECT_FALSE(EsUtf8Valido(antes + "\xED\xA0\x80" + despues)) << corte;
+    }
+    EXPECT_TRUE(EsUtf8Valido(ascii + ascii));
+    EXPECT_FALSE(EsUtf8Valido(ascii + ascii + "\xC3"));
+}
+
 TEST_F(CodificacionTextoTest, SplitsLfAndCrLf) {
     const auto l = PartirLineas("a\r\nb\n\r\nc");
     ASSERT_EQ(l.size(), 4u);
