@@ -27,8 +27,7 @@ TUnion* UnionDe(TGrafo* Owner, const std::string& ID) {
 TTubo::TTubo(const std::string& ID, TGrafo* Owner, const std::string& UnionIni, const std::string& UnionFin) try
     : TArco(ID, UnionDe(Owner, UnionIni), UnionDe(Owner, UnionFin), Owner),
       hidraulica_(THidraulica::GetInstance()),
-      caudal_(1, 0.0),
-      vertices_(TListaOrdenadaFabrica::GetInstance()->CrearLista()) {
+      caudal_(1, 0.0) {
 } catch (const TTuboException&) {
     throw TTuboException(ID);
 } catch (const TGrafoException& e) {
@@ -46,8 +45,7 @@ TTubo::TTubo(const TTubo& Tubo)
       coefMenores_(Tubo.coefMenores_),
       area_(Tubo.area_),
       abierto_(Tubo.abierto_),
-      caudal_(Tubo.caudal_),
-      vertices_(TListaOrdenadaFabrica::GetInstance()->CrearLista()) {
+      caudal_(Tubo.caudal_) {
     SetActivo(Tubo.GetActivo());
 }
 
@@ -230,7 +228,13 @@ void TTubo::AplicarSustitucion(const std::string& Variable, double Valor) {
 
 // ---- Geometry -------------------------------------------------------------------------
 
-void TTubo::AddVertice(TVertice* Vertice) { vertices_->Add(Vertice); }
+void TTubo::AddVertice(TVertice* Vertice) { GetVertices().Add(Vertice); }
+
+// Most pipes are straight: the list is made at the first vertex.
+TListaGenerica& TTubo::GetVertices() {
+    if (!vertices_) vertices_ = TListaOrdenadaFabrica::GetInstance()->CrearLista();
+    return *vertices_;
+}
 
 void TTubo::SetVertices(std::unique_ptr<TListaGenerica> Lista) {
     Verificar(Lista != nullptr, "La lista de vértices del tubo " + GetID() + " no existe");
@@ -245,7 +249,7 @@ double TTubo::CalcularLongitud() {
                                                       siguiente->GetX(), siguiente->GetY(), siguiente->GetZ());
         anterior = siguiente;
     };
-    for (int i = 1; i <= vertices_->Count(); ++i) sumar(static_cast<const TUnion*>(vertices_->MoveTo(i)));
+    for (int i = 1; i <= CountVertices(); ++i) sumar(static_cast<const TUnion*>(vertices_->MoveTo(i)));
     sumar(GetUnionFin());
     longitud_ = longitud;
     return longitud_;
@@ -259,7 +263,7 @@ void TTubo::InterpolarCotasVertices() {
     double s = 0;
     double x = ini->GetX();
     double y = ini->GetY();
-    for (int i = 1; i <= vertices_->Count(); ++i) {
+    for (int i = 1; i <= CountVertices(); ++i) {
         auto* vertice = static_cast<TVertice*>(vertices_->MoveTo(i));
         s += TUtilidadesDistancia::Distancia2D(x, y, vertice->GetX(), vertice->GetY());
         vertice->SetZ(z0 + (z1 - z0) * s / longitud_);

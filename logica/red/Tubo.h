@@ -101,8 +101,8 @@ public:
 
     // Vertices of the polyline, from the start union towards the end union (not owned).
     void AddVertice(TVertice* Vertice);
-    bool TieneVertices() const { return vertices_->Count() > 0; }
-    TListaGenerica& GetVertices() { return *vertices_; }
+    bool TieneVertices() const { return CountVertices() > 0; }
+    TListaGenerica& GetVertices();
     // Takes over the list.
     void SetVertices(std::unique_ptr<TListaGenerica> Lista);
 
@@ -144,6 +144,7 @@ private:
     double Velocidad(int Paso);
     double PerdidaMenor(int Paso);
     std::vector<double>& SerieAriete(const std::string& Variable);
+    int CountVertices() const { return vertices_ ? vertices_->Count() : 0; }
 
     double diametro_ = 0;
     double longitud_ = 0;
