@@ -1,7 +1,8 @@
 #pragma once
 // Ordered sequence of entries kept in blocks of a few hundred: inserting or taking out at any
 // place moves one block and the table of block starts, and a position is found by a binary
-// search over that table (a walk from one position to the next finds its block at once).
+// search over that table (a walk from one position to the next finds its block at once). The
+// first block starts at 0 and has no entry in the table, so a short sequence is a single block.
 #include <algorithm>
 #include <cstddef>
 #include <utility>
@@ -14,18 +15,15 @@ public:
     // Entry at the 0-based place I, 0 <= I < Count().
     const E& En(int I) const {
         const size_t b = Bloque(I);
-        return bloques_[b][static_cast<size_t>(I - inicios_[b])];
+        return bloques_[b][static_cast<size_t>(I - Inicio(b))];
     }
     // Puts Entrada before the 0-based place I, 0 <= I <= Count().
     void Insertar(int I, E Entrada) {
-        if (bloques_.empty()) {
-            // Most lists are a union's few arcs: room for four at once.
-            bloques_.emplace_back().reserve(kPrimerBloque);
-            inicios_.push_back(0);
-        }
+        // Most lists are a union's few arcs: room for four at once.
+        if (bloques_.empty()) bloques_.emplace_back().reserve(kPrimerBloque);
         const size_t b = Bloque(I);
         std::vector<E>& bloque = bloques_[b];
-        bloque.insert(bloque.begin() + (I - inicios_[b]), std::move(Entrada));
+        bloque.insert(bloque.begin() + (I - Inicio(b)), std::move(Entrada));
         ++n_;
         MoverInicios(b + 1, +1);
         if (bloque.size() >= 2 * kTamanoBloque) Partir(b);
@@ -35,14 +33,15 @@ public:
     E Extraer(int I) {
         const size_t b = Bloque(I);
         std::vector<E>& bloque = bloques_[b];
-        const auto lugar = bloque.begin() + (I - inicios_[b]);
+        const auto lugar = bloque.begin() + (I - Inicio(b));
         E entrada = std::move(*lugar);
         bloque.erase(lugar);
         --n_;
         MoverInicios(b + 1, -1);
         if (bloque.empty() && bloques_.size() > 1) {
             bloques_.erase(bloques_.begin() + static_cast<std::ptrdiff_t>(b));
-            inicios_.erase(inicios_.begin() + static_cast<std::ptrdiff_t>(b));
+            // The next block takes the place of the first: its start, now 0, leaves the table.
+            inicios_.erase(inicios_.begin() + static_cast<std::ptrdiff_t>(b == 0 ? 0 : b - 1));
             ultimo_ = 0;
         }
         return entrada;
@@ -66,7 +65,7 @@ public:
             const size_t fin = std::min(Entradas.size(), i + kTamanoBloque);
             bloques_.emplace_back(std::make_move_iterator(Entradas.begin() + static_cast<std::ptrdiff_t>(i)),
                                   std::make_move_iterator(Entradas.begin() + static_cast<std::ptrdiff_t>(fin)));
-            inicios_.push_back(static_cast<int>(i));
+            if (i > 0) inicios_.push_back(static_cast<int>(i));
         }
         n_ = static_cast<int>(Entradas.size());
     }
@@ -91,7 +90,7 @@ public:
             const int c = comparar(bloque[static_cast<size_t>(mid)]);
             if (c < 0) b = mid - 1;
             else if (c > 0) a = mid + 1;
-            else return inicios_[lo] + mid;
+            else return Inicio(lo) + mid;
         }
         return -1;
     }
@@ -100,7 +99,7 @@ public:
     int Primera(Predicado Es) const {
         for (size_t b = 0; b < bloques_.size(); ++b) {
             const auto it = std::find_if(bloques_[b].begin(), bloques_[b].end(), Es);
-            if (it != bloques_[b].end()) return inicios_[b] + static_cast<int>(it - bloques_[b].begin());
+            if (it != bloques_[b].end()) return Inicio(b) + static_cast<int>(it - bloques_[b].begin());
         }
         return -1;
     }
@@ -109,28 +108,30 @@ private:
     static constexpr size_t kTamanoBloque = 256;
     static constexpr size_t kPrimerBloque = 4;
 
-    // Block holding place I (I < Count(), or I == Count() for the end) and its start.
+    int Inicio(size_t B) const { return B == 0 ? 0 : inicios_[B - 1]; }
+    // Block holding place I (I < Count(), or I == Count() for the end).
     size_t Bloque(int I) const {
         const auto dentro = [&](size_t b) {
-            return I >= inicios_[b] && I - inicios_[b] < static_cast<int>(bloques_[b].size());
+            return I >= Inicio(b) && I - Inicio(b) < static_cast<int>(bloques_[b].size());
         };
         if (ultimo_ < bloques_.size() && dentro(ultimo_)) return ultimo_;
         if (ultimo_ + 1 < bloques_.size() && dentro(ultimo_ + 1)) return ultimo_ = ultimo_ + 1;
         if (I >= n_) return ultimo_ = bloques_.size() - 1;
         const auto it = std::upper_bound(inicios_.begin(), inicios_.end(), I);
-        return ultimo_ = static_cast<size_t>(it - inicios_.begin()) - 1;
+        return ultimo_ = static_cast<size_t>(it - inicios_.begin());
     }
+    // Moves the starts of the blocks from Desde on.
     void MoverInicios(size_t Desde, int Cambio) {
-        for (size_t b = Desde; b < inicios_.size(); ++b) inicios_[b] += Cambio;
+        for (size_t b = std::max<size_t>(Desde, 1); b < bloques_.size(); ++b) inicios_[b - 1] += Cambio;
     }
     void Partir(size_t B) {
         std::vector<E>& bloque = bloques_[B];
         const auto mitad = bloque.begin() + static_cast<std::ptrdiff_t>(bloque.size() / 2);
         std::vector<E> segunda(std::make_move_iterator(mitad), std::make_move_iterator(bloque.end()));
         bloque.erase(mitad, bloque.end());
-        const int inicio = inicios_[B] + static_cast<int>(bloque.size());
+        const int inicio = Inicio(B) + static_cast<int>(bloque.size());
         bloques_.insert(bloques_.begin() + static_cast<std::ptrdiff_t>(B + 1), std::move(segunda));
-        inicios_.insert(inicios_.begin() + static_cast<std::ptrdiff_t>(B + 1), inicio);
+        inicios_.insert(inicios_.begin() + static_cast<std::ptrdiff_t>(B), inicio);
     }
 
     std::vector<std::vector<E>> bloques_;

@@ -95,6 +95,27 @@ TEST_F(ListaTest, SortedListOfManyBlocksFindsEveryIdAtItsPlace) {
         EXPECT_EQ(l.GetPosicion(), i + 1) << ids[i];
     }
     for (const char* ausente : {"", "A", "J10a", "TUBO_LARGO_", "TUBO_LARGO_9999", "Z"}) EXPECT_FALSE(l.Existe(ausente)) << ausente;
+
+    // Taking out whole blocks, the first among them, keeps order and places.
+    for (int i = 0; i < n; i += 3) {
+        l.Find(ids[static_cast<size_t>(i)]);
+        l.Remove();
+    }
+    for (int i = 0; i < n / 2; ++i) {
+        l.MoveTo(1);
+        l.Remove();
+    }
+    std::vector<std::string> quedan;
+    for (int i = 0; i < n; ++i)
+        if (i % 3 != 0) quedan.push_back(ids[static_cast<size_t>(i)]);
+    quedan.erase(quedan.begin(), quedan.begin() + n / 2);
+    ASSERT_EQ(Ids(l), quedan);
+    for (size_t i = 0; i < quedan.size(); ++i) {
+        ASSERT_EQ(l.Find(quedan[i])->GetID(), quedan[i]);
+        EXPECT_EQ(l.GetPosicion(), static_cast<int>(i) + 1) << quedan[i];
+    }
+    l.Add(Nuevo("A"));
+    EXPECT_EQ(l.GetPosicionID("A"), 1);
 }
 
 TEST_F(ListaTest, SortedListStartsUnsortedAndSortsWhenSwitchedOn) {
