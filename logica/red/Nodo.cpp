@@ -9,10 +9,6 @@
 #include "logica/red/ElementoException.h"
 #include "logica/utilidades/Grafo.h"
 
-namespace {
-
-}  // namespace
-
 TNodo::TNodo(const std::string& ID, TGrafo* Owner, double X, double Y, double Z, double DemandaBase)
     : TUnion(ID, Owner, X, Y, Z), hidraulica_(THidraulica::GetInstance()), demandaBase_(DemandaBase) {
     SetNumPasos(1);

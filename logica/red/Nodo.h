@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "logica/red/VariablesElemento.h"
+#include "logica/utilidades/SerieCorta.h"
 #include "logica/utilidades/Union.h"
 
 class THidraulica;
@@ -96,13 +97,13 @@ private:
     double coeficienteEmisor_ = 0;
     double exponenteEmisor_ = 0.5;
     double lghIdeal_ = 0;
-    std::vector<double> demandaActual_;
-    std::vector<double> lgh_;
-    std::vector<double> cloro_;
-    std::vector<double> edadDinamica_;
-    std::vector<double> trihalometano_;
-    std::vector<double> quimico_;
-    std::vector<double> trazador_;
+    TSerieCorta demandaActual_;
+    TSerieCorta lgh_;
+    TSerieCorta cloro_;
+    TSerieCorta edadDinamica_;
+    TSerieCorta trihalometano_;
+    TSerieCorta quimico_;
+    TSerieCorta trazador_;
     int rehabilitados_ = 0;
     std::vector<double> presionAriete_;
     std::vector<double> presionSenal_;

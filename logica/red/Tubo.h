@@ -12,6 +12,7 @@
 #include "logica/red/VariablesElemento.h"
 #include "logica/utilidades/Arco.h"
 #include "logica/utilidades/ListaGenerica.h"
+#include "logica/utilidades/SerieCorta.h"
 
 class THidraulica;
 class TVertice;
@@ -154,7 +155,7 @@ private:
     bool abierto_ = true;
     double kb_ = 0;
     double kw_ = 0;
-    std::vector<double> caudal_;
+    TSerieCorta caudal_;
     std::unique_ptr<TListaGenerica> vertices_;
     double perdidaIdeal_ = 0;
     double perdidaReal_ = 0;

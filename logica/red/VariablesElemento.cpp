@@ -7,6 +7,3 @@ void PasoFueraDeSerie(size_t Tamano, int Paso) {
                      std::to_string(Tamano) + " pasos");
 }
 
-void AmpliarSerie(std::vector<double>& Serie, int N) {
-    if (N > static_cast<int>(Serie.size())) Serie.resize(static_cast<size_t>(N), 0.0);
-}

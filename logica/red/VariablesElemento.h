@@ -42,17 +42,17 @@ inline constexpr TOperacionGrupo Sustitucion{"AplicarSustitucion", [](double, do
 // Refuses a step outside a series of Tamano entries with a clear message.
 [[noreturn]] void PasoFueraDeSerie(size_t Tamano, int Paso);
 
-// Entry Paso of a step series; a step outside the series is refused.
-inline double& ValorEnPaso(std::vector<double>& Serie, int Paso) {
-    if (Paso < 0 || static_cast<size_t>(Paso) >= Serie.size()) PasoFueraDeSerie(Serie.size(), Paso);
-    return Serie[static_cast<size_t>(Paso)];
-}
-inline double ValorEnPaso(const std::vector<double>& Serie, int Paso) {
-    if (Paso < 0 || static_cast<size_t>(Paso) >= Serie.size()) PasoFueraDeSerie(Serie.size(), Paso);
-    return Serie[static_cast<size_t>(Paso)];
+// Entry Paso of a step series (a vector or a TSerieCorta); a step outside the series is refused.
+template <class Serie>
+decltype(auto) ValorEnPaso(Serie& S, int Paso) {
+    if (Paso < 0 || static_cast<size_t>(Paso) >= S.size()) PasoFueraDeSerie(S.size(), Paso);
+    return S[static_cast<size_t>(Paso)];
 }
 // Grows the series to N entries (new ones 0), keeping what is there.
-void AmpliarSerie(std::vector<double>& Serie, int N);
+template <class Serie>
+void AmpliarSerie(Serie& S, int N) {
+    if (N > static_cast<int>(S.size())) S.resize(static_cast<size_t>(N), 0.0);
+}
 
 // Slots of a table entry for a plain field or a step series given as a member pointer; the
 // element type is deduced from the entry the slot fills.

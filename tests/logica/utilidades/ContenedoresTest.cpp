@@ -5,6 +5,7 @@
 #include "logica/utilidades/ListaOrdenadaAdaptador.h"
 #include "logica/utilidades/OperadorLista.h"
 #include "logica/utilidades/Pila.h"
+#include "logica/utilidades/SerieCorta.h"
 
 namespace {
 
@@ -58,6 +59,45 @@ TEST_P(PilaTest, RepeatedPushAndEmptyPopFail) {
 INSTANTIATE_TEST_SUITE_P(Fabricas, PilaTest,
                          ::testing::Values(TListaOrdenadaFabrica::GetInstance(),
                                            TListaAgregacionFabrica::GetInstance()));
+
+// A short series behaves as a vector through every change of size, across one entry and more.
+TEST(TSerieCorta, KeepsWhatAVectorKeeps) {
+    enum TCambio { Asignar, Redimensionar, Escribir };
+    struct TPaso {
+        TCambio cambio;
+        size_t n;  // the size, or the entry written
+        double valor;
+    };
+    const TPaso pasos[] = {
+        {Redimensionar, 1, 7},  {Escribir, 0, 2},      {Redimensionar, 5, 9}, {Escribir, 3, 4},
+        {Redimensionar, 3, 1},  {Redimensionar, 1, 8}, {Redimensionar, 0, 5}, {Redimensionar, 4, 6},
+        {Asignar, 1, 3},        {Redimensionar, 2, 0}, {Asignar, 6, 1},       {Escribir, 5, -1},
+        {Asignar, 0, 2},        {Asignar, 1, 0},       {Redimensionar, 1, 5},
+    };
+    TSerieCorta serie;
+    std::vector<double> vector;
+    for (size_t k = 0; k < std::size(pasos); ++k) {
+        const TPaso& p = pasos[k];
+        switch (p.cambio) {
+            case Asignar:
+                serie.assign(p.n, p.valor);
+                vector.assign(p.n, p.valor);
+                break;
+            case Redimensionar:
+                serie.resize(p.n, p.valor);
+                vector.resize(p.n, p.valor);
+                break;
+            case Escribir:
+                serie[p.n] = p.valor;
+                vector[p.n] = p.valor;
+                break;
+        }
+        ASSERT_EQ(serie.size(), vector.size()) << k;
+        for (size_t i = 0; i < vector.size(); ++i) EXPECT_EQ(serie[i], vector[i]) << k << " " << i;
+        const TSerieCorta copia = serie;
+        for (size_t i = 0; i < vector.size(); ++i) EXPECT_EQ(copia[i], vector[i]) << k << " " << i;
+    }
+}
 
 TEST(TIntegerList, CheckedPositions) {
     TIntegerList l;
