@@ -218,16 +218,16 @@ public:
 
     void Ejecutar(const std::vector<std::string>& Valores) {
         TMensaje* entrada = Enlazar(Valores);
-        h_->execute(e_(), *tr_, entrada->Formato(), entrada->Datos(), nullptr, nullptr);
-        e_.Verificar();
+        h_->execute(e_(), *tr_, Formato(*entrada), entrada->Datos(), nullptr, nullptr);
+        Verificar();
     }
 
     // Every row, field by field.
     std::unique_ptr<TConsultaSQL> Leer(const std::vector<std::string>& Valores) {
         TMensaje* entrada = Enlazar(Valores);
         Firebird::IResultSet* filas =
-            h_->openCursor(e_(), *tr_, entrada->Formato(), entrada->Datos(), salida_->Formato(), 0);
-        e_.Verificar();
+            h_->openCursor(e_(), *tr_, Formato(*entrada), entrada->Datos(), salida_->Formato(), 0);
+        Verificar();
         std::vector<std::string> celdas;
         const size_t campos = salida_->Campos();
         try {
@@ -262,6 +262,20 @@ private:
             e_.Verificar();
         }
         return std::make_unique<TMensaje>(e_, *Formato, largos, juegos);
+    }
+
+    // The layout of the values for a run: none when it is the one of the previous run, which the
+    // engine keeps instead of reading it again field by field.
+    Firebird::IMessageMetadata* Formato(const TMensaje& Entrada) {
+        Firebird::IMessageMetadata* formato = Entrada.Formato();
+        if (formato == enviado_) return nullptr;
+        enviado_ = formato;
+        return formato;
+    }
+    // Throws the message of a failed run, after which the engine may hold another layout.
+    void Verificar() {
+        if (e_.Fallo()) enviado_ = nullptr;
+        e_.Verificar();
     }
 
     // The values in the input message. A value that is not UTF-8, or that may be longer than its
@@ -312,6 +326,7 @@ private:
     Firebird::IStatement* h_ = nullptr;
     std::unique_ptr<TMensaje> entrada_, salida_;
     std::unique_ptr<TMensaje> convertido_;  //!< the message of the latest run with values to convert
+    Firebird::IMessageMetadata* enviado_ = nullptr;  //!< the layout given to the engine at the latest run
 };
 
 TConexionFirebird::TConexionFirebird(const std::string& Archivo, const std::string& Usuario, TModo Modo)
@@ -363,9 +378,11 @@ void TConexionFirebird::Cerrar() noexcept {
 }
 
 void TConexionFirebird::Iniciar() {
+    // The last item only in a save, whose changes are committed whole or dropped with the copy:
+    // the engine then keeps no undo log of them.
     static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
-                                        isc_tpb_wait};
-    tr_ = db_->startTransaction((*estado_)(), sizeof tpb, tpb);
+                                        isc_tpb_wait,     isc_tpb_no_auto_undo};
+    tr_ = db_->startTransaction((*estado_)(), sizeof tpb - (reemplazar_ ? 0 : 1), tpb);
     estado_->Verificar();
 }
 
