@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cfenv>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -218,6 +219,10 @@ public:
 
     void Ejecutar(const std::vector<std::string>& Valores) {
         TMensaje* entrada = Enlazar(Valores);
+        // The engine sets the floating-point environment to its default for each call, and back
+        // after it, unless it is the default already: raised exception flags, which nothing here
+        // reads, are cleared instead.
+        if (std::fetestexcept(FE_ALL_EXCEPT)) std::feclearexcept(FE_ALL_EXCEPT);
         h_->execute(e_(), *tr_, Formato(*entrada), entrada->Datos(), nullptr, nullptr);
         Verificar();
     }
