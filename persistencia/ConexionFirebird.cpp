@@ -383,11 +383,9 @@ void TConexionFirebird::Cerrar() noexcept {
 }
 
 void TConexionFirebird::Iniciar() {
-    // The last item only in a save, whose changes are committed whole or dropped with the copy:
-    // the engine then keeps no undo log of them.
     static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
-                                        isc_tpb_wait,     isc_tpb_no_auto_undo};
-    tr_ = db_->startTransaction((*estado_)(), sizeof tpb - (reemplazar_ ? 0 : 1), tpb);
+                                        isc_tpb_wait};
+    tr_ = db_->startTransaction((*estado_)(), sizeof tpb, tpb);
     estado_->Verificar();
 }
 
