@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cfenv>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -218,16 +219,20 @@ public:
 
     void Ejecutar(const std::vector<std::string>& Valores) {
         TMensaje* entrada = Enlazar(Valores);
-        h_->execute(e_(), *tr_, entrada->Formato(), entrada->Datos(), nullptr, nullptr);
-        e_.Verificar();
+        // The engine sets the floating-point environment to its default for each call, and back
+        // after it, unless it is the default already: raised exception flags, which nothing here
+        // reads, are cleared instead.
+        if (std::fetestexcept(FE_ALL_EXCEPT)) std::feclearexcept(FE_ALL_EXCEPT);
+        h_->execute(e_(), *tr_, Formato(*entrada), entrada->Datos(), nullptr, nullptr);
+        Verificar();
     }
 
     // Every row, field by field.
     std::unique_ptr<TConsultaSQL> Leer(const std::vector<std::string>& Valores) {
         TMensaje* entrada = Enlazar(Valores);
         Firebird::IResultSet* filas =
-            h_->openCursor(e_(), *tr_, entrada->Formato(), entrada->Datos(), salida_->Formato(), 0);
-        e_.Verificar();
+            h_->openCursor(e_(), *tr_, Formato(*entrada), entrada->Datos(), salida_->Formato(), 0);
+        Verificar();
         std::vector<std::string> celdas;
         const size_t campos = salida_->Campos();
         try {
@@ -262,6 +267,20 @@ private:
             e_.Verificar();
         }
         return std::make_unique<TMensaje>(e_, *Formato, largos, juegos);
+    }
+
+    // The layout of the values for a run: none when it is the one of the previous run, which the
+    // engine keeps instead of reading it again field by field.
+    Firebird::IMessageMetadata* Formato(const TMensaje& Entrada) {
+        Firebird::IMessageMetadata* formato = Entrada.Formato();
+        if (formato == enviado_) return nullptr;
+        enviado_ = formato;
+        return formato;
+    }
+    // Throws the message of a failed run, after which the engine may hold another layout.
+    void Verificar() {
+        if (e_.Fallo()) enviado_ = nullptr;
+        e_.Verificar();
     }
 
     // The values in the input message. A value that is not UTF-8, or that may be longer than its
@@ -312,6 +331,7 @@ private:
     Firebird::IStatement* h_ = nullptr;
     std::unique_ptr<TMensaje> entrada_, salida_;
     std::unique_ptr<TMensaje> convertido_;  //!< the message of the latest run with values to convert
+    Firebird::IMessageMetadata* enviado_ = nullptr;  //!< the layout given to the engine at the latest run
 };
 
 TConexionFirebird::TConexionFirebird(const std::string& Archivo, const std::string& Usuario, TModo Modo)
