@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,10 +14,16 @@ class CarpetaPrivada {
 public:
     CarpetaPrivada() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        carpeta_ = std::filesystem::temp_directory_path() /
-                   ("nalvo_almacen_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+        carpeta_ = De(::getpid(), info->test_suite_name(), info->name());
         std::filesystem::remove_all(carpeta_);
         std::filesystem::create_directories(carpeta_);
+    }
+    // The folder of that test in that process: one level in the temporary folder, also for the
+    // "Instancias/Prueba/0" names of parameterised tests.
+    static std::filesystem::path De(pid_t Proceso, const std::string& Suite, const std::string& Prueba) {
+        std::string nombre = "nalvo_almacen_" + std::to_string(Proceso) + "_" + Suite + "_" + Prueba;
+        std::replace(nombre.begin(), nombre.end(), '/', '_');
+        return std::filesystem::temp_directory_path() / nombre;
     }
     ~CarpetaPrivada() { std::filesystem::remove_all(carpeta_); }
     CarpetaPrivada(const CarpetaPrivada&) = delete;

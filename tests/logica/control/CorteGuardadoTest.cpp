@@ -91,6 +91,8 @@ protected:
         }
         int estado = 0;
         ::waitpid(pid, &estado, 0);
+        // A killed child leaves its own folder behind.
+        fs::remove_all(De(pid, "CorteGuardadoPrueba", "Hijo"));
         return estado;
     }
 

@@ -86,6 +86,7 @@ TResultados ResolverConToolkit(const TCasoReal& Caso, const std::vector<std::str
     }
     ENcloseH();
     ENclose();
+    fs::remove(reporte);
     return r;
 }
 
