@@ -55,8 +55,9 @@ struct TVariablesTubo {
     const TVariable& longitud = Catalogo().GetVariableVisible("TUBO", "LONGITUD");
     const TVariable& rugosidad = Catalogo().GetVariableVisible("TUBO", "RUGOSIDAD");
 };
+// The variables of that kind, looked up at the first call only.
 template <class Variables>
-const Variables& Una() {
+const Variables& UnaVez() {
     static const Variables variables;
     return variables;
 }
@@ -358,7 +359,7 @@ void TControlRed::SetNodoSenal(const std::string& ID) { THidraulica::GetInstance
 // ---- Junctions, reservoirs, coordinates ---------------------------------------------------
 
 void TControlRed::AddNodo(const std::string& ID, double X, double Y, double Z, double DemandaBase) {
-    const auto& v = Una<TVariablesNodo>();
+    const auto& v = UnaVez<TVariablesNodo>();
     red_->AddNodoDatos(ID, v.xyz.x.ConvertirASI(X), v.xyz.y.ConvertirASI(Y), v.xyz.z.ConvertirASI(Z),
                        v.demanda.ConvertirASI(DemandaBase));
 }
@@ -405,7 +406,7 @@ void TControlRed::SetXYUnion(const std::string& ID, double X, double Y) { red_->
 TTubo& TControlRed::AddTubo(const std::string& ID, const std::string& UnionIni, const std::string& UnionFin, double D,
                             double L, double Rugosidad, double K) {
     return ConPrefijo("[TControlRed.AddTubo]", [&]() -> TTubo& {
-        const auto& v = Una<TVariablesTubo>();
+        const auto& v = UnaVez<TVariablesTubo>();
         return red_->AddTubo(ID, UnionIni, UnionFin, v.diametro.ConvertirASI(D), v.longitud.ConvertirASI(L),
                              v.rugosidad.ConvertirASI(Rugosidad), K);
     });
@@ -699,7 +700,7 @@ void TControlRed::ValidarTanque(const std::string& ID) const { red_->VerificarTa
 // ---- Vertices, map marks, curves ----------------------------------------------------------
 
 void TControlRed::AddVertice(const std::string& ID, const std::string& TuboID, double X, double Y, double Z) {
-    const auto& xyz = Una<TVariablesXYZ>();
+    const auto& xyz = UnaVez<TVariablesXYZ>();
     red_->AddVertice(ID, TuboID, xyz.x.ConvertirASI(X), xyz.y.ConvertirASI(Y), xyz.z.ConvertirASI(Z));
 }
 
