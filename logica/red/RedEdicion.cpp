@@ -1,5 +1,6 @@
 // Editing of the network: adding, updating, replacing and removing elements.
 #include <algorithm>
+#include <typeinfo>
 
 #include "logica/red/Bomba.h"
 #include "logica/red/ControlValvula.h"
@@ -42,6 +43,8 @@ void TRed::IncorporarArco(std::unique_ptr<TTubo> Tubo) {
     grafo_->AddArco(Tubo.get());
     TTubo* tubo = Tubo.release();
     tubos_->Add(tubo);
+    // A plain pipe is neither a valve nor a pump.
+    if (typeid(*tubo) == typeid(TTubo)) return;
     if (dynamic_cast<TValvula*>(tubo)) valvulas_->Add(tubo);
     if (dynamic_cast<TBomba*>(tubo)) bombas_->Add(tubo);
 }

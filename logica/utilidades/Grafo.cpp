@@ -30,6 +30,15 @@ void VerificarIDElemento(const std::string& ID) {
                               std::to_string(kMaxCaracteresID) + " caracteres");
 }
 
+// The list's items in order; the list is left empty.
+std::vector<TItem*> Vaciar(TListaGenerica& Lista) {
+    std::vector<TItem*> items;
+    items.reserve(static_cast<size_t>(Lista.Count()));
+    for (int i = 1; i <= Lista.Count(); ++i) items.push_back(Lista.MoveTo(i));
+    Lista.Clear();
+    return items;
+}
+
 }  // namespace
 
 TGrafo::TGrafo(const TListaGenericaFabrica* Fabrica) try
@@ -44,17 +53,12 @@ TGrafo::~TGrafo() {
     // Arcs first, so no union is deleted with arcs attached; the unions let go of them all at
     // once, and each arc forgets its ends instead of looking itself up in their lists.
     for (int i = 1; i <= uniones_->Count(); ++i) UnionEn(i)->SoltarArcos();
-    while (arcos_->Count() > 0) {
-        auto* arco = static_cast<TArco*>(arcos_->MoveTo(arcos_->Count()));
-        arcos_->Remove();
+    for (TItem* item : Vaciar(*arcos_)) {
+        auto* arco = static_cast<TArco*>(item);
         arco->OlvidarExtremos();
         delete arco;
     }
-    while (uniones_->Count() > 0) {
-        TItem* union_ = uniones_->MoveTo(uniones_->Count());
-        uniones_->Remove();
-        delete union_;
-    }
+    for (TItem* union_ : Vaciar(*uniones_)) delete union_;
 }
 
 TUnion* TGrafo::UnionEn(int Pos) const { return static_cast<TUnion*>(uniones_->MoveTo(Pos)); }
@@ -85,8 +89,7 @@ void TGrafo::AddArco(TArco* Arco) {
         }
         if (arcos_->Existe(Arco->GetID())) throw TElementoYaExisteException(Arco->GetID());
         for (TUnion* extremo : {ini, fin})
-            if (uniones_->Localizar(extremo->GetID()) != extremo)
-                throw TElementoNoEncontradoException(extremo->GetID());
+            if (!EsPropia(extremo)) throw TElementoNoEncontradoException(extremo->GetID());
         if (ini->GetID() == fin->GetID()) throw TArcoEnLaMismaUnionException(Arco->GetID(), fin->GetID());
         arcos_->Add(Arco);
     });
@@ -123,8 +126,16 @@ TUnion* TGrafo::GetUnion(const std::string& ID) {
     return ConPrefijoGrafo("[TGrafo.GetUnion]", [&] {
         auto* union_ = static_cast<TUnion*>(uniones_->Localizar(ID));
         if (!union_) throw TElementoNoEncontradoException(ID);
+        halladas_[1] = halladas_[0];
+        halladas_[0] = uniones_->GetPosicion();
         return union_;
     });
+}
+
+bool TGrafo::EsPropia(const TUnion* Union) {
+    for (const int lugar : halladas_)
+        if (lugar >= 1 && lugar <= uniones_->Count() && uniones_->MoveTo(lugar) == Union) return true;
+    return uniones_->Localizar(Union->GetID()) == Union;
 }
 
 // ---- Cursors --------------------------------------------------------------------------

@@ -74,10 +74,15 @@ public:
 
 private:
     TUnion* UnionEn(int Pos) const;
+    // Whether the union is in this graph's list, which becomes current there: looked for first
+    // where GetUnion last found two unions, as an arc's ends were just found.
+    bool EsPropia(const TUnion* Union);
     using Vecinas = std::unique_ptr<TListaGenerica> (TUnion::*)() const;
     void Recorrer(TListaGenerica& Fuentes, TCalculoARIGenerico& Calculador, Vecinas previas);
 
     const TListaGenericaFabrica* fabrica_;
     std::unique_ptr<TListaGenerica> arcos_;
     std::unique_ptr<TListaGenerica> uniones_;
+    // 1-based places of the last two unions GetUnion found, the latest first.
+    int halladas_[2] = {0, 0};
 };

@@ -83,6 +83,11 @@ int TListaOrdenada::BuscarBinario(const std::string& ID) const {
     return items_.Buscar([&](const TEntrada& e) { return clave.Comparar(ID, e.Clave, *e.Item); });
 }
 
+bool TListaOrdenada::ContieneOrdenado(const std::string& ID) const {
+    if (Count() > 0 && CompararCon(ID, TClave(ID), Count() - 1) > 0) return false;
+    return BuscarBinario(ID) >= 0;
+}
+
 int TListaOrdenada::BuscarLineal(const std::string& ID) const {
     return indice_.Primera(ID, Count(), [this](int i) -> const std::string& { return items_.En(i).Item->GetID(); });
 }

@@ -50,6 +50,9 @@ public:
     void Clear();
     // 0-based index of an item with that ID (any one of equal IDs), or -1.
     int BuscarBinario(const std::string& ID) const;
+    // Whether a sorted list holds that ID; one comparison for an ID after the last, as when
+    // items arrive in order.
+    bool ContieneOrdenado(const std::string& ID) const;
     // The first item with that ID in list order.
     int BuscarLineal(const std::string& ID) const;
     // The next lookup reads the items' IDs again (after an item's ID changed).

@@ -76,6 +76,10 @@ int TListaOrdenadaAdaptador::Buscar(const std::string& ID) const {
     return ordenada_ ? items_.BuscarBinario(ID) : items_.BuscarLineal(ID);
 }
 
+bool TListaOrdenadaAdaptador::Existe(const std::string& ID) const {
+    return ordenada_ ? items_.ContieneOrdenado(ID) : items_.BuscarLineal(ID) >= 0;
+}
+
 TItem* TListaOrdenadaAdaptador::Find(const std::string& ID) {
     TItem* item = Localizar(ID);
     if (!item) throw NalvoError("No se encontró el Item con ID = " + ID);

@@ -41,7 +41,7 @@ public:
 
     void Clear() override;
     int Count() const override { return items_.Count(); }
-    bool Existe(const std::string& ID) const override { return Buscar(ID) >= 0; }
+    bool Existe(const std::string& ID) const override;
 
     // Sorts the items by ID and switches sorting on.
     void Ordenar();

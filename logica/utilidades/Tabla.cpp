@@ -65,7 +65,10 @@ TTabla::TTabla(TArchivoTextoLectura& Lector, std::string_view Separador) {
                              " en el archivo \"" + Lector.GetNombre().string() + "\"");
         const std::string_view linea = Lector.LeerLinea();
         try {
-            if (StringUtils::GetLabel(linea, '[', ']') == cierre) return;
+            // Only a line with a bracket can be a label, closing or damaged.
+            const bool etiqueta =
+                linea.find('[') != std::string_view::npos || linea.find(']') != std::string_view::npos;
+            if (etiqueta && StringUtils::GetLabel(linea, '[', ']') == cierre) return;
             LeerFila(linea, Separador);
         } catch (const std::exception& e) {
             throw NalvoError("[TTabla.LoadFromFile]" + std::string(e.what()) + "\n\r" + "Line: " + StringUtils::CitarTexto(linea));

@@ -86,6 +86,15 @@ TEST_F(GrafoTest, AddingChecksWithExactTrails) {
     delete arco;
     delete suelta;
 
+    // An end found by its ID and taken out of the list since: another union now holds its place.
+    g.U("AA");
+    TUnion* fuera = grafo.GetUnion("AA");
+    grafo.GetListaUniones().Remove();
+    arco = new TArcoPrueba("Q", grafo.GetUnion("A"), fuera, &grafo);
+    EXPECT_EQ(Mensaje([&] { grafo.AddArco(arco); }), "[TGrafo.AddArco]El elemento AA no se encontró");
+    delete arco;
+    delete fuera;
+
     auto* ajeno = new TArcoPrueba("R", x, otro.U("Y"), &otro.grafo);
     EXPECT_EQ(Mensaje([&] { grafo.AddArco(ajeno); }), "[TGrafo.AddArco]El arco R pertenece a otro grafo");
     otro.grafo.AddArco(ajeno);

@@ -93,6 +93,7 @@ TEST_F(ListaTest, SortedListOfManyBlocksFindsEveryIdAtItsPlace) {
     for (int i = 0; i < n; ++i) {
         ASSERT_EQ(l.Find(ids[i])->GetID(), ids[i]);
         EXPECT_EQ(l.GetPosicion(), i + 1) << ids[i];
+        EXPECT_TRUE(l.Existe(ids[i])) << ids[i];
     }
     for (const char* ausente : {"", "A", "J10a", "TUBO_LARGO_", "TUBO_LARGO_9999", "Z"}) EXPECT_FALSE(l.Existe(ausente)) << ausente;
 
