@@ -113,8 +113,8 @@ void TArbol::AgregarFuentes() {
 
 std::vector<std::string> TArbol::GetVecinosNodo(const std::string& ID) const {
     std::vector<std::string> vecinos;
-    for (TItem* item : RedAuxiliar::Elementos(*Union(ID).GetUnionesVecinas()))
-        if (dynamic_cast<TNodo*>(item)) vecinos.push_back(item->GetID());
+    for (TUnion* vecina : Union(ID).Vecinas())
+        if (dynamic_cast<TNodo*>(vecina)) vecinos.push_back(vecina->GetID());
     return vecinos;
 }
 

@@ -226,29 +226,12 @@ TTubo* TRed::BuscarTuboEmbalseNodo(const TEmbalse* Embalse, const TNodo* Nodo) c
     return BuscarTuboEntreNodos(Embalse, Nodo);
 }
 
-namespace {
-
-// The first arc leaving and then entering A (active arcs) that has B's ID at one end.
-TArco* ArcoHacia(const TUnion& A, const TUnion& B) {
-    auto salida = A.GetArcosSalida();
-    auto entrada = A.GetArcosEntrada();
-    for (TListaGenerica* lista : {salida.get(), entrada.get()}) {
-        for (TItem* item : RedAuxiliar::Elementos(*lista)) {
-            auto* arco = static_cast<TArco*>(item);
-            if (arco->GetUnionIni()->GetID() == B.GetID() || arco->GetUnionFin()->GetID() == B.GetID()) return arco;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 TArco* TRed::GetArcoEntreUniones(const TUnion* A, const TUnion* B) const {
-    return A == B ? nullptr : ArcoHacia(*A, *B);
+    return A == B ? nullptr : A->ArcoActivoHacia(B->GetID());
 }
 
 TArco* TRed::GetTuboEntreUniones(const TUnion* A, const TUnion* B) const {
-    TArco* arco = ArcoHacia(*A, *B);
+    TArco* arco = A->ArcoActivoHacia(B->GetID());
     if (!arco) throw NalvoError("No se encontró el tubo con las uniones\ninicial y final dadas");
     return arco;
 }

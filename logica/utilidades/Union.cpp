@@ -126,13 +126,20 @@ TUnion* TUnion::Opuesta(const TArco& Arco) const {
     return Arco.GetUnionIni() == this ? Arco.GetUnionFin() : Arco.GetUnionIni();
 }
 
+template <class F>
+void TUnion::PorArcoActivo(F f) const {
+    for (int i = 1; i <= arcos_->Count(); ++i) {
+        auto* arco = static_cast<TArco*>(arcos_->MoveTo(i));
+        if (arco->GetActivo()) f(*arco);
+    }
+}
+
 template <class Filtro, class Elemento>
 std::unique_ptr<TListaGenerica> TUnion::Recoger(Filtro filtro, Elemento elemento) const {
     auto lista = fabrica_->CrearLista();
-    for (int i = 1; i <= arcos_->Count(); ++i) {
-        auto* arco = static_cast<TArco*>(arcos_->MoveTo(i));
-        if (arco->GetActivo() && filtro(*arco)) lista->Add(elemento(*arco));
-    }
+    PorArcoActivo([&](TArco& a) {
+        if (filtro(a)) lista->Add(elemento(a));
+    });
     return lista;
 }
 
@@ -163,6 +170,24 @@ std::unique_ptr<TListaGenerica> TUnion::GetUnionesVecinasNoMarcadas() const {
 
 std::unique_ptr<TListaGenerica> TUnion::GetArcosAbiertos() const {
     return Recoger([](const TArco&) { return true; }, [](TArco& a) { return &a; });
+}
+
+std::vector<TUnion*> TUnion::Vecinas() const {
+    std::vector<TUnion*> vecinas;
+    vecinas.reserve(static_cast<size_t>(arcos_->Count()));
+    PorArcoActivo([&](TArco& a) { vecinas.push_back(Opuesta(a)); });
+    return vecinas;
+}
+
+TArco* TUnion::ArcoActivoHacia(const std::string& ID) const {
+    TArco* saliente = nullptr;
+    TArco* entrante = nullptr;
+    PorArcoActivo([&](TArco& a) {
+        if (a.GetUnionIni()->GetID() != ID && a.GetUnionFin()->GetID() != ID) return;
+        TArco*& primero = Entra(a) ? entrante : saliente;
+        if (!primero) primero = &a;
+    });
+    return saliente ? saliente : entrante;
 }
 
 double TUnion::GetCaudalEntrada() const {

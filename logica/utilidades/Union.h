@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "logica/utilidades/HidraObjeto.h"
 #include "logica/utilidades/ListaGenerica.h"
@@ -84,6 +85,11 @@ public:
     std::unique_ptr<TListaGenerica> GetUnionesVecinas() const;
     std::unique_ptr<TListaGenerica> GetUnionesVecinasNoMarcadas() const;
     std::unique_ptr<TListaGenerica> GetArcosAbiertos() const;
+    // The other ends of the active arcs in a vector, for walks over many unions.
+    std::vector<TUnion*> Vecinas() const;
+    // The first active arc leaving, else the first entering, with a union of that ID at one end;
+    // nullptr when none.
+    TArco* ArcoActivoHacia(const std::string& ID) const;
     // Sum of the absolute flows of the arcs whose direction enters, active or not.
     double GetCaudalEntrada() const;
 
@@ -119,6 +125,9 @@ private:
     void SoltarArco(const TArco* Arco) noexcept;
     // Empties the arc list at once, for a graph deleting all its arcs.
     void SoltarArcos() noexcept { arcos_->Clear(); }
+    // F(arc) for each active arc, in list order.
+    template <class F>
+    void PorArcoActivo(F f) const;
     template <class Filtro, class Elemento>
     std::unique_ptr<TListaGenerica> Recoger(Filtro filtro, Elemento elemento) const;
     void Aplicar(const std::string& V, double (*operacion)(double, double), double Valor);
