@@ -81,6 +81,28 @@ TEST_F(UnionArcoTest, NeighboursFollowTheArcListAndSkipMarkedUnions) {
     EXPECT_THAT(Mensaje([&] { a->GetArco(); }), StartsWith("[TUnion.GetArco]"));
 }
 
+// The arc towards another union: a leaving one before any entering one, whatever the list order.
+TEST_F(UnionArcoTest, ArcTowardsAUnionPrefersLeavingActiveArcs) {
+    TArcoPrueba* entra = g.A("E", "B", "A");
+    TArcoPrueba* sale = g.A("S", "A", "B");
+    g.A("Q", "C", "A");
+    const auto Hacia = [&](const char* id) {
+        TArco* arco = a->ArcoActivoHacia(id);
+        return arco ? arco->GetID() : std::string("ninguno");
+    };
+    EXPECT_EQ(Hacia("B"), "S");
+    EXPECT_EQ(Hacia("C"), "Q");
+    EXPECT_EQ(Hacia("A"), "S");  // its own ID is at one end of every arc
+    EXPECT_EQ(Hacia("X"), "ninguno");
+    EXPECT_EQ(b->ArcoActivoHacia("A")->GetID(), "E");
+    sale->SetActivo(false);
+    EXPECT_EQ(Hacia("B"), "E");
+    EXPECT_THAT(a->Vecinas(), ElementsAre(b, c));
+    entra->SetActivo(false);
+    EXPECT_EQ(Hacia("B"), "ninguno");
+    EXPECT_THAT(a->Vecinas(), ElementsAre(c));
+}
+
 TEST_F(UnionArcoTest, MovingAnEndKeepsBothSidesInStep) {
     TArcoPrueba* p = g.A("P", "A", "B");
     p->SetUnionFin(c);
