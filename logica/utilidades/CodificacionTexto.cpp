@@ -4,7 +4,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -109,7 +108,6 @@ std::vector<std::string> PartirLineas(std::string_view texto) {
 
 std::vector<std::string_view> VistasLineas(std::string_view texto) {
     std::vector<std::string_view> lineas;
-    lineas.reserve(static_cast<size_t>(std::count(texto.begin(), texto.end(), '\n')) + 1);
     size_t inicio = 0;
     while (inicio < texto.size()) {
         size_t fin = texto.find('\n', inicio);

@@ -9,23 +9,38 @@
 
 namespace {
 
+// Where the next separator character is in a text, npos when none; a single one, as the TAB of
+// the text store, is looked for with the library's search.
+class TSeparadores {
+public:
+    explicit TSeparadores(std::string_view Separador) : separador_(Separador), separa_(Separador) {}
+    size_t Siguiente(std::string_view Texto, size_t Desde) const {
+        if (separador_.size() == 1) return Texto.find(separador_[0], Desde);
+        for (size_t i = Desde; i < Texto.size(); ++i)
+            if (separa_.Tiene(Texto[i])) return i;
+        return std::string_view::npos;
+    }
+
+private:
+    std::string_view separador_;
+    StringUtils::TConjuntoCaracteres separa_;
+};
+
 // Campo with each field of a text split at every separator character, in order: separators + 1
 // fields, empty ones kept.
 template <class F>
 void RecorrerCampos(std::string_view Texto, std::string_view Separador, F&& Campo) {
-    const StringUtils::TConjuntoCaracteres separa(Separador);
+    const TSeparadores separadores(Separador);
     size_t inicio = 0;
-    for (size_t i = 0; i < Texto.size(); ++i) {
-        if (!separa.Tiene(Texto[i])) continue;
+    for (size_t i; (i = separadores.Siguiente(Texto, inicio)) != std::string_view::npos; inicio = i + 1)
         Campo(Texto.substr(inicio, i - inicio));
-        inicio = i + 1;
-    }
     Campo(Texto.substr(inicio));
 }
 
 size_t ContarCampos(std::string_view Texto, std::string_view Separador) {
-    const StringUtils::TConjuntoCaracteres separa(Separador);
-    return static_cast<size_t>(std::count_if(Texto.begin(), Texto.end(), [&](char c) { return separa.Tiene(c); })) + 1;
+    size_t campos = 0;
+    RecorrerCampos(Texto, Separador, [&](std::string_view) { ++campos; });
+    return campos;
 }
 
 std::vector<std::string> PartirCampos(std::string_view Texto, std::string_view Separador) {

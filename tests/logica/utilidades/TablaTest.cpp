@@ -197,6 +197,12 @@ TEST(TTabla, InsertRowKeepsEmptyCellsAndRefusesShortRows) {
     EXPECT_THROW(t.InsertRow("solo", "\t"), TokenizerException);
     EXPECT_EQ(t.GetNumFilas(), 2);
     EXPECT_EQ(t.GetCelda(0, 2), "");
+
+    // Any character of a longer separator splits.
+    t.InsertRow("d;e\tf", "\t;");
+    t.InsertRow(";", ";\t");
+    EXPECT_EQ(Columna(t, 1), (Textos{"a", "b", "d", ""}));
+    EXPECT_EQ(Columna(t, 2), (Textos{"", "c", "e", ""}));
 }
 
 // Rows taken whole from a matrix land as InsertarValores of each row would put them, into an
