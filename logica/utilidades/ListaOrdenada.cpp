@@ -22,6 +22,10 @@ int TListaOrdenada::TClave::Comparar(const std::string& ID, const TClave& Otra, 
     return TItem::CompararID(ID, DeOtra.GetID());
 }
 
+bool TListaOrdenada::DespuesDelUltimo(const std::string& ID, const TClave& Clave) const {
+    return Count() > 0 && CompararCon(ID, Clave, Count() - 1) > 0;
+}
+
 int TListaOrdenada::CompararCon(const std::string& ID, const TClave& Clave, int I) const {
     const TEntrada& e = items_.En(I);
     return Clave.Comparar(ID, e.Clave, *e.Item);
@@ -84,7 +88,7 @@ int TListaOrdenada::BuscarBinario(const std::string& ID) const {
 }
 
 bool TListaOrdenada::ContieneOrdenado(const std::string& ID) const {
-    if (Count() > 0 && CompararCon(ID, TClave(ID), Count() - 1) > 0) return false;
+    if (DespuesDelUltimo(ID, TClave(ID))) return false;
     return BuscarBinario(ID) >= 0;
 }
 
@@ -98,8 +102,7 @@ int TListaOrdenada::IndiceDe(const TItem* Item) const {
 
 int TListaOrdenada::GetPosicionInsercion(const std::string& ID) const {
     const TClave clave(ID);
-    // Items arriving in order go after the last.
-    if (Count() > 0 && CompararCon(ID, clave, Count() - 1) > 0) return Count();
+    if (DespuesDelUltimo(ID, clave)) return Count();
     return PosicionInsercion(Count(), [&](int i) { return CompararCon(ID, clave, i); });
 }
 

@@ -80,6 +80,8 @@ private:
     };
     static TEntrada Entrada(TItem* Item) { return {Item, TClave(Item->GetID())}; }
     int CompararCon(const std::string& ID, const TClave& Clave, int I) const;
+    // An ID that goes after the last item, as items arriving in order do.
+    bool DespuesDelUltimo(const std::string& ID, const TClave& Clave) const;
     void Asignar(std::vector<TEntrada> Entradas);
 
     TSecuenciaBloques<TEntrada> items_;
