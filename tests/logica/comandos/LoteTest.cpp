@@ -146,9 +146,12 @@ TEST_F(LotePrueba, ArchivosIlegiblesNoCambianLaRed) {
     for (const char c : red) utf16 += std::string{c, '\0'};
     std::string noFinita = red;
     noFinita.replace(noFinita.find("\t10\t"), 4, "\tnan\t");
+    std::string etiqueta = red;
+    etiqueta.replace(etiqueta.find("N2\t2"), 4, "N2]\t2");
     const std::pair<const char*, std::string> archivos[] = {
         {"vacio.red", ""},        {"truncado.red", red.substr(0, 60)}, {"nan.red", noFinita},
-        {"utf16.red", utf16},     {"basura.red", "x\x01\x7F]]][[\r\n<<>>\r\n"}, {"vacia.mdb", ""},
+        {"utf16.red", utf16},     {"basura.red", "x\x01\x7F]]][[\r\n<<>>\r\n"}, {"etiqueta.red", etiqueta},
+        {"vacia.mdb", ""},
     };
     std::ofstream(run_ / "a.red", std::ios::binary) << red;
     std::ofstream(carpeta_ / "w" / "QJX_LOG.txt", std::ios::binary) << "registro de otra corrida\r\n";
